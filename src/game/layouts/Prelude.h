@@ -1,0 +1,9 @@
+#pragma once
+
+// What every layout sees without including it.
+
+#include "ui/Prelude.h"
+
+namespace Scrimlands {
+using namespace Pravix;
+}
