@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/EngineOptions.h"
+
+namespace engine {
+
+class Application;
+class Clipboard;
+class Device;
+class Graphics;
+class Input;
+class Preferences;
+class Random;
+class Screen;
+class Time;
+class Window;
+struct Picture;
+
+/// Owns every service of the platform layer and runs the frame. There is one at a time, used on the main thread.
+class Engine {
+public:
+    /// Throws `IOError`, naming the cause, when a window is asked for and there is no display or no OpenGL ES 3.
+    explicit Engine(EngineOptions options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// The engine that exists now. Throws `InvalidOperationError` when there is none.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    /// Runs one frame. Without a window, the clock steps by one frame's length and nothing is drawn.
+    void Frame();
+
+    /// Runs frames at the target frame rate until the application quits, its window closes or a signal ends it.
+    void Run();
+
+    /// Draws the screen as it is now and reads it back. Throws `IOError` when there is no OpenGL ES 3.
+    Picture TakePicture();
+
+    const EngineOptions& Options() const { return m_options; }
+
+    // The host
+    engine::Application& Application() { return *m_application; }
+    engine::Device& Device() { return *m_device; }
+    engine::Screen& Screen() { return *m_screen; }
+    engine::Clipboard& Clipboard() { return *m_clipboard; }
+    engine::Preferences& Preferences() { return *m_preferences; }
+    engine::Time& Time() { return *m_time; }
+    engine::Random& Random() { return *m_random; }
+    engine::Input& Input() { return *m_input; }
+    engine::Graphics& Graphics() { return *m_graphics; }
+
+    // Files, assets and the outside
+
+    // Scene, entities and physics
+
+private:
+    /// Makes the engine current from before its first service is made until after its last is gone.
+    struct Registration {
+        explicit Registration(Engine& engine);
+        ~Registration();
+    };
+
+    void PollServices();
+    void Update();
+    void LateUpdate();
+    void Render();
+
+    EngineOptions m_options;
+    Registration m_registration{*this};
+
+    // Made in this order and destroyed in the reverse, so a service may use those above it.
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<engine::Application> m_application;
+    std::unique_ptr<engine::Device> m_device;
+    std::unique_ptr<engine::Screen> m_screen;
+    std::unique_ptr<engine::Clipboard> m_clipboard;
+    std::unique_ptr<engine::Preferences> m_preferences;
+    std::unique_ptr<engine::Time> m_time;
+    std::unique_ptr<engine::Random> m_random;
+    std::unique_ptr<engine::Input> m_input;
+    std::unique_ptr<engine::Graphics> m_graphics;
+
+    // Files, assets and the outside
+
+    // Scene, entities and physics
+};
+
+}  // namespace engine
