@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/Layers.h"
+#include "engine/math/Shapes.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+struct DrawCall;
+
+/// One sub-mesh to draw. What it points to need only last for the call that it is handed to.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    /// From the mesh's space into the world's.
+    float4x4 matrix;
+    int layer = LAYER_DEFAULT;
+    /// For a skinned mesh: each bone's matrix × its bind pose. `matrix` is applied after these.
+    std::span<const float4x4> bones;
+    /// Before `matrix`. None: those of the mesh, or for a skinned one those that its bones can reach.
+    std::optional<Aabb> bounds;
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+/// What one camera is about to draw.
+class DrawList {
+public:
+    /// `shadowView` is the sun's view-projection, when shadows are drawn.
+    DrawList(const engine::Camera& camera, const std::optional<float4x4>& shadowView);
+    ~DrawList();
+
+    const engine::Camera& Camera() const { return m_camera; }
+    bool WantsLayer(int layer) const { return (m_layers & LayerBit(layer)) != 0; }
+
+    /// Keeps the item unless it lacks a mesh or material, is on a hidden layer, or is out of sight.
+    void Add(const DrawItem& item);
+
+    /// How many of the items that were kept the camera sees.
+    int VisibleCount() const;
+
+    /// The items in the order of drawing: the opaque from near to far, then the see-through from far to near.
+    std::vector<DrawCall> TakeSorted();
+
+private:
+    const engine::Camera& m_camera;
+    uint32_t m_layers;
+    Frustum m_frustum;
+    std::optional<Frustum> m_shadowFrustum;
+    std::vector<DrawCall> m_calls;
+};
+
+}  // namespace engine
