@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/core/values/PassList.h"
+
+namespace Pravix {
+
+class Animation;
+class PravixCore;
+struct PravixBuilder;
+
+/// Keeps and steps the running animations of one core.
+class AnimationSystem final : public Object {
+public:
+    AnimationSystem(PravixCore& core, const PravixBuilder& builder);
+
+    PravixCore& Core() const { return *m_core; }
+    int DefaultFrameRate() const { return m_defaultFrameRate; }
+
+    bool Paused() const { return m_paused; }
+    void Pause() { m_paused = true; }
+    void Continue() { m_paused = false; }
+
+    /// The running animations, in the order of their starting.
+    std::span<const Ptr<Animation>> Players() const { return m_players.Items(); }
+    int PlayerCount() const { return static_cast<int>(m_players.Size()); }
+    void Register(Animation& player);
+    void Unregister(Animation& player);
+
+    void Update();
+    void Destroy() { m_players.Clear(); }
+
+private:
+    Weak<PravixCore> m_core;
+    int m_defaultFrameRate;
+    bool m_paused = false;
+    PassList<Ptr<Animation>> m_players;
+};
+
+}  // namespace Pravix
