@@ -1,10 +1,9 @@
 #pragma once
 
 #include "foundation/math/Color.h"
+#include "ui/elements/layout/Axle.h"
 
 namespace Pravix {
-
-enum class Axle { HORIZONTAL, VERTICAL };
 
 /// One stop of a gradient.
 struct GradientColor {

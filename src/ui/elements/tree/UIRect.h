@@ -1,0 +1,362 @@
+#pragma once
+
+#include "ui/elements/layout/Layout.h"
+#include "ui/elements/layout/Ruler.h"
+#include "ui/elements/tree/UIElement.h"
+
+namespace Pravix {
+
+class DepthHandler;
+class PointerReceiver;
+class PravixCore;
+
+/// The node behind a `UIElement`, on which the framework's own layouts, graphics and controllers work.
+///
+/// Nodes are pooled, and a destroyed one may serve another element at once. Whoever runs a callback and then needs
+/// the node again keeps its handle, not its address.
+class UIRect {
+public:
+    static constexpr std::string_view DEBUG_DEFAULT_BODY_COLOR = "#0066FF66";
+
+    explicit UIRect(UIElement element);
+    UIRect(const UIRect&) = delete;
+    UIRect& operator=(const UIRect&) = delete;
+    ~UIRect();
+
+    // Pool and life (UIRect.cpp)
+
+    static UIRect& FromPool(UIRect* parent, const Pravix::Ruler& horizontal, const Pravix::Ruler& vertical,
+                            const Pravix::Layout& layout);
+    /// The node that a handle stands for; null once its element is destroyed.
+    static UIRect* Find(UIElement element);
+    static void ResizePool(int size);
+    static void ClearPool() { ResizePool(0); }
+    /// The free nodes; and those together with the ones in use.
+    static int PoolSize();
+    static int TotalCount();
+    /// Destroys every tree that belongs to a core or to none, attached to a root or not.
+    static void DestroyAll(const PravixCore& core);
+
+    void Destroy();
+    bool IsDestroyed() const { return m_life == Life::FREE; }
+    Event<> OnDestroying;
+
+    UIElement Element() const { return m_element; }
+    uint64_t Id() const { return m_id; }
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    /// The core of the root; without a root, the core that was current when the element was made.
+    PravixCore* Core() const;
+
+    void Own(Ptr<Object> object);
+    void Disown(const Object* object);
+    void AttachAssembly(UIAssembly& assembly);
+    UIAssembly* Assembly() const;
+    bool IsBaseElement() const { return bool(m_uiAssembly); }
+
+    // Tree (UIRect.cpp)
+
+    UIRect* Parent() const { return m_parent; }
+    UIRect* FirstChild() const { return m_childFirst; }
+    UIRect* NextSibling() const { return m_siblingNext; }
+    UIRect& RootElement();
+    int HierarchyLevel() const { return m_hierarchyLevel; }
+    int Index() const;
+    int ChildCount() const { return m_childCount; }
+    UIRect* GetChildAt(int index) const;
+    void AttachChild(UIRect& child, int index);
+    void DetachChild(UIRect& child);
+    void DestroyChildren();
+
+    UIRoot* Root() const { return m_root.Get(); }
+    bool IsRootElement() const { return m_isRootElement; }
+    /// For a root to call when it adopts a root element, or with null when it releases one.
+    void SetRoot(UIRoot* root, bool isRootElement);
+    void ReleaseMeshData();
+
+    /// The node's link in its tree's draw chain; null until it has something to draw or to hit.
+    DepthHandler* Handler() const { return m_depthHandler.get(); }
+    /// True when it made one.
+    bool SetupDepthHandler();
+
+    // Components (UIRectComponents.cpp). Each takes itself off its list when it is destroyed.
+
+    const std::vector<Ptr<Pravix::Graphics>>& Graphics() const { return m_graphics; }
+    void AttachGraphics(Pravix::Graphics& graphics);
+    void MoveGraphics(Pravix::Graphics& graphics, int index);
+    void RemoveGraphics(Pravix::Graphics& graphics);
+
+    const std::vector<Ptr<Modifier>>& Modifiers() const { return m_modifiers; }
+    void InitModifier(Modifier& modifier);
+    void RemoveModifier(Modifier& modifier);
+    void DestroyModifiers();
+
+    const std::vector<Ptr<Controller>>& Controllers() const { return m_controllers; }
+    void InitController(Controller& controller);
+    void RemoveController(Controller& controller);
+    void DestroyControllers();
+
+    const std::vector<Ptr<ElementAnimation>>& Animations() const { return m_animations; }
+    void InitAnimation(ElementAnimation& animation);
+    void RemoveAnimation(ElementAnimation& animation);
+    void DestroyAnimations();
+
+    PointerReceiver* Receiver() const;
+    PointerReceiver& SetupReceiver();
+
+    // State (UIRectState.cpp)
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool VisibleSelf() const { return m_visibleSelf; }
+    bool InteractableSelf() const { return m_interactableSelf; }
+    /// The element and all its ancestors are active. It may still be hidden.
+    bool IsActiveInTree() const { return m_activeSelf && m_activeInHierarchy; }
+    bool IsActive() const { return IsActiveInTree() && !m_hidden; }
+    /// True when the element is drawn.
+    bool IsVisible() const { return m_visibleSelf && IsActive() && !m_culled; }
+    bool IsInteractable() const { return m_interactableSelf && m_interactableInHierarchy && IsVisible(); }
+    bool IsInteractableHierarchy() const { return m_interactableHierarchy; }
+    bool IsHidden() const { return m_hidden; }
+    bool IsCulled() const { return m_culled; }
+    /// True when the parent's layout makes room for the element on an axis.
+    bool TakesPartInLayout(Axle axle) const { return IsActive() && !Ruler(axle).LayoutIgnorance(); }
+
+    void SetActiveSelf(bool flag);
+    void SetVisibleSelf(bool flag);
+    void SetInteractableSelf(bool flag);
+    void SetHierarchyInteractability(bool flag);
+    void SetCulled(bool flag) { m_culled = flag; }
+    void Hide(const void* lock);
+    void Show(const void* lock);
+    bool ConsumesPointer() const { return m_consumesPointer; }
+    void SetConsumesPointer(bool flag);
+    int LayoutPriority() const { return m_layoutPriority; }
+    void SetLayoutPriority(int16_t priority);
+
+    int Layer() const { return m_layer; }
+    Pravix::LayerOrigin LayerOrigin() const { return m_layerOrigin; }
+    int LayerOffset() const { return m_layerOffset; }
+    void SetLayer(Pravix::LayerOrigin origin, int offset);
+
+    Pravix::InheritColor InheritColor() const { return m_inheritsColor; }
+    void SetInheritColor(Pravix::InheritColor mode);
+    const Kandrel::Color& Color() const { return m_color; }
+    void SetColor(const Kandrel::Color& color);
+    const Kandrel::Color& RenderColor() const { return m_renderColor; }
+
+    sID<Pravix::TextureAtlas> PreferredAtlasId() const { return m_preferredAtlasId; }
+    void SetPreferredTextureAtlas(sID<Pravix::TextureAtlas> id);
+    sID<Pravix::TextureAtlas> TextureAtlasId() const;
+    /// The first that exists of the own preference, the inherited one and the default; null without a core.
+    Pravix::TextureAtlas* TextureAtlas() const;
+
+    Pravix::Viewport* Viewport() const { return m_viewport.get(); }
+    /// That of the nearest ancestor that has one.
+    Pravix::Viewport* AffectiveViewport() const;
+    void SetViewportMode(ViewportMode mode);
+    bool ViewportClipping() const { return m_viewportClipping; }
+    void SetViewportClipping(bool flag);
+
+    bool DebugDraw() const;
+    void SetDebugDraw(bool flag);
+
+    // Rules, and marking what they must evaluate anew (UIRectLayout.cpp)
+
+    Pravix::Ruler& Ruler(Axle axle) const { return *On(axle).ruler; }
+    Pravix::Layout& Layout() const { return *m_layout; }
+    /// Each keeps a copy of the rule, with the given settings.
+    void SetRuler(Axle axle, const Pravix::Ruler& kind, RulerData settings);
+    void SetLayout(const Pravix::Layout& kind, LayoutData settings);
+
+    void MarkDirty();
+    /// The element's size or position on an axis may have changed.
+    void MarkDirty(Axle axle);
+    /// The element's padding, or the arrangement of its children, has changed.
+    void MarkDirtyLayout();
+    /// For graphics to call when their natural size, or their visibility, changes.
+    void MarkGraphicsSizeDirty();
+    void MarkDirtyMatrixAndViewport();
+    /// Tells the parent that the room which this element takes has changed.
+    void SetRelativeDirty();
+    bool IsDirty(Axle axle) const { return On(axle).sizeMarked || On(axle).positionMarked; }
+
+    // Evaluation (UIRectLayout.cpp)
+
+    bool CanUpdate() const { return IsActiveInTree() && m_root; }
+    /// Brings the geometry, the matrices and the view rectangle up to date, the ancestors' first.
+    void Update();
+    /// Goes up whenever the geometry or a matrix has changed. Read it after `Update`.
+    uint16_t Revision() const { return m_revision; }
+
+    /// The size on one axis. These evaluate only what that takes: no position, no matrix.
+    float Size(Axle axle);
+    float InnerSize(Axle axle);
+    /// Where the padded area starts, measured from the element's origin.
+    float InnerMin(Axle axle);
+    /// The room that the parent has for this element; infinite where the parent follows its content without limit.
+    Float2 ContainerSize();
+
+    /// For the parent's layout: lets the element's ruler size or place it in a container.
+    void EvaluateSize(Axle axle, float container);
+    void EvaluatePosition(Axle axle, float offset, float container);
+    /// For the parent's layout: dictates the size, or the position measured from the parent's origin.
+    void ApplySize(Axle axle, float size);
+    void ApplyPosition(Axle axle, float position);
+    /// The geometry as it was last evaluated.
+    Kandrel::Rect LastRect() const { return {m_axes[0].position, m_axes[1].position, m_axes[0].size, m_axes[1].size}; }
+    float LastSize(Axle axle) const { return On(axle).size; }
+
+    // Read-outs, each of which brings the node up to date (UIRectLayout.cpp)
+
+    float X() { return Position().x; }
+    float Y() { return Position().y; }
+    float Width() { return Size(Axle::HORIZONTAL); }
+    float Height() { return Size(Axle::VERTICAL); }
+    float InnerWidth() { return InnerSize(Axle::HORIZONTAL); }
+    float InnerHeight() { return InnerSize(Axle::VERTICAL); }
+    Float2 Position() { return Rect().Position(); }
+    Float2 Size() { return Rect().Size(); }
+    Float2 Center() { return Rect().Center(); }
+    Kandrel::Rect Rect();
+    Kandrel::Bounds Bounds();
+    Kandrel::Bounds InnerBounds();
+    Float2 ScreenPosition() { return ToScreenPosition({0, 0}); }
+    Float2 ScreenCenter() { return ToScreenPosition(Size() * 0.5f); }
+    Float2 ScreenSize() { return ToScreenScale(Size()); }
+    Float2 ToScreenPosition(Float2 elementPoint);
+    Float2 ToScreenScale(Float2 layoutVector);
+    Float2 ToLayoutPosition(Float2 screenPoint);
+    Float2 ToLayoutScale(Float2 screenVector);
+    /// To the coordinates that vertices are written in: the root's, or those of the nearest viewport.
+    const Matrix2x3& MatrixLayoutToMesh();
+    const Matrix2x3& MatrixLayoutToScreen();
+    const Matrix2x3& MatrixScreenToLayout();
+
+private:
+    enum class Life : uint8_t { ALIVE, NOTIFYING, TEARING_DOWN, FREE };
+
+    /// The rule of one axis, its last results, and what of them is in doubt.
+    struct Axis {
+        std::unique_ptr<Pravix::Ruler> ruler;
+        float position = 0;
+        float size = 0;
+        float innerMin = 0;
+        float innerMax = 0;
+        float container = 0;  ///< What the ruler was last given.
+        bool sizeMarked = true;
+        bool positionMarked = true;
+        bool ruleChanged = true;      ///< The ruler may answer differently even for the same container.
+        bool childrenMarked = false;  ///< No child has been evaluated since all were marked.
+        bool evaluating = false;
+        bool readEarly = false;  ///< The size was read while it was being evaluated.
+    };
+
+    struct Matrices {
+        Matrix2x3 layoutToMesh;
+        Matrix2x3 layoutToScreen;
+        Matrix2x3 screenToLayout;
+
+        bool operator==(const Matrices&) const = default;
+    };
+
+    class Evaluation;
+
+    Axis& On(Axle axle) { return m_axes[static_cast<size_t>(axle)]; }
+    const Axis& On(Axle axle) const { return m_axes[static_cast<size_t>(axle)]; }
+
+    void Deconstruct();
+    void DestroyComponents();
+    void LeaveRoot();
+    bool IsInSubtreeOf(const UIRect& top) const;
+    void Link(UIRect& child, UIRect* predecessor);
+    void Unlink(UIRect& child);
+    void FetchParentData();
+    void ApplyRoot(UIRoot* root);
+    UIRect& LastDescendant();
+    UIRect* FindPrevious() const;
+    DepthHandler* FindPreviousDepthHandler() const;
+    std::pair<DepthHandler*, DepthHandler*> DepthHandlerRange();
+
+    void DisableReceivers(bool withDescendants);
+    void UpdateInheritedFlags();
+    void UpdateLayer();
+    bool DeriveLayer();
+    void UpdateColor();
+    void DeriveColor();
+    void UpdateInheritedAtlas();
+    void DeriveInheritedAtlas();
+    void SetGraphicsDirty();
+
+    void MarkWithDependents(Axle axle);
+    void MarkParent(Axle axle);
+    void MarkSubtree(Axle axle);
+    void MarkChildren(Axle axle);
+    void MarkOtherAxle(Axle axle);
+    void MarkArrangement(Axle axle);
+    void FollowRenderTarget();
+    float UnmanagedContainer(Axle axle) const;
+    void ResolveSize(Axle axle);
+    void ResolvePosition(Axle axle);
+    void Resolve();
+    void StoreSize(Axle axle, float size);
+    void ClearMark(Axle axle, bool Axis::*mark);
+    void UpdateInner(Axle axle);
+    Matrices MatricesOfChildren() const;
+    void UpdateMatrices();
+    void UpdateViewport();
+
+    UIRect* m_parent = nullptr;
+    UIRect* m_siblingPrevious = nullptr;
+    UIRect* m_siblingNext = nullptr;
+    UIRect* m_childFirst = nullptr;
+    UIRect* m_childLast = nullptr;
+    int m_childCount = 0;
+    int m_hierarchyLevel = 0;
+    Weak<UIRoot> m_root;
+
+    Life m_life = Life::ALIVE;
+    bool m_isRootElement = false;
+    bool m_outdated = true;  ///< `Update` has work to do. It then has for every active descendant too.
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_visibleSelf = true;
+    bool m_interactableSelf = true;
+    bool m_interactableHierarchy = true;
+    bool m_interactableInHierarchy = true;
+    bool m_hidden = false;
+    bool m_culled = false;
+    bool m_consumesPointer = false;
+    bool m_viewportClipping = true;
+    uint16_t m_revision = 0;
+    int16_t m_layoutPriority = 0;
+    Pravix::LayerOrigin m_layerOrigin = Pravix::LayerOrigin::PARENT;
+    int m_layerOffset = 0;
+    int m_layer = 0;
+
+    std::array<Axis, 2> m_axes;
+    std::unique_ptr<Pravix::Layout> m_layout;
+    Matrices m_matrices;
+    std::unique_ptr<Pravix::Viewport> m_viewport;
+    std::unique_ptr<DepthHandler> m_depthHandler;
+    std::vector<Ptr<Pravix::Graphics>> m_graphics;
+    std::vector<Ptr<Modifier>> m_modifiers;
+
+    Pravix::InheritColor m_inheritsColor = Pravix::InheritColor::MULTIPLY;
+    Kandrel::Color m_color{1, 1, 1, 1};
+    Kandrel::Color m_renderColor{1, 1, 1, 1};
+    sID<Pravix::TextureAtlas> m_preferredAtlasId;
+    sID<Pravix::TextureAtlas> m_preferredAtlasIdInHierarchy;
+    mutable Weak<Pravix::TextureAtlas> m_textureAtlas;
+
+    UIElement m_element;
+    uint64_t m_id = 0;
+    std::string m_name;
+    Weak<PravixCore> m_creationCore;
+    Ptr<UIAssembly> m_uiAssembly;
+    std::vector<Ptr<Controller>> m_controllers;
+    std::vector<Ptr<ElementAnimation>> m_animations;
+    std::vector<Ptr<Object>> m_owned;
+    std::vector<const void*> m_hideLocks;
+};
+
+}  // namespace Pravix
