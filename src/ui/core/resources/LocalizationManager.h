@@ -3,8 +3,8 @@
 namespace Pravix {
 
 class ILocalizationProvider;
-class PravixBuilder;
 class PravixCore;
+struct PravixBuilder;
 
 /// The UI's view of the application's translations.
 class LocalizationManager : public Object {

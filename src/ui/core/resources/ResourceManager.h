@@ -7,8 +7,8 @@ class FontData;
 class IMaterial;
 class IResourceProvider;
 class ITexture;
-class PravixBuilder;
 class PravixCore;
+struct PravixBuilder;
 
 /// Something that the UI was asked to show and that the content lacks.
 struct MissingResource {
@@ -56,8 +56,8 @@ public:
     Event<const MissingResource&> OnMissing;
 
 private:
-    template <class Result, class Path>
-    Result Load(std::string_view path, Result (IResourceProvider::*load)(Path));
+    template <class Result>
+    Result Load(std::string_view path, Result (IResourceProvider::*load)(const std::string&));
 
     Weak<PravixCore> m_core;
     std::map<std::string, Ptr<IResourceProvider>> m_resourceProviders;

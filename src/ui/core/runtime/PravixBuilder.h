@@ -30,7 +30,7 @@ struct PravixBuilder {
     /// Without a touch screen, the left mouse button acts as a finger.
     bool simulateMouseAsTouch = false;
     int animationFrameRate = 60;
-    TextureAtlasSettings defaultTextureAtlasSettings = TextureAtlasSettings::Default2048();
+    TextureAtlasSettings defaultTextureAtlasSettings = TextureAtlasSettings::Default2048;
 };
 
 }  // namespace Pravix

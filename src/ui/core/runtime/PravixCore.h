@@ -120,7 +120,7 @@ public:
     Ptr<ITexture> CreateTexture(int width, int height, TextureFormat format, TextureFilterMode filterMode,
                                 bool mipChain);
     /// A texture that shows an image of three or four 8-bit channels.
-    Ptr<ITexture> CreateTexture(const RawImage& image);
+    Ptr<ITexture> CreateTexture(const Kandrel::RawImage& image);
 
     Event<> OnResolutionChanged;
     Event<> OnColorSpaceChanged;

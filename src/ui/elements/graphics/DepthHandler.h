@@ -20,7 +20,7 @@ public:
     DepthHandler& operator=(const DepthHandler&) = delete;
     ~DepthHandler() { Unlink(); }
 
-    /// Leaves the list, and destroys the graphics, the debug graphics and the pointer receiver.
+    /// Leaves the list, and destroys the debug graphics and the pointer receiver.
     void Deconstruct();
 
     UIRect& Rect() const { return m_rect; }
@@ -39,20 +39,9 @@ public:
     /// Makes the two neighbours. Either may be null, which ends the list there.
     static void Link(DepthHandler* previous, DepthHandler* next);
 
-    /// The element's graphics, in draw order.
-    std::span<const Ptr<Pravix::Graphics>> Graphics() const { return m_graphics; }
-    Pravix::Graphics* GraphicsFirst() const { return m_graphics.empty() ? nullptr : m_graphics.front().Get(); }
-    Pravix::Graphics* GraphicsLast() const { return m_graphics.empty() ? nullptr : m_graphics.back().Get(); }
-    void AttachGraphics(Ptr<Pravix::Graphics> graphics);
-    void DetachGraphics(const Pravix::Graphics& graphics);
-
-    /// -1 for a graphics that is not among them.
-    int GraphicsIndex(const Pravix::Graphics& graphics) const;
-    void MoveGraphics(const Pravix::Graphics& graphics, int index);
-
     /// Drawn while the element has no other graphics.
-    Pravix::Graphics* DebugGraphics() const { return m_debugGraphics.Get(); }
-    void SetDebugGraphics(Ptr<Pravix::Graphics> graphics) { m_debugGraphics = std::move(graphics); }
+    Graphics* DebugGraphics() const { return m_debugGraphics.Get(); }
+    void SetDebugGraphics(Ptr<Graphics> graphics) { m_debugGraphics = std::move(graphics); }
 
     void ReleaseMeshData();
     void SetGraphicsDirty();
@@ -69,8 +58,7 @@ private:
     UIRect& m_rect;
     DepthHandler* m_previous = nullptr;
     DepthHandler* m_next = nullptr;
-    std::vector<Ptr<Pravix::Graphics>> m_graphics;
-    Ptr<Pravix::Graphics> m_debugGraphics;
+    Ptr<Graphics> m_debugGraphics;
     Ptr<PointerReceiver> m_receiver;
 };
 

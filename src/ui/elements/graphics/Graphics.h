@@ -13,7 +13,7 @@ class ITextureAtlas;
 
 /// Base of everything that an element draws. A subclass decides what to draw, and this class decides when: in a batch
 /// build, and only if the graphics is dirty or its element has moved.
-class Graphics : public ElementComponent {
+class Graphics : public ElementComponentLink<Graphics> {
 public:
     /// Some of a graphics' quads, and the texture that they show.
     struct TextureRun {
@@ -46,19 +46,11 @@ public:
     /// Visible itself, on an element that is drawn.
     bool IsVisible() const;
     bool GetVisibility() const { return m_selfVisible; }
-    void SetVisibility(bool visible) { m_selfVisible = visible; }
+    void SetVisibility(bool visible);
 
     /// Replaces the root's default material.
     IMaterial* GetCustomMaterial() const { return m_customMaterial.Get(); }
     void SetCustomMaterial(Ptr<IMaterial> material) { m_customMaterial = std::move(material); }
-
-    /// Its place among the graphics of its element, which is their draw order; -1 when it is not attached.
-    int Index() const;
-    Graphics* Previous() const { return Sibling(-1); }
-    Graphics* Next() const { return Sibling(1); }
-    void MoveTo(int index);
-    void MoveFirst() { MoveTo(0); }
-    void MoveLast() { MoveTo(std::numeric_limits<int>::max()); }
 
     virtual void MarkDirty() { m_dirty = m_dirtyVertexPosition = m_dirtyVertexData = true; }
     virtual void MarkVertexDataDirty() { m_dirtyVertexData = true; }
@@ -121,7 +113,6 @@ private:
     };
 
     void SetChannel(float Color::*channel, float value);
-    Graphics* Sibling(int offset) const;
     void UpdateFinalColor();
 
     bool m_dirty = true;

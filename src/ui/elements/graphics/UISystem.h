@@ -13,10 +13,10 @@ class IDebugDraw;
 class IMaterial;
 class IRenderer;
 class IRenderTexture;
-class PravixBuilder;
 class PravixCore;
 class TextureAtlas;
 class UIRoot;
+struct PravixBuilder;
 
 /// The graphics half of a core: its roots, atlases and materials, and the registers through which elements are found.
 class UISystem : public Object {
