@@ -32,11 +32,13 @@ private:
     friend class WebClient;
     struct Worker;
 
+    void Finish(HttpAnswer answer);
     void Poll();
     bool WaitUntil(std::chrono::steady_clock::time_point deadline) const;
 
     const HttpCall m_call;
     HttpAnswer m_answer;
+    int64_t m_uploadedBytes = 0;
     std::unique_ptr<Worker> m_worker;
 };
 

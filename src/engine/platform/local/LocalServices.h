@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/platform/Ads.h"
+#include "engine/platform/Measurement.h"
+#include "engine/platform/Push.h"
+#include "engine/platform/SystemServices.h"
+#include "engine/platform/local/StandIn.h"
+
+namespace engine {
+
+class WebClient;
+class WebRequest;
+
+/// Its ads show nothing and are over in the next frame.
+class LocalAds : public IAds, public StandIn {
+public:
+    explicit LocalAds(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    void ValidateIntegration() override { Record("ValidateIntegration"); }
+    void Initialize(const std::string& appKey, const std::string& userId) override;
+    void SetConsent(bool consent) override { Record("SetConsent", {consent}); }
+    void SetUserId(const std::string& userId) override { Record("SetUserId", {userId}); }
+    void SetPaused(bool paused) override { Record("SetPaused", {paused}); }
+    std::string AdvertiserId() const override { return advertiserId; }
+    Ptr<RewardedAd> CreateRewardedAd(const std::string& adUnit) override;
+
+    bool hasAds = true;
+    bool playerClicks = false;
+    bool playerWatchesToTheEnd = true;
+    AdImpression impression{"local", "default", "rewarded_video"};
+    std::string advertiserId;
+
+private:
+    class Ad;
+};
+
+class LocalAttribution : public IAttribution, public StandIn {
+public:
+    explicit LocalAttribution(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    void Start(const AttributionConfig& config) override;
+    void SetMeasurementConsent(bool consent) override { Record("SetMeasurementConsent", {consent}); }
+    void TrackEvent(const std::string& token, const std::optional<Revenue>& revenue = {}) override;
+    void ForgetMe() override { Record("ForgetMe"); }
+
+    /// That of the last start.
+    const std::optional<AttributionConfig>& Config() const { return m_config; }
+
+private:
+    std::optional<AttributionConfig> m_config;
+};
+
+class LocalSocialEvents : public ISocialEvents, public StandIn {
+public:
+    explicit LocalSocialEvents(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    bool IsInitialized() const override { return m_initialized; }
+    void Initialize(Action done) override;
+    void ActivateApp() override { Record("ActivateApp"); }
+    void SetAutoLogAppEvents(bool enabled) override { Record("SetAutoLogAppEvents", {enabled}); }
+    void SetAdvertiserIdCollection(bool enabled) override { Record("SetAdvertiserIdCollection", {enabled}); }
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                     const Json::Members& parameters) override;
+
+    bool failsToInitialize = false;
+
+private:
+    bool m_initialized = false;
+};
+
+class LocalPush : public IPush, public StandIn {
+public:
+    explicit LocalPush(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    void CheckDependencies(std::function<void(PushDependencies)> done) override;
+    void SetTokenRegistration(bool enabled) override;
+    void SetAnalyticsCollection(bool enabled) override { Record("SetAnalyticsCollection", {enabled}); }
+    void LogEvent(const std::string& name, const Json::Members& parameters) override;
+    void RequestAppInstanceId(std::function<void(const AppInstanceIdAnswer&)> done) override;
+
+    PushDependencies dependencies = PushDependencies::AVAILABLE;
+    std::string token = "local-push-token";
+    AppInstanceIdAnswer appInstanceId{.id = "local-app-instance"};
+};
+
+class LocalPermissions : public IPermissions, public StandIn {
+public:
+    explicit LocalPermissions(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    void Request(const std::string& permission, std::function<void(bool granted)> done) override;
+
+    bool grants = true;
+};
+
+class LocalStoreReview : public IStoreReview, public StandIn {
+public:
+    explicit LocalStoreReview(Dispatcher& dispatcher) : StandIn(dispatcher) {}
+
+    Ptr<ReviewOperation> RequestFlow() override;
+    Ptr<ReviewOperation> LaunchFlow(const ReviewInfo& info) override;
+
+    ReviewError requestError = ReviewError::NONE;
+    ReviewError launchError = ReviewError::NONE;
+
+private:
+    Ptr<ReviewOperation> Begin(ReviewError error, ReviewInfo info);
+};
+
+/// Opens no browser. It visits an address on this machine as a browser would, though, and delivers a redirect to
+/// another scheme as a deep link, which is how a local sign-in page returns to the game.
+class LocalLinks : public ILinks, public StandIn {
+public:
+    LocalLinks(Dispatcher& dispatcher, WebClient& web) : StandIn(dispatcher), m_web(web) {}
+
+    void OpenUrl(const std::string& url) override;
+    std::string StartUrl() const override { return startUrl; }
+
+    /// Raises `OnDeepLink` in the next frame.
+    void DeliverDeepLink(std::string url);
+
+    std::string startUrl;
+
+private:
+    void Visit(const std::string& url, int redirectsLeft);
+    void FollowRedirect(const WebRequest& visit, int redirectsLeft);
+
+    WebClient& m_web;
+    std::vector<Ptr<WebRequest>> m_visits;
+};
+
+}  // namespace engine

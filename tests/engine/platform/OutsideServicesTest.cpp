@@ -1,0 +1,141 @@
+#include "engine/files/Files.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
+#include "engine/web/WebRequest.h"
+#include "support/common/TempFolder.h"
+#include "support/engine/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Outside : public testing::Test {
+protected:
+    /// What was heard during some frames. Nothing may have been heard before them.
+    Lines Frames(int count = 1) {
+        EXPECT_EQ(m_heard, Lines()) << "an answer came from inside its call";
+        while (count-- > 0) {
+            m_web.WaitForAnswers();
+            m_web.Update();
+            m_outside.MainThread().Update(0.1f);
+        }
+        return std::exchange(m_heard, {});
+    }
+
+    auto Hear(std::string label) {
+        return [this, label](const std::string& text = {}) { m_heard.push_back(label + text); };
+    }
+
+    Testing::TempFolder m_folder;
+    WebClient m_web;
+    OutsideServices m_outside{m_web, m_folder.Path()};
+    StandIns& m_local = m_outside.Local();
+    Ptr<Object> m_listener = New<Object>();
+    Lines m_heard;
+};
+
+TEST_F(Outside, TheDispatcherKeepsOrderAndDelays) {
+    m_outside.MainThread().Post(Hear("late"), 0.25f);
+    m_outside.MainThread().Post([&] { m_outside.MainThread().Post(Hear("nested")); });
+    m_outside.MainThread().Post(Hear("first"));
+    EXPECT_EQ(Frames(), Lines{"first"});
+    EXPECT_EQ(Frames(2), (Lines{"nested", "late"}));
+}
+
+TEST_F(Outside, AnAdMustBeLoadedAndRewardsOnlyWhenWatched) {
+    const auto ad = m_outside.Ads().CreateRewardedAd("unit");
+    ad->OnRewarded.Add(m_listener, Hear("rewarded"));
+    ad->OnClosed.Add(m_listener, Hear("closed"));
+    for (const bool watches : {true, false}) {
+        m_local.ads.playerWatchesToTheEnd = watches;
+        ad->Load();
+        EXPECT_FALSE(ad->IsReady());
+        Frames();
+        ad->Show("shop");
+        EXPECT_EQ(Frames(), watches ? (Lines{"rewarded", "closed"}) : Lines{"closed"});
+    }
+    EXPECT_EQ(m_local.ads.CountCalls(R"(ShowAd("shop"))"), 2);
+}
+
+TEST_F(Outside, PushSocialPermissionAndReviewAnswerInALaterFrame) {
+    m_local.permissions.grants = false;
+    m_outside.Push().OnToken.Add(m_listener, Hear("token "));
+    m_outside.Push().SetTokenRegistration(true);
+    m_outside.SocialEvents().Initialize(Hear("social"));
+    m_outside.Permissions().Request("notify", [&](bool granted) { Hear(granted ? "granted" : "denied")(); });
+    const auto request = m_outside.StoreReview().RequestFlow();
+    EXPECT_FALSE(request->isDone);
+
+    EXPECT_EQ(Frames(), (Lines{"token local-push-token", "social", "denied"}));
+    const auto launch = m_outside.StoreReview().LaunchFlow(request->info);
+    Frames();
+    EXPECT_TRUE(launch->isDone && launch->error == ReviewError::NONE);
+}
+
+TEST_F(Outside, ALocalSignInPageReturnsAsADeepLink) {
+    Testing::LoopbackServer server;
+    server.On("/", {.status = 302, .headers = {{"Location", "/done"}}});
+    server.On("/done", {.status = 302, .headers = {{"Location", "game://login_success?uid=7"}}});
+    m_outside.Links().OnDeepLink.Add(m_listener, Hear(""));
+
+    m_outside.Links().OpenUrl("https://support.invalid/");
+    EXPECT_EQ(m_web.InFlightCount(), 0u);
+    m_outside.Links().OpenUrl(server.Url("/?application=a"));
+    EXPECT_EQ(Frames(3), Lines{"game://login_success?uid=7"});
+}
+
+TEST_F(Outside, ConsentCountsOnceSavedAndOutlivesARestartUntilCleared) {
+    LocalConsent& consent = m_local.consent;
+    consent.asksForConsent = true;
+    consent.sdks = {{"a", "A", "analytics"}, {"b", "B", "ads"}};
+    consent.OnEvent.Add(m_listener, [&](ConsentEvent event, const Json& properties) {
+        if (event != ConsentEvent::SDK_CONSENT_VALUES_CHANGED) return;
+        for (const Json& sdk : properties["sdk_status_changes"].AsArray()) Hear(sdk["sdk_status"].AsString())();
+    });
+    const auto start = [&] {
+        consent.Start({}, [&](const std::optional<std::string>& error) { Hear(error.value_or("started"))(); });
+        return Frames();
+    };
+
+    consent.startError = "offline";
+    EXPECT_EQ(start(), Lines{"offline"});
+    consent.startError.reset();
+    EXPECT_EQ(start(), (Lines{"started", "inactive", "inactive"}));
+    EXPECT_TRUE(consent.IsBannerRequired());
+
+    consent.SetConsent(ConsentSubject::SDK, "a,b", true);
+    consent.DiscardPendingChanges();
+    consent.SetCategoryConsent("ads", true, true);
+    consent.Decide(ConsentDecision::SAVE_PENDING_CHANGES);
+    EXPECT_EQ(Frames(), (Lines{"inactive", "active"}));
+    EXPECT_EQ(start(), (Lines{"started", "inactive", "active"}));
+    EXPECT_FALSE(consent.IsBannerRequired());
+
+    consent.ClearSavedConsent();
+    EXPECT_EQ(start(), (Lines{"started", "inactive", "inactive"}));
+    EXPECT_TRUE(consent.IsBannerRequired());
+}
+
+TEST_F(Outside, AWebViewLoadsFilesPostsTheirMessagesAndHooksAddresses) {
+    WriteTextFile(m_folder / "a.html", R"(<head><meta name="post" content="ready"></head>)");
+    const std::string page = "file://" + (m_folder / "a.html").string();
+    auto view = m_outside.WebViews().Create(
+        {.onMessage = Hear("says "), .onError = [&](auto&) { Hear("error")(); }, .onHooked = Hear("hooked ")});
+    view->SetHookPattern("^app://*");
+
+    view->LoadUrl(page);
+    view->LoadUrl("app://x");
+    EXPECT_EQ(Frames(), (Lines{"says " + page, "says ready", "hooked app://x"}));
+    EXPECT_FALSE(view->CanGoBack());
+    view->LoadUrl(page + ".missing");
+    EXPECT_EQ(Frames(), Lines{"error"});
+
+    view->GoBack();
+    EXPECT_EQ(m_local.webViews.Latest()->CurrentUrl(), page);
+    view.Reset();
+    EXPECT_EQ(Frames(), Lines());
+}
+
+}  // namespace
+}  // namespace engine

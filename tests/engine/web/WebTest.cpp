@@ -1,0 +1,126 @@
+#include <thread>
+
+#include "engine/web/Url.h"
+#include "engine/web/WebRequest.h"
+#include "support/engine/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+using Fault = Testing::LoopbackServer::Fault;
+
+class Web : public testing::Test {
+protected:
+    HttpAnswer Exchange(HttpCall call) {
+        const auto request = m_web.Send(std::move(call));
+        EXPECT_TRUE(m_web.WaitForAnswers());
+        EXPECT_FALSE(request->IsDone()) << "a request ends only in an update";
+        m_web.Update();
+        return request->Answer();
+    }
+
+    Testing::LoopbackServer m_server;
+    WebClient m_web;
+};
+
+TEST_F(Web, CarriesMethodHeadersAndBinaryBodiesBothWays) {
+    const std::string binary("a\0\xff", 3);
+    m_server.On("/put", {201, binary, {{"ETag", "7"}}});
+    const HttpAnswer answer = Exchange({"PUT", m_server.Url("/put?a=b+c"), {{"PLAYER_ID", "p1"}}, ToBytes(binary)});
+
+    EXPECT_EQ(answer.result, WebResult::SUCCESS);
+    EXPECT_EQ(answer.status, 201);
+    EXPECT_EQ(answer.Text(), binary);
+    EXPECT_EQ(FindHeader(answer.headers, "etag"), "7");
+    const auto seen = m_server.Requests().at(0);
+    EXPECT_EQ(seen.method + " " + seen.query + " " + seen.body, "PUT a=b+c " + binary);
+    EXPECT_EQ(seen.Header("PLAYER_ID"), "p1");
+}
+
+TEST_F(Web, TellsEachKindOfFailure) {
+    m_server.On("/hang", {.fault = Fault::HANG});
+    m_server.On("/cut", {.body = "12345678", .fault = Fault::CUT});
+    m_server.On("/big", {.body = "12345678"});
+    m_server.On("/busy", {503, "SEASON_CHANGED"});
+
+    const HttpAnswer busy = Exchange({.url = m_server.Url("/busy")});
+    EXPECT_EQ(busy.result, WebResult::PROTOCOL_ERROR);
+    EXPECT_EQ(busy.error, "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(busy.Text(), "SEASON_CHANGED");
+    EXPECT_EQ(Exchange({.url = m_server.Url("/hang"), .timeoutSeconds = 0.05f}).error, "Request timeout");
+    EXPECT_EQ(Exchange({.url = m_server.Url("/big"), .maxAnswerBytes = 7}).result, WebResult::DATA_PROCESSING_ERROR);
+
+    for (const HttpCall& call : {HttpCall{.url = m_server.RefusingUrl()}, HttpCall{.url = m_server.Url("/cut")},
+                                 HttpCall{.url = "file:///dev/null"},
+                                 HttpCall{.url = m_server.Url("/big"), .headers = {{"A", "b\r\nC: d"}}}}) {
+        const HttpAnswer answer = Exchange(call);
+        EXPECT_EQ(answer.result, WebResult::CONNECTION_ERROR) << call.url;
+        EXPECT_EQ(answer.status, 0) << call.url;
+    }
+}
+
+TEST_F(Web, FollowsRedirectsButKeepsHeadersFromOtherHosts) {
+    Testing::LoopbackServer other;
+    other.On("/file", {.body = "there"});
+    m_server.On("/away", {.status = 302, .headers = {{"Location", other.Url("/file")}}});
+    m_server.On("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+
+    EXPECT_EQ(Exchange({.url = m_server.Url("/away"), .headers = {{"SESSION_ID", "s"}}}).error, "Redirect refused");
+    EXPECT_TRUE(other.Requests().empty());
+    EXPECT_EQ(Exchange({.url = m_server.Url("/away")}).Text(), "there");
+    EXPECT_EQ(Exchange({.url = m_server.Url("/away"), .followRedirects = false}).status, 302);
+    EXPECT_EQ(Exchange({.url = m_server.Url("/loop")}).error, "Redirect limit exceeded");
+}
+
+TEST_F(Web, ReportsProgressAndCompletesOnceUnlessAborted) {
+    m_server.On("/slow", {.body = std::string(1000, 'x'), .fault = Fault::STALL});
+    const auto kept = m_web.Get(m_server.Url("/slow"));
+    const auto aborted = m_web.Get(m_server.Url("/slow"));
+    int completions = 0;
+    const auto first = kept->OnCompleted.Subscribe([&](WebRequest&) { ++completions; });
+    const auto second = aborted->OnCompleted.Subscribe([&](WebRequest&) { completions += 10; });
+
+    for (int i = 0; i < 2000 && kept->DownloadedBytes() < 500; ++i) m_web.WaitForAnswers(std::chrono::milliseconds(5));
+    EXPECT_EQ(kept->DownloadProgress(), 0.5f);
+    aborted->Abort();
+    EXPECT_EQ(aborted->Answer().error, "Request aborted");
+    EXPECT_EQ(m_web.InFlightCount(), 1u);
+
+    m_server.Release();
+    ASSERT_TRUE(m_web.WaitForAnswers());
+    m_web.Update();
+    m_web.Update();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(kept->DownloadProgress(), 1);
+}
+
+TEST_F(Web, AWorkersBlockingCallCanBeAbortedFromOutside) {
+    m_server.On("/hang", {.fault = Fault::HANG});
+    HttpClient client;
+    HttpAnswer answer;
+    std::thread worker([&] { answer = client.Send({"POST", m_server.Url("/hang"), {}, ToBytes("{}")}); });
+    EXPECT_TRUE(m_server.WaitForRequests(1));
+    client.Abort();
+    worker.join();
+    EXPECT_EQ(answer.error, "Request aborted");
+}
+
+TEST(Urls, EscapeAndSplit) {
+    EXPECT_EQ(EscapeUrl("a b&c/ä~*"), "a+b%26c%2f%c3%a4~*");
+    EXPECT_EQ(UnescapeUrl("a+b%26c%2F%c3%a4%zz%4"), "a b&c/ä%zz%4");
+
+    const Url url = Url::Parse("HTTP://me@LocalHost:81/a/b?x=1&y=a%20b#end").value();
+    EXPECT_EQ(fmt::format("{} {} {} {} {}", url.scheme, url.host, url.port, url.path, url.fragment),
+              "http localhost 81 /a/b end");
+    EXPECT_EQ(url.Parameter("y"), "a b");
+    EXPECT_FALSE(url.Parameter("z"));
+    EXPECT_FALSE(Url::Parse("/path?to=http://a"));
+    for (auto text : {"http://127.0.0.1:5/", "http://[::1]"}) EXPECT_TRUE(Url::Parse(text)->IsLoopback()) << text;
+    for (auto text :
+         {"http://127.0.0.1.example.com", "http://localhost@example.com", "http://example.com#@localhost"}) {
+        EXPECT_FALSE(Url::Parse(text)->IsLoopback()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
