@@ -47,8 +47,8 @@ protected:
 private:
     bool m_enabled = true;
     bool m_affectsInputs = true;
-    Matrix2x3 m_matrix;
-    Matrix2x3 m_matrixInverse;
+    Matrix2x3 m_matrix = Matrix2x3::Identity;
+    Matrix2x3 m_matrixInverse = Matrix2x3::Identity;
 };
 
 /// Scales about a pivot, which is given in fractions of the element's size.
@@ -117,7 +117,7 @@ private:
     float m_rotation = 0;
     Float2 m_scale{1, 1};
     Float2 m_shear;
-    Matrix2x3 m_linear;
+    Matrix2x3 m_linear = Matrix2x3::Identity;
     Ptr<Driver<Float2>> m_scaleDriver;
 };
 

@@ -61,7 +61,7 @@ public:
     void SetLayoutIgnorance(bool flag);
     /// Added to the position.
     float Offset() const { return m_data.offset; }
-    void SetOffset(float offset) { Set(m_data.offset, offset); }
+    void SetOffset(float offset) { SetPlacement(m_data.offset, offset); }
     /// Carried for documents; no evaluation applies it.
     PixelSnapMode SnapMode() const { return m_data.snapMode; }
     void SetSnapMode(PixelSnapMode mode) { m_data.snapMode = mode; }
@@ -74,6 +74,8 @@ protected:
     Ruler(const Ruler& other) : m_data(other.m_data) {}
 
     void Set(float& setting, float value);
+    /// For a setting that has no bearing on the size.
+    void SetPlacement(float& setting, float value);
     /// The element that is evaluated; throws for a ruler that serves none.
     UIRect& Node() const;
 

@@ -9,9 +9,9 @@ namespace Pravix {
 class Align : public Ruler {
 public:
     float Pivot() const { return m_data.pivot; }
-    void SetPivot(float pivot) { Set(m_data.pivot, pivot); }
+    void SetPivot(float pivot) { SetPlacement(m_data.pivot, pivot); }
     float Alignment() const { return m_data.alignment; }
-    void SetAlignment(float alignment) { Set(m_data.alignment, alignment); }
+    void SetAlignment(float alignment) { SetPlacement(m_data.alignment, alignment); }
     void SetPivotAndAlignment(float both) { SetPivotAndAlignment(both, both); }
     void SetPivotAndAlignment(float pivot, float alignment);
 

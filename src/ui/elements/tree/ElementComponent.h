@@ -8,6 +8,14 @@ namespace Pravix {
 class Graphics;
 class PravixCore;
 
+/// Something that belongs to a UI core.
+class IComponent {
+public:
+    virtual ~IComponent() = default;
+
+    virtual PravixCore* Core() const = 0;
+};
+
 /// Base of everything that is attached to an element, which owns it: graphics, controllers, modifiers, animations.
 class ElementComponent : public Object, public IDestroyable, public IComponent {
 public:

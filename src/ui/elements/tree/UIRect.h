@@ -171,6 +171,8 @@ public:
     void MarkDirty();
     /// The element's size or position on an axis may have changed.
     void MarkDirty(Axle axle);
+    /// Only the position may have changed.
+    void MarkDirtyPosition(Axle axle);
     /// The element's padding, or the arrangement of its children, has changed.
     void MarkDirtyLayout();
     /// For graphics to call when their natural size, or their visibility, changes.
@@ -252,9 +254,9 @@ private:
     };
 
     struct Matrices {
-        Matrix2x3 layoutToMesh;
-        Matrix2x3 layoutToScreen;
-        Matrix2x3 screenToLayout;
+        Matrix2x3 layoutToMesh = Matrix2x3::Identity;
+        Matrix2x3 layoutToScreen = Matrix2x3::Identity;
+        Matrix2x3 screenToLayout = Matrix2x3::Identity;
 
         bool operator==(const Matrices&) const = default;
     };
@@ -293,11 +295,12 @@ private:
     void MarkChildren(Axle axle);
     void MarkOtherAxle(Axle axle);
     void MarkArrangement(Axle axle);
+    void MarkAsNew();
     void FollowRenderTarget();
     float UnmanagedContainer(Axle axle) const;
     void ResolveSize(Axle axle);
     void ResolvePosition(Axle axle);
-    void Resolve();
+    bool Resolve();
     void StoreSize(Axle axle, float size);
     void ClearMark(Axle axle, bool Axis::*mark);
     void UpdateInner(Axle axle);
@@ -317,6 +320,7 @@ private:
     Life m_life = Life::ALIVE;
     bool m_isRootElement = false;
     bool m_outdated = true;  ///< `Update` has work to do. It then has for every active descendant too.
+    bool m_updating = false;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_visibleSelf = true;
