@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include <cxxabi.h>
+#include "foundation/util/TypeName.h"
 
 namespace engine {
 
@@ -11,9 +11,7 @@ void EntityRemap::operator()(Entity& reference) const {
 }
 
 std::string ComponentType::Name() const {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    return readable ? readable.get() : info.name();
+    return TypeName(info);
 }
 
 uint32_t ComponentType::NextIndex() {

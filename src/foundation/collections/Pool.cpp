@@ -1,18 +1,8 @@
 #include "foundation/collections/Pool.h"
 
-#include <cxxabi.h>
+#include "foundation/util/TypeName.h"
 
 namespace Kandrel {
-namespace {
-
-std::string TypeName(const Poolable& object) {
-    const char* mangled = typeid(object).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : mangled;
-}
-
-}  // namespace
 
 Poolable* FreeList::Adopt(std::unique_ptr<Poolable> object) {
     object->m_state = Poolable::State::OnLoan;
@@ -37,10 +27,10 @@ Poolable* FreeList::Take() {
 void FreeList::Return(Poolable* object) {
     if (!object) throw std::invalid_argument("Can not add into the pool: Object is null. ");
     if (object->m_state == Poolable::State::Free) {
-        throw InvalidOperationError("Object is already in the pool! Type: " + TypeName(*object));
+        throw InvalidOperationError("Object is already in the pool! Type: " + TypeName(typeid(*object)));
     }
     if (!object->IsOnLoan())
-        throw std::invalid_argument("Object does not come from a pool! Type: " + TypeName(*object));
+        throw std::invalid_argument("Object does not come from a pool! Type: " + TypeName(typeid(*object)));
     object->Deconstruct();
     Push(*object);
 }

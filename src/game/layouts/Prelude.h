@@ -4,6 +4,9 @@
 
 #include "ui/Prelude.h"
 
+// The builder needs the prelude below it.
+#include "ui/builder/LayoutAssembly.h"
+
 namespace Scrimlands {
 using namespace Pravix;
 }

@@ -1,0 +1,24 @@
+#include "game/layouts/common/Design.h"
+
+namespace Scrimlands {
+
+ElementBuilder ButtonContent(ElementBuilder plate) {
+    return plate.Child("content_container").Padding(7).Layer(2);
+}
+
+ImageBuilder SelectionOutline(ElementBuilder plate) {
+    auto outline = plate.Child("selection_outline", Anchored().Margins(-5), Anchored().Margins(-5)).Layer(-1);
+    return outline.Image(Solids::ROUNDED_RECT).Stretch(8).OnlyEdges();
+}
+
+ImageBuilder DropShadow(ElementBuilder plate, Setting<std::string> frame) {
+    auto shadow = plate.Child("shadow", ContainerSize().Offset(5), ContainerSize().Offset(-10)).Layer(-2);
+    return shadow.Image(frame).Color("000000");
+}
+
+void ButtonFrame(ElementBuilder plate) {
+    SelectionOutline(plate);
+    DropShadow(plate, Solids::ROUNDED_RECT).Stretch();
+}
+
+}  // namespace Scrimlands

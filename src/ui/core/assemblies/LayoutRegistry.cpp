@@ -1,0 +1,43 @@
+#include "ui/core/assemblies/LayoutRegistry.h"
+
+namespace Pravix {
+namespace {
+
+std::map<std::string_view, LayoutClass>& Registered() {
+    static std::map<std::string_view, LayoutClass> classes;
+    return classes;
+}
+
+template <class Predicate>
+const LayoutClass* FindIf(Predicate matches) {
+    for (const auto& [name, layoutClass] : Registered()) {
+        if (matches(layoutClass)) return &layoutClass;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::map<std::string_view, LayoutClass>& LayoutRegistry::Classes() {
+    return Registered();
+}
+
+const LayoutClass* LayoutRegistry::FindByType(const std::type_info& type) {
+    return FindIf([&](const LayoutClass& layoutClass) { return *layoutClass.type == type; });
+}
+
+const LayoutClass* LayoutRegistry::FindById(std::string_view assemblyId) {
+    return FindIf([&](const LayoutClass& layoutClass) { return layoutClass.assemblyId.id == assemblyId; });
+}
+
+bool LayoutRegistry::Register(std::string_view name, std::string_view assemblyId, const std::type_info& type,
+                              Ptr<UIAssembly> (*create)(UIElement)) {
+    const std::string id(assemblyId.empty() ? name : assemblyId);
+    if (Registered().contains(name) || FindById(id)) {
+        throw InvalidOperationError(fmt::format("Layout class {} repeats a name or an id.", name));
+    }
+    Registered().emplace(name, LayoutClass{name, &type, AssemblyIdAttribute(id, 0), create});
+    return true;
+}
+
+}  // namespace Pravix
