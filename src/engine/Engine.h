@@ -5,15 +5,19 @@
 namespace engine {
 
 class Application;
+class AssetSource;
+class BehaviourRegistry;
 class Clipboard;
 class Device;
 class Graphics;
 class Input;
 class Preferences;
 class Random;
+class Scene;
 class Screen;
 class Time;
 class Window;
+class World;
 struct Picture;
 
 /// Owns every service of the platform layer and runs the frame. There is one at a time, used on the main thread.
@@ -54,6 +58,15 @@ public:
     // Files, assets and the outside
 
     // Scene, entities and physics
+    engine::Scene& Scene() { return *m_scene; }
+    /// The default world, which every frame runs.
+    engine::World& World() { return *m_world; }
+    /// Replaces the default world by a new one. Not while it is running: a behaviour's late update is the place.
+    void ResetWorld();
+    /// The behaviours that templates may name.
+    BehaviourRegistry& Behaviours() { return *m_behaviours; }
+    /// The templates, clips, meshes and materials among the resources.
+    AssetSource& Assets() { return *m_assets; }
 
 private:
     /// Makes the engine current from before its first service is made until after its last is gone.
@@ -85,6 +98,11 @@ private:
     // Files, assets and the outside
 
     // Scene, entities and physics
+    std::unique_ptr<BehaviourRegistry> m_behaviours;
+    Ptr<AssetSource> m_assets;
+    std::unique_ptr<engine::Scene> m_scene;
+    std::unique_ptr<engine::World> m_world;
+    Ptr<Object> m_drawSubscription;
 };
 
 }  // namespace engine

@@ -2,16 +2,10 @@
 
 #include <atomic>
 
-#include "foundation/util/TypeName.h"
-
 namespace engine {
 
 void EntityRemap::operator()(Entity& reference) const {
     if (const auto found = m_copies.find(reference); found != m_copies.end()) reference = found->second;
-}
-
-std::string ComponentType::Name() const {
-    return TypeName(info);
 }
 
 uint32_t ComponentType::NextIndex() {

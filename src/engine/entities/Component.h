@@ -26,8 +26,6 @@ struct ComponentType {
     void (*destroy)(void* component);
     void (*remap)(void* component, const EntityRemap& remap);
 
-    /// The name of the C++ type, for messages.
-    std::string Name() const;
     bool operator==(const ComponentType& other) const { return this == &other; }
 
     static uint32_t NextIndex();

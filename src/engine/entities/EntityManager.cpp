@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "foundation/util/TypeName.h"
+
 namespace engine {
 
 struct EntityManager::Slot {
@@ -156,8 +158,8 @@ void* EntityManager::Find(Entity entity, const ComponentType& type) const {
 void* EntityManager::Require(Entity entity, const ComponentType& type) const {
     if (void* component = Find(entity, type)) return component;
     throw InvalidOperationError(Exists(entity)
-                                    ? fmt::format("The entity \"{}\" has no {}", Name(entity), type.Name())
-                                    : fmt::format("The entity whose {} is wanted does not exist", type.Name()));
+                                    ? fmt::format("The entity \"{}\" has no {}", Name(entity), TypeName(type.info))
+                                    : fmt::format("The entity whose {} is wanted does not exist", TypeName(type.info)));
 }
 
 void EntityManager::AddBoxed(Entity entity, const BoxedComponent& component) {

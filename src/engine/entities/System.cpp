@@ -1,12 +1,13 @@
 #include "engine/entities/System.h"
 
 #include "engine/entities/World.h"
+#include "foundation/util/TypeName.h"
 
 namespace engine {
 
 void System::Update() {
     if (!m_enabled || m_destroyed || std::ranges::any_of(m_requirements, &EntityQuery::IsEmpty)) return;
-    RunGuarded(typeid(*this).name(), [&] { OnUpdate(); });
+    RunGuarded(m_name, [&] { OnUpdate(); });
 }
 
 World& System::GetWorld() const {
@@ -48,7 +49,7 @@ void SystemGroup::Add(Ptr<System> system, SystemOrder order) {
         return typeid(candidate) == *order.sibling;
     });
     if (position == m_members.end()) {
-        throw InvalidOperationError(fmt::format("The group has no system {}", order.sibling->name()));
+        throw InvalidOperationError(fmt::format("The group has no system {}", TypeName(*order.sibling)));
     }
     const Member member{std::move(system), position->band, order.place == Place::AFTER ? order.sibling : nullptr};
     if (member.follows) {

@@ -41,6 +41,7 @@ private:
     friend class World;
 
     World* m_world = nullptr;
+    std::string m_name;
     std::vector<EntityQuery> m_requirements;
     bool m_enabled = true;
     bool m_destroyed = false;

@@ -1,9 +1,27 @@
 #include "engine/entities/Transforms.h"
 
+#include "engine/serialization/Archive.h"
+
 namespace engine {
+
+namespace {
+
+/// Files keep the rotation one level down.
+struct StoredRotation {
+    quaternion& value;
+
+    void Serialize(Archive& archive) { archive("value", value); }
+};
+
+}  // namespace
 
 LocalTransform LocalTransform::FromMatrix(const float4x4& matrix) {
     return {matrix[3], LocalToWorld{matrix}.Rotation(), glm::length(float3(matrix[0]))};
+}
+
+void LocalTransform::Serialize(Archive& archive) {
+    StoredRotation stored{rotation};
+    archive("Position", position)("Scale", scale)("Rotation", stored);
 }
 
 quaternion LocalToWorld::Rotation() const {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Archive;
+
 /// An entity's place in the space of its `Parent`, or in the world when it has none.
 struct LocalTransform {
     float3 position;
@@ -19,6 +21,7 @@ struct LocalTransform {
     float3 Up() const { return rotation * UP; }
     float3 Forward() const { return rotation * FORWARD; }
 
+    void Serialize(Archive& archive);
     bool operator==(const LocalTransform&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/entities/SystemGroups.h"
 #include "engine/entities/Transforms.h"
+#include "foundation/util/TypeName.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ World::~World() {
         const Ptr<System> newest = m_systems.back();
         m_systems.pop_back();
         System& system = *newest;
-        RunGuarded(typeid(system).name(), [&] { system.OnDestroy(); });
+        RunGuarded(system.m_name, [&] { system.OnDestroy(); });
         system.m_destroyed = true;
         system.m_world = nullptr;
         m_systemsByType.erase(typeid(system));
@@ -39,8 +40,9 @@ void World::Present() {
 
 System& World::Adopt(Ptr<System> owner) {
     System& system = *owner;
+    system.m_name = TypeName(typeid(system));
     if (!m_systemsByType.emplace(typeid(system), &system).second) {
-        throw InvalidOperationError(fmt::format("The world already has a system {}", typeid(system).name()));
+        throw InvalidOperationError(fmt::format("The world already has a system {}", system.m_name));
     }
     m_systems.push_back(std::move(owner));
     system.m_world = this;
@@ -55,7 +57,7 @@ System* World::Find(const std::type_info& type) const {
 
 System& World::Require(const std::type_info& type) const {
     if (System* system = Find(type)) return *system;
-    throw InvalidOperationError(fmt::format("The world has no system {}", type.name()));
+    throw InvalidOperationError(fmt::format("The world has no system {}", TypeName(type)));
 }
 
 }  // namespace engine
