@@ -28,7 +28,6 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_function); }
     Result operator()(Args... args) const { return m_function(std::forward<Args>(args)...); }
 
-    bool HasOwner() const { return m_owner.has_value(); }
     /// True once the owner is dead or destroyed.
     bool IsOrphaned() const { return m_owner && !m_owner->IsListening(); }
 

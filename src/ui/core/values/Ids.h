@@ -121,6 +121,9 @@ private:
     std::string m_simplifiedValue;
 };
 
+/// Beyond Latin-1, whatever is not in a block of punctuation, symbols or marks counts as a letter.
+bool IsLetterOrDigit(char32_t codePoint);
+
 /// The letters and digits of a text, in lower case.
 std::string Simplify(std::string_view text);
 
