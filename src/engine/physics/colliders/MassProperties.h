@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/geometry/RigidTransform.h"
+
+namespace engine {
+
+/// How a mass of one is spread through a collider.
+struct MassProperties {
+    /// The centre of mass and the axes of inertia, in the collider's space.
+    RigidTransform transform;
+    /// About those axes.
+    float3 inertia{1};
+    float volume = 0;
+
+    static MassProperties OfSphere(float3 center, float radius);
+    static MassProperties OfCapsule(float3 vertex0, float3 vertex1, float radius);
+    static MassProperties OfBox(float3 center, quaternion orientation, float3 size);
+    /// Of parts that are equally dense and given in one space.
+    static MassProperties OfParts(std::span<const MassProperties> parts);
+};
+
+}  // namespace engine
