@@ -14,6 +14,7 @@ class RenderTexture;
 class Screen;
 class Texture;
 class Window;
+struct RenderPass;
 
 /// A corner of a quad drawn into a texture: its place in fractions of the target, and its texture coordinate.
 struct QuadCorner {
@@ -60,6 +61,7 @@ public:
 private:
     class CameraContext;
 
+    RenderPass ScreenPass() const;
     void RenderScreen(Ptr<RenderTexture> standIn);
     void RenderCameras();
     void RenderScene(const Camera& camera);

@@ -1,0 +1,13 @@
+#include "engine/graphics/Picture.h"
+
+#include "engine/files/Files.h"
+
+namespace engine {
+
+int4 Picture::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) throw std::out_of_range(fmt::format("No pixel at {}, {}", x, y));
+    const uint8_t* pixel = &pixels[4 * (static_cast<size_t>(y) * size.x + x)];
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/graphics/device/RenderPass.h"
+
+namespace engine {
+
+class GlDevice;
+class SurfacelessContext;
+
+/// Runs passes on the device, and keeps them for as long as there is none. Most runs without a window never ask for a
+/// picture, and so never pay for OpenGL.
+class PassQueue {
+public:
+    /// With a window's context current, the device starts at once.
+    explicit PassQueue(bool hasWindow);
+    ~PassQueue();
+
+    void Submit(RenderPass pass);
+
+    /// Starts the device if need be, and runs the passes that have waited. Throws `IOError` when it cannot start.
+    GlDevice& RequireDevice();
+    bool HasDevice() const { return m_device != nullptr; }
+    size_t PendingCount() const { return m_pending.size(); }
+
+    /// Frees on the device what nothing refers to any more.
+    void CollectGarbage();
+
+private:
+    void DropUnobservablePasses();
+
+    std::unique_ptr<SurfacelessContext> m_context;
+    std::unique_ptr<GlDevice> m_device;
+    std::vector<RenderPass> m_pending;
+    size_t m_countAfterLastDrop = 0;
+};
+
+}  // namespace engine
