@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/Bytes.h"
+
+// Every inflation raises FormatError when its input is corrupt, is cut short, or would grow past `maxSize`.
+
+namespace Kandrel {
+
+inline constexpr size_t DEFAULT_MAX_INFLATED_SIZE = size_t{64} << 20;
+
+/// A raw DEFLATE stream, without header or checksum.
+Bytes Deflate(ByteSpan data);
+Bytes Inflate(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);
+/// Fills `destination` from the start of a raw stream that holds at least as much.
+void InflateInto(ByteSpan compressed, std::span<uint8_t> destination);
+
+Bytes Gzip(ByteSpan data);
+Bytes Gunzip(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);
+bool IsGzip(ByteSpan data);
+
+/// DEFLATE with the zlib header and checksum.
+Bytes ZlibCompress(ByteSpan data);
+Bytes ZlibDecompress(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);
+
+uint32_t Crc32(ByteSpan data);
+
+}  // namespace Kandrel
