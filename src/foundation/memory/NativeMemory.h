@@ -79,7 +79,7 @@ public:
     MemoryBlock<Element> GetBlock(int offset, int count) const {
         const int64_t end = offset + int64_t{count} * int64_t{sizeof(Element)};
         if (offset < 0 || offset % alignof(Element) != 0 || end > this->Length() * int64_t{sizeof(T)}) {
-            throw std::out_of_range("NativeMemory - " + (typeid(Element)));
+            throw std::out_of_range("NativeMemory - " + TypeName(typeid(Element)));
         }
         return {reinterpret_cast<Element*>(reinterpret_cast<uint8_t*>(this->Ptr()) + offset), count};
     }
