@@ -45,6 +45,8 @@ public:
     virtual void EvaluatePosition(Axle axle, UIRect& child);
     /// The factor from the children's units to the element's.
     virtual float ScaleToScreen() const { return 1; }
+    /// The element's inner size in the children's units.
+    virtual float LocalSize(Axle axle) const;
 
     /// True when the layout serves no element.
     bool IsDestroyed() const { return !m_rect; }

@@ -9,6 +9,9 @@ namespace Pravix {
 template <class T>
 class Driver;
 
+/// The inverse of a matrix. One that flattens the plane has none, and gets a matrix that lets no pointer hit.
+Matrix2x3 InverseForInput(const Matrix2x3& matrix);
+
 /// Changes how a laid-out element and its subtree are drawn and hit, and leaves the layout as it is.
 class Modifier : public ElementComponent {
 public:

@@ -99,7 +99,9 @@ public:
     Self& SnapMode(PixelSnapMode mode) { return With(&Base::SetSnapMode, mode); }
     Self& IgnoreLayout(bool flag = true) { return With(&Base::SetLayoutIgnorance, flag); }
 
-    std::unique_ptr<Ruler> Clone() const override;
+    std::unique_ptr<Ruler> Clone() const override {
+        return std::unique_ptr<Ruler>(new Self(static_cast<const Self&>(*this)));
+    }
 
 protected:
     template <class Owner, class... Values>

@@ -9,12 +9,7 @@ class Scaler : public Layout {
 public:
     /// Throws: an element that scales its children cannot take its size from them.
     float ContentSize(Axle axle, float absolutePadding, float relativePadding) override;
-    void EvaluateSize(Axle axle, UIRect& child) override;
     void EvaluatePosition(Axle axle, UIRect& child) override;
-
-protected:
-    /// The element's inner size in the children's units.
-    virtual float LocalSize(Axle axle) const = 0;
 };
 
 /// Scales the children by a fixed factor.
@@ -28,8 +23,6 @@ public:
 
     std::unique_ptr<Layout> Clone() const override;
     float ScaleToScreen() const override { return m_data.pixelScale; }
-
-private:
     float LocalSize(Axle axle) const override;
 };
 
@@ -55,6 +48,7 @@ public:
     std::unique_ptr<Layout> Clone() const override;
     bool RelativeToAspectRatio() const override { return true; }
     float ScaleToScreen() const override { return FitElement().scale; }
+    float LocalSize(Axle axle) const override;
 
 private:
     struct Fit {
@@ -63,7 +57,6 @@ private:
     };
 
     Fit FitElement() const;
-    float LocalSize(Axle axle) const override;
 };
 
 }  // namespace Pravix

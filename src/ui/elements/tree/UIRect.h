@@ -85,6 +85,7 @@ public:
     void AttachGraphics(Pravix::Graphics& graphics);
     void MoveGraphics(Pravix::Graphics& graphics, int index);
     void RemoveGraphics(Pravix::Graphics& graphics);
+    void DestroyGraphics();
 
     const std::vector<Ptr<Modifier>>& Modifiers() const { return m_modifiers; }
     void InitModifier(Modifier& modifier);
@@ -173,8 +174,6 @@ public:
     void MarkDirty(Axle axle);
     /// Only the position may have changed.
     void MarkDirtyPosition(Axle axle);
-    /// The element's padding, or the arrangement of its children, has changed.
-    void MarkDirtyLayout();
     /// For graphics to call when their natural size, or their visibility, changes.
     void MarkGraphicsSizeDirty();
     void MarkDirtyMatrixAndViewport();
@@ -235,7 +234,7 @@ public:
     const Matrix2x3& MatrixScreenToLayout();
 
 private:
-    enum class Life : uint8_t { ALIVE, NOTIFYING, TEARING_DOWN, FREE };
+    enum class Life : uint8_t { ALIVE, DYING, FREE };
 
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
@@ -243,7 +242,7 @@ private:
         float position = 0;
         float size = 0;
         float innerMin = 0;
-        float innerMax = 0;
+        float innerSize = 0;
         float container = 0;  ///< What the ruler was last given.
         bool sizeMarked = true;
         bool positionMarked = true;
@@ -267,43 +266,57 @@ private:
     const Axis& On(Axle axle) const { return m_axes[static_cast<size_t>(axle)]; }
 
     void Deconstruct();
-    void DestroyComponents();
     void LeaveRoot();
     bool IsInSubtreeOf(const UIRect& top) const;
     void Link(UIRect& child, UIRect* predecessor);
     void Unlink(UIRect& child);
+    /// Derives all that the subtree inherits, and marks it.
     void FetchParentData();
     void ApplyRoot(UIRoot* root);
     UIRect& LastDescendant();
+    /// In tree order.
     UIRect* FindPrevious() const;
     DepthHandler* FindPreviousDepthHandler() const;
+    /// The first and the last handler of the subtree; null when it has none.
     std::pair<DepthHandler*, DepthHandler*> DepthHandlerRange();
 
-    void DisableReceivers(bool withDescendants);
-    void UpdateInheritedFlags();
-    void UpdateLayer();
+    template <class T>
+    void InitComponent(std::vector<Ptr<T>>& components, T& component);
+    template <class T>
+    void DestroyComponents(std::vector<Ptr<T>>& components);
+    bool HasComponents() const;
+
+    /// Tells the pointer listeners, while they still take input. False when one of them destroyed this element.
+    bool DisableReceivers(bool withDescendants);
+    // Each Derive works out the value of this one node from its parent, and says whether it changed.
+    void DeriveInheritedFlags();
     bool DeriveLayer();
+    bool DeriveColor();
+    bool DeriveInheritedAtlas();
+    void PassFlagsDown(bool activityChanged);
+    void PassAtlasDown();
+    void UpdateLayer();
     void UpdateColor();
-    void DeriveColor();
-    void UpdateInheritedAtlas();
-    void DeriveInheritedAtlas();
+    sID<Pravix::TextureAtlas> EffectiveAtlasPreference() const;
     void SetGraphicsDirty();
 
+    void BindRuler(Axle axle, std::unique_ptr<Pravix::Ruler> ruler);
+    void BindLayout(std::unique_ptr<Pravix::Layout> layout);
+    void MarkAsNew();
     void MarkWithDependents(Axle axle);
     void MarkParent(Axle axle);
     void MarkSubtree(Axle axle);
     void MarkChildren(Axle axle);
     void MarkOtherAxle(Axle axle);
-    void MarkArrangement(Axle axle);
-    void MarkAsNew();
+    void ClearMark(Axle axle, bool Axis::*mark);
     void FollowRenderTarget();
+    /// The container of an element that no layout serves.
     float UnmanagedContainer(Axle axle) const;
+    /// False when an update of this node, or of one above it, is in progress.
+    bool Resolve();
     void ResolveSize(Axle axle);
     void ResolvePosition(Axle axle);
-    bool Resolve();
     void StoreSize(Axle axle, float size);
-    void ClearMark(Axle axle, bool Axis::*mark);
-    void UpdateInner(Axle axle);
     Matrices MatricesOfChildren() const;
     void UpdateMatrices();
     void UpdateViewport();
@@ -321,6 +334,7 @@ private:
     bool m_isRootElement = false;
     bool m_outdated = true;  ///< `Update` has work to do. It then has for every active descendant too.
     bool m_updating = false;
+    bool m_readContainer = false;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_visibleSelf = true;
