@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/entities/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
@@ -16,12 +17,16 @@
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/OutsideServices.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::seconds STEPPED_CLOCK_PATIENCE{30};
 
 Engine* g_current = nullptr;
 
@@ -71,6 +76,11 @@ Engine::Engine(EngineOptions options) : m_options(WithFolders(std::move(options)
     m_graphics = std::make_unique<engine::Graphics>(*m_screen, m_window.get());
 
     // Files, assets and the outside
+    m_resources = std::make_unique<engine::Resources>(m_options.contentFolder);
+    m_web = std::make_unique<WebClient>();
+    if (!m_window) m_web->SetPatience(STEPPED_CLOCK_PATIENCE);
+    m_audio = std::make_unique<engine::Audio>(m_window ? AudioDevice::OpenSpeakers() : nullptr);
+    m_outside = std::make_unique<OutsideServices>(*m_web, m_options.dataFolder);
 
     // Scene, entities and physics
 }
@@ -93,6 +103,7 @@ Engine* Engine::TryCurrent() {
 
 void Engine::Frame() {
     if (m_window) m_window->PollEvents(*m_input, *m_screen, *m_application);
+    m_audio->SetSuspended(m_application->IsPaused());
     if (m_application->IsPaused()) return;
 
     m_time->BeginFrame();
@@ -119,7 +130,11 @@ Picture Engine::TakePicture() {
 }
 
 /// Delivers what has arrived from outside since the last frame.
-void Engine::PollServices() {}
+void Engine::PollServices() {
+    m_web->Update();
+    m_outside->MainThread().Update(m_time->UnscaledDeltaTime());
+    m_audio->Update(m_time->UnscaledDeltaTime());
+}
 
 /// Scene behaviours and routines, then the default world's system groups.
 void Engine::Update() {}

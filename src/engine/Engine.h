@@ -6,16 +6,20 @@ namespace engine {
 
 class Application;
 class AssetSource;
+class Audio;
 class BehaviourRegistry;
 class Clipboard;
 class Device;
 class Graphics;
 class Input;
+class OutsideServices;
 class Preferences;
 class Random;
+class Resources;
 class Scene;
 class Screen;
 class Time;
+class WebClient;
 class Window;
 class World;
 struct Picture;
@@ -56,6 +60,10 @@ public:
     engine::Graphics& Graphics() { return *m_graphics; }
 
     // Files, assets and the outside
+    engine::Resources& Resources() { return *m_resources; }
+    WebClient& Web() { return *m_web; }
+    engine::Audio& Audio() { return *m_audio; }
+    OutsideServices& Outside() { return *m_outside; }
 
     // Scene, entities and physics
     engine::Scene& Scene() { return *m_scene; }
@@ -96,6 +104,10 @@ private:
     std::unique_ptr<engine::Graphics> m_graphics;
 
     // Files, assets and the outside
+    std::unique_ptr<engine::Resources> m_resources;
+    std::unique_ptr<WebClient> m_web;
+    std::unique_ptr<engine::Audio> m_audio;
+    std::unique_ptr<OutsideServices> m_outside;
 
     // Scene, entities and physics
     std::unique_ptr<BehaviourRegistry> m_behaviours;

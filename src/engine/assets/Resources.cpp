@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "foundation/text/Strings.h"
 
 namespace engine {
 
@@ -10,11 +11,7 @@ std::filesystem::path Resources::DefaultContentFolder() {
 }
 
 std::string Resources::FileOf(std::string_view path, std::string_view extension) {
-    std::string file = fmt::format("{}/{}{}", RESOURCES_FOLDER, path, extension);
-    for (char& letter : file) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return file;
+    return ToLower(fmt::format("{}/{}{}", RESOURCES_FOLDER, path, extension));
 }
 
 Resources::Resources(std::filesystem::path contentFolder) : m_contentFolder(std::move(contentFolder)) {}

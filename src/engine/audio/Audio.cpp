@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/log/Log.h"
+#include "foundation/text/Strings.h"
 
 namespace engine {
 
@@ -9,8 +10,7 @@ namespace {
 
 /// In lower case and with a slash at its end, so that the key of a bus starts with those of the buses that it feeds.
 std::string BusKey(std::string_view path) {
-    std::string key(path);
-    for (char& letter : key) letter = char(std::tolower(uint8_t(letter)));
+    const std::string key = ToLower(path);
     return key.ends_with('/') ? key : key + '/';
 }
 
@@ -80,8 +80,7 @@ SoundBus* Audio::FindBus(std::string_view path) {
 }
 
 void Audio::SetSuspended(bool suspended) {
-    m_suspended = suspended;
-    Mix(0);
+    if (std::exchange(m_suspended, suspended) != suspended) Mix(0);
 }
 
 void Audio::Update(float seconds) {

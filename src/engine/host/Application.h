@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineOptions.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 
@@ -24,8 +25,10 @@ public:
 
     /// The folder of the player's files. It exists.
     const std::filesystem::path& PersistentDataPath() const { return m_options.dataFolder; }
-    /// The folder of the built content.
-    const std::filesystem::path& StreamingAssetsPath() const { return m_options.contentFolder; }
+    /// The folder of the read-only files that ship with the program.
+    std::filesystem::path StreamingAssetsPath() const {
+        return Resources(m_options.contentFolder).StreamingAssetsFolder();
+    }
 
     /// A paused application, such as one whose window is minimised, runs no frames.
     bool IsPaused() const { return m_paused; }

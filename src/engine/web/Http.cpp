@@ -1,14 +1,15 @@
 #include "engine/web/Http.h"
 
 #include <curl/curl.h>
-#include <strings.h>
 
 #include "engine/web/Url.h"
+#include "foundation/text/Strings.h"
 
 namespace engine {
 
 namespace {
 
+constexpr std::string_view BLANKS = " \t\r\n";
 constexpr int MAX_REDIRECTS = 16;
 constexpr int POLL_MILLISECONDS = 200;
 constexpr long CONNECT_SECONDS = 30;
@@ -19,12 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 HttpAnswer Failure(std::string error, WebResult result = WebResult::CONNECTION_ERROR) {
     return {.result = result, .error = std::move(error)};
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
 }
 
 /// A line break in the method or a header would let its text add headers, or a second request.
@@ -59,7 +54,7 @@ std::optional<HttpCall> Redirected(const HttpCall& call, int status, const std::
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
+        if (EqualsIgnoreCase(key, name)) return value;
     }
     return std::nullopt;
 }
@@ -164,12 +159,12 @@ private:
     }
 
     static size_t OnHeader(char* data, size_t, size_t size, Exchange* self) {
-        const std::string_view line = Trimmed({data, size});
+        const std::string line = Trim(std::string_view(data, size), BLANKS);
         if (line.starts_with("HTTP/")) {
             self->m_statusLine = line;
             self->m_answer.headers.clear();
         } else if (const size_t colon = line.find(':'); colon != line.npos) {
-            self->m_answer.headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+            self->m_answer.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1), BLANKS));
         }
         return size;
     }

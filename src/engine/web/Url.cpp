@@ -4,15 +4,11 @@
 
 #include <arpa/inet.h>
 
+#include "foundation/text/Strings.h"
+
 namespace engine {
 
 namespace {
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) letter = char(std::tolower(uint8_t(letter)));
-    return lowered;
-}
 
 /// Cuts a text at the first separator, and returns what came after that.
 std::string_view CutAt(std::string_view& text, char separator) {
@@ -55,7 +51,7 @@ std::string UnescapeUrl(std::string_view text) {
 std::optional<Url> Url::Parse(std::string_view text) {
     const size_t schemeEnd = text.find_first_of(":/?#");
     if (schemeEnd == 0 || schemeEnd == text.npos || text.substr(schemeEnd, 3) != "://") return std::nullopt;
-    Url url{.scheme = Lowered(text.substr(0, schemeEnd))};
+    Url url{.scheme = ToLower(text.substr(0, schemeEnd))};
     text.remove_prefix(schemeEnd + 3);
     url.fragment = CutAt(text, '#');
     url.query = CutAt(text, '?');
@@ -67,7 +63,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
         url.port = host.substr(colon + 1);
         host = host.substr(0, colon);
     }
-    url.host = Lowered(host);
+    url.host = ToLower(host);
     return url;
 }
 

@@ -53,8 +53,8 @@ void WebRequest::Finish(HttpAnswer answer) {
     m_worker.reset();
 }
 
-void WebRequest::Poll() {
-    if (IsDone() || !WaitUntil({})) return;
+void WebRequest::Poll(std::chrono::milliseconds patience) {
+    if (IsDone() || !WaitUntil(m_sentAt + patience)) return;
     Finish(m_worker->answer.get());
     OnCompleted.Raise(*this);
 }
@@ -72,7 +72,7 @@ Ptr<WebRequest> WebClient::Send(HttpCall call) {
 void WebClient::Update() {
     // Over a copy, since a listener may send.
     for (const Weak<WebRequest>& request : std::vector(m_requests)) {
-        if (request) RunGuarded("a web request's completion", [&] { request->Poll(); });
+        if (request) RunGuarded("a web request's completion", [&] { request->Poll(m_patience); });
     }
     std::erase_if(m_requests, [](const Weak<WebRequest>& request) { return !request || request->IsDone(); });
 }

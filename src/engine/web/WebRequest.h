@@ -33,10 +33,11 @@ private:
     struct Worker;
 
     void Finish(HttpAnswer answer);
-    void Poll();
+    void Poll(std::chrono::milliseconds patience);
     bool WaitUntil(std::chrono::steady_clock::time_point deadline) const;
 
     const HttpCall m_call;
+    const std::chrono::steady_clock::time_point m_sentAt = std::chrono::steady_clock::now();
     HttpAnswer m_answer;
     int64_t m_uploadedBytes = 0;
     std::unique_ptr<Worker> m_worker;
@@ -54,12 +55,16 @@ public:
     /// How many requests are held by someone and are not done.
     size_t InFlightCount() const;
 
+    /// How long after its sending, in real time, `Update` waits for a request's answer. An engine on a stepped clock
+    /// is patient, so that its time does not outrun the network; a test of an answer that hangs sets zero.
+    void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
+
     /// Waits in real time until the next `Update` can complete every request in flight; false if `limit` came first.
-    /// A game on a stepped clock calls it before each frame, so that its time does not outrun the network.
     bool WaitForAnswers(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
 private:
     std::vector<Weak<WebRequest>> m_requests;
+    std::chrono::milliseconds m_patience{0};
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include "engine/Engine.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
+#include "support/common/TempFolder.h"
 #include "support/engine/LoopbackServer.h"
 
 namespace engine {
@@ -103,6 +105,18 @@ TEST_F(Web, AWorkersBlockingCallCanBeAbortedFromOutside) {
     client.Abort();
     worker.join();
     EXPECT_EQ(answer.error, "Request aborted");
+}
+
+TEST_F(Web, ASteppedClockDoesNotOutrunTheNetwork) {
+    const Testing::TempFolder data;
+    Engine engine({.dataFolder = data.Path()});
+    m_server.Handle("/slow", [](const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return Testing::LoopbackServer::Answer{.body = "late"};
+    });
+    const auto request = engine.Web().Get(m_server.Url("/slow"));
+    engine.Frame();
+    EXPECT_EQ(request->Answer().Text(), "late");
 }
 
 TEST(Urls, EscapeAndSplit) {

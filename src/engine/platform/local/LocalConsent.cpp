@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/serialization/Archive.h"
+#include "foundation/text/Strings.h"
 
 namespace engine {
 
@@ -110,11 +111,7 @@ void LocalConsent::SetCategoryConsent(const std::string& id, bool consent, bool 
 
 void LocalConsent::SetConsent(ConsentSubject subject, const std::string& ids, bool consent) {
     Record("SetConsent", {NameOf(subject), ids, consent});
-    for (size_t start = 0; start < ids.size();) {
-        const size_t end = std::min(ids.find(',', start), ids.size());
-        m_pending[NameOf(subject)][ids.substr(start, end - start)] = consent;
-        start = end + 1;
-    }
+    for (const std::string& id : Split(ids, ',', SplitOptions::RemoveEmpty)) m_pending[NameOf(subject)][id] = consent;
 }
 
 void LocalConsent::DiscardPendingChanges() {

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include "foundation/image/PngEncoder.h"
+
 namespace Content {
 
 using engine::int2;
@@ -101,14 +103,8 @@ void Picture::BleedColors() {
 Bytes Picture::ToPng() const {
     Picture bled = *this;
     bled.BleedColors();
-    const Owned<GdkPixbuf, g_object_unref> image(gdk_pixbuf_new_from_data(
-        bled.m_pixels[0].data(), GDK_COLORSPACE_RGB, true, 8, m_size.x, m_size.y, m_size.x * 4, nullptr, nullptr));
-    gchar* buffer = nullptr;
-    gsize size = 0;
-    GError* error = nullptr;
-    if (!gdk_pixbuf_save_to_buffer(image.get(), &buffer, &size, "png", &error, nullptr)) Raise(error);
-    const Owned<gchar, g_free> owner(buffer);
-    return {buffer, buffer + size};
+    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(bled.m_pixels.data()), m_pixels.size() * sizeof(Pixel));
+    return EncodePng(bytes, m_size.x, m_size.y, sizeof(Pixel), RowOrder::TopFirst);
 }
 
 }  // namespace Content
