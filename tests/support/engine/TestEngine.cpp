@@ -67,6 +67,14 @@ void TestEngine::Type(std::string text) {
     Send({TextEvent{std::move(text)}});
 }
 
+Picture TestEngine::Snapshot(std::string_view name) {
+    Picture picture = TakePicture();
+    if (const char* pictures = std::getenv("SCRIMLANDS_PICTURES")) {
+        picture.SavePng(std::filesystem::path(pictures) / fmt::format("{}.png", name));
+    }
+    return picture;
+}
+
 bool IsNear(int4 pixel, int3 color, int tolerance) {
     return glm::all(glm::lessThanEqual(glm::abs(int3(pixel) - color), int3(tolerance)));
 }
