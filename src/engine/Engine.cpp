@@ -6,6 +6,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/entities/MeshRendering.h"
 #include "engine/entities/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
@@ -17,8 +18,9 @@
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsSystems.h"
 #include "engine/platform/OutsideServices.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/EngineBehaviours.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
@@ -83,11 +85,25 @@ Engine::Engine(EngineOptions options) : m_options(WithFolders(std::move(options)
     m_outside = std::make_unique<OutsideServices>(*m_web, m_options.dataFolder);
 
     // Scene, entities and physics
+    m_behaviours = std::make_unique<BehaviourRegistry>();
+    RegisterEngineBehaviours(*m_behaviours);
+    m_assets = New<ResourceAssets>(*m_resources, *m_behaviours);
+    m_scene = std::make_unique<engine::Scene>();
+    ResetWorld();
+    m_drawSubscription = m_graphics->OnCollect.Subscribe([this](DrawList& drawList) {
+        m_scene->Draw(drawList);
+        DrawEntities(m_world->Entities(), drawList);
+    });
 }
 
 Engine::~Engine() {
     RunGuarded("quitting", [this] { m_application->OnQuit.Raise(); });
-    // Scene, entities and physics
+    m_scene->Clear();
+    m_world->DestroySystems();
+    m_drawSubscription.Reset();
+    m_world.reset();
+    m_scene.reset();
+    m_assets.Reset();
 
     Object::ReleaseDead();
 }
@@ -125,6 +141,12 @@ void Engine::Run() {
     }
 }
 
+void Engine::ResetWorld() {
+    if (m_world) m_world->DestroySystems();
+    m_world = std::make_unique<engine::World>();
+    AddPhysicsSystems(*m_world);
+}
+
 Picture Engine::TakePicture() {
     return m_graphics->TakePicture();
 }
@@ -137,9 +159,17 @@ void Engine::PollServices() {
 }
 
 /// Scene behaviours and routines, then the default world's system groups.
-void Engine::Update() {}
+void Engine::Update() {
+    const float deltaTime = m_time->DeltaTime();
+    m_scene->Update(deltaTime);
+    m_world->Update(deltaTime);
+    m_scene->Animate(deltaTime);
+    m_world->Present();
+}
 
-void Engine::LateUpdate() {}
+void Engine::LateUpdate() {
+    m_scene->LateUpdate(m_time->DeltaTime());
+}
 
 void Engine::Render() {
     if (m_window) m_graphics->Present();

@@ -1,6 +1,5 @@
 #include "engine/assets/AssetSource.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
 namespace engine {

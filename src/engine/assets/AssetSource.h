@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
+
 namespace engine {
 
 class AssetSource;
 class BehaviourRegistry;
-class Resources;
 
 /// The file of an asset that is being loaded.
 struct AssetFile {
@@ -77,14 +78,14 @@ private:
 /// The assets among the program's resources. An address is a resource path; the kind's extension may be left out.
 class ResourceAssets : public AssetSource {
 public:
-    ResourceAssets(const Resources& resources, const BehaviourRegistry& behaviours)
-        : AssetSource(behaviours), m_resources(resources) {}
+    ResourceAssets(Resources resources, const BehaviourRegistry& behaviours)
+        : AssetSource(behaviours), m_resources(std::move(resources)) {}
 
 protected:
     std::optional<Bytes> Read(std::string_view address, std::string_view extension) const override;
 
 private:
-    const Resources& m_resources;
+    Resources m_resources;
 };
 
 /// Any file, as it is.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BinaryArchive.h"
 #include "engine/serialization/Archive.h"
+#include "foundation/image/Png.h"
 
 namespace engine {
 
@@ -113,6 +114,18 @@ Ptr<Material> AssetFormat<Material>::Decode(const AssetFile& file) {
         material->SetTexture(property, file.source.Require<Texture2D>(address));
     }
     return material;
+}
+
+Ptr<Texture2D> AssetFormat<Texture2D>::Decode(const AssetFile& file) {
+    RawImage image = Png::Decode(file.bytes);
+    if (image.BytesPerChannel() == 2) image = RawImage::Convert16To8(image);
+    const TextureFormat format = image.ChannelCount() == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    auto texture = New<Texture2D>(TextureDescription{{image.Width(), image.Height()}, format, /*mipChain=*/true},
+                                  Bytes(image.Pixels().begin(), image.Pixels().end()));
+    texture->SetName(file.name);
+    texture->SetFilter(FilterMode::TRILINEAR);
+    texture->SetWrap(WrapMode::REPEAT);
+    return texture;
 }
 
 }  // namespace engine

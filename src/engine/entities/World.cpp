@@ -16,7 +16,7 @@ World::World(std::string name) : m_name(std::move(name)) {
     AddSystem<LocalToWorldSystem, TransformSystemGroup>();
 }
 
-World::~World() {
+void World::DestroySystems() {
     while (!m_systems.empty()) {
         const Ptr<System> newest = m_systems.back();
         m_systems.pop_back();

@@ -18,8 +18,10 @@ public:
     explicit World(std::string name = "Default World");
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-    /// Destroys the systems, the newest first, and then the entities. Never from inside an update.
-    ~World();
+    ~World() { DestroySystems(); }
+
+    /// The first step of the world's end: the newest goes first, while the entities still exist. Not during an update.
+    void DestroySystems();
 
     const std::string& Name() const { return m_name; }
     EntityManager& Entities() { return m_entities; }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SoftBone.h"
+#include "engine/physics/authoring/BodyAuthoring.h"
 #include "engine/scene/Renderers.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngineBehaviours(BehaviourRegistry& registry) {
     registry.Register<Animator>(AnimatorDescription::TYPE);
     registry.Register<SoftBone>(SoftBoneDescription::TYPE);
     registry.Register<SoftBoneForceField>(SoftBoneForce::TYPE);
+    RegisterPhysicsBehaviours(registry);
 }
 
 }  // namespace engine

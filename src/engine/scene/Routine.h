@@ -20,9 +20,14 @@ public:
     struct promise_type {
         promise_type() = default;
 
-        template <class Self, class... Args>
-        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
-        explicit promise_type(Self&& self, Args&&...) : owner(Weak<const Object>(&self)) {}
+        /// Gets the routine's arguments, a method's own object first. Overloads pick out an `Object`, because GCC 12
+        /// passes that argument as a type that matches neither a constraint nor an `Object&` parameter.
+        template <class First, class... Rest>
+        explicit promise_type(First&& first, Rest&&...) {
+            BindTo(&first);
+        }
+        void BindTo(const Object* object) { owner = object; }
+        void BindTo(const void*) {}
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

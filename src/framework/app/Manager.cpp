@@ -14,6 +14,11 @@ Manager::Manager() : m_list(g_currentList) {
     if (m_list) m_list->RegisterManager(*this);
 }
 
+Manager::~Manager() {
+    // Only one whose constructor has thrown is still listed.
+    if (m_list) m_list->UnregisterManager(*this);
+}
+
 void Manager::Dispose() {
     if (m_isDisposed) throw InvalidOperationError("Manager already disposed. Type: " + ShortTypeName(typeid(*this)));
     RunGuarded("disposing a manager", [&] { OnDispose(); });

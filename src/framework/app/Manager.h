@@ -9,6 +9,8 @@ class ManagerList;
 /// then until it is disposed.
 class Manager : public Object {
 public:
+    ~Manager() override;
+
     /// Throws `InvalidOperationError` the second time.
     void Dispose();
     bool IsDisposed() const { return m_isDisposed; }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneTemplate.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/app/entities/BridgeComponents.h"
+#include "framework/app/physics/NarrowphaseContacts.h"
 
 namespace Tolvex {
 
@@ -12,6 +13,7 @@ void RegisterAuthoringBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PrefabAuthoring>(PrefabAuthoringDescription::TYPE);
     registry.Register<SceneRef>("SceneRef");
     registry.Register<EntityLink>("EntityLink");
+    registry.Register<NarrowphaseContactsAuthoring>(NarrowphaseContactsAuthoring::TYPE);
 }
 
 void ECSContentBuildConfig::Serialize(engine::Archive& archive) {

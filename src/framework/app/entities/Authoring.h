@@ -12,7 +12,7 @@ class SceneTemplate;
 
 namespace Tolvex {
 
-/// Registers `PrefabAuthoring`, `SceneRef` and `EntityLink` under those names.
+/// Registers `PrefabAuthoring`, `SceneRef`, `EntityLink` and `NarrowphaseContactsAuthoring` under those names.
 void RegisterAuthoringBehaviours(engine::BehaviourRegistry& registry);
 
 /// The asset that lists the content scenes, in JSON.

@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/entities/Transforms.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/authoring/ColliderAuthoring.h"
 #include "engine/scene/Renderers.h"
 #include "engine/scene/SceneTemplate.h"
 #include "framework/app/Log.h"
 #include "framework/app/entities/Authoring.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/entities/PrefabUtils.h"
+#include "framework/app/physics/NarrowphaseContacts.h"
+#include "framework/app/physics/PhysicsUtils.h"
 
 namespace Tolvex {
 
@@ -102,7 +106,22 @@ void PrefabManager::ConvertMeshAndMaterial(const engine::SceneObject& object, En
                                                       .receiveShadows = false});
 }
 
-// COLLIDER
+void PrefabManager::ConvertCollider(const engine::SceneObject& object, Entity entity) {
+    constexpr engine::PhysicsMaterial MATERIAL{.friction = 0.5f, .restitution = 0.5f};
+    engine::PhysicsCollider collider;
+    if (const auto* mesh = object.GetBehaviour<engine::MeshColliderAuthoring>()) {
+        collider.value = PhysicsUtils::CreateMeshCollider(mesh->SharedMesh(), {}, MATERIAL);
+    } else if (const auto* box = object.GetBehaviour<engine::BoxColliderAuthoring>()) {
+        const engine::BoxGeometry geometry{.center = box->Center(), .size = box->Size()};
+        collider.value = std::make_shared<engine::BoxCollider>(geometry, engine::CollisionFilter(), MATERIAL);
+    } else {
+        return;
+    }
+    engine::EntityManager& entities = Ecs::Entities();
+    entities.Add<engine::PhysicsWorldIndex>(entity);
+    entities.Add(entity, collider);
+    entities.Add<NarrowphaseContactsTag>(entity);
+}
 
 void PrefabManager::OnDispose() {
     m_bakedPrefabs.clear();
