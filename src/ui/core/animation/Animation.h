@@ -7,7 +7,7 @@ namespace Pravix {
 class AnimationSystem;
 
 /// A timeline: batches that play one after another, each of numbered tracks that play side by side. It moves in fixed
-/// steps of its frame rate. While it runs, the current core's animation system keeps it; it destroys itself once every
+/// steps of its frame rate. While it runs, the current core's animation system keeps it; it stops by itself once every
 /// object that its drivers and callbacks are bound to is gone.
 ///
 ///     animation.AddTween(0, 0.2f, CreateScaleDriver(modifier), Float2(0, 0), Float2(1, 1), Ease::OUT_BACK);
@@ -123,20 +123,23 @@ private:
         AddTask(track, std::make_unique<AnimationTasks::Tween<T>>(duration, driver, from, to, std::move(curve)));
     }
     void AddOwnBatch(std::unique_ptr<Task> task);
+    Wait& AddWait(uint8_t track, Duration duration);
 
-    void Run(float deltaTime, int64_t coreCycle);
+    void Run(float deltaTime);
     void Step();
     void WarmUpTasks();
     float StepTasks(float deltaTime);
     float RunBatch(Batch& batch, float deltaTime);
     void ResetTasks();
+    template <class Advance>
+    bool AdvanceTrack(Batch& batch, size_t track, Advance advance);
     bool IsOrphaned() const;
     void SetState(State state);
 
     Weak<AnimationSystem> m_system;
     std::vector<std::unique_ptr<Batch>> m_batches;
     size_t m_currentBatch = 0;
-    // Counts resets and destruction, so that a step notices when a task's callback pulled the timeline from under it.
+    // Counts resets and endings, so that a step notices when a task's callback pulled the timeline from under it.
     uint32_t m_revision = 0;
 
     int m_frameRate = 0;
@@ -150,7 +153,9 @@ private:
     int m_playCount = 1;
     int m_currentCycle = 0;
     int64_t m_playStarted = -1;
+    uint64_t m_lastPass = 0;
     float m_deltaTime = 0;
+    bool m_cycleTookTime = false;
     bool m_destroyAfter = false;
     bool m_isDestroyed = false;
 };

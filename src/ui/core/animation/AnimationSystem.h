@@ -33,6 +33,7 @@ private:
     Weak<PravixCore> m_core;
     int m_defaultFrameRate;
     bool m_paused = false;
+    uint64_t m_pass = 0;
     PassList<Ptr<Animation>> m_players;
 };
 

@@ -27,7 +27,6 @@ public:
 
     virtual T Interpolate(T /*startValue*/, T /*endValue*/, float /*t*/) const { return T{}; }
 
-    bool HasOwner() const { return m_setter.HasOwner(); }
     /// True once the object that the setter is bound to is gone.
     bool IsOrphaned() const { return m_setter.IsOrphaned(); }
 
@@ -62,8 +61,8 @@ public:
 
     void Set(T value) override {
         T merged = this->Get();
-        for (auto component : {VectorComponent::X, VectorComponent::Y, VectorComponent::Z, VectorComponent::W}) {
-            if ((static_cast<int>(m_components) & static_cast<int>(component)) == 0) continue;
+        for (const VectorComponent component : VECTOR_COMPONENTS) {
+            if (!HasComponent(m_components, component)) continue;
             if (const auto number = value.Get(component)) merged = merged.Modify(component, *number);
         }
         Driver<T>::Set(merged);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Callbacks.h"
+
 namespace Pravix {
 
 enum class Ease {
@@ -77,7 +79,7 @@ public:
     float operator()(float progress) const { return m_function ? m_function(progress) : progress; }
 
 private:
-    std::function<float(float)> m_function;
+    EvaluateFunction m_function;
 };
 
 }  // namespace Pravix

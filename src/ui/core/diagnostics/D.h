@@ -2,12 +2,17 @@
 
 #include <source_location>
 
+#include "foundation/util/Logger.h"
+
 namespace Pravix {
 
 /// The UI's logger. It stamps each message with the current core's index, state and frame: "[0-REG-1234]  text".
 class D {
 public:
     enum class MessageType { INFO, WARNING, ERROR };
+
+    /// `D` as a logger for the foundation library.
+    static ILogger& Logger();
 
     /// Info, warning and error.
     static void L(std::string_view message);

@@ -18,7 +18,7 @@ public:
     std::span<const Ptr<PointerListener>> Listeners() const { return m_listeners.Items(); }
     int ListenerCount() const { return static_cast<int>(m_listeners.Size()); }
     void AddListener(Ptr<PointerListener> listener);
-    void RemoveListener(const Ptr<PointerListener>& listener);
+    void RemoveListener(const Ptr<PointerListener>& listener) { m_listeners.Remove(listener); }
     void RemoveListeners() { m_listeners.Clear(); }
 
     /// Tells the listeners that the element is about to stop taking input.

@@ -19,8 +19,10 @@ constexpr bool HasFlag(PointerPhase phase, PointerPhase flag) {
 /// Which element hides a pointer, this frame, from all that lies behind it.
 struct PointerConsume {
     void Reset() { *this = {}; }
+    /// Stays true for the frame even if the element is destroyed, so that a tap never falls through a closing popup.
+    bool IsTaken() const { return element != UIElement(); }
 
-    std::optional<UIElement> element;
+    UIElement element;
     /// The place of its receiver, counted from the front.
     int index = 0;
 };

@@ -31,7 +31,7 @@ private:
     void OnHandle(InputSystem& input, const PointerReceiver& receiver) override;
     void OnCancel() override;
     void FindPress(std::span<const Touch> touches, const PointerReceiver& receiver);
-    void HandleInside(const Touch& touch);
+    void HandleInside(const Touch& touch, const PointerReceiver& receiver);
     void HandleOutside(const Touch& touch);
 
     static inline uint32_t s_clickCancelCounter = 0;

@@ -34,15 +34,15 @@ public:
     explicit PravixCore(const PravixBuilder& builder);
 
     /// The core that new tasks, animations and log lines belong to; null when there is none.
-    static PravixCore* Current();
+    static PravixCore* Current() { return s_current.Get(); }
     /// The current core. Throws `InvalidOperationError` when there is none.
     static PravixCore& Require();
     /// Every core ever built, each at its `Index`. A destroyed core leaves an empty entry.
-    static std::span<const Weak<PravixCore>> All();
+    static std::span<const Weak<PravixCore>> All() { return s_cores; }
     static int Count() { return static_cast<int>(All().size()); }
-    static PravixCore* Get(int index);
+    static PravixCore* Get(int index) { return s_cores.at(static_cast<size_t>(index)).Get(); }
     /// Forgets the current core.
-    static void Reset();
+    static void Reset() { s_current.Reset(); }
 
     bool IsCurrent() const { return Current() == this; }
     /// Makes this core the current one until the matching `EndUse`.
@@ -140,6 +140,9 @@ private:
     void MeasureFrameRate();
     void DetectScreenChanges();
     void LogStateTimes() const;
+
+    static inline Weak<PravixCore> s_current;
+    static inline std::vector<Weak<PravixCore>> s_cores;
 
     std::string m_guid;
     int m_index;
