@@ -5,7 +5,8 @@
 
 namespace Pravix {
 
-using AnimationTasks::ActionTrigger, AnimationTasks::EventTrigger, AnimationTasks::Progress, AnimationTasks::Target, AnimationTasks::TargetOf;
+using AnimationTasks::ActionTrigger, AnimationTasks::EventTrigger, AnimationTasks::Progress, AnimationTasks::Target,
+    AnimationTasks::TargetOf;
 
 namespace {
 

@@ -88,7 +88,8 @@ bool ConfigManager::ChangeCollectionName(const std::string& configName, const st
 }
 
 bool ConfigManager::ChangeParameterName(const ConfigPath& path, const std::string& newName) {
-    return GetParamWithPath(path) && Rename(FindCollection(path.config, path.collection)->m_entries, path.parameter, newName);
+    return GetParamWithPath(path) &&
+           Rename(FindCollection(path.config, path.collection)->m_entries, path.parameter, newName);
 }
 
 void ConfigManager::RemoveConfig(const std::string& configName) {
@@ -100,7 +101,8 @@ void ConfigManager::RemoveCollection(const std::string& configName, const std::s
 }
 
 void ConfigManager::RemoveParameter(const ConfigPath& path) {
-    if (GetParamWithPath(path)) RemoveAndDestroy(FindCollection(path.config, path.collection)->m_entries, path.parameter);
+    if (GetParamWithPath(path))
+        RemoveAndDestroy(FindCollection(path.config, path.collection)->m_entries, path.parameter);
 }
 
 void ConfigManager::Clear() {

@@ -6,10 +6,10 @@
 #include "foundation/math/Float4.h"
 #include "foundation/math/Int2.h"
 #include "foundation/text/Utf.h"
+#include "foundation/util/TypeName.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/values/Gradient.h"
 #include "ui/core/values/Number.h"
-#include "foundation/util/TypeName.h"
 
 namespace Pravix::SerializeUtils {
 
@@ -41,7 +41,8 @@ std::optional<T> ReadInteger(std::string_view text) {
 
 template <class T>
 void AddInteger(Serializers& serializers, std::string_view name, Report report = D::E) {
-    Add<T>(serializers, name, ReadInteger<T>, [](T value) { return std::to_string(value); }, report);
+    Add<T>(
+        serializers, name, ReadInteger<T>, [](T value) { return std::to_string(value); }, report);
 }
 
 /// A type with its own `TryParse`, written as its fields between commas.

@@ -46,7 +46,8 @@ void DebugDisplay::Enable() {
     if (std::exchange(m_enabled, true)) return;
     m_baseElement.SetActivity(true);
     D::OnMessage.Add(this, [this](std::string_view message, D::MessageType) { (m_log += message) += '\n'; });
-    D::OnStaticMessage.Add(this, [this](std::string_view label, std::string_view value) { m_static[std::string(label)] = value; });
+    D::OnStaticMessage.Add(
+        this, [this](std::string_view label, std::string_view value) { m_static[std::string(label)] = value; });
 }
 
 void DebugDisplay::Disable() {
@@ -64,7 +65,8 @@ void DebugDisplay::ClearAll() {
 void DebugDisplay::Update() {
     if (!m_baseElement) return;
     m_staticText.clear();
-    for (const auto& [label, value] : m_static) fmt::format_to(std::back_inserter(m_staticText), "{}: {}\n", label, value);
+    for (const auto& [label, value] : m_static)
+        fmt::format_to(std::back_inserter(m_staticText), "{}: {}\n", label, value);
     if (m_autoClearStatic) ClearStatic();
     m_staticView->SetContent(m_staticText);
     m_logView->SetContent(m_log);

@@ -46,59 +46,59 @@ int CountElements(const UIRoot& root) {
 void WriteIntegration(std::string& text, const PravixCore& core) {
     constexpr std::array ORIENTATIONS{"LANDSCAPE_LEFT", "LANDSCAPE_RIGHT", "PORTRAIT", "PORTRAIT_UPSIDE_DOWN"};
     const IDevice& device = core.Device();
-    WriteSection(text, "Integration", {
-        {"Current time", core.CurrentTime()},
-        {"Delta time", core.DeltaTime()},
-        {"Unscaled delta time", core.DeltaTimeUnscaled()},
-        {"Color space", device.ColorSpace() == ColorSpace::GAMMA ? "GAMMA" : "LINEAR"},
-        {"Content scale", device.WindowContentScale()},
-        {"Screen orientation", ORIENTATIONS.at(static_cast<size_t>(device.ScreenOrientation()))},
-        {"Screen safe margins", device.ScreenSafeMargin()},
-        {"Window width", device.WindowWidth()},
-        {"Window height", device.WindowHeight()}});
+    WriteSection(text, "Integration",
+                 {{"Current time", core.CurrentTime()},
+                  {"Delta time", core.DeltaTime()},
+                  {"Unscaled delta time", core.DeltaTimeUnscaled()},
+                  {"Color space", device.ColorSpace() == ColorSpace::GAMMA ? "GAMMA" : "LINEAR"},
+                  {"Content scale", device.WindowContentScale()},
+                  {"Screen orientation", ORIENTATIONS.at(static_cast<size_t>(device.ScreenOrientation()))},
+                  {"Screen safe margins", device.ScreenSafeMargin()},
+                  {"Window width", device.WindowWidth()},
+                  {"Window height", device.WindowHeight()}});
 }
 
 void WriteAtlas(std::string& text, int position, const TextureAtlas& atlas) {
-    WriteSection(text, fmt::format("Texture atlas {}", position), {
-        {"Id", atlas.Id().Name()},
-        {"Size", fmt::format("{}x{}", atlas.Width(), atlas.Height())},
-        {"Padding", atlas.Padding()},
-        {"Frame count", atlas.FrameCount()},
-        {"Last recover", atlas.LastRecover()}});
+    WriteSection(text, fmt::format("Texture atlas {}", position),
+                 {{"Id", atlas.Id().Name()},
+                  {"Size", fmt::format("{}x{}", atlas.Width(), atlas.Height())},
+                  {"Padding", atlas.Padding()},
+                  {"Frame count", atlas.FrameCount()},
+                  {"Last recover", atlas.LastRecover()}});
 }
 
 void WriteRoot(std::string& text, int position, const UIRoot& root) {
-    WriteSection(text, fmt::format("Root {}", position), {
-        {"Root element count", root.RootElements().size()},
-        {"Total element count", CountElements(root)},
-        {"Quad count", root.QuadCount()},
-        {"Quad capacity", root.QuadCapacity()},
-        {"Vertex buffer size", root.Mesh().VertexBufferSize()},
-        {"Index count", root.Mesh().IndexCount()},
-        {"Batch count", root.Batches().size()}});
+    WriteSection(text, fmt::format("Root {}", position),
+                 {{"Root element count", root.RootElements().size()},
+                  {"Total element count", CountElements(root)},
+                  {"Quad count", root.QuadCount()},
+                  {"Quad capacity", root.QuadCapacity()},
+                  {"Vertex buffer size", root.Mesh().VertexBufferSize()},
+                  {"Index count", root.Mesh().IndexCount()},
+                  {"Batch count", root.Batches().size()}});
 }
 
 void WriteCore(std::string& text, const PravixCore& core) {
     int elements = 0;
     for (const auto& root : core.UI().Roots()) elements += CountElements(*root);
     text += fmt::format("Core: {}\n", core.Name());
-    WriteValues(text, 1, {
-        {"GUID", core.GUID()},
-        {"Current core", core.IsCurrent()},
-        {"Update count", core.Cycle()},
-        {"Update state", NameOf(core.CycleState())},
-        {"Update slot", NameOf(core.UpdateSlot())},
-        {"FPS", core.FPS()},
-        {"Task count", core.TaskCount()},
-        {"Update loop count", core.UpdateLoopCount()},
-        {"Elements in hierarchy", elements}});
+    WriteValues(text, 1,
+                {{"GUID", core.GUID()},
+                 {"Current core", core.IsCurrent()},
+                 {"Update count", core.Cycle()},
+                 {"Update state", NameOf(core.CycleState())},
+                 {"Update slot", NameOf(core.UpdateSlot())},
+                 {"FPS", core.FPS()},
+                 {"Task count", core.TaskCount()},
+                 {"Update loop count", core.UpdateLoopCount()},
+                 {"Elements in hierarchy", elements}});
     WriteIntegration(text, core);
     for (int position = 0; const auto& atlas : core.UI().TextureAtlases()) WriteAtlas(text, position++, *atlas);
     const AnimationSystem& animations = core.AnimationSystem();
-    WriteSection(text, "Animation System", {
-        {"Default frame rate", animations.DefaultFrameRate()},
-        {"Player Count", animations.PlayerCount()},
-        {"Paused", animations.Paused()}});
+    WriteSection(text, "Animation System",
+                 {{"Default frame rate", animations.DefaultFrameRate()},
+                  {"Player Count", animations.PlayerCount()},
+                  {"Paused", animations.Paused()}});
     for (int position = 0; const auto& root : core.UI().Roots()) WriteRoot(text, position++, *root);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/files/Files.h"
 #include "engine/host/Application.h"
 #include "engine/serialization/Guid.h"
+#include "foundation/util/TypeName.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/runtime/PravixCore.h"
-#include "foundation/util/TypeName.h"
 
 namespace Pravix {
 

@@ -20,20 +20,13 @@ constexpr KeyBinding SHORTCUTS[] = {
 
 /// Of several that are held, the first of this list repeats.
 constexpr KeyBinding EDITING_KEYS[] = {
-    {Key::ESCAPE, KeyboardEvent::ESCAPE},
-    {Key::ENTER, KeyboardEvent::ENTER},
-    {Key::NUMPAD_ENTER, KeyboardEvent::ENTER},
-    {Key::BACKSPACE, KeyboardEvent::BACKSPACE},
-    {Key::DELETE, KeyboardEvent::DELETE},
-    {Key::TAB, KeyboardEvent::TAB},
-    {Key::LEFT_ARROW, KeyboardEvent::LEFT},
-    {Key::RIGHT_ARROW, KeyboardEvent::RIGHT},
-    {Key::DOWN_ARROW, KeyboardEvent::DOWN},
-    {Key::UP_ARROW, KeyboardEvent::UP},
-    {Key::HOME, KeyboardEvent::HOME},
-    {Key::END, KeyboardEvent::END},
-    {Key::PAGE_UP, KeyboardEvent::PAGE_UP},
-    {Key::PAGE_DOWN, KeyboardEvent::PAGE_DOWN},
+    {Key::ESCAPE, KeyboardEvent::ESCAPE},      {Key::ENTER, KeyboardEvent::ENTER},
+    {Key::NUMPAD_ENTER, KeyboardEvent::ENTER}, {Key::BACKSPACE, KeyboardEvent::BACKSPACE},
+    {Key::DELETE, KeyboardEvent::DELETE},      {Key::TAB, KeyboardEvent::TAB},
+    {Key::LEFT_ARROW, KeyboardEvent::LEFT},    {Key::RIGHT_ARROW, KeyboardEvent::RIGHT},
+    {Key::DOWN_ARROW, KeyboardEvent::DOWN},    {Key::UP_ARROW, KeyboardEvent::UP},
+    {Key::HOME, KeyboardEvent::HOME},          {Key::END, KeyboardEvent::END},
+    {Key::PAGE_UP, KeyboardEvent::PAGE_UP},    {Key::PAGE_DOWN, KeyboardEvent::PAGE_DOWN},
 };
 
 bool IsControl(char32_t character) {

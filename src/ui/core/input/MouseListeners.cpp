@@ -26,7 +26,10 @@ bool MouseListener::HasMouse(const InputSystem& input, const PointerReceiver& re
 }
 
 ClickListener::ClickListener(uint8_t button, Action press, Action release, Action cancel)
-    : MouseButtonListener(button), m_press(std::move(press)), m_release(std::move(release)), m_cancel(std::move(cancel)) {}
+    : MouseButtonListener(button),
+      m_press(std::move(press)),
+      m_release(std::move(release)),
+      m_cancel(std::move(cancel)) {}
 
 void ClickListener::OnHandle(InputSystem& input, const PointerReceiver& receiver) {
     const bool held = input.GetMouseButtonRetain(m_button);

@@ -40,8 +40,9 @@ void TouchClickListener::OnHandle(InputSystem& input, const PointerReceiver& rec
 }
 
 void TouchClickListener::FindPress(std::span<const Touch> touches, const PointerReceiver& receiver) {
-    const auto press = std::ranges::find_if(
-        touches, [&](const Touch& touch) { return IsPressed(touch) && !IsConsumed(touch.consumedBy, receiver.Index()); });
+    const auto press = std::ranges::find_if(touches, [&](const Touch& touch) {
+        return IsPressed(touch) && !IsConsumed(touch.consumedBy, receiver.Index());
+    });
     if (press != touches.end() && !IsOutside(*press, receiver)) m_touchId = press->id;
 }
 
@@ -65,8 +66,12 @@ void TouchClickListener::OnCancel() {
     if (std::exchange(m_pressed, false)) TryToInvoke(m_cancel);
 }
 
-TouchDragListener::TouchDragListener(Action press, std::function<void(Float2)> move, Action release, bool listenStationary)
-    : m_press(std::move(press)), m_release(std::move(release)), m_move(std::move(move)), m_listenStationary(listenStationary) {}
+TouchDragListener::TouchDragListener(Action press, std::function<void(Float2)> move, Action release,
+                                     bool listenStationary)
+    : m_press(std::move(press)),
+      m_release(std::move(release)),
+      m_move(std::move(move)),
+      m_listenStationary(listenStationary) {}
 
 void TouchDragListener::OnHandle(InputSystem& input, const PointerReceiver& receiver) {
     if (m_touchId == NO_TOUCH) FindPress(input.Touches(), receiver);

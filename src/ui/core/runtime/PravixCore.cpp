@@ -2,6 +2,7 @@
 
 #include "foundation/image/RawImage.h"
 #include "foundation/text/String32.h"
+#include "foundation/util/TypeName.h"
 #include "ui/core/animation/AnimationSystem.h"
 #include "ui/core/config/ConfigManager.h"
 #include "ui/core/diagnostics/D.h"
@@ -16,7 +17,6 @@
 #include "ui/core/resources/TextStyleManager.h"
 #include "ui/core/runtime/PravixBuilder.h"
 #include "ui/core/runtime/Updatable.h"
-#include "foundation/util/TypeName.h"
 #include "ui/elements/graphics/UISystem.h"
 
 namespace Pravix {
@@ -216,9 +216,8 @@ void PravixCore::RemoveUpdatable(Updatable& updatable) {
 void PravixCore::RunChain(Pravix::CycleState state, Pravix::UpdateSlot slot) {
     ChangeCycleState(state);
     m_updateSlot = slot;
-    ChainOf(slot).ForEach([](const Ptr<Updatable>& updatable) {
-        RunGuarded("UI update", [&] { updatable->Update(); });
-    });
+    ChainOf(slot).ForEach(
+        [](const Ptr<Updatable>& updatable) { RunGuarded("UI update", [&] { updatable->Update(); }); });
 }
 
 bool PravixCore::CallAction(const std::string& actionKey) {
@@ -229,7 +228,8 @@ bool PravixCore::CallAction(const std::string& actionKey) {
 
 bool PravixCore::CallAction(const std::string& actionKey, const std::any& object) {
     if (m_actionListener) return m_actionListener->CallAction(actionKey, object);
-    D::W("Missing ActionListener! Trying to call action: " + actionKey + " With object: " + ShortTypeName(object.type()));
+    D::W("Missing ActionListener! Trying to call action: " + actionKey +
+         " With object: " + ShortTypeName(object.type()));
     return false;
 }
 

@@ -52,7 +52,8 @@ std::string GradientBase::ToString() const {
 
 void Gradient::SetColor(Color color, float position) {
     const GradientColor stop(color, position);
-    const auto place = std::ranges::find_if(m_colors, [&](const auto& other) { return other.position >= stop.position; });
+    const auto place =
+        std::ranges::find_if(m_colors, [&](const auto& other) { return other.position >= stop.position; });
     if (place != m_colors.end() && place->position == stop.position) {
         *place = stop;
     } else {

@@ -43,7 +43,8 @@ bool IsLetterOrDigit(char32_t codePoint) {
         {0xF7, 0xF7},     {0x300, 0x36F},     {0x2000, 0x2BFF},   {0x2E00, 0x303F},   {0xD800, 0xF8FF},
         {0xFE00, 0xFE6F}, {0xFEFF, 0xFF0F},   {0xFFE0, 0xFFFF},   {0x1F000, 0x1FFFF},
     };
-    return std::ranges::none_of(OTHERS, [&](auto block) { return codePoint >= block.first && codePoint <= block.second; });
+    return std::ranges::none_of(OTHERS,
+                                [&](auto block) { return codePoint >= block.first && codePoint <= block.second; });
 }
 
 std::string Simplify(std::string_view text) {
