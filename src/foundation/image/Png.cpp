@@ -1,5 +1,7 @@
 #include "foundation/image/Png.h"
 
+#include <bit>
+
 #include "foundation/compression/Deflate.h"
 #include "foundation/memory/BufferReaders.h"
 
@@ -25,17 +27,37 @@ std::string NameOf(Png::ColorType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-/// Adds to each byte what `predict(left, above, upperLeft)` makes of its neighbours, which stay in registers.
+/// The bytes of one pixel, widened so that they can all be worked on at once.
+using Pixel = int16_t __attribute__((vector_size(16)));
+using PackedPixel = uint8_t __attribute__((vector_size(8)));
+
+template <size_t BytesPerPixel>
+Pixel LoadPixel(const uint8_t* bytes) {
+    uint64_t packed = 0;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < BytesPerPixel; ++i) packed |= uint64_t{bytes[i]} << 8 * i;
+    static_assert(std::endian::native == std::endian::little);
+    return __builtin_convertvector(std::bit_cast<PackedPixel>(packed), Pixel);
+}
+
+/// For numbers and for whole pixels alike.
+template <class T>
+T Paeth(T a, T b, T c) {
+    const auto magnitude = [](T value) { return value > -value ? value : -value; };
+    const T toA = magnitude(b - c), toB = magnitude(a - c), toC = magnitude(a + b - c - c);
+    return toC < (toB < toA ? toB : toA) ? c : toB < toA ? b : a;
+}
+
+/// Adds to each pixel what `predict(left, above, upperLeft)` makes of its neighbours.
 template <size_t BytesPerPixel, class Predictor>
 void AddPrediction(const uint8_t* source, const uint8_t* above, std::span<uint8_t> row, Predictor predict) {
-    uint8_t left[BytesPerPixel]{}, upperLeft[BytesPerPixel]{};
+    Pixel left{}, upperLeft{};
     for (size_t x = 0; x < row.size(); x += BytesPerPixel) {
-#pragma GCC unroll 8
-        for (size_t i = 0; i < BytesPerPixel; ++i) {
-            const uint8_t up = above[x + i];
-            row[x + i] = left[i] = static_cast<uint8_t>(source[x + i] + predict(left[i], up, upperLeft[i]));
-            upperLeft[i] = up;
-        }
+        const Pixel up = LoadPixel<BytesPerPixel>(above + x);
+        left = (LoadPixel<BytesPerPixel>(source + x) + predict(left, up, upperLeft)) & 0xFF;
+        upperLeft = up;
+        const PackedPixel packed = __builtin_convertvector(left, PackedPixel);
+        std::memcpy(row.data() + x, &packed, BytesPerPixel);
     }
 }
 
@@ -48,10 +70,10 @@ void ApplyFilters(const uint8_t* source, RawImage& image) {
         const auto add = [&](auto predict) { AddPrediction<BytesPerPixel>(source, above, row, predict); };
         switch (const uint8_t type = *source++; static_cast<Png::Filter>(type)) {
             case Png::Filter::None: std::memcpy(row.data(), source, row.size()); break;
-            case Png::Filter::Sub: add([](int left, int, int) { return left; }); break;
-            case Png::Filter::Up: add([](int, int up, int) { return up; }); break;
-            case Png::Filter::Average: add([](int left, int up, int) { return (left + up) / 2; }); break;
-            case Png::Filter::Paeth: add([](int a, int b, int c) { return Png::PaethPredictor2(a, b, c); }); break;
+            case Png::Filter::Sub: add([](Pixel left, Pixel, Pixel) { return left; }); break;
+            case Png::Filter::Up: add([](Pixel, Pixel up, Pixel) { return up; }); break;
+            case Png::Filter::Average: add([](Pixel left, Pixel up, Pixel) { return (left + up) >> 1; }); break;
+            case Png::Filter::Paeth: add([](Pixel a, Pixel b, Pixel c) { return Paeth(a, b, c); }); break;
             default: throw FormatError(fmt::format("Unsupported filter type: {}", type));
         }
         source += row.size();
@@ -199,9 +221,7 @@ int Png::PaethPredictor(int a, int b, int c) {
 }
 
 int Png::PaethPredictor2(int a, int b, int c) {
-    const int toA = std::abs(b - c), toB = std::abs(a - c), toC = std::abs(a + b - 2 * c);
-    const int nearer = a ^ ((a ^ b) & -(toB < toA));
-    return nearer ^ ((nearer ^ c) & -(toC < std::min(toA, toB)));
+    return Paeth(a, b, c);
 }
 
 }  // namespace Kandrel

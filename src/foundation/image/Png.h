@@ -67,7 +67,7 @@ public:
 
     /// The one of the left, upper and upper left neighbours that is nearest to a + b - c.
     static int PaethPredictor(int a, int b, int c);
-    /// The same, in a form without branches.
+    /// The same, in the form that the decoder applies to whole pixels.
     static int PaethPredictor2(int a, int b, int c);
 
 private:

@@ -19,6 +19,8 @@ struct Color256 {
     constexpr explicit Color256(uint8_t rgb, uint8_t a = 255) : Color256(rgb, rgb, rgb, a) {}
     /// From "RRGGBB" or "RRGGBBAA", with or without a '#'. Anything else gives white.
     explicit Color256(std::string_view hex);
+    template <std::same_as<char> Char>
+    Color256(const Char* hex) : Color256(std::string_view(hex)) {}
     constexpr Color256(Color color) : Color256(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)) {}
     constexpr operator Color() const { return {ToFloat(r), ToFloat(g), ToFloat(b), ToFloat(a)}; }
 
