@@ -1,13 +1,10 @@
 #pragma once
 
+#include "support/engine/TestEngine.h"
 #include "ui/core/input/Key.h"
 #include "ui/core/runtime/PravixBuilder.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/tree/UIElement.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace Pravix {
 class UIRoot;
@@ -28,8 +25,6 @@ public:
     struct Options {
         int width = 1920;
         int height = 1080;
-        /// Draws for real, which `Screenshot` and `Pixel` need.
-        bool graphics = false;
         /// Changes the builder before the core is made from it.
         std::function<void(Pravix::PravixBuilder&)> configure;
     };
@@ -38,7 +33,7 @@ public:
     explicit UITestContext(Options options);
     ~UITestContext();
 
-    engine::Engine& Engine() const { return *m_engine; }
+    TestEngine& Engine() const { return *m_engine; }
     Pravix::PravixCore& Core() const { return *m_core; }
     Pravix::UIRoot& Root() const { return *m_root; }
     /// A root element as large as the screen, one unit to the pixel.
@@ -67,13 +62,15 @@ public:
     void KeyUp(Pravix::Key key);
     void PressKey(Pravix::Key key);
 
-    /// Runs a frame and writes its picture as a PNG.
+    /// Runs a frame and writes its picture as a PNG. `Engine().Snapshot` gives the whole picture to a test.
     void Screenshot(const std::filesystem::path& file);
-    /// The colour that the last frame left at a position.
+    /// Draws the screen as it is, and reads one pixel.
     Kandrel::Color Pixel(int x, int y) const;
 
 private:
-    std::unique_ptr<engine::Engine> m_engine;
+    void Send(const engine::InputEvent& event);
+
+    std::unique_ptr<TestEngine> m_engine;
     Kandrel::Ptr<Pravix::PravixCore> m_core;
     Kandrel::Ptr<Pravix::UIRoot> m_root;
     Pravix::UIElement m_screen;
