@@ -11,6 +11,7 @@ constexpr float LIMIT_RECOVERY = 0.5f;
 constexpr float MAX_LIMIT_RECOVERY = 0.05f;
 /// A lock is mended at once, up to this much: beyond it, the straight line of a row is a poor guess at a turn.
 constexpr float MAX_LOCK_RECOVERY = 0.25f;
+constexpr float MIN_LOCK_REMAINDER = 1e-3f;
 
 quaternion Turn(float3 rotationVector) {
     const float angle = glm::length(rotationVector);
@@ -55,8 +56,21 @@ int Solver::AddLimit(const Axis& axis, float gap) {
         {.kind = Row::Kind::LIMIT, .axis = axis, .error = gap, .targetSpeed = -std::max(gap, 0.0f) / m_deltaTime});
 }
 
-void Solver::AddLock(const Axis& axis, float error) {
-    Add({.kind = Row::Kind::LOCK, .axis = axis, .error = error});
+// The locks of one joint would undo each other's work, pass after pass. So each is stripped of what it shares with
+// those before it: together they ask for the same, and one pass satisfies them all.
+void Solver::AddLock(Axis axis, float error) {
+    error = std::clamp(error, -MAX_LOCK_RECOVERY, MAX_LOCK_RECOVERY);
+    for (auto row = m_rows.rbegin(); row != m_rows.rend() && row->axis.a == axis.a && row->axis.b == axis.b; ++row) {
+        if (row->kind != Row::Kind::LOCK || row->response <= 0) continue;
+        const float shared = ResponseAlong(axis, *row) / row->response;
+        axis.linear -= row->axis.linear * shared;
+        axis.angularA -= row->axis.angularA * shared;
+        axis.angularB -= row->axis.angularB * shared;
+        error -= row->error * shared;
+    }
+    // Nothing is left of a lock that the others imply.
+    const float3 remainder = glm::abs(axis.linear) + glm::abs(axis.angularA);
+    if (glm::length(remainder) > MIN_LOCK_REMAINDER) Add({.kind = Row::Kind::LOCK, .axis = axis, .error = error});
 }
 
 void Solver::AddFriction(const Axis& axis, int limit, float share) {
@@ -64,15 +78,17 @@ void Solver::AddFriction(const Axis& axis, int limit, float share) {
 }
 
 int Solver::Add(Row row) {
-    const Axis& axis = row.axis;
-    const Inertia& a = m_inertias[axis.a];
-    const Inertia& b = m_inertias[axis.b];
-    row.turnA = a.inverseInertia * axis.angularA;
-    row.turnB = b.inverseInertia * axis.angularB;
-    row.response = (a.inverseMass + b.inverseMass) * glm::dot(axis.linear, axis.linear) +
-                   glm::dot(axis.angularA, row.turnA) + glm::dot(axis.angularB, row.turnB);
+    row.turnA = m_inertias[row.axis.a].inverseInertia * row.axis.angularA;
+    row.turnB = m_inertias[row.axis.b].inverseInertia * row.axis.angularB;
+    row.response = ResponseAlong(row.axis, row);
     m_rows.push_back(row);
     return int(m_rows.size()) - 1;
+}
+
+/// The speed that a unit impulse of a row adds along an axis of the same two bodies.
+float Solver::ResponseAlong(const Axis& axis, const Row& row) const {
+    return (m_inertias[axis.a].inverseMass + m_inertias[axis.b].inverseMass) * glm::dot(axis.linear, row.axis.linear) +
+           glm::dot(axis.angularA, row.turnA) + glm::dot(axis.angularB, row.turnB);
 }
 
 float Solver::SpeedAlong(const Axis& axis, std::span<const Twist> twists) {
@@ -91,11 +107,7 @@ void Solver::SolvePositions(int iterations) {
     for (int i = 0; i < std::ssize(m_rows); ++i) {
         Row& row = m_rows[i];
         float wanted = -GapAfterStep(i);
-        if (row.kind == Row::Kind::LOCK) {
-            wanted = std::clamp(wanted, -MAX_LOCK_RECOVERY, MAX_LOCK_RECOVERY);
-        } else if (wanted > 0) {
-            wanted = std::min(wanted * LIMIT_RECOVERY, MAX_LIMIT_RECOVERY);
-        }
+        if (row.kind == Row::Kind::LIMIT && wanted > 0) wanted = std::min(wanted * LIMIT_RECOVERY, MAX_LIMIT_RECOVERY);
         row.targetSpeed = wanted / m_deltaTime;
         row.impulse = 0;
     }

@@ -31,7 +31,7 @@ public:
     /// Keeps `gap`, which grows along the axis, from going below zero. Returns the row.
     int AddLimit(const Axis& axis, float gap);
     /// Holds `error`, which grows along the axis, at zero.
-    void AddLock(const Axis& axis, float error);
+    void AddLock(Axis axis, float error);
     /// Resists motion along the axis with up to a share of a limit's impulse.
     void AddFriction(const Axis& axis, int limit, float share);
     /// Makes a limit throw the bodies apart.
@@ -77,6 +77,7 @@ private:
     };
 
     static float SpeedAlong(const Axis& axis, std::span<const Twist> twists);
+    float ResponseAlong(const Axis& axis, const Row& row) const;
     int SlotOf(int body) const;
     int Add(Row row);
     void Iterate(std::span<Twist> twists, int iterations);
