@@ -8,24 +8,18 @@ namespace Pravix {
 /// Fills its element with a colour or a gradient.
 class Geometry : public TintedGraphics {
 public:
-    Geometry() = default;
-
-    /// These attach it to the element.
-    explicit Geometry(UIElement element, Color color = Color::White);
-    Geometry(UIElement element, std::string_view color);
-    Geometry(UIElement element, Color color0, Color color1, Axle gradientAxle);
+    explicit Geometry(Color color = Color::White) { TintedGraphics::SetColor(color); }
+    Geometry(Color color0, Color color1, Axle gradientAxle) { SetGradient(color0, color1, gradientAxle, true); }
 
     float GraphicsSize(Axle, bool, float, float) override { return 0; }
     ITexture* Texture() override;
 
 protected:
     void OnDestroy() override;
-    void OnPreRecalculate() override { UpdateFrames(); }
+    void OnPreRecalculate() override {}
     void OnRecalculate() override;
 
 private:
-    void UpdateFrames();
-
     FrameReference m_frame;
 };
 

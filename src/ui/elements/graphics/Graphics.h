@@ -123,6 +123,7 @@ private:
     Color256 m_finalColor{};
     std::optional<FinalGradient> m_finalGradient;
     Ptr<IMaterial> m_customMaterial;
+    Weak<UIRoot> m_quadRoot;
     std::vector<Quad> m_quads;
     QuadMeshData m_quadMeshData;
     std::vector<TextureRun> m_textureRuns;

@@ -18,8 +18,6 @@ public:
     static constexpr int MAX_VERTEX_COUNT = 65535;
     static constexpr int MAX_BLOCK_COUNT = 1023;
     static constexpr int MAX_QUAD_COUNT = 16383;
-    static constexpr int MAX_INDEX_COUNT = 131070;
-    static constexpr int MAX_BATCH_COUNT = 512;
 
     /// Registers with the core's UI system, which owns it from then on. `UISystem::CreateRoot` adds a renderer.
     explicit UIRoot(PravixCore& core);
@@ -80,6 +78,7 @@ private:
     void BatchElement(DepthHandler& handler, const Viewport& screen);
     void BatchGraphics(Graphics& graphics, const Viewport& viewport);
     void BatchMeshData(MeshData& meshData, ITexture* texture, IMaterial* material, const Viewport& viewport);
+    /// Goes on with the open batch if that suits. False when there is no room for another.
     bool BeginBatch(ITexture* texture, IMaterial* material, const Viewport& viewport);
     void EndBatch(RenderBatch& batch);
     void ReportLimit(Limit limit);

@@ -108,6 +108,7 @@ private:
     bool m_destroyed = false;
 
     Ptr<IDebugDraw> m_debugDraw;
+    float m_pointerRadius;
     Float2 m_pointerPosition{};
     bool m_enableDebugDraw = false;
     bool m_enablePointerDebugDraw = false;

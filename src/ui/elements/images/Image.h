@@ -121,8 +121,10 @@ private:
     Float2 FillSize(Float2 elementSize) const;
     Bounds DisplaySeams() const;
 
+    /// These two answer the rectangle that the picture covers.
+    Bounds PlaceQuads(const Canvas& canvas);
     Bounds Recalculate(const Canvas& canvas, Float2 size);
-    Bounds RecalculateStretch(const Canvas& canvas);
+    void RecalculateStretch(const Canvas& canvas);
     void RecalculateRepeat(const Canvas& canvas, Float2 tileSize);
     void ApplyFill(const Bounds& pictureBounds);
 

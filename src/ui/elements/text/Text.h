@@ -35,6 +35,7 @@ public:
 
     void SetContent(std::string_view content);
     void SetContent(std::u16string_view content);
+    void SetContent(char character) { SetContent(std::string_view(&character, 1)); }
     void SetContent(char16_t character) { SetContent(std::u16string_view(&character, 1)); }
 
     /// Numbers are written without allocating. A `separator` stands between the thousands.
@@ -213,6 +214,7 @@ public:
 
 protected:
     void OnInitialize() override { BindToCore(); }
+    void OnDestroy() override;
     void OnPreRecalculate() override { VersionCheck(); }
     void OnRecalculate() override { UpdateText(); }
 
@@ -234,10 +236,14 @@ private:
     void OnLocaleChanged();
     void UpdateFont();
 
+    /// Parses the content if need be. False when there is nothing to show.
     bool UpdateContent();
-    void UpdateCurrentSize();
-    float FitAutoSize();
-    bool Arrange();
+    float SizeOfParsedContent();
+
+    /// Sizes and places the characters, and answers the rectangle of their block; none when there is nothing to show.
+    std::optional<Bounds> Arrange();
+    int CountArrangedCharacters();
+    Bounds CharacterBox(int index);
     void UpdateText();
 
     static inline float s_boldWidth = 0.185f;
@@ -259,6 +265,7 @@ private:
     float m_currentSize = 0;
     Float2 m_textOffset{0, 0};
     bool m_dirtyFont = true;
+    bool m_fontGiven = false;  ///< The font was handed in, and need not be known to the font manager.
     bool m_dirtyContent = true;
     bool m_resolveLocalizedFont = true;
     bool m_paramsEnabled = false;

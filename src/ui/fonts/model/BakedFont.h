@@ -67,10 +67,7 @@ Bytes WriteBakedFont(const BakedFont& font);
 /// Throws `FormatError` for anything but a whole, consistent font.
 BakedFont ParseBakedFont(ByteSpan file);
 
-/// The sheet as RGBA pixels, the bottom row first: white, with the distance in alpha.
-Bytes AtlasPixels(const BakedFont& font);
-
-/// The font that draws from `atlasTexture`, which holds the sheet's pixels.
+/// The font that draws from `atlasTexture`, which holds the sheet in its alpha channel.
 Ptr<Font> CreateFont(const BakedFont& baked, const std::string& path, Ptr<ITexture> atlasTexture);
 
 }  // namespace Pravix

@@ -1,0 +1,268 @@
+#include "ui/elements/graphics/UIRoot.h"
+
+#include "ui/core/diagnostics/D.h"
+#include "ui/core/engine/IMaterial.h"
+#include "ui/core/engine/IMesh.h"
+#include "ui/core/engine/IRenderer.h"
+#include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/graphics/DepthHandler.h"
+#include "ui/elements/graphics/Graphics.h"
+#include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/graphics/Viewport.h"
+#include "ui/elements/tree/UIRect.h"
+
+namespace Pravix {
+
+namespace {
+
+constexpr int QUADS_PER_BLOCK = UIRoot::BLOCK_SIZE / Quad::VERTEX_COUNT;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && a.y < b.y + b.height && a.x + a.width > b.x && a.y + a.height > b.y;
+}
+
+}  // namespace
+
+UIRoot::UIRoot(PravixCore& core)
+    : m_core(&core),
+      m_mesh(core.Integration().CreateMesh()),
+      m_defaultMaterial(core.UI().CreateMaterial("Pravix/UI")),
+      m_defaultMaterialSDF(core.UI().CreateMaterial("Pravix/UI-SDF")) {
+    core.UI().AddRoot(this);
+}
+
+void UIRoot::Destroy() {
+    if (IsDestroyed()) return;
+    for (UIElement element : std::vector(m_rootElements)) {
+        if (element) element.Destroy();
+    }
+    m_rootElements.clear();
+    m_batches.clear();
+    SetRenderer(nullptr);
+    std::exchange(m_mesh, nullptr)->Destroy();
+
+    UISystem& system = m_core->UI();
+    system.ReleaseMaterial(m_defaultMaterial.Get());
+    system.ReleaseMaterial(m_defaultMaterialSDF.Get());
+    system.RemoveRoot(*this);
+}
+
+void UIRoot::SetRenderer(Ptr<IRenderer> renderer) {
+    if (renderer == m_renderer) return;
+    if (m_renderer) m_renderer->Destroy();
+    m_renderer = std::move(renderer);
+    MarkDirty();
+}
+
+float UIRoot::Width() const {
+    return m_renderer ? m_renderer->Width() : 0;
+}
+
+float UIRoot::Height() const {
+    return m_renderer ? m_renderer->Height() : 0;
+}
+
+void UIRoot::AddRootElement(UIElement element) {
+    UIRect& rect = element.Data();
+    if (rect.Parent()) rect.Parent()->DetachChild(rect);
+    if (rect.Root()) rect.Root()->RemoveRootElement(element);
+    rect.SetRoot(this, true);
+    rect.SetupDepthHandler();
+    m_rootElements.push_back(element);
+}
+
+void UIRoot::RemoveRootElement(UIElement element) {
+    UIRect& rect = element.Data();
+    if (rect.Root() != this) return D::E("UI Element belongs to another Root!");
+    rect.SetRoot(nullptr, false);
+    std::erase(m_rootElements, element);
+}
+
+void UIRoot::DropDestroyedElements() {
+    std::erase_if(m_rootElements, [](UIElement element) { return !element; });
+}
+
+void UIRoot::MarkDirty() {
+    DropDestroyedElements();
+    for (const UIElement element : m_rootElements) element.Data().MarkDirty();
+}
+
+void UIRoot::ReleaseMeshData() {
+    DropDestroyedElements();
+    for (const UIElement element : m_rootElements) element.Data().ReleaseMeshData();
+}
+
+std::optional<uint16_t> UIRoot::ReserveBlock() {
+    if (IsDestroyed()) return std::nullopt;
+    if (!m_freeBlocks.empty()) {
+        const uint16_t block = m_freeBlocks.back();
+        m_freeBlocks.pop_back();
+        return block;
+    }
+    if (m_totalBlockCount == MAX_BLOCK_COUNT) {
+        ReportLimit(VERTICES);
+        return std::nullopt;
+    }
+    m_mesh->SetVertexCount(static_cast<uint16_t>(BLOCK_SIZE * (m_totalBlockCount + 1)));
+    return m_totalBlockCount++;
+}
+
+MeshVertices UIRoot::ReserveMeshVertices(int vertexCount) {
+    MeshVertices vertices(*this);
+    vertices.Expand(vertexCount + 1);
+    return vertices;
+}
+
+void UIRoot::IncreaseQuadCapacity() {
+    const int firstVertex = ReserveBlock().value() * BLOCK_SIZE;
+    for (int i = 0; i < QUADS_PER_BLOCK; ++i) m_freeQuads.emplace_back(*m_mesh, firstVertex + i * Quad::VERTEX_COUNT);
+    m_quadCapacity += QUADS_PER_BLOCK;
+}
+
+bool UIRoot::ReserveQuads(int count, std::vector<Quad>& quads) {
+    if (IsDestroyed()) return false;
+    const int blocksLeft = MAX_BLOCK_COUNT - m_totalBlockCount + static_cast<int>(m_freeBlocks.size());
+    if (count > std::ssize(m_freeQuads) + blocksLeft * QUADS_PER_BLOCK) {
+        ReportLimit(VERTICES);
+        return false;
+    }
+
+    while (std::ssize(m_freeQuads) < count) IncreaseQuadCapacity();
+    for (int i = 0; i < count; ++i) {
+        quads.emplace_back(m_freeQuads.back()).isVisible = true;
+        m_freeQuads.pop_back();
+    }
+    return true;
+}
+
+void UIRoot::ReleaseQuads(std::span<const Quad> quads) {
+    // An element that was detached from one of the trees can outlive the mesh that its quads point into.
+    if (IsDestroyed()) return;
+    for (const Quad& quad : quads) m_freeQuads.emplace_back(quad).Reset();
+}
+
+void UIRoot::ReportLimit(Limit limit) {
+    static constexpr std::array<std::string_view, LIMIT_COUNT> NAMES{"vertices", "indices", "batches"};
+    if (std::exchange(m_limitReported[limit], true)) return;
+    D::E(fmt::format("UI root has run out of {}. Some graphics are not drawn.", NAMES[limit]));
+}
+
+void UIRoot::Update() {
+    DropDestroyedElements();
+    if (!m_renderer) {
+        for (const UIElement element : m_rootElements) element.Data().Update();
+        return;
+    }
+
+    ResetBatches();
+    const Viewport& screen = m_renderer->Viewport();
+    for (const UIElement element : m_rootElements) {
+        const UIRect& rect = element.Data();
+        if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen);
+    }
+    if (!m_batches.empty()) EndBatch(m_batches.back());
+    m_mesh->Update();
+    m_renderer->BuildDrawCalls(*this);
+}
+
+void UIRoot::Draw() {
+    if (m_renderer) m_renderer->Draw();
+}
+
+void UIRoot::ResetBatches() {
+    ++m_build;
+    m_sdfRequired = false;
+    m_batches.clear();
+    m_mesh->Reset();
+}
+
+void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
+    // Each walk draws one layer and finds the next. The first, below all layers, only finds.
+    constexpr int64_t NO_LAYER = std::numeric_limits<int64_t>::max();
+    for (int64_t current = std::numeric_limits<int64_t>::min(); current != NO_LAYER;) {
+        int64_t next = NO_LAYER;
+        for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+            const UIRect& rect = handler->Rect();
+            if (rect.Layer() < current || !rect.IsVisible()) continue;
+            if (rect.Layer() == current) {
+                BatchElement(*handler, screen);
+            } else if (rect.Layer() < next) {
+                next = rect.Layer();
+            }
+        }
+        current = next;
+    }
+}
+
+void UIRoot::BatchElement(DepthHandler& handler, const Viewport& screen) {
+    UIRect& rect = handler.Rect();
+    const auto& allGraphics = rect.Graphics();
+    if (allGraphics.empty() && !handler.DebugGraphics()) return;
+
+    rect.Update();
+    const Viewport* viewport = rect.AffectiveViewport();
+    if (!viewport) {
+        viewport = &screen;
+    } else if (!viewport->IsVisible() || !Overlap(viewport->Rect(), screen.Rect())) {
+        return;
+    }
+
+    if (allGraphics.empty()) BatchGraphics(*handler.DebugGraphics(), *viewport);
+    for (const auto& graphics : allGraphics) BatchGraphics(*graphics, *viewport);
+}
+
+void UIRoot::BatchGraphics(Graphics& graphics, const Viewport& viewport) {
+    if (!graphics.GetVisibility()) return;
+    graphics.Update();
+    MeshData& meshData = graphics.MeshData();
+    if (!meshData.IsVisible()) return;
+
+    // The distance-field shader draws plain quads too, so staying with it saves a batch at every later text.
+    m_sdfRequired = m_sdfRequired || graphics.UsesDistanceField();
+    IMaterial* material = graphics.GetCustomMaterial();
+    if (!material) material = m_sdfRequired ? m_defaultMaterialSDF.Get() : m_defaultMaterial.Get();
+
+    const auto runs = graphics.TextureRuns();
+    if (runs.empty()) return BatchMeshData(meshData, graphics.Texture(), material, viewport);
+    for (auto& run : runs) BatchMeshData(run.quads, run.texture.Get(), material, viewport);
+}
+
+void UIRoot::BatchMeshData(MeshData& meshData, ITexture* texture, IMaterial* material, const Viewport& viewport) {
+    IMesh& mesh = *m_mesh;
+    const int start = mesh.IndexCount();
+    const int count = meshData.IndexCount();
+    if (count == 0) return;
+    if (count > IMesh::MAX_INDEX_COUNT - start) return ReportLimit(INDICES);
+    if (!BeginBatch(texture, material, viewport)) return ReportLimit(BATCHES);
+
+    if (meshData.IndexBufferOffset() == start && meshData.LastUpdate() == m_build - 1) {
+        mesh.IncreaseIndexCount(count, false);
+    } else {
+        meshData.SetIndexBufferOffset(start);
+        mesh.IncreaseIndexCount(meshData.PushIndices(&mesh.IndexBuffer()[start]), true);
+    }
+    meshData.SetLastUpdate(m_build);
+}
+
+bool UIRoot::BeginBatch(ITexture* texture, IMaterial* material, const Viewport& viewport) {
+    if (!m_batches.empty()) {
+        RenderBatch& open = m_batches.back();
+        if (open.texture == texture && open.material == material && open.viewport == &viewport) return true;
+        if (m_batches.size() == IMesh::MAX_SUB_MESH_COUNT) return false;
+        EndBatch(open);
+    }
+    m_batches.push_back({.indexBufferOffset = m_mesh->IndexCount(),
+                         .subMeshIndex = static_cast<int>(m_batches.size()),
+                         .viewport = &viewport,
+                         .mesh = m_mesh.Get(),
+                         .material = material,
+                         .texture = texture});
+    return true;
+}
+
+void UIRoot::EndBatch(RenderBatch& batch) {
+    batch.indexCount = m_mesh->IndexCount() - batch.indexBufferOffset;
+    m_mesh->SetSubMesh(batch.subMeshIndex, batch.indexBufferOffset, batch.indexCount);
+}
+
+}  // namespace Pravix
