@@ -83,9 +83,12 @@ Bytes Inflate(ByteSpan compressed, size_t maxSize) {
     return Decompress(compressed, Wrapper::None, maxSize);
 }
 
-void InflateInto(ByteSpan compressed, std::span<uint8_t> destination) {
-    if (!destination.empty() && Inflater(compressed, Wrapper::None).Read(destination) < destination.size()) {
-        throw FormatError("Invalid compressed data: it holds too little.");
+void InflateInPieces(ByteSpan compressed, size_t pieceSize, int count, const std::function<void(ByteSpan)>& receive) {
+    Inflater inflater(compressed, Wrapper::None);
+    Bytes piece(pieceSize);
+    for (int i = 0; i < count; ++i) {
+        if (inflater.Read(piece) < pieceSize) throw FormatError("Invalid compressed data: it holds too little.");
+        receive(piece);
     }
 }
 

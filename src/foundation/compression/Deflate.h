@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/Bytes.h"
 
 // Every inflation raises FormatError when its input is corrupt, is cut short, or would grow past `maxSize`.
@@ -11,8 +13,8 @@ inline constexpr size_t DEFAULT_MAX_INFLATED_SIZE = size_t{64} << 20;
 /// A raw DEFLATE stream, without header or checksum.
 Bytes Deflate(ByteSpan data);
 Bytes Inflate(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);
-/// Fills `destination` from the start of a raw stream that holds at least as much.
-void InflateInto(ByteSpan compressed, std::span<uint8_t> destination);
+/// Hands the start of a raw stream to `receive` in `count` pieces of one size, without ever holding more than one.
+void InflateInPieces(ByteSpan compressed, size_t pieceSize, int count, const std::function<void(ByteSpan)>& receive);
 
 Bytes Gzip(ByteSpan data);
 Bytes Gunzip(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);

@@ -61,35 +61,32 @@ void AddPrediction(const uint8_t* source, const uint8_t* above, std::span<uint8_
     }
 }
 
+/// `source` is the filter's type followed by the filtered row.
 template <size_t BytesPerPixel>
-void ApplyFilters(const uint8_t* source, RawImage& image) {
-    const Bytes zeros(image.RowSize());
-    const uint8_t* above = zeros.data();
-    for (int y = 0; y < image.Height(); ++y) {
-        const std::span<uint8_t> row = image.RowFromTop(y);
-        const auto add = [&](auto predict) { AddPrediction<BytesPerPixel>(source, above, row, predict); };
-        switch (const uint8_t type = *source++; static_cast<Png::Filter>(type)) {
-            case Png::Filter::None: std::memcpy(row.data(), source, row.size()); break;
-            case Png::Filter::Sub: add([](Pixel left, Pixel, Pixel) { return left; }); break;
-            case Png::Filter::Up: add([](Pixel, Pixel up, Pixel) { return up; }); break;
-            case Png::Filter::Average: add([](Pixel left, Pixel up, Pixel) { return (left + up) >> 1; }); break;
-            case Png::Filter::Paeth: add([](Pixel a, Pixel b, Pixel c) { return Paeth(a, b, c); }); break;
-            default: throw FormatError(fmt::format("Unsupported filter type: {}", type));
-        }
-        source += row.size();
-        above = row.data();
+void Unfilter(const uint8_t* source, const uint8_t* above, std::span<uint8_t> row) {
+    const uint8_t type = *source++;
+    const auto add = [&](auto predict) { AddPrediction<BytesPerPixel>(source, above, row, predict); };
+    switch (static_cast<Png::Filter>(type)) {
+        case Png::Filter::None: std::memcpy(row.data(), source, row.size()); break;
+        case Png::Filter::Sub: add([](Pixel left, Pixel, Pixel) { return left; }); break;
+        case Png::Filter::Up: add([](Pixel, Pixel up, Pixel) { return up; }); break;
+        case Png::Filter::Average: add([](Pixel left, Pixel up, Pixel) { return (left + up) >> 1; }); break;
+        case Png::Filter::Paeth: add([](Pixel a, Pixel b, Pixel c) { return Paeth(a, b, c); }); break;
+        default: throw FormatError(fmt::format("Unsupported filter type: {}", type));
     }
 }
 
-void ApplyFilters(const uint8_t* source, RawImage& image) {
-    switch (image.ChannelCount() * image.BytesPerChannel()) {
-        case 1: return ApplyFilters<1>(source, image);
-        case 2: return ApplyFilters<2>(source, image);
-        case 3: return ApplyFilters<3>(source, image);
-        case 4: return ApplyFilters<4>(source, image);
-        case 6: return ApplyFilters<6>(source, image);
-        default: return ApplyFilters<8>(source, image);
-    }
+/// Inflates row by row, so that the filtered bytes never leave the cache.
+void ApplyFilters(ByteSpan compressed, RawImage& image) {
+    constexpr std::array UNFILTERS = {Unfilter<1>, Unfilter<2>, Unfilter<3>, Unfilter<4>,
+                                      Unfilter<5>, Unfilter<6>, Unfilter<7>, Unfilter<8>};
+    const auto unfilter = UNFILTERS[image.ChannelCount() * image.BytesPerChannel() - 1];
+    const Bytes zeros(image.RowSize());
+    int y = 0;
+    InflateInPieces(compressed, 1 + image.RowSize(), image.Height(), [&](ByteSpan filtered) {
+        unfilter(filtered.data(), y == 0 ? zeros.data() : image.RowFromTop(y - 1).data(), image.RowFromTop(y));
+        ++y;
+    });
 }
 
 RawImage GreyToColor(const RawImage& grey) {
@@ -189,13 +186,10 @@ RawImage Png::DecodeSamples(int channelCount) const {
     if (m_IDAT.size() < ZLIB_HEADER_SIZE + ZLIB_CHECKSUM_SIZE + filteredSize / MAX_DEFLATE_RATIO) {
         throw FormatError("Invalid PNG: too little image data");
     }
-    const auto filtered = MemoryUtils::Alloc(static_cast<int>(filteredSize));
     const ByteSpan stream = ByteSpan(m_IDAT).first(m_IDAT.size() - ZLIB_CHECKSUM_SIZE).subspan(ZLIB_HEADER_SIZE);
-    InflateInto(stream, {filtered.get(), filteredSize});
-
     RawImage image(static_cast<int>(m_IHDR.width), static_cast<int>(m_IHDR.height), channelCount,
                    m_IHDR.BytesPerChannel());
-    ApplyFilters(filtered.get(), image);
+    ApplyFilters(stream, image);
     return image;
 }
 
