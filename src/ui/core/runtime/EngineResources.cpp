@@ -7,8 +7,6 @@
 #include "ui/core/engine/EngineAssets.h"
 #include "ui/core/engine/EngineMaterial.h"
 #include "ui/core/engine/EngineTexture.h"
-#include "ui/core/resources/TextStyleManager.h"
-#include "ui/core/runtime/PravixCore.h"
 #include "ui/fonts/model/BakedFont.h"
 
 namespace Pravix {
@@ -67,16 +65,6 @@ Ptr<Font> EngineResources::LoadLegacyFont(const std::string& path) {
     });
 }
 
-void EngineResources::RegisterResources(PravixCore& core) {
-    RegisterTextStyles(core);
-}
-
-void EngineResources::RegisterTextStyles(PravixCore& core) const {
-    for (const std::string& path : Store().List(m_tspPath, TextStyleAsset::EXTENSION)) {
-        if (const auto document = Store().LoadText(path, TextStyleAsset::EXTENSION)) {
-            core.TextStyleManager().AddTextStyle(*document, path);
-        }
-    }
-}
+void EngineResources::RegisterResources(PravixCore&) {}
 
 }  // namespace Pravix

@@ -20,8 +20,6 @@ public:
     void RegisterResources(PravixCore& core) override;
 
 private:
-    void RegisterTextStyles(PravixCore& core) const;
-
     std::string m_uiaPath;
     std::string m_tspPath;
 };
