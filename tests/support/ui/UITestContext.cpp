@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "ui/core/engine/EngineCamera.h"
 #include "ui/core/engine/EngineExtensions.h"
-#include "ui/core/engine/PravixRendererFeature.h"
 #include "ui/elements/graphics/UIRoot.h"
 #include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/layout/Rulers.h"
@@ -19,7 +18,6 @@ UITestContext::UITestContext(Options options) {
     engine::EngineOptions engineOptions;
     engineOptions.size = {options.width, options.height};
     m_engine = std::make_unique<TestEngine>(engineOptions);
-    m_engine->Graphics().Pipeline().AddFeature(New<PravixRendererFeature>());
 
     PravixBuilder builder = PravixBuilder::ForEngine();
     builder.simulateMouseAsTouch = true;

@@ -1,0 +1,94 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/host/Clipboard.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "support/engine/LogCapture.h"
+#include "support/engine/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using Testing::TestEngine;
+
+/// Hides the desktop of whoever runs the tests.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+        setenv("WAYLAND_DISPLAY", "/nonexistent", 1);
+    }
+
+    void TearDown() override {
+        if (m_server == 0) return;
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+
+    /// Starts an X server of 640 x 480 pixels, which picks a free display and writes its number once it is ready.
+    void StartDisplay() {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const std::string descriptor = std::to_string(channel[1]);
+        const char* arguments[] = {"Xvfb",      "-displayfd", descriptor.c_str(), "-screen", "0", "640x480x24",
+                                   "-nolisten", "tcp",        "-noreset",         nullptr};
+        ASSERT_EQ(posix_spawnp(&m_server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        close(channel[1]);
+
+        std::string display = ":";
+        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(channel[0]);
+        ASSERT_GT(display.size(), 1u) << "Xvfb did not start";
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+
+    static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+
+private:
+    pid_t m_server = 0;
+};
+
+TEST_F(WindowTest, WithoutADisplayTheErrorSaysSo) {
+    EXPECT_THAT([] { TestEngine({.windowed = true}); }, testing::ThrowsMessage<IOError>(testing::HasSubstr("display")));
+    EXPECT_EQ(Engine::TryCurrent(), nullptr);
+}
+
+TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    const Testing::LogCapture log;
+    TestEngine engine({.windowed = true, .size = {640, 480}});
+    const Input& input = engine.Input();
+    constexpr double PATIENCE = 60;
+    engine.Frames(2);
+
+    Xdotool("search --sync --name Scrimlands windowfocus --sync mousemove 100 50 click 3");
+    ASSERT_TRUE(engine.RunUntil([&] { return input.GetMouseButton(MOUSE_RIGHT).pressed; }, PATIENCE));
+    EXPECT_EQ(input.MousePosition(), float2(100, 429));
+    ASSERT_TRUE(engine.RunUntil([&] { return input.GetMouseButton(MOUSE_RIGHT).released; }, PATIENCE));
+
+    std::string typed;
+    const auto token = engine.Input().OnTextInput.Subscribe([&](const std::string& text) { typed += text; });
+    Xdotool("key shift+h i Left");
+    ASSERT_TRUE(engine.RunUntil([&] { return input.GetKey(Key::LEFT_ARROW).pressed; }, PATIENCE));
+    EXPECT_EQ(typed, "Hi");
+
+    Xdotool("search --name Scrimlands windowsize 400 300");
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.Screen().Size() == int2(400, 300); }, PATIENCE));
+    const int4 sky = engine.TakePicture().At(200, 299);
+    EXPECT_GT(sky.b, sky.r + 60);
+
+    engine.Clipboard().SetText("copied");
+    EXPECT_EQ(engine.Clipboard().Text(), "copied");
+    EXPECT_EQ(log.Text(LogLevel::ERROR), "");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+TEST(TimeTest, ASteppedFrameLastsOnePeriodAndOnlyGameTimeIsScaled) {
+    Time time(true);
+    time.SetUtcNow(FromUnixMilliseconds(1'000'000));
+    time.SetTargetFrameRate(20);
+    time.SetTimeScale(0.5f);
+    for (int i = 0; i < 40; ++i) time.BeginFrame();
+
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.025f);
+    EXPECT_NEAR(time.ElapsedTime(), 1, 1e-5);
+    EXPECT_NEAR(time.UnscaledTime(), 2, 1e-5);
+    EXPECT_NEAR(time.RealtimeSinceStartup(), 2, 1e-9);
+    EXPECT_EQ(ToUnixMilliseconds(time.UtcNow()), 1'002'000);
+}
+
+TEST(TimeTest, SkipsAndStallsMoveTheClocksButAreNotSimulated) {
+    Time time(true);
+    const DateTime start = time.UtcNow();
+    time.Skip(3600);
+    time.SetFrameLength(5);
+    time.BeginFrame();
+
+    EXPECT_EQ(time.UtcNow() - start, FromSeconds(3605));
+    EXPECT_FLOAT_EQ(time.DeltaTime(), Time::MAXIMUM_DELTA_TIME);
+}
+
+}  // namespace
+}  // namespace engine
