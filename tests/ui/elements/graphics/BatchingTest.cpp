@@ -1,0 +1,134 @@
+#include "support/ui/GraphicsFixture.h"
+#include "ui/core/engine/IMesh.h"
+#include "ui/elements/graphics/Geometry.h"
+#include "ui/elements/graphics/RawImage.h"
+#include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/images/Image.h"
+#include "ui/elements/text/Text.h"
+#include "ui/elements/tree/UIRect.h"
+
+namespace Pravix {
+namespace {
+
+struct Batching : GraphicsFixture {
+    /// The red byte of each quad that is drawn, in drawing order.
+    std::vector<int> DrawnReds() {
+        ui.Step();
+        IMesh& mesh = ui.Root().Mesh();
+        std::vector<int> reds;
+        for (int i = 0; i < mesh.IndexCount(); i += 6)
+            reds.push_back(mesh.VertexDataBuffer()[mesh.IndexBuffer()[i]].rgba0.r);
+        return reds;
+    }
+
+    UIElement Marked(uint8_t red) {
+        const UIElement element = Box(10, 10);
+        element.CreateGraphics<Geometry>(Color256(red, 0, 0));
+        return element;
+    }
+
+    Image& Tiles(UIElement element) {
+        auto& image = element.CreateGraphics<Image>();
+        image.SetFrame("1x1");
+        image.SetMode(Image::Mode::REPEAT);
+        return image;
+    }
+};
+
+TEST_F(Batching, DrawsByLayerThenInTreeOrderAndFollowsChanges) {
+    const UIElement first = Marked(1);
+    Marked(2).Data().SetLayer(LayerOrigin::PARENT, 2);
+    Marked(3).Data().SetLayer(LayerOrigin::PARENT, -1);
+    const UIElement last = Marked(4);
+    EXPECT_EQ(DrawnReds(), (std::vector{3, 1, 4, 2}));
+    EXPECT_EQ(DrawnReds(), (std::vector{3, 1, 4, 2}));
+
+    // The hidden one's indices are overwritten meanwhile, so they must not be taken as still in place.
+    first.Data().SetVisibleSelf(false);
+    EXPECT_EQ(DrawnReds(), (std::vector{3, 4, 2}));
+    first.Data().SetVisibleSelf(true);
+    EXPECT_EQ(DrawnReds(), (std::vector{3, 1, 4, 2}));
+
+    last.Destroy();
+    EXPECT_EQ(DrawnReds(), (std::vector{3, 1, 2}));
+    EXPECT_EQ(ui.Root().QuadCount(), 3);
+}
+
+TEST_F(Batching, BreaksOnlyForATextureMaterialOrViewport) {
+    Marked(1);
+    Box(10, 10).CreateGraphics<Image>().SetFrame("8x8");
+    Box(10, 10).CreateGraphics<Text>().SetContent("a");
+    Marked(2);
+    ui.Step();
+    EXPECT_EQ(ui.Root().Batches().size(), 2u);
+
+    for (const float x : {0.f, 5000.f}) {
+        const UIElement view = Box(50, 50, {x, 0});
+        view.Data().SetViewportMode(ViewportMode::ON);
+        BoxIn(view, 10, 10).CreateGraphics<Geometry>();
+    }
+    ui.Step();
+    EXPECT_EQ(ui.Root().Batches().size(), 3u) << "a viewport off the screen adds none";
+}
+
+TEST_F(Batching, MultipliesColoursAndSpreadsGradients) {
+    const UIElement element = Box(10, 10);
+    element.Data().SetColor({1, 1, 1, 0.5f});
+    auto& geometry = element.CreateGraphics<Geometry>(Color::Red);
+    ui.Step();
+    EXPECT_EQ(geometry.Quads()[0].Data(0).rgba0, Color256(255, 0, 0, 128));
+
+    geometry.SetGradient(Color::Red, Color::Blue, Axle::HORIZONTAL, true);
+    ui.Step();
+    EXPECT_EQ(geometry.Quads()[0].Data(1).rgba0, Color256(255, 0, 0, 128));
+    EXPECT_EQ(geometry.Quads()[0].Data(2).rgba0, Color256(0, 0, 255, 128));
+}
+
+TEST_F(Batching, SkipsWhatTheMeshHasNoRoomFor) {
+    for (int i = 0; i < 17; ++i) Tiles(Box(100, 100));
+    ui.Step(2);
+    EXPECT_EQ(ui.Root().QuadCount(), 15 * Image::MAX_TILE_COUNT);
+    EXPECT_EQ(log.Count("run out of vertices"), 1);
+}
+
+TEST_F(Batching, SkipsWhatThereIsNoBatchFor) {
+    for (int i = 0; i < 520; ++i) Box(10, 10).CreateGraphics<Pravix::RawImage>().SetTexture("2x2");
+    ui.Step(2);
+    EXPECT_EQ(ui.Root().Batches().size(), 512u);
+    EXPECT_EQ(log.Count("run out of batches"), 1);
+}
+
+TEST_F(Batching, AnElementOutlivesTheRootThatItWasDrawnIn) {
+    const UIElement element = BoxIn({}, 10, 10);
+    element.CreateGraphics<Geometry>(Color256(7, 0, 0));
+    element.CreateGraphics<Image>().SetFrame("8x8");
+    {
+        const Ptr<UIRoot> other = ui.Core().UI().CreateRoot();
+        const UIElement top = UIElement::Create(*other, ContainerSize(), ContainerSize());
+        top.Data().AttachChild(element.Data(), 0);
+        ui.Step();
+        top.Data().DetachChild(element.Data());
+        other->Destroy();
+    }
+    ui.Step();
+    ui.Screen().Data().AttachChild(element.Data(), 0);
+    EXPECT_EQ(DrawnReds(), (std::vector{7, 255}));
+    EXPECT_EQ(ui.Root().QuadCount(), 2);
+}
+
+TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
+    UISystem& system = ui.Core().UI();
+    const UIElement a = Box(1, 1);
+    const UIElement b = Box(1, 1);
+    EXPECT_TRUE(system.RegisterElementIdentifier("Play", a));
+    EXPECT_FALSE(system.RegisterElementIdentifier("play", b));
+    system.UnregisterElementIdentifier("play", b);
+    EXPECT_EQ(system.FindElement("PLAY"), a);
+
+    for (const UIElement element : {a, b, a}) system.RegisterElementTag("Row", element);
+    system.UnregisterElementTag("row", a);
+    EXPECT_EQ(system.FindElements("ROW"), std::vector{b});
+}
+
+}  // namespace
+}  // namespace Pravix

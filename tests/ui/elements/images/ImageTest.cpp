@@ -1,0 +1,175 @@
+#include "support/ui/GraphicsFixture.h"
+#include "ui/core/resources/Frame.h"
+#include "ui/core/resources/TextureAtlas.h"
+#include "ui/elements/graphics/RawImage.h"
+#include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/images/Pattern.h"
+#include "ui/elements/tree/UIRect.h"
+
+namespace Pravix {
+namespace {
+
+using Mode = Image::Mode;
+using Rotation = Image::Rotation;
+
+Image& ImageOn(UIElement element, std::string_view frame, Mode mode) {
+    auto& image = element.CreateGraphics<Image>();
+    image.SetFrame(frame);
+    image.SetMode(mode);
+    return image;
+}
+
+using ImageQuads = GraphicsFixture;
+
+TEST_F(ImageQuads, FitsFillsAndClips) {
+    auto& image = ImageOn(Box(100, 100), "200x100", Mode::FIT);
+    ui.Step();
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 25, 100, 75)));
+    image.SetMode(Mode::FILL);
+    ui.Step();
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(-50, 0, 150, 100)));
+    image.SetClipping(true);
+    ui.Step();
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 0, 100, 100)));
+
+    image.SetPivot(5, 5);
+    ui.Step();
+    EXPECT_FALSE(image.Quads()[0].isVisible);
+    image.SetMode(Mode::STRETCH);
+    image.SetSeams(1);
+    ui.Step();
+    EXPECT_EQ(image.MeshData().IndexCount(), 9 * 6);
+}
+
+TEST_F(ImageQuads, SlicesFollowTheSeams) {
+    auto& image = ImageOn(Box(40, 100), "100x100", Mode::STRETCH);
+    image.SetSeams(40, 0);
+    image.SetOnlyEdges(true);
+    ui.Step();
+    ASSERT_EQ(image.Quads().size(), 2u);
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 0, 20, 100)));
+    const Bounds uv = image.GetFrame()->UV();
+    EXPECT_NEAR(image.Quads()[0].Data(2).u, uv.left + 0.2f * uv.Width(), 1e-6f);
+
+    image.SetSeams(Lbrt(8, 0, 0, 0));
+    image.SetFrameRotation(Rotation::CLOCKWISE_90);
+    ui.Step();
+    ASSERT_EQ(image.Quads().size(), 1u);
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 92, 40, 100)));
+}
+
+TEST_F(ImageQuads, TilesAreAnchoredAndCut) {
+    auto& image = ImageOn(Box(100, 30), "30x30", Mode::REPEAT);
+    ui.Step();
+    ASSERT_EQ(image.Quads().size(), 5u);
+    EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 0, 5, 30)));
+    EXPECT_TRUE(Covers(image.Quads()[4], Lbrt(95, 0, 100, 30)));
+    const Bounds uv = image.GetFrame()->UV();
+    EXPECT_NEAR(image.Quads()[0].Data(0).u, uv.left + uv.Width() * 25 / 30, 1e-6f);
+}
+
+TEST_F(ImageQuads, GivesItsElementItsSize) {
+    const UIElement element = UIElement::Create(ui.Screen(), GraphicsSize(), FixedSize(50));
+    auto& image = ImageOn(element, "200x100", Mode::FIT);
+    EXPECT_FLOAT_EQ(element.Data().Width(), 100);
+    image.SetFrameRotation(Rotation::CLOCKWISE_90);
+    EXPECT_FLOAT_EQ(element.Data().Width(), 25);
+    image.SetPixelScale(-1, 1);
+    EXPECT_FLOAT_EQ(image.GraphicsSize(Axle::VERTICAL, false, 50, 50), 100);
+    EXPECT_FLOAT_EQ(image.GraphicsSize(Axle::VERTICAL, true, 0, 0), 200);
+
+    image.Destroy();
+    element.CreateGraphics<Pravix::RawImage>().SetTexture("300x200");
+    EXPECT_FLOAT_EQ(element.Data().Width(), 75);
+}
+
+TEST_F(ImageQuads, FrameFollowsTheElementsAtlas) {
+    const UIElement element = Box(10, 10);
+    auto& image = ImageOn(element, "8x8", Mode::FIT);
+    const Ptr<Frame> shared = image.GetFrame();
+    const Ptr<TextureAtlas> extra = ui.Core().UI().CreateTextureAtlas("extra");
+    element.Data().SetPreferredTextureAtlas(extra->Id());
+    ui.Step();
+    EXPECT_EQ(image.GetFrame()->Atlas(), extra.Get());
+    EXPECT_EQ(shared->ReferenceCount(), 0);
+
+    extra->Destroy();
+    ui.Step();
+    EXPECT_EQ(image.GetFrame(), shared.Get());
+
+    image.SetUseTextureAtlas(false);
+    image.SetFrame("9x9");
+    EXPECT_EQ(image.GetFrame()->UV(), Bounds::UV01);
+}
+
+using ImagePixels = GraphicsFixture;
+
+TEST_F(ImagePixels, TurnsAndMirrorsAlikeHoweverTheAtlasStoresIt) {
+    const struct {
+        Rotation rotation;
+        Float2 scale;
+        std::string quarters;
+    } cases[]{{Rotation::ORIGINAL, {1, 1}, "RGBW"},      {Rotation::CLOCKWISE_90, {1, 1}, "WRGB"},
+              {Rotation::CLOCKWISE_180, {1, 1}, "BWRG"}, {Rotation::ORIGINAL, {-1, 1}, "WBGR"},
+              {Rotation::ORIGINAL, {1, -1}, "GRWB"},     {Rotation::CLOCKWISE_90, {-1, 1}, "BGRW"}};
+
+    for (const bool storedRotated : {false, true}) {
+        const UIElement element = Box(100, 100);
+        element.Data().SetPreferredTextureAtlas(ui.Core().UI().CreateTextureAtlas(storedRotated ? "a" : "b")->Id());
+        auto& image = ImageOn(element, storedRotated ? "40x60" : "60x40", Mode::STRETCH);
+        ASSERT_EQ(image.GetFrame()->Rotated(), storedRotated);
+        for (const auto& [rotation, scale, quarters] : cases) {
+            for (const float seams : {0.f, 10.f}) {
+                image.SetFrameRotation(rotation);
+                image.SetPixelScale(scale);
+                image.SetSeams(seams);
+                ui.Step();
+                EXPECT_EQ(Quarters(Lbrt(0, 0, 100, 100)), quarters) << storedRotated << ' ' << seams;
+            }
+        }
+        element.Destroy();
+    }
+}
+
+TEST_F(ImagePixels, FillsKeepTheirPart) {
+    const struct {
+        FillMode mode;
+        float angle;
+        float amount;
+        std::string quarters;
+    } cases[]{{FillMode::LINEAR, 0, 0.5f, "RG.."},   {FillMode::LINEAR, 0, -0.5f, "..BW"},
+              {FillMode::LINEAR, 90, 0.5f, ".GB."},  {FillMode::LINEAR, 180, 0.5f, "..BW"},
+              {FillMode::LINEAR, 270, 0.5f, "R..W"}, {FillMode::LINEAR, 0, 0, "...."},
+              {FillMode::RADIAL, 0, 0.25f, "..B."},  {FillMode::RADIAL, 0, -0.25f, ".G.."},
+              {FillMode::RADIAL, 90, 0.5f, "R..W"},  {FillMode::RADIAL, 0, 0.75f, "R.BW"},
+              {FillMode::RADIAL, 0, 1, "RGBW"}};
+
+    auto& image = ImageOn(Box(100, 100), "40x40", Mode::STRETCH);
+    for (const float seams : {0.f, 10.f}) {
+        image.SetSeams(seams);
+        for (const auto& [mode, angle, amount, quarters] : cases) {
+            image.SetFillMode(mode);
+            image.SetFillAngle(angle);
+            image.SetFillAmount(amount);
+            ui.Step();
+            EXPECT_EQ(Quarters(Lbrt(0, 0, 100, 100)), quarters) << angle << ' ' << amount;
+        }
+    }
+}
+
+TEST_F(ImagePixels, PatternsRepeatAndRawImagesStretch) {
+    auto& pattern = Box(100, 100).CreateGraphics<Pattern>();
+    pattern.SetPatternFrame("20x40");
+    pattern.SetPatternAlign(0);
+    Box(100, 100, {200, 0}).CreateGraphics<Pravix::RawImage>().SetTexture("30x30");
+    ui.Step();
+    EXPECT_EQ(Quarters(Lbrt(60, 40, 80, 80)), "RGBW");
+    EXPECT_EQ(Quarters(Lbrt(200, 0, 300, 100)), "RGBW");
+
+    pattern.SetPatternOffset({10, 0});
+    ui.Step();
+    EXPECT_EQ(Quarters(Lbrt(60, 40, 80, 80)), "WBGR");
+}
+
+}  // namespace
+}  // namespace Pravix

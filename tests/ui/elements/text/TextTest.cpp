@@ -1,0 +1,231 @@
+#include "support/ui/GraphicsFixture.h"
+#include "ui/core/resources/LocalizationManager.h"
+#include "ui/core/resources/ResourceManager.h"
+#include "ui/core/resources/TextStyleManager.h"
+#include "ui/core/resources/TextureAtlas.h"
+#include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/images/Image.h"
+#include "ui/elements/text/Text.h"
+#include "ui/elements/text/TextStyle.h"
+#include "ui/elements/text/TextTags.h"
+#include "ui/elements/tree/UIRect.h"
+
+namespace Pravix {
+namespace {
+
+using P = TextProperties;
+
+/// At this size a character is 10 wide and a row 24 high.
+Text& TextOn(UIElement element, std::string_view content) {
+    auto& text = element.CreateGraphics<Text>();
+    text.SetSize(20);
+    text.SetContent(content);
+    return text;
+}
+
+TEST(TextStyle, InheritsWhatItDoesNotOverrideAndRefusesCycles) {
+    const auto preset = New<TextStyle>("preset");
+    const auto style = New<TextStyle>("style");
+    style->SetMaster(preset.Get());
+    const int version = style->Version();
+    preset->Set(&P::size, 40);
+    preset->Set(&P::weight, 1);
+    EXPECT_EQ(style->Get(&P::size), 40);
+    EXPECT_EQ(style->Version(), version + 1);
+
+    EXPECT_TRUE(style->Set(&P::size, 40));
+    EXPECT_FALSE(style->Set(&P::size, 40));
+    preset->Init();
+    EXPECT_EQ(style->Get(&P::size), 40);
+    style->SetOverride(&P::size, false);
+    EXPECT_EQ(style->Get(&P::size), 32);
+
+    EXPECT_FALSE(preset->SetMaster(style.Get()));
+    EXPECT_FALSE(preset->SetMaster(preset.Get()));
+}
+
+struct Translations final : Object, ILocalizationProvider {
+    std::string GetCurrentLocale() const override { return "en"; }
+    std::string GetString(const std::string& id, int) const override {
+        if (id != "hello") return id;
+        return PravixCore::Require().Localizations().CurrentLanguage() == "en" ? "Hello" : "Hi";
+    }
+};
+
+struct Texts : GraphicsFixture {
+    Texts() : GraphicsFixture(Translated()) {}
+
+    static Testing::UITestContext::Options Translated() {
+        auto options = Testing::TestResources::Options();
+        options.configure = [configure = options.configure](PravixBuilder& builder) {
+            configure(builder);
+            builder.localizationProvider = New<Translations>();
+        };
+        return options;
+    }
+};
+
+TEST_F(Texts, TagsAreReadAndEverythingElseIsShown) {
+    const struct {
+        std::string content;
+        float width;
+        int rows;
+    } cases[]{{"a<b>c</B>", 20, 1}, {"a < b", 50, 1},       {"a< br >b</br>c", 10, 3},
+              {"a<br/>", 60, 1},    {"<x=1>", 50, 1},       {"<s=20x10>10", 60, 1},
+              {"ab  \r\nc", 20, 2}, {"é\U0001F600", 30, 1}, {EscapeTags("<s=20x10>"), 90, 1}};
+
+    Text& text = TextOn(Box(500, 500), "");
+    for (const auto& [content, width, rows] : cases) {
+        text.SetContent(content);
+        EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::HORIZONTAL, false, 0, 0), width) << content;
+        EXPECT_EQ(text.GetRowCount(), rows) << content;
+    }
+
+    text.SetTagsEnabled(false);
+    text.SetContent("<s=3x3>");
+    ui.Step();
+    EXPECT_EQ(text.Quads().size(), 7u);
+    EXPECT_FALSE(ui.Core().UI().DefaultTextureAtlas().HasFrame("3x3"));
+}
+
+TEST_F(Texts, WritesNumbers) {
+    Text& text = TextOn(Box(10, 10), "");
+    text.SetContent(1234567, ',');
+    EXPECT_EQ(text.ContentString(), "1,234,567");
+    text.SetContent(2.5f);
+    EXPECT_EQ(text.ContentString(), "2.5");
+    text.SetContent(2.75f, 0);
+    EXPECT_EQ(text.ContentString(), "3");
+    text.SetContent(1234.25f, '.');
+    EXPECT_EQ(text.ContentString(), "1.234");
+}
+
+TEST_F(Texts, WrapsAlignsAndJustifies) {
+    Text& text = TextOn(Box(60, 100), "aa bb cc\nlongerthanarow");
+    text.SetWrapping(Text::WrapMode::WRAP);
+    text.SetHorizontalAlignment(Text::HorizontalAlignment::RIGHT);
+    EXPECT_EQ(text.GetRowCount(), 3);
+    EXPECT_EQ(text.GetCharacterPosition(0), Float2(10, 84));
+    EXPECT_EQ(text.GetCharacterPosition(6), Float2(40, 60));
+    EXPECT_EQ(text.FindClosestCharacter({55, 65}), 7);
+    EXPECT_FALSE(text.GetCharacterRect(22));
+    EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::VERTICAL, false, 60, 60), 72);
+
+    text.SetWrapping(Text::WrapMode::JUSTIFY);
+    EXPECT_EQ(text.GetCharacterPosition(3), Float2(40, 84));
+    text.SetContent("aaaa bbbb");
+    EXPECT_EQ(text.GetBounds(), Lbrt(20, 56, 70, 104)) << "a row of one word has nothing to stretch";
+}
+
+TEST_F(Texts, AutosizeFillsTheElement) {
+    const struct {
+        Float2 box;
+        std::string content;
+        Text::WrapMode wrapping;
+        float size;
+    } cases[]{{{100, 500}, "abcd", Text::WrapMode::OFF, 50},      {{500, 72}, "a\nb", Text::WrapMode::OFF, 30},
+              {{900, 900}, "a", Text::WrapMode::OFF, 100},        {{0, 0}, " ", Text::WrapMode::OFF, 10},
+              {{100, 500}, "abcd efg", Text::WrapMode::WRAP, 50}, {{100, 96}, "abcd efg", Text::WrapMode::WRAP, 40}};
+
+    for (const auto& [box, content, wrapping, size] : cases) {
+        Text& text = TextOn(Box(box.x, box.y), content);
+        text.SetAutoSizeEnabled(true);
+        text.SetWrapping(wrapping);
+        EXPECT_NEAR(text.CurrentSize(), size, 0.1f) << content;
+    }
+
+    const UIElement free = UIElement::Create(Box(300, 500), GraphicsSize(), GraphicsSize());
+    Text& text = TextOn(free, "abcd");
+    text.SetAutoSizeEnabled(true);
+    text.SetAutoSizeMax(0);
+    EXPECT_FLOAT_EQ(free.Data().Width(), 300);
+}
+
+TEST_F(Texts, QuadsCarryTheStyle) {
+    Text& text = TextOn(Box(15, 100), "a<c=#FF0000><b>b</b></c>c");
+    text.SetOutline(0.5f, Color::Blue);
+    text.SetUnderlayEnabled(true);
+    text.SetUnderlayOffset(0.1f, 0);
+    text.SetHorizontalOverflow(Text::Overflow::CLIP);
+    ui.Step();
+
+    const auto quads = text.Quads();
+    ASSERT_EQ(quads.size(), 6u);
+    EXPECT_TRUE(Covers(quads[0], Lbrt(1, 82, 13, 98)));
+    EXPECT_TRUE(Covers(quads[4], Lbrt(9, 82, 15, 98)));
+    EXPECT_FALSE(quads[5].isVisible);
+
+    const VertexData plain = quads[3].Data(0);
+    EXPECT_FLOAT_EQ(plain.sdf2, 0.25f);
+    EXPECT_NEAR(plain.sdf1, 0.3f - 0.333f * 0.25f, 1e-6f);
+    EXPECT_NEAR(plain.sdf3, plain.sdf1 + 0.4f, 1e-6f);
+    EXPECT_EQ(plain.rgba1, Color256::Blue);
+    EXPECT_EQ(quads[4].Data(0).rgba0, Color256::Red);
+    EXPECT_NEAR(quads[4].Data(0).sdf1, plain.sdf1 - 0.185f * 0.4f, 1e-6f);
+
+    text.SetHorizontalOverflow(Text::Overflow::TRUNCATE);
+    ui.Step();
+    EXPECT_EQ(text.MeshData().IndexCount(), 2 * 6);
+}
+
+TEST_F(Texts, ResolvesEverythingOnceAttachedAndFollowsChanges) {
+    const auto preset = New<TextStyle>("title");
+    preset->Set(&P::size, 40);
+    preset->Set(&P::font, "boxes");
+    ui.Core().TextStyleManager().AddTextStyle(preset);
+
+    PravixCore::Reset();
+    const UIElement element = UIElement::Create({}, GraphicsSize(), GraphicsSize());
+    auto& text = element.CreateGraphics<Text>();
+    text.SetStylePreset("title");
+    text.SetDefaultContent("x");
+    text.SetLocalizationId("hello");
+    ui.Core().Use();
+
+    ui.Screen().Data().AttachChild(element.Data(), 0);
+    ui.Step();
+    EXPECT_EQ(text.FontName(), "boxes");
+    EXPECT_FLOAT_EQ(element.Data().Width(), 100);
+
+    ui.Core().Localizations().ChangeLanguage("de");
+    preset->Set(&P::size, 10);
+    ui.Step();
+    EXPECT_EQ(text.ContentString(), "Hi");
+    EXPECT_FLOAT_EQ(element.Data().Width(), 10);
+    ui.Core().EndUse();
+}
+
+TEST_F(Texts, WhatIsMissingIsReportedOnce) {
+    std::vector<std::string> missing;
+    const auto token = ui.Core().Resources().OnMissing.Subscribe(
+        [&](const MissingResource& resource) { missing.push_back(resource.ToString()); });
+    for (int i = 0; i < 2; ++i) {
+        Text& text = TextOn(Box(10, 10), "");
+        text.SetStylePreset("s");
+        text.SetLocalizationId("t");
+        text.SetFont("f");
+        Box(10, 10).CreateGraphics<Image>().SetFrame("p");
+    }
+    ui.Step(2);
+    EXPECT_EQ(missing, (std::vector<std::string>{"text style \"s\"", "text \"t\"", "font \"f\"", "picture \"p\""}));
+}
+
+struct TextOnSmallPages : GraphicsFixture {
+    TextOnSmallPages() : GraphicsFixture(Testing::TestResources::Options(70)) {}
+};
+
+TEST_F(TextOnSmallPages, DrawsEachGlyphFromItsOwnPage) {
+    ui.Core().UI().GetFrame("66x66");
+    Text& text = TextOn(Box(800, 100), "abcdefa");
+    text.SetSize(100);
+    text.SetColor(Color::Green);
+    ui.Step();
+    EXPECT_GT(text.TextureRuns().size(), 1u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(ColorAt(25 + 50 * i, 50), 'G') << i;
+        EXPECT_EQ(ColorAt(50 + 50 * i, 50), '.') << i;
+    }
+}
+
+}  // namespace
+}  // namespace Pravix

@@ -1,0 +1,48 @@
+#include "support/ui/GraphicsFixture.h"
+#include "ui/core/resources/FontManager.h"
+#include "ui/core/resources/Frame.h"
+
+namespace Pravix {
+namespace {
+
+using Testing::TestResources;
+
+TEST(BakedFont, SurvivesItsFile) {
+    const BakedFont font = TestResources::BoxFont("boxes");
+    EXPECT_TRUE(ParseBakedFont(WriteBakedFont(font)) == font);
+}
+
+TEST(BakedFont, RefusesDamagedFiles) {
+    const Bytes file = WriteBakedFont(TestResources::BoxFont("boxes"));
+    for (size_t length = 0; length < file.size(); length += 97) {
+        EXPECT_THROW(ParseBakedFont(ByteSpan(file).first(length)), FormatError) << length;
+    }
+
+    const std::function<void(BakedFont&)> damages[]{
+        [](BakedFont& font) { font.atlasWidth += 1; },
+        [](BakedFont& font) { font.face.pointSize = 0; },
+        [](BakedFont& font) { font.glyphs[1].x = 1000; },
+        [](BakedFont& font) { font.glyphs.push_back(font.glyphs[0]); },
+        [](BakedFont& font) { font.characters.push_back(font.characters[0]); },
+        [](BakedFont& font) { font.characters[0].glyphId = 9999; }};
+    for (const auto& damage : damages) {
+        BakedFont font = TestResources::BoxFont("boxes");
+        damage(font);
+        EXPECT_THROW(ParseBakedFont(WriteBakedFont(font)), FormatError);
+    }
+}
+
+using FontModel = GraphicsFixture;
+
+TEST_F(FontModel, GrowsGlyphFramesByThePadding) {
+    IFont& font = *ui.Core().Fonts().GetFont("boxes");
+    EXPECT_EQ(font.PixelsPerEm(), 50);
+    EXPECT_EQ(font.LineGap(), 10);
+    EXPECT_FLOAT_EQ(font.SDFRange(), 0.1f);
+    EXPECT_EQ(font.GetGlyph(u'A')->frame->Rect(), IntRect(0, 0, 30, 40));
+    EXPECT_EQ(font.GetGlyph(u'A')->frame->Name(), "boxes_65");
+    EXPECT_EQ(font.GetGlyph(u'é'), nullptr);
+}
+
+}  // namespace
+}  // namespace Pravix
