@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/graphics/Graphics.h"
+#include "engine/files/Files.h"
 #include "engine/host/Clipboard.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
@@ -38,8 +38,9 @@ protected:
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
         const std::string descriptor = std::to_string(channel[1]);
-        const char* arguments[] = {"Xvfb",      "-displayfd", descriptor.c_str(), "-screen", "0", "640x480x24",
-                                   "-nolisten", "tcp",        "-noreset",         nullptr};
+        const char* arguments[] = {
+            "Xvfb",     "-displayfd", descriptor.c_str(),      "-screen", "0", "640x480x24", "-nolisten", "tcp",
+            "-noreset", "-fbdir",     m_folder.Path().c_str(), nullptr};
         ASSERT_EQ(posix_spawnp(&m_server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
         close(channel[1]);
 
@@ -50,9 +51,17 @@ protected:
         setenv("DISPLAY", display.c_str(), 1);
     }
 
+    /// What the server shows at a pixel from the top left. Its file ends with the rows, in blue, green, red and a gap.
+    int4 DisplayedPixel(int x, int y) const {
+        const Bytes file = ReadFile(m_folder / "Xvfb_screen0");
+        const uint8_t* pixel = &file.at(file.size() - 4 * (640 * (480 - y) - x));
+        return {pixel[2], pixel[1], pixel[0], 255};
+    }
+
     static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
 
 private:
+    Testing::TempFolder m_folder;
     pid_t m_server = 0;
 };
 
@@ -82,8 +91,9 @@ TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
 
     Xdotool("search --name Scrimlands windowsize 400 300");
     ASSERT_TRUE(engine.RunUntil([&] { return engine.Screen().Size() == int2(400, 300); }, PATIENCE));
-    const int4 sky = engine.TakePicture().At(200, 299);
+    const int3 sky(engine.TakePicture().At(200, 299));
     EXPECT_GT(sky.b, sky.r + 60);
+    EXPECT_TRUE(engine.RunUntil([&] { return Testing::IsNear(DisplayedPixel(200, 0), sky); }, PATIENCE));
 
     engine.Clipboard().SetText("copied");
     EXPECT_EQ(engine.Clipboard().Text(), "copied");

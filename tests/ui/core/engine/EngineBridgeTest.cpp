@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchKeyboard.h"
 #include "support/engine/LogCapture.h"
+#include "support/engine/MemoryAssets.h"
 #include "support/engine/TestEngine.h"
+#include "ui/core/engine/EngineAssets.h"
 #include "ui/core/engine/EngineCamera.h"
 #include "ui/core/engine/EngineIntegration.h"
 #include "ui/core/engine/EngineMaterial.h"
@@ -236,6 +238,42 @@ TEST_F(EngineBridgeTest, ARootIsDrawnOnceOverItsCameraAndSharpAtAnyRenderScale) 
     EXPECT_TRUE(IsNear(picture.At(75, 50), {128, 0, 0}));
     EXPECT_TRUE(IsNear(picture.At(124, 50), {128, 0, 0}));
     EXPECT_TRUE(IsNear(picture.At(125, 50), {}));
+
+    camera->targetTexture = New<engine::RenderTexture>(host.Screen().Size());
+    camera->Render();
+    EXPECT_EQ(host.Graphics().ReadPixels(*camera->targetTexture).pixels, picture.pixels) << "a capture shows the UI";
+}
+
+TEST_F(EngineBridgeTest, RootsWithoutACameraAndDebugLinesAreDrawnWithTheScreen) {
+    const Ptr<IRenderTexture> target = MakeTarget(16);
+    const Ptr<UIRoot> onScreen = core->UI().CreateRoot(), offScreen = core->UI().CreateRoot(target);
+    UIElement::Create(*onScreen, ContainerSize(), ContainerSize()).CreateGraphics<Geometry>(Color(1, 0, 0));
+    UIElement::Create(*offScreen, ContainerSize(), ContainerSize()).CreateGraphics<Geometry>(Color(0, 1, 0));
+    core->Update();
+    core->UpdateUI();
+    const auto lines = New<EngineDebugDraw>();
+    lines->Begin();
+    lines->SetColor(0, 1, 0, 1);
+    lines->AddLines(std::array<Float2, 2>{{{0, 10.5f}, {200, 10.5f}}});
+    lines->End();
+
+    const engine::Picture picture = host.TakePicture();
+    EXPECT_EQ(picture.At(199, 99), RED);
+    EXPECT_EQ(picture.At(50, 10), GREEN);
+    EXPECT_EQ(Read(*target).At(15, 15), GREEN);
+}
+
+TEST_F(EngineBridgeTest, ABlitGivesThirtyTwoBitPixels) {
+    const auto mask = New<engine::Texture2D>(engine::TextureDescription{{1, 1}, engine::TextureFormat::A8}, Bytes{77});
+    EXPECT_TRUE(std::ranges::equal(EngineIntegration::Blit(*mask)->Pixels(), Bytes{255, 255, 255, 77}));
+}
+
+TEST_F(EngineBridgeTest, DocumentsAndTypefacesLoadAsAssets) {
+    const auto assets = New<Testing::MemoryAssets>(host.Behaviours());
+    assets->PutBytes("sample", ToBytes("text"));
+    EXPECT_EQ(assets->Require<UIAssemblyAsset>("sample")->Data(), "text");
+    EXPECT_EQ(assets->Require<TextStyleAsset>("sample")->Data(), "text");
+    EXPECT_EQ(assets->Require<TypefaceAsset>("sample")->Name(), "sample");
 }
 
 TEST_F(EngineBridgeTest, TheDeviceDescribesTheScreen) {
