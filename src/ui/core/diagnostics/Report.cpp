@@ -61,6 +61,7 @@ void WriteIntegration(std::string& text, const PravixCore& core) {
 void WriteAtlas(std::string& text, int position, const TextureAtlas& atlas) {
     WriteSection(text, fmt::format("Texture atlas {}", position),
                  {{"Id", atlas.Id().Name()},
+                  {"GUID", atlas.GUID()},
                   {"Size", fmt::format("{}x{}", atlas.Width(), atlas.Height())},
                   {"Padding", atlas.Padding()},
                   {"Frame count", atlas.FrameCount()},

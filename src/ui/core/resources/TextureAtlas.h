@@ -38,6 +38,7 @@ public:
     /// For `UISystem::CreateTextureAtlas`.
     TextureAtlas(sID<TextureAtlas> id, int index, PravixCore& core, const Settings& settings);
 
+    const std::string& GUID() const { return m_guid; }
     sID<TextureAtlas> Id() const { return m_id; }
     int Index() const { return m_index; }
     std::string Name() const override;
@@ -112,6 +113,7 @@ private:
     Frame& Allocate(sID<Frame> id, Int2 size, Int2 storedSize);
     void RecoverPage(int index);
 
+    std::string m_guid = Utils::NewGuid();
     sID<TextureAtlas> m_id;
     int m_index;
     Weak<PravixCore> m_core;
