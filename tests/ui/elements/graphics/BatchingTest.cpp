@@ -1,7 +1,9 @@
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/engine/IMesh.h"
+#include "ui/core/engine/ITexture.h"
 #include "ui/elements/graphics/Geometry.h"
 #include "ui/elements/graphics/RawImage.h"
+#include "ui/elements/graphics/RenderTarget.h"
 #include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/images/Image.h"
 #include "ui/elements/text/Text.h"
@@ -128,6 +130,42 @@ TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
     for (const UIElement element : {a, b, a}) system.RegisterElementTag("Row", element);
     system.UnregisterElementTag("row", a);
     EXPECT_EQ(system.FindElements("ROW"), std::vector{b});
+}
+
+TEST_F(Batching, ARenderTargetsViewportCoversItsTexture) {
+    const auto texture = ui.Core().Integration().CreateRenderTexture(200, 100, TextureFilterMode::POINT, false);
+    RenderTarget target(Box(1, 1), texture);
+    EXPECT_TRUE(target.Viewport().IsVisible());
+    EXPECT_EQ(target.Viewport().Scale(), Float3(0.01f, 0.02f, 1));
+    target.Destroy();
+    EXPECT_FALSE(texture->IsAlive());
+}
+
+struct LineRecorder final : Object, IDebugDraw {
+    void Begin() override { lines.clear(); }
+    void SetColor(float, float, float, float) override {}
+    void AddLines(std::span<const Float2> points) override { lines.emplace_back(points.begin(), points.end()); }
+    void End() override {}
+
+    std::vector<std::vector<Float2>> lines;
+};
+
+TEST(PointerOverlay, DrawsTwoClosedCirclesRoundThePointer) {
+    const auto recorder = New<LineRecorder>();
+    Testing::UITestContext ui({.configure = [&](PravixBuilder& builder) {
+        builder.debugDraw = recorder;
+        builder.pointerRadius = 10;
+    }});
+    UISystem& system = ui.Core().UI();
+    system.SetEnableDebugDraw(true);
+    system.SetEnablePointerDebugDraw(true);
+    ui.Press({100, 50});
+    system.DrawDebug();
+
+    ASSERT_EQ(recorder->lines.size(), 2u);
+    const std::vector<Float2>& circle = recorder->lines[1];
+    EXPECT_EQ(circle.front(), circle.back());
+    for (const Float2 point : circle) EXPECT_NEAR(Float2::Distance(point, {100, 50}), 10, 1e-3f);
 }
 
 }  // namespace
