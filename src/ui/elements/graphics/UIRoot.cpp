@@ -157,7 +157,8 @@ void UIRoot::Update() {
     ResetBatches();
     const Viewport& screen = m_renderer->Viewport();
     for (const UIElement element : m_rootElements) {
-        const UIRect& rect = element.Data();
+        UIRect& rect = element.Data();
+        rect.Update();  // Notices a render target that has changed its size.
         if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen);
     }
     if (!m_batches.empty()) EndBatch(m_batches.back());

@@ -316,7 +316,8 @@ private:
     bool Resolve();
     void ResolveSize(Axle axle);
     void ResolvePosition(Axle axle);
-    void StoreSize(Axle axle, float size);
+    /// Stores the size and the padded area, and says whether either changed.
+    bool StoreSize(Axle axle, float size);
     Matrices MatricesOfChildren() const;
     void UpdateMatrices();
     void UpdateViewport();

@@ -1,6 +1,7 @@
 // Lazy layout. A change marks everything that may depend on it, and a read evaluates what is marked, top-down.
 // So a marked node has only marked descendants, and a clean node is current without a look at its ancestors.
 
+#include "foundation/util/GeometryUtils.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/elements/graphics/UIRoot.h"
 #include "ui/elements/graphics/Viewport.h"
@@ -34,12 +35,6 @@ Float2 TransformVector(Float2 vector, const Matrix2x3& matrix) {
     return {matrix.m00 * vector.x + matrix.m01 * vector.y, matrix.m10 * vector.x + matrix.m11 * vector.y};
 }
 
-Bounds Intersect(const Bounds& a, const Bounds& b) {
-    const Bounds both = Lbrt(std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
-                             std::min(a.top, b.top));
-    return both.Width() > 0 && both.Height() > 0 ? both : Bounds();
-}
-
 }  // namespace
 
 /// One request for geometry, with all that it evaluates on the way.
@@ -68,7 +63,7 @@ public:
 
 private:
     // Rules that truly depend on each other in a circle never settle.
-    static constexpr int MAX_ROUNDS = 4;
+    static constexpr int MAX_ROUNDS = 8;
 
     static void MarkDeferred() {
         for (const auto& [element, axle] : s_deferred) {
@@ -264,10 +259,10 @@ void UIRect::EvaluateSize(Axle axle, float container) {
     if (axis.ruleChanged || container != axis.container) {
         const ScopedValue evaluating(axis.evaluating, true);
         const float size = axis.ruler->EvaluateSize(container);
-        if (std::exchange(axis.readEarly, false) && size != axis.size) Evaluation::Defer(*this, axle);
         axis.container = container;
         axis.ruleChanged = false;
-        StoreSize(axle, size);
+        const bool changed = StoreSize(axle, size);
+        if (std::exchange(axis.readEarly, false) && changed) Evaluation::Defer(*this, axle);
     }
     ClearMark(axle, &Axis::sizeMarked);
 }
@@ -278,7 +273,7 @@ void UIRect::ApplySize(Axle axle, float size) {
     ClearMark(axle, &Axis::sizeMarked);
 }
 
-void UIRect::StoreSize(Axle axle, float size) {
+bool UIRect::StoreSize(Axle axle, float size) {
     const LayoutData& padding = m_layout->Data();
     const float absolute = BothSides(axle, padding.absolutePadding);
     const float relative = BothSides(axle, padding.relativePadding);
@@ -290,10 +285,12 @@ void UIRect::StoreSize(Axle axle, float size) {
     const float innerSize = padsContent ? base : size * (1 - relative) - absolute;
     const float innerMin = base * MinSide(axle, padding.relativePadding) + MinSide(axle, padding.absolutePadding);
 
-    if (size != axis.size || innerMin != axis.innerMin || innerSize != axis.innerSize) ++m_revision;
+    if (size == axis.size && innerMin == axis.innerMin && innerSize == axis.innerSize) return false;
+    ++m_revision;
     axis.size = size;
     axis.innerMin = innerMin;
     axis.innerSize = innerSize;
+    return true;
 }
 
 void UIRect::EvaluatePosition(Axle axle, float offset, float container) {
@@ -347,9 +344,9 @@ void UIRect::UpdateViewport() {
 
     const Float2 min = rect.Position() * toScreen;
     const Float2 max = (rect.Position() + rect.Size()) * toScreen;
-    const Kandrel::Bounds area = Lbrt(min.x, min.y, max.x, max.y);
-    const Pravix::Viewport* outer = AffectiveViewport();
-    m_viewport->SetViewRect(outer ? Intersect(area, outer->Rect()) : area);
+    Kandrel::Bounds area = Lbrt(min.x, min.y, max.x, max.y);
+    if (const Pravix::Viewport* outer = AffectiveViewport()) GeometryUtils::Boolean(area, outer->Rect(), area);
+    m_viewport->SetViewRect(area);
 }
 
 // Read-outs

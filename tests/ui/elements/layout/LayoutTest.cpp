@@ -1,0 +1,224 @@
+#include "support/ui/ElementTest.h"
+#include "ui/elements/graphics/Viewport.h"
+#include "ui/elements/layout/Grid.h"
+#include "ui/elements/layout/List.h"
+#include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/layout/Scalers.h"
+
+namespace Pravix {
+namespace {
+
+using Testing::HasRect;
+using Testing::IsNear;
+using Testing::WrappingGraphics;
+using ElementLayout = Testing::ElementTest;
+
+UIElement Filler(UIElement parent) {
+    return UIElement::Create(parent, Fill(), Fill());
+}
+
+TEST_F(ElementLayout, EachRulerSizesAndPlacesInItsContainer) {
+    const auto parent = Box(320, 120, Layout().Padding(10));
+    const auto check = [&](const Ruler& ruler, float x, float width) {
+        EXPECT_TRUE(HasRect(UIElement::Create(parent, ruler, Fill()), {x, 10, width, 100})) << typeid(ruler).name();
+    };
+    check(FixedSize(100), 110, 100);
+    check(FixedSize(-5).PivotAndAlignment(1).Offset(-4), 306, 0);
+    check(Anchored().Margins(10, 20), 20, 270);
+    check(Anchored().AnchorMin(1.5f), 310, 150);
+    check(ContainerSize(0.5f), 85, 150);
+    check(ContainerSize().SizeLimit(50, 30), 145, 30);
+    check(ContainerSize().IgnoreLayout(), 0, 320);
+    check(ContentSize().SizeLimit(50, 30), 135, 50);
+    check(GraphicsSize().SizeLimit(50, 30), 135, 50);
+    check(Fill(0.5f).MaxSize(100), 110, 100);
+    check(Fill(0.5f).MaxSize(-5), 85, 150);
+    check(AspectRatio(2), 60, 200);
+}
+
+TEST_F(ElementLayout, TwoAspectRatiosFitTheContainer) {
+    const auto element = UIElement::Create(Box(1000, 500), AspectRatio(), AspectRatio());
+    EXPECT_TRUE(IsNear(element.Size(), {500, 500}));
+    element.RulerH<AspectRatio>().SetRatio(4);
+    EXPECT_TRUE(IsNear(element.Size(), {1000, 250}));
+    element.RulerV<AspectRatio>().SetMaxSize(100);
+    EXPECT_TRUE(IsNear(element.Size(), {400, 100}));
+}
+
+TEST_F(ElementLayout, ContentSizeFollowsChildrenAndPadding) {
+    const auto element = UIElement::Create(ui.Screen(), ContentSize(), FixedSize(), Layout().Padding(5));
+    Box(element, 40, 1);
+    const auto wide = Box(element, 60, 1);
+    EXPECT_EQ(element.Width(), 70);
+    wide.SetLayoutIgnorance(true);
+    EXPECT_EQ(element.Width(), 60);
+
+    element.Layout().SetPadding({}, Bounds(0.1f));
+    Box(element, 160, 1);
+    EXPECT_FLOAT_EQ(element.Width(), 192);
+    EXPECT_FLOAT_EQ(element.InnerBounds().left, 16);
+    EXPECT_FLOAT_EQ(element.InnerBounds().bottom, 10);
+
+    element.RulerH<ContentSize>().SetMinSize(80);
+    EXPECT_EQ(UIElement::Create(element, ContainerSize(0.5f), Fill()).Width(), 40);
+}
+
+TEST_F(ElementLayout, WrappedGraphicsGrowTheirAncestorsAndAreMeasuredOnlyAfterAChange) {
+    const auto column = UIElement::Create(ui.Screen(), FixedSize(100), ContentSize(), List(Axle::VERTICAL));
+    auto& text = UIElement::Create(column, Fill(), GraphicsSize()).CreateGraphics<WrappingGraphics>(250.0f);
+    const auto sibling = Box(column, 10, 10);
+    EXPECT_EQ(column.Height(), 40);
+    ui.Step();
+
+    text.measureCount = 0;
+    column.SetOffset(7, 7);
+    ui.Step();
+    EXPECT_EQ(text.measureCount, 0);
+    column.RulerH<FixedSize>().SetSize(50);
+    EXPECT_EQ(column.Height(), 60);
+    sibling.SetActivity(false);
+    EXPECT_EQ(column.Height(), 50);
+}
+
+TEST_F(ElementLayout, AListAlignsAndOrdersItsStack) {
+    const auto row = Box(300, 200, List().Spacing(10)), a = Box(row, 50, 30), b = Box(row, 70, 50);
+    auto& list = row.Layout<List>();
+    for (const auto& [alignment, x] : {std::pair(Alignment::MIN, 0), {Alignment::CENTER, 85}, {Alignment::MAX, 170}}) {
+        list.SetAlignment(alignment);
+        EXPECT_TRUE(IsNear({a.X(), b.X()}, Float2(x, x + 60)));
+    }
+    list.Axle(Axle::VERTICAL).Spacing(0);
+    EXPECT_TRUE(IsNear({a.Y(), b.Y()}, {170, 120}));
+    list.SetAlignment(Alignment::MIN);
+    EXPECT_TRUE(IsNear({a.Y(), b.Y()}, {50, 0}));
+
+    list.Axle(Axle::HORIZONTAL).RelativeSpacing(0.1f);
+    b.SetLayoutPriority(5);
+    EXPECT_TRUE(IsNear({a.X(), b.X()}, {100, 0}));
+    list.SetPriorityIgnorance(true);
+    EXPECT_TRUE(IsNear({a.X(), b.X()}, {0, 80}));
+    list.SetReverseOrder(true);
+    EXPECT_TRUE(IsNear({a.X(), b.X()}, {100, 0}));
+}
+
+TEST_F(ElementLayout, FillsShareWhatIsLeftByWeight) {
+    const auto row = Box(300, 10, List()), fixed = Box(row, 100, 10), a = Filler(row), b = Filler(row);
+    const auto widths = [&] { return Float2(a.Width(), b.Width()); };
+    b.RulerH<Fill>().SetLayoutWeight(3);
+    EXPECT_TRUE(IsNear(widths(), {50, 150}));
+    b.RulerH<Fill>().SetMaxSize(60);
+    EXPECT_TRUE(IsNear(widths(), {140, 60}));
+    a.RulerH<Fill>().SetLayoutWeight(0);
+    EXPECT_TRUE(IsNear(widths(), {0, 60}));
+    fixed.RulerH<FixedSize>().SetSize(400);
+    EXPECT_TRUE(IsNear(widths(), {0, 0}));
+}
+
+TEST_F(ElementLayout, AVirtualResolutionIsAlwaysWhollyVisible) {
+    struct Case {
+        Float2 element;
+        bool detectOrientation;
+        Float2 container;
+    };
+    for (const Case& c : {Case{{2400, 1080}, true, {2400, 1080}}, Case{{1440, 1080}, true, {1920, 1440}},
+                          Case{{1080, 2400}, true, {1080, 2400}}, Case{{1080, 2160}, false, {1920, 3840}},
+                          Case{{500, 500}, true, {1920, 1920}}, Case{{0, 0}, true, {1920, 1080}}}) {
+        const auto layout = VirtualResolution(1920, 1080).DetectOrientation(c.detectOrientation);
+        const auto child = Filler(Box(c.element.x, c.element.y, layout));
+        EXPECT_TRUE(IsNear(child.Size(), c.container));
+        EXPECT_TRUE(IsNear(child.ScreenSize(), c.element));
+    }
+}
+
+TEST_F(ElementLayout, ScaledChildrenAreHitWhereTheyAreDrawn) {
+    const auto scaler = Box(420, 220, PixelScaler(2).Padding(10)), child = Filler(scaler);
+    scaler.SetOffset(100, 50);
+    EXPECT_TRUE(IsNear(child.Size(), {200, 100}));
+    EXPECT_TRUE(IsNear(child.ScreenPosition(), {110, 60}));
+    EXPECT_TRUE(IsNear(child.Position() * child.Data().MatrixLayoutToMesh(), {110, 60}));
+    EXPECT_TRUE(IsNear(child.ToElementPosition({130, 60}), {10, 0}));
+    scaler.Layout<PixelScaler>().SetPixelScale(0);
+    EXPECT_TRUE(IsNear(child.ScreenSize(), {0, 0}));
+    scaler.SetRulerH(ContentSize());
+    EXPECT_THROW(scaler.Width(), NotSupportedError);
+}
+
+TEST_F(ElementLayout, AViewportOpensAFrameAndClipsThoseInside) {
+    const auto outer = Box(100, 100), inner = Box(outer, 300, 50);
+    outer.SetOffset(20, 30);
+    outer.SetViewportMode(ViewportMode::ON);
+    inner.SetViewportMode(ViewportMode::ON);
+    outer.Viewport()->SetOffset(5, 10);
+    EXPECT_TRUE(HasRect(inner, {0, 0, 300, 50}));
+    EXPECT_TRUE(IsNear(inner.ScreenPosition(), {15, 20}));
+    EXPECT_EQ(inner.Viewport()->Rect(), Rect(20, 30, 100, 40));
+}
+
+TEST_F(ElementLayout, AGridDividesItsRoomIntoCells) {
+    const auto cellOf = [&](float width, const Grid& grid) { return Box(width, 200, grid).Layout<Grid>().CellSize(); };
+    EXPECT_TRUE(IsNear(cellOf(320, Grid().MaxCellSize(100, 0).MinCellSize(60, 0).CellAspectRatio(1)), {80, 80}));
+    EXPECT_TRUE(IsNear(cellOf(320, Grid().MaxCellSize(100, 0).MinCellSize(90, 0)), {100, 200}));
+    EXPECT_TRUE(IsNear(cellOf(300, Grid().MinCellCount(4, -3).Spacing(10)), {67.5f, 200}));
+    EXPECT_GT(Box(300, 200, Grid().MaxCellSize(10, 10).Spacing(-10)).Layout<Grid>().CellCount(), 0);
+
+    const auto element = Box(300, 200, Grid().MaxCellSize(100, 50).Overflow(GridOverflow::PAGED));
+    auto& grid = element.Layout<Grid>();
+    for (int i = 0; i < 15; ++i) Filler(element);
+    EXPECT_TRUE(HasRect(element.GetChildAt(4), {100, 100, 100, 50}));
+    EXPECT_TRUE(!element.GetChildAt(11).IsCulled() && element.GetChildAt(12).IsCulled());
+    EXPECT_EQ(grid.PageCount(), 2);
+
+    grid.ReverseOrder(true).MaxCellCount(2, 0).HorizontalAlignment(HorizontalAlignment::RIGHT);
+    EXPECT_TRUE(HasRect(element.GetChildAt(14), {100, 150, 100, 50}));
+    EXPECT_EQ(grid.CellRect(1), Rect(200, 150, 100, 50));
+    grid.MaxCellCount(0, 3);
+    EXPECT_EQ(grid.CellWidth(), 60);
+}
+
+TEST_F(ElementLayout, AGridReportsTheSizeOfItsCells) {
+    const auto element = UIElement::Create(ui.Screen(), ContentSize(), ContentSize(),
+                                           Grid().MaxCellSize(100, 50).Spacing(10).Padding(5));
+    for (int i = 0; i < 5; ++i) Filler(element);
+    EXPECT_TRUE(IsNear(element.Size(), {550, 60}));
+    element.Layout<Grid>().SetMinCellSize(100, 0);
+    element.RulerH<ContentSize>().SetMaxSize(350);
+    EXPECT_TRUE(IsNear(element.Size(), {330, 120}));
+}
+
+TEST_F(ElementLayout, ModifiersTransformAboutTheirPivot) {
+    const auto element = Box(50, 50), child = Box(element, 10, 10);
+    element.SetOffset(100, 100);
+    auto& transform = element.CreateModifier<TransformModifier>();
+    transform.SetScale(2);
+    EXPECT_TRUE(IsNear(child.ScreenPosition(), {75, 75}));
+    transform.SetRotation(90);
+    transform.MoveOffset(1, 2);
+    EXPECT_TRUE(IsNear(child.ScreenPosition(), {76, 177}));
+    transform.SetShear(30, 10);
+    EXPECT_TRUE(IsNear(child.ToElementPosition(child.ToScreenPosition({3, 4})), {3, 4}));
+
+    transform.SetAffectsInputs(false);
+    EXPECT_TRUE(IsNear(child.ToElementPosition({100, 100}), {0, 0}));
+    transform.Reconstruct();
+    EXPECT_FALSE(transform.UseMatrix());
+
+    auto& scale = element.CreateModifier<ScaleModifier>();
+    scale.SetPivot(1, 0);
+    scale.SetScale(3);
+    EXPECT_TRUE(IsNear(child.ScreenPosition(), {0, 100}));
+    scale.Destroy();
+    EXPECT_TRUE(IsNear(child.ScreenPosition(), {100, 100}));
+}
+
+TEST_F(ElementLayout, ADistortionMovesPointsTowardsItsCorners) {
+    auto& distortion = Box(100, 100).CreateModifier<DistortionModifier>();
+    distortion.SetRightTopOffset({40, 0});
+    distortion.SetEffect(1.5f);
+    EXPECT_TRUE(IsNear(distortion.DistortPoint({50, 50}), {60, 50}));
+
+    EXPECT_EQ(AnchoredPoint::TryParse("0.5,1|0,-20"), AnchoredPoint(0.5f, 1, 0, -20));
+    for (const char* text : {"", "NULL", "1,1", "1,1|1,1|1,1", "1,1|x"}) EXPECT_FALSE(AnchoredPoint::TryParse(text));
+}
+
+}  // namespace
+}  // namespace Pravix
