@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/app/Manager.h"
+#include "ui/core/runtime/ICounterSource.h"
 
 namespace Tolvex {
 
@@ -12,7 +13,7 @@ constexpr NotificationType operator|(NotificationType a, NotificationType b) {
 }
 
 /// One badge counter in the tree.
-class Notification : public Object {
+class Notification : public Object, public ICounter {
 public:
     Notification(Notification* parent, std::string context, NotificationType type)
         : m_parent(parent), m_context(std::move(context)), m_type(type) {}
@@ -30,6 +31,9 @@ public:
     void Changed();
     Event<> OnChange;
 
+    int Total() const override { return GetNotificationCount(NotificationType::All); }
+    Event<>& TotalChanged() override { return OnChange; }
+
 private:
     friend class NotificationManager;
 
@@ -43,12 +47,13 @@ private:
 };
 
 /// The tree of badge counters, addressed by paths such as "bmx.jams.missions".
-class NotificationManager : public Manager {
+class NotificationManager : public Manager, public ICounterSource {
 public:
     /// Throws `std::invalid_argument` when the parent does not exist, or the path does already.
     Notification& DefineNotification(std::string_view contextPath, NotificationType type);
     /// Null for an unknown path.
     Notification* FindNotification(std::string_view contextPath) const;
+    ICounter* FindCounter(std::string_view path) const override { return FindNotification(path); }
 
     /// Both throw `std::invalid_argument` for an unknown path.
     void SetNotificationCount(std::string_view contextPath, int count);

@@ -17,6 +17,7 @@ class AssemblyManager;
 class ConfigManager;
 class DebugDisplay;
 class FontManager;
+class ICounterSource;
 class InputSystem;
 class LocalizationManager;
 class ResourceManager;
@@ -117,6 +118,10 @@ public:
     bool CallAction(const std::string& actionKey) override;
     bool CallAction(const std::string& actionKey, const std::any& object) override;
 
+    /// What badges count; null until the application supplies it.
+    ICounterSource* CounterSource() const { return m_counterSource.Get(); }
+    void SetCounterSource(Weak<ICounterSource> source) { m_counterSource = std::move(source); }
+
     Ptr<ITexture> CreateTexture(int width, int height, TextureFormat format, TextureFilterMode filterMode,
                                 bool mipChain);
     /// A texture that shows an image of three or four 8-bit channels.
@@ -163,6 +168,7 @@ private:
     Ptr<Pravix::TextStyleManager> m_textStyleManager;
     Ptr<Pravix::DebugDisplay> m_debugDisplay;
     Weak<IActionListener> m_actionListener;
+    Weak<ICounterSource> m_counterSource;
 
     Float2 m_screenResolution;
     Pravix::ScreenOrientation m_screenOrientation;
