@@ -27,7 +27,7 @@ class DownloadManager;
 class FileManager;
 class HttpManager;
 class ILoginResponse;
-class IMockServerImplementation;
+class MockServerImplementation;
 class LocalFileVersionManager;
 class LocalizationManager;
 class Manager;
@@ -168,7 +168,7 @@ public:
     virtual std::shared_ptr<ILoginResponse> CreateLoginResponse() const = 0;
     virtual StringMap GetLoginHeaders() = 0;
     /// None for a game without an in-process backend.
-    virtual Ptr<IMockServerImplementation> CreateMockServerImplementation() = 0;
+    virtual Ptr<MockServerImplementation> CreateMockServerImplementation() = 0;
     virtual Tolvex::ServerConnectionSettings ServerConnectionSettings() const = 0;
     virtual std::string TermsOfServiceUrl() const = 0;
     virtual std::string PrivacyPolicyUrl() const = 0;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/services/files/FileManager.h"
+
+namespace Tolvex {
+
+class ILoginResponse;
+class StoredPlayerAccountManager;
+struct ReloginCheckResponse;
+
+/// Who the local player is, and the documents of that account.
+class AccountManager : public Manager {
+public:
+    static constexpr std::string_view ACCOUNTS_FOLDER = "Accounts";
+    static constexpr std::string_view ACCOUNTS_FILE = "accounts";
+
+    AccountManager();
+
+    /// None until the backend has made an account for this device.
+    const std::optional<std::string>& LoginId() const { return m_loginId; }
+    /// Both are empty before the login.
+    const std::string& PlayerId() const { return m_playerId; }
+    const std::string& SessionId() const { return m_sessionId; }
+
+    /// Takes the latest stored login, and loads its settings.
+    void LoadAccounts(Action onSuccess);
+    /// Called after each successful load.
+    void AddListenerToAccountLoading(Action callback) { m_loadListeners.push_back(std::move(callback)); }
+
+    void ApplyLoginData(const ILoginResponse& response);
+    void ApplyReloginCheck(const ReloginCheckResponse& response);
+
+    /// Makes a login the current one. If it cannot be saved, the player is offered a retry.
+    void StoreAccount(const std::string& loginId);
+    /// The next login makes a new account. The stored ones are kept.
+    void RemoveAccount();
+    void ChangeAccountToAnyOtherThan(const std::optional<std::string>& loginId);
+
+    /// Writes an encrypted document of the current account. False when there is no account or the write fails.
+    template <class T>
+    bool SaveLocalData(std::string_view name, const T& value) {
+        return SaveLocalText(name, JsonConversions::ToJson(value));
+    }
+
+    /// None when there is no account or no such document. A damaged one is set aside.
+    template <class T>
+    std::optional<T> LoadLocalData(std::string_view name) const {
+        const std::optional<std::filesystem::path> path = FindLocalData(name);
+        return path ? Files().LoadJson<T>(*path) : std::nullopt;
+    }
+
+protected:
+    void OnDispose() override;
+
+private:
+    static FileManager& Files();
+    std::filesystem::path AccountFolder() const;
+    bool SaveLocalText(std::string_view name, std::string_view json);
+    std::optional<std::filesystem::path> FindLocalData(std::string_view name) const;
+    void AdoptLatestAccount();
+    void SaveAccounts(const Action& onSaved);
+    void OnSaveFailed(const Action& onSaved, const std::string& error);
+
+    Ptr<StoredPlayerAccountManager> m_storedAccountManager;
+    std::string m_accountFolderName;
+    std::optional<std::string> m_loginId;
+    std::string m_playerId;
+    std::string m_sessionId;
+    std::vector<Action> m_loadListeners;
+};
+
+}  // namespace Tolvex
