@@ -7,6 +7,7 @@
 #include "ui/core/engine/EngineAssets.h"
 #include "ui/core/engine/EngineMaterial.h"
 #include "ui/core/engine/EngineTexture.h"
+#include "ui/fonts/files/FontData.h"
 #include "ui/fonts/model/BakedFont.h"
 
 namespace Pravix {
@@ -52,11 +53,13 @@ Ptr<IMaterial> EngineResources::LoadMaterial(const std::string& path) {
 }
 
 Ptr<FontData> EngineResources::LoadFontData(const std::string& path) {
-    throw NotSupportedError("Only baked fonts can be loaded, not the typeface " + path);
+    return Load(path, FontData::EXTENSION,
+                [&](Bytes file) { return New<FontData>(std::filesystem::path(path).filename(), std::move(file)); });
 }
 
 Ptr<Font> EngineResources::LoadLegacyFont(const std::string& path) {
-    return Load(path, BakedFont::EXTENSION, [&](const Bytes& file) {
+    const std::string face = Store().LoadText(path, BakedFont::ALIAS_EXTENSION).value_or(path);
+    return Load(face, BakedFont::EXTENSION, [&](const Bytes& file) {
         const BakedFont baked = ParseBakedFont(file);
         const auto sheet = New<EngineTexture>(baked.atlasWidth, baked.atlasHeight, TextureFormat::A8,
                                               TextureFilterMode::BILINEAR, false);

@@ -12,6 +12,8 @@ class ITexture;
 /// inside.
 struct BakedFont {
     static constexpr const char* EXTENSION = ".font";
+    /// A text file that holds the path of a font, so that many paths can share one.
+    static constexpr const char* ALIAS_EXTENSION = ".fontalias";
 
     struct Face {
         float pointSize = 0;  ///< Pixels per em of the typeface.
