@@ -27,13 +27,13 @@ class DownloadManager;
 class FileManager;
 class HttpManager;
 class ILoginResponse;
-class MockServerImplementation;
 class LocalFileVersionManager;
 class LocalizationManager;
 class Manager;
 class ManagerList;
 class MaterialMeshManager;
 class MessageManager;
+class MockServerImplementation;
 class NotificationManager;
 class Operation;
 class PhysicsManager;
@@ -239,7 +239,6 @@ private:
 
     bool m_loginDone = false;
     bool m_restart = false;
-    bool m_restarting = false;
     bool m_disposed = false;
     int m_restartingTicks = 0;
 };

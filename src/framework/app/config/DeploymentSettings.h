@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view LOCAL_FILE_VECTOR = "localFileVector";
 
     /// Each source replaces values of the one before: the shipped file, the player's file, the overrides. A file that
-    /// cannot be read is logged and passed over.
+    /// is malformed is logged and passed over. Raises `IOError`, or `FormatError` for a malformed key or vector: going
+    /// on with another key would make the player's files unreadable.
     DeploymentSettings(const std::filesystem::path& shippedFolder, const std::filesystem::path& playerFolder,
                        const StringMap& overrides = {});
 

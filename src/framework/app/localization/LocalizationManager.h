@@ -73,6 +73,8 @@ private:
     std::vector<Translation> m_translations;
     std::string m_desiredLocale;
     std::string m_currentLocale;
+    /// Whether the current locale had a translation when it was applied.
+    bool m_hasTexts = false;
     bool m_logMissing = false;
 };
 

@@ -7,8 +7,8 @@ namespace Tolvex {
 /// What the player has agreed to on this device. Every change is written at once.
 class ConsentManager : public Manager {
 public:
-    static constexpr std::string_view FILE_FOLDER = "consentFolder";
-    static constexpr std::string_view FILE_NAME = "consents";
+    static constexpr char FILE_FOLDER[] = "consentFolder";
+    static constexpr char FILE_NAME[] = "consents";
     static constexpr char TOSBEFORELOGIN[] = "tosBeforeLoginConsent";
     static constexpr char TOSAFTERLOGIN[] = "tosAfterLoginConsent";
 
@@ -31,9 +31,11 @@ protected:
     void OnDispose() override {}
 
 private:
+    using Consents = std::map<std::string, bool>;
+
     void Save() const;
 
-    std::map<std::string, bool> m_consents;
+    Consents m_consents;
 };
 
 }  // namespace Tolvex

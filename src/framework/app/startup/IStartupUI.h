@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 namespace Tolvex {
 
 /// The screen that the start-up states report to. The game implements it, as an `Object`.

@@ -79,13 +79,11 @@ private:
 
     void Enter(Tolvex::StateMachine& machine, State* parent);
     void Leave();
-    void Detach();
 
     Ptr<Tolvex::StateMachine> m_subStateMachine;
     Weak<Tolvex::StateMachine> m_stateMachine;
     Weak<State> m_parentState;
     std::vector<Weak<Task>> m_timedSteps;
-    uint32_t m_entryCount = 0;
     bool m_isEntered = false;
 };
 

@@ -44,6 +44,8 @@ public:
     void Destroy();
 
 private:
+    friend class UIManager;
+
     void CreateElements(UIGroup group);
     void TweenIn(UIElement behind);
     void OnClickOutside();

@@ -152,6 +152,8 @@ private:
     UIElement m_errorElement;
     bool m_visible = true;
 
+    /// So that a restart leaves none of their objects in the scene.
+    std::vector<Weak<RenderTextureScene>> m_renderTextureScenes;
     std::vector<Ptr<PopupHandle>> m_popups;
     int m_darkenUnderlayElementCounter = 0;
     int m_darkenMainElementCounter = 0;
