@@ -38,10 +38,10 @@ DefaultLoginStateUIA::DefaultLoginStateUIA(UIElement parent, Params params) : Pa
     auto footer = base.Child("Element 1", ContainerSize(), ContainerSize(0.2f).PivotAndAlignment(0),
                              List(Axle::VERTICAL).Padding(Lbrt(0, 80, 0, 0)));
     auto still = footer.Child("Loading Status 1", ContainerSize(), FixedSize(40).PivotAndAlignment(0));
-    AddLoadingBar(still.Padding(Lbrt(200, 0, 200, 0)), 4, 0.0f, "");
+    AddLoadingBar(still.Padding(Lbrt(200, 0, 200, 0)), 4, 1.0f, "");
 
     auto status = base.Child("Loading Status", ContainerSize(), FixedSize(170).PivotAndAlignment(0)).Active(false);
-    AddLoadingBar(status.Padding(Lbrt(100, 100, 100, 0)), 10, Use(p.m_fillAmount), Use(p.m_procentage));
+    AddLoadingBar(status.Padding(Lrtb(100, 100, 100, 0)), 10, Use(p.m_fillAmount), Use(p.m_procentage));
     Initialized(base);
 }
 
