@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/app/Manager.h"
+
+namespace Scrimlands {
+
+/// Asks whether notifications may be shown, remembers the answer, and registers push tokens with the backend.
+class ExternalNotificationManager : public Manager {
+public:
+    using Callback = std::function<void(bool allowed)>;
+
+    static constexpr char PUSH_NOTIFICATION_PERMISSION[] = "permission.PUSH_NOTIFICATION";
+
+    /// Starts the push service, and asks the player unless they have answered before. When the service cannot run
+    /// on this device, the callback gets false and the question stays open.
+    void UpdatePushNotificationStatus(Callback callback);
+    void RequestNotificationPermission(Callback callback);
+
+    bool HasNotificationPermissionBeenAnswered() const;
+    bool HasAllowedNotifications() const;
+
+protected:
+    void OnDispose() override;
+
+private:
+    void OnTokenReceived(const std::string& token);
+
+    bool m_hasInitialized = false;
+};
+
+}  // namespace Scrimlands
