@@ -7,7 +7,7 @@ namespace Scrimlands {
 struct ZVContentMentorParams {
     bool m_reverseShearActive = false;
     Color m_colorTint = "FFFFFF";
-    std::string m_mentorImage = "@MENTOR@";
+    std::string m_mentorImage = "images/mentors/mentor_bmx_RioVantel_slanted";
     Color m_backgroundColor = "D8D9DA";
     Color m_backgroundColorFresh = "0CD4FF";  // stored only
     Color m_backgroundColorWild = "FF4FFD";   // stored only

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/layouts/common/Design.h"
+
+namespace Scrimlands {
+
+/// A status picture in a card's top right corner, which stands upright on a slanted plate.
+ElementBuilder CornerIcon(ElementBuilder card, std::string_view name, std::string_view frame, const Ruler& horizontal,
+                          const Ruler& vertical);
+
+/// The child "icon_check", the tick of a claimed card.
+ElementBuilder ClaimedTick(ElementBuilder card);
+
+/// The deep blue that fades in towards the top edge of a screen.
+ElementBuilder TopFade(ElementBuilder screen, std::string_view name);
+ElementBuilder BottomFade(ElementBuilder screen, std::string_view name);
+
+}  // namespace Scrimlands

@@ -1,0 +1,50 @@
+#include "game/layouts/common/Dialog.h"
+
+namespace Scrimlands {
+
+namespace {
+
+ImageBuilder Background(ElementBuilder content) {
+    return content.Child("background").Padding(Lbrt(12, 6, 12, 6)).Image(Solids::RECT).Stretch(4);
+}
+
+TextBuilder DialogText(ElementBuilder element, std::string_view defaultContent) {
+    return element.Text(defaultContent).Color("000000").Font(FontPaths::COND_BOLD).Center().Middle();
+}
+
+}  // namespace
+
+ImageBuilder DialogPlate(ElementBuilder element) {
+    return element.Image(Solids::RECT).Stretch(8).Color("000000");
+}
+
+ElementBuilder DialogLines(ElementBuilder content, std::string_view name) {
+    Background(content);
+    return content.Child(name, ContainerSize(), ContainerSize(0.5f).Alignment(0.66f),
+                         List(Axle::VERTICAL, Alignment::CENTER).Spacing(28));
+}
+
+TextBuilder DialogLine(ElementBuilder lines, std::string_view name, std::string_view defaultContent) {
+    return DialogText(lines.Child(name, ContainerSize(0.75f), GraphicsSize()), defaultContent).Wrap();
+}
+
+ElementBuilder DialogButtonRow(ElementBuilder parent, std::string_view name) {
+    auto row =
+        parent.Child(name, ContainerSize(), ContainerSize().MaxSize(130).PivotAndAlignment(0), List().Spacing(20));
+    return row.Padding(Lbrt(60, 40, 60, 0)).Layer(4);
+}
+
+ElementBuilder DialogButton(ElementBuilder row, std::string_view key, Color color, const DialogButtonParts& parts) {
+    auto button = row.Child(key, Fill(), FixedSize(100)).Layer(1).As(parts.element);
+    DialogPlate(button).As(parts.plate);
+    button.Button(key).As(parts.controller);
+    auto face = Background(ButtonContent(button).As(parts.content)).Color(color).Element();
+    ButtonFrame(button);
+    return face;
+}
+
+TextBuilder DialogCaption(ElementBuilder face, std::string_view defaultContent) {
+    return DialogText(face.Child("text"), defaultContent).AutoSize().AutoSizeMax(32);
+}
+
+}  // namespace Scrimlands
