@@ -1,27 +1,23 @@
 #pragma once
 
 #include "game/layouts/buttons/ClaimButtonUIA.h"
+#include "game/layouts/mentors/MentorsButtonUIA.h"
+#include "game/layouts/menu/CatalogMenus.h"
 #include "game/layouts/menu/CollectionButtonUIA.h"
 #include "game/layouts/menu/CompeteContainerUIA.h"
 #include "game/layouts/missions/MissionsPanel.h"
 #include "game/layouts/ranks/RankChallengeUIA.h"
 #include "game/layouts/run/ScoreAndTextsUIA.h"
 #include "game/layouts/run/StartRunButtonUIA.h"
+#include "game/layouts/shop/ShopButtonUIA.h"
 #include "game/layouts/sports/SportSidebar.h"
+#include "game/layouts/track/TrackOverviewWidgets.h"
 
 namespace Pravix {
 class RawImage;
 }  // namespace Pravix
 
 namespace Scrimlands {
-
-class AutoFillButtonUIA;
-class EditHomeTrackButtonUIA;
-class MentorsButtonUIA;
-class ShopButtonUIA;
-class TrackOverviewBottomUIA;
-class TrackPieceMenuUIA;
-class TricksMenuUIA;
 
 /// All are stored only.
 struct MenuBaseParams {

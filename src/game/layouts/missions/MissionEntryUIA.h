@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/layouts/effects/ClaimFlashUIA.h"
+#include "game/layouts/rewards/RewardUIA.h"
 
 namespace Scrimlands {
-
-class RewardUIA;
 
 struct MissionEntryParams {
     std::string m_missionDescription = "-";

@@ -2,10 +2,9 @@
 
 #include "game/layouts/run/ScoreUIA.h"
 #include "game/layouts/timers/TimerUIA.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 
 namespace Scrimlands {
-
-class ZVContainerTutorialMentorPopupMiniUIA;
 
 struct HudParams {
     float m_tiltLeftScale = 0.8f;

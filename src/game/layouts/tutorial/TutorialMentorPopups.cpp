@@ -1,0 +1,148 @@
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
+
+namespace Scrimlands {
+
+REGISTER_LAYOUT(ZVContainerTutorialMentorPopupUIA);
+REGISTER_LAYOUT(ZVContainerTutorialMentorPopupMiniUIA);
+
+namespace {
+
+TransformBuilder Mirror(ElementBuilder element, Setting<bool> flipped) {
+    return element.Transform().Scale(-1, 1).Enabled(flipped);
+}
+
+void BubbleTail(ElementBuilder bubble, float height) {
+    constexpr char TRIANGLE[] = "images/solids/triangle_cut_right";
+    auto tail = bubble
+                    .Child("triangle", FixedSize(50).PivotAndAlignment(1, 0).Offset(6).IgnoreLayout(),
+                           FixedSize(40).Alignment(height).IgnoreLayout())
+                    .Padding(Lrtb(12, 0, 6, 6));
+    tail.Image(TRIANGLE).Stretch().Color("000000");
+    tail.Child("shadow", ContainerSize(0.7f).PivotAndAlignment(1).IgnoreLayout(),
+               ContainerSize(0.7f).Offset(-16).IgnoreLayout())
+        .Image(TRIANGLE)
+        .Stretch()
+        .Clipping()
+        .Color("000000");
+    tail.Child("white", ContainerSize().PivotAndAlignment(1).Offset(4), ContainerSize()).Image(TRIANGLE).Stretch();
+}
+
+/// Makes an element the slanted bubble. What is written in it is mirrored back when the bubble is flipped.
+template <class Popup>
+void Speech(Popup& popup, ElementBuilder bubble, float tailHeight, float textSize) {
+    const auto& p = popup.Parameters();
+    bubble.As(popup.SpeechBubble).Image("images/solids/rect_outline").Stretch(8).As(popup.SpeechBubbleGraphics);
+    bubble.Shear(6, 0).As(popup.SpeechBubbleModifier);
+    Mirror(bubble, Use(p.m_flipContent)).As(popup.SpeechBubbleModifier1);
+    BubbleTail(bubble, tailHeight);
+    auto shadow = bubble.Child("speech_bubble_shadow", Anchored().MarginMin(12).IgnoreLayout(),
+                               ContainerSize().MaxSize(12).PivotAndAlignment(1, 0).Offset(3).IgnoreLayout());
+    shadow.Image(Solids::RECT).Stretch().Color("000000");
+
+    auto text = bubble.Child("text", ContainerSize(), ContainerSize(0.9f).PivotAndAlignment(1));
+    text.TextId(Use(p.m_tutorialText)).Font(FontPaths::MEDIUM).Color("000000").Size(textSize).Middle().Wrap();
+    Mirror(text, Use(p.m_flipContent));
+    text.Shear(-6, 0);
+}
+
+template <class Popup>
+PartBuilder<ZVTextFloatingStyleUIA> StepLabel(Popup& popup, ElementBuilder bubble, const Ruler& horizontal,
+                                              std::string_view name) {
+    auto container =
+        bubble.Child("tutorial_name_container", horizontal, ContentSize().PivotAndAlignment(0, 1).Offset(9))
+            .As(popup.TutorialNameContainer);
+    Mirror(container, Use(popup.Parameters().m_flipContent)).As(popup.TutorialNameContainerModifier);
+    const ZVTextFloatingStyleParams label{.m_textLocaId = "BMX Tutorial 3/5",
+                                          .m_textFont = FontPaths::COND_BOLD,
+                                          .m_textFontSize = 24,
+                                          .m_textFontColor = "FFFFFF"};
+    return container.template Nest<ZVTextFloatingStyleUIA>(name, label);
+}
+
+PartBuilder<ZVTextMentorUIA> MentorName(ElementBuilder container) {
+    return container.Nest<ZVTextMentorUIA>("ZV Text Mentor", {.m_textFontSize = 40});
+}
+
+ElementBuilder ButtonsRow(ElementBuilder column) {
+    return column.Child("buttons_container", ContainerSize(), ContainerSize(0.4f).PivotAndAlignment(0),
+                        List().Alignment(Alignment::MAX).Spacing(40).Padding(Lrtb(40, 40, 0, 50)));
+}
+
+PartBuilder<ZVTextFloatingStyleUIA> ContinueLine(ElementBuilder container) {
+    const ZVTextFloatingStyleParams line{
+        .m_textLocaId = "Tap to continue", .m_textFontSize = 28, .m_textFontColor = "EAEAEA"};
+    return container.Nest<ZVTextFloatingStyleUIA>("ZV Text Floating Style", line);
+}
+
+}  // namespace
+
+ZVContainerTutorialMentorPopupUIA::ZVContainerTutorialMentorPopupUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent, ContainerSize(), ContainerSize().PivotAndAlignment(0).IgnoreLayout());
+    auto content = base.Child("content", ContainerSize(), ContainerSize(0.5f).PivotAndAlignment(0),
+                              List().Padding(Lrtb(120, 0, 0, 0)));
+    content.Layout(&List::SetReverseOrder, Use(p.m_flipContent));
+
+    auto mentor = content.Child("mentor_image_container", ContainerSize(0.3f).PivotAndAlignment(0),
+                                ContainerSize().PivotAndAlignment(0));
+    mentor.Child("mentor_image", Anchored(0, 1.1f), Anchored(0, 1.1f))
+        .Image(Use(p.m_mentorImage))
+        .Pivot(0, 0)
+        .Alignment(0, 0);
+    MentorName(mentor.Child("name_container", Fill(), ContainerSize()).Padding(Lrtb(60, 0, 0, 40)).As(NameContainer))
+        .As(ZVTextMentor);
+
+    auto column =
+        content.Child("bubble_container", Fill(), ContainerSize(0.87f).PivotAndAlignment(0)).Padding(Lrtb(0, 0, 25, 0));
+    auto bubble =
+        column.Child("speech_bubble", Fill(), ContainerSize(0.73f).PivotAndAlignment(1)).Padding(Lrtb(60, 60, 16, 16));
+    Speech(*this, bubble, 0.7f, 50);
+    StepLabel(*this, bubble, ContentSize().PivotAndAlignment(0).Offset(12).IgnoreLayout(),
+              "ZV Text Floating Style Tutorial")
+        .As(ZVTextFloatingStyleTutorial);
+    ButtonsRow(column).As(ButtonsContainer);
+
+    auto line = content.Child("Filler", ContainerSize(0.25f), ContainerSize())
+                    .Child("text_container", ContentSize(), ContainerSize())
+                    .Padding(Lrtb(0, 0, 0, 40));
+    ContinueLine(line.Tint("FFFFFF82").As(TextContainer)).As(ZVTextFloatingStyle);
+    Initialized(base);
+}
+
+ZVContainerTutorialMentorPopupMiniUIA::ZVContainerTutorialMentorPopupMiniUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base =
+        Base(parent, ContainerSize(), ContainerSize().MaxSize(200).PivotAndAlignment(0)).Padding(Lrtb(20, 20, 0, 0));
+    auto band = base.Child("gradient_bottom", ContainerSize().IgnoreLayout(),
+                           ContainerSize(0.382f).PivotAndAlignment(0).IgnoreLayout())
+                    .Active(false)
+                    .Visible(false);
+    band.Geometry().Gradient("07368C", "07368C00", Axle::VERTICAL).UseGradient();
+    auto content = base.Child("content", ContainerSize(), ContainerSize().PivotAndAlignment(0), List())
+                       .Layout(&List::SetReverseOrder, Use(p.m_flipContent));
+
+    auto mentor = content.Child("mentor_image_container", ContainerSize(0.25f).PivotAndAlignment(0), ContainerSize());
+    mentor.Child("mentor_image", Anchored().Margins(-50), Anchored().Margins(-22, -50))
+        .Image(Use(p.m_mentorImage))
+        .Pivot(0, 0)
+        .Alignment(0, 0);
+    auto name = mentor.Child("name_container", Fill(), ContainerSize())
+                    .Padding(Lrtb(60, 0, 0, 20))
+                    .Active(false)
+                    .Visible(false);
+    MentorName(name.As(NameContainer)).As(ZVTextMentor);
+
+    auto column = content.Child("bubble_container", Fill(), ContainerSize().PivotAndAlignment(1));
+    auto bubble = column.Child("speech_bubble", Fill(), ContainerSize().MaxSize(160).PivotAndAlignment(1))
+                      .Padding(Lrtb(40, 32, 16, 16));
+    Speech(*this, bubble, 0.75f, 44);
+    StepLabel(*this, bubble, ContentSize().PivotAndAlignment(0), "ZV Text Floating Style 1").Element().Active(false);
+    auto buttons = ButtonsRow(column).Active(false).As(ButtonsContainer);
+    ContinueLine(buttons.Child("text_container").As(TextContainer)).As(ZVTextFloatingStyle);
+    content.Child("Filler", ContainerSize(0.05f), ContainerSize());
+    Initialized(base);
+}
+
+}  // namespace Scrimlands
