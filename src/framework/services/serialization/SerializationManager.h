@@ -11,10 +11,10 @@ class StoredComponent;
 /// The application's stable type names: the only types that a "$type" member can name.
 class SerializationManager : public Manager {
 public:
-    SerializationManager();
+    SerializationManager() { s_current = this; }
 
     /// The names of the running application; null without one. Main thread only.
-    static const engine::TypeRegistry* CurrentTypes();
+    static const engine::TypeRegistry* CurrentTypes() { return s_current ? &s_current->m_types : nullptr; }
 
     /// What functions such as `RegisterMailTypes` fill.
     engine::TypeRegistry& Types() { return m_types; }
@@ -39,6 +39,8 @@ protected:
 
 private:
     std::optional<std::type_index> Find(std::string_view name, bool deprecated) const;
+
+    static inline Weak<SerializationManager> s_current;
 
     engine::TypeRegistry m_types;
 };

@@ -1,0 +1,111 @@
+#include "framework/services/accounts/AccountManager.h"
+
+#include "framework/app/App.h"
+#include "framework/app/Log.h"
+#include "framework/app/managers/SettingsManager.h"
+#include "framework/services/accounts/StoredPlayerAccountManager.h"
+#include "framework/services/http/CoreMessages.h"
+
+namespace Tolvex {
+
+AccountManager::AccountManager() : m_storedAccountManager(New<StoredPlayerAccountManager>()) {}
+
+void AccountManager::LoadAccounts(Action onSuccess) {
+    m_storedAccountManager->LoadStoredAccounts(Bind(this, [this, onSuccess] {
+        AdoptLatestAccount();
+        if (onSuccess) onSuccess();
+        for (const Action& listener : std::vector(m_loadListeners)) listener();
+    }));
+    App::SettingsManager().LoadSettingsFile();
+}
+
+void AccountManager::ApplyLoginData(const ILoginResponse& response) {
+    if (const std::string loginId = response.LoginId().value_or(""); !loginId.empty()) {
+        Log::Info("New account");
+        StoreAccount(loginId);
+    }
+    m_playerId = response.AccountId();
+    m_sessionId = response.SessionId();
+}
+
+void AccountManager::ApplyReloginCheck(const ReloginCheckResponse& response) {
+    m_sessionId = response.sessionId;
+}
+
+void AccountManager::StoreAccount(const std::string& loginId) {
+    const Action onSaved = Bind(this, [this] {
+        Log::Info("AccountManager: Account stored successfully.");
+        AdoptLatestAccount();
+        Files().CreateDirectory(AccountFolder());
+    });
+    m_storedAccountManager->SaveLatestStoredAccount(loginId, onSaved,
+                                                    Bind(this, &AccountManager::OnSaveFailed, onSaved));
+}
+
+void AccountManager::RemoveAccount() {
+    m_loginId.reset();
+    m_storedAccountManager->ClearLatestStoredAccount();
+    SaveAccounts([] {});
+}
+
+void AccountManager::ChangeAccountToAnyOtherThan(const std::optional<std::string>& loginId) {
+    const std::vector<StoredPlayerAccount>& accounts = m_storedAccountManager->GetStoredAccounts();
+    const auto other =
+        std::ranges::find_if(accounts, [&](const StoredPlayerAccount& account) { return account.loginID != loginId; });
+    if (other == accounts.end()) return m_loginId.reset();
+    m_loginId = other->loginID;
+    StoreAccount(other->loginID);
+}
+
+void AccountManager::AdoptLatestAccount() {
+    const std::optional<StoredPlayerAccount>& latest = m_storedAccountManager->LatestStoredAccount();
+    m_loginId = latest ? std::optional(latest->loginID) : std::nullopt;
+    m_accountFolderName = latest ? latest->folder : "";
+}
+
+void AccountManager::SaveAccounts(const Action& onSaved) {
+    m_storedAccountManager->SaveStoredAccounts(onSaved, Bind(this, &AccountManager::OnSaveFailed, onSaved));
+}
+
+void AccountManager::OnSaveFailed(const Action& onSaved, const std::string& error) {
+    Log::Error("LOGIN", "Failed to save accounts file\nError: " + error);
+    App::Instance().PromptConnectionError(Bind(this, &AccountManager::SaveAccounts, onSaved));
+}
+
+FileManager& AccountManager::Files() {
+    return App::FileManager();
+}
+
+std::filesystem::path AccountManager::AccountFolder() const {
+    return std::filesystem::path(ACCOUNTS_FOLDER) / m_accountFolderName;
+}
+
+bool AccountManager::SaveLocalText(std::string_view name, std::string_view json) {
+    if (m_accountFolderName.empty()) {
+        Log::Error("Account folder cannot be empty.");
+        return false;
+    }
+    const FileOperationResult result = Files().SaveText(json, AccountFolder(), name, true);
+    if (result.HasErrors()) Log::Error("file save failed: " + result.Error());
+    return !result.HasErrors();
+}
+
+std::optional<std::filesystem::path> AccountManager::FindLocalData(std::string_view name) const {
+    if (m_accountFolderName.empty()) {
+        Log::Error("account folder name is empty");
+        return std::nullopt;
+    }
+    const std::filesystem::path path = AccountFolder() / name;
+    if (Files().FileExists(path)) return path;
+    Log::Error("no json found from:" + path.string());
+    return std::nullopt;
+}
+
+void AccountManager::OnDispose() {
+    m_playerId.clear();
+    m_sessionId.clear();
+    m_loadListeners.clear();
+    if (!m_storedAccountManager->IsDisposed()) m_storedAccountManager->Dispose();
+}
+
+}  // namespace Tolvex

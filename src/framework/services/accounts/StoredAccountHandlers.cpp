@@ -1,0 +1,155 @@
+#include "framework/services/accounts/StoredAccountHandlers.h"
+
+#include "engine/files/Files.h"
+#include "foundation/text/Strings.h"
+#include "framework/app/App.h"
+#include "framework/app/Log.h"
+#include "framework/services/accounts/AccountManager.h"
+
+namespace Tolvex {
+
+namespace {
+
+constexpr std::string_view FOLDER = AccountManager::ACCOUNTS_FOLDER;
+constexpr std::string_view FILE_NAME = AccountManager::ACCOUNTS_FILE;
+constexpr std::string_view BACKUPS_FOLDER = "Backups";
+
+// The accounts file is {"active": loginId, "all": {loginId: folder}}. The order of "all" is that of the accounts.
+
+engine::Json ToDocument(const StoredAccounts& accounts) {
+    engine::Json document;
+    if (accounts.latest) document.Set("active", accounts.latest->loginID);
+    engine::Json& all = document.Set("all", engine::Json::Members());
+    for (const StoredPlayerAccount& account : accounts.all) all.Set(account.loginID, account.folder);
+    return document;
+}
+
+StoredAccounts FromDocument(const engine::Json& document) {
+    StoredAccounts accounts;
+    for (const auto& [loginId, folder] : document["all"].AsObject()) {
+        if (!engine::IsContainedPath(folder.AsString()))
+            throw FormatError("An account's folder leaves the data folder.");
+        accounts.all.push_back({loginId, folder.AsString()});
+    }
+    if (const engine::Json& active = document["active"]; !active.IsNull()) {
+        const StoredPlayerAccount* latest = accounts.Find(active.AsString());
+        if (!latest) throw FormatError("The active account is not among the stored ones.");
+        accounts.latest = *latest;
+    }
+    return accounts;
+}
+
+void SaveBackups(const StoredPlayerAccount& account, const std::string& environmentCode,
+                 const std::string& latestName) {
+    Log::Warning("Hashing login ids not implemented.");
+    for (const std::string& name : {environmentCode + "_" + account.loginID, latestName}) {
+        const FileOperationResult result = App::FileManager().SaveCompressedJson(account, BACKUPS_FOLDER, name, true);
+        if (result.HasErrors())
+            Log::Warning(fmt::format("Saving stored account {} to disk failed: {}", account.folder, result.Error()));
+    }
+}
+
+}  // namespace
+
+void StoredPlayerAccount::Serialize(engine::Archive& archive) {
+    archive("loginID", loginID)("folder", folder);
+}
+
+const StoredPlayerAccount* StoredAccounts::Find(std::string_view loginId) const {
+    const auto found = std::ranges::find(all, loginId, &StoredPlayerAccount::loginID);
+    return found == all.end() ? nullptr : &*found;
+}
+
+void LocalStorageStoredAccountHandler::SaveLatest(const StoredPlayerAccount&, Action, OnFailure) {
+    Log::Error("LocalStorageStoredAccountHandler: SaveLatest not implemented yet.");
+}
+
+void LocalStorageStoredAccountHandler::Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) {
+    const FileOperationResult result =
+        App::FileManager().SaveText(ToDocument(accounts).ToString(), FOLDER, FILE_NAME, true);
+    result.HasErrors() ? onFailure(result.Error()) : onSuccess();
+}
+
+void LocalStorageStoredAccountHandler::Load(OnLoaded onSuccess, OnFailure) {
+    FileManager& files = App::FileManager();
+    StoredAccounts accounts;
+    try {
+        if (const auto text = files.LoadText(FOLDER, FILE_NAME)) accounts = FromDocument(engine::Json::Parse(*text));
+    } catch (const FormatError& error) {
+        Log::Error(fmt::format("Failed to load accounts: {}", error.what()));
+        files.SetAside(FOLDER, FILE_NAME);
+    }
+    onSuccess(accounts);
+}
+
+void AndroidStoredAccountHandler::SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure) {
+    SaveBackups(account, "", "latest");
+    onSuccess();
+}
+
+void AndroidStoredAccountHandler::Save(const StoredAccounts&, Action, OnFailure) {
+    throw NotSupportedError("Only the latest account is backed up.");
+}
+
+void AndroidStoredAccountHandler::Load(OnLoaded, OnFailure) {
+    throw NotSupportedError("Backed-up accounts are not read back.");
+}
+
+void EditorStoredAccountHandler::SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure) {
+    SaveBackups(account, m_environmentCode, m_environmentCode + "_latest");
+    onSuccess();
+}
+
+void EditorStoredAccountHandler::Load(OnLoaded onSuccess, OnFailure) {
+    FileManager& files = App::FileManager();
+    StoredAccounts accounts;
+    for (const std::string& name : files.ListFileNames(BACKUPS_FOLDER)) {
+        if (!name.starts_with(m_environmentCode) || name.ends_with(".corrupt")) continue;
+        const auto account = files.LoadCompressedJson<StoredPlayerAccount>(BACKUPS_FOLDER, name);
+        if (name == m_environmentCode + "_latest") {
+            accounts.latest = account;
+        } else if (account) {
+            accounts.all.push_back(*account);
+        }
+    }
+    onSuccess(accounts);
+}
+
+std::string IosKeyChainStoredAccountHandler::ToText(const StoredAccounts& accounts) {
+    std::string text = accounts.latest ? accounts.latest->loginID : "";
+    for (const StoredPlayerAccount& account : accounts.all)
+        text += fmt::format(";{}:{}", account.loginID, account.folder);
+    return text;
+}
+
+StoredAccounts IosKeyChainStoredAccountHandler::FromText(std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ';');
+    StoredAccounts accounts;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const std::vector<std::string> fields = Split(parts[i], ':');
+        if (fields.size() != 2) {
+            Log::Warning(
+                fmt::format("Failed to parse account from string. The string has {} parts, while 2 is required "
+                            "(Correct format loginId:hashedPlayerId).",
+                            fields.size()));
+            continue;
+        }
+        accounts.all.push_back({fields[0], fields[1]});
+        if (fields[0] == parts[0]) accounts.latest = accounts.all.back();
+    }
+    return accounts;
+}
+
+void IosKeyChainStoredAccountHandler::SaveLatest(const StoredPlayerAccount&, Action, OnFailure) {
+    Log::Error("IosKeyChainStoredAccountHandler: SaveLatest not implemented yet.");
+}
+
+void IosKeyChainStoredAccountHandler::Save(const StoredAccounts&, Action, OnFailure) {
+    Log::Warning("IosKeyChainStoredAccountHandler: Saving to key chain not implemented yet.");
+}
+
+void IosKeyChainStoredAccountHandler::Load(OnLoaded, OnFailure) {
+    Log::Warning("IosKeyChainStoredAccountHandler: Loading from key chain not implemented yet.");
+}
+
+}  // namespace Tolvex

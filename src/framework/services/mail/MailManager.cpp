@@ -1,0 +1,61 @@
+#include "framework/services/mail/MailManager.h"
+
+#include "framework/app/App.h"
+#include "framework/app/Log.h"
+#include "framework/app/managers/NotificationManager.h"
+
+namespace Tolvex {
+
+static bool NeedsAttention(const MailResponseData& mail) {
+    return !mail.viewed || (!mail.claimed && !mail.resources.empty());
+}
+
+MailManager::MailManager() {
+    Log::Info("Mail manager instantiated");
+}
+
+void MailManager::UpdateMailList(std::vector<MailResponseData> mails) {
+    m_mailList = std::move(mails);
+    UpdateMailList();
+}
+
+void MailManager::UpdateMailList() {
+    if (!m_notificationContext.empty()) {
+        const int count = static_cast<int>(std::ranges::count_if(m_mailList, NeedsAttention));
+        App::NotificationManager().SetNotificationCount(m_notificationContext, count);
+    }
+    OnMailListChanged.Raise(m_mailList);
+}
+
+std::vector<MailResponseData> MailManager::GetValidMailList() const {
+    const engine::DateTime now = App::ServerTimeNow();
+    std::vector<MailResponseData> mails = m_mailList;
+    std::erase_if(mails,
+                  [&](const auto& mail) { return mail.startTime >= now || (mail.endTime && *mail.endTime <= now); });
+    std::ranges::stable_sort(mails, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
+    return mails;
+}
+
+void MailManager::View(const MailResponseData& mail) {
+    CoreRoutes::ViewMail({mail.mailId}, nullptr);
+}
+
+void MailManager::OpenMail(IMailUI& mailUI, MailResponseData mail) {
+    // The caller's mail may be an older copy of the stored one.
+    const auto stored = std::ranges::find(m_mailList, mail.mailId, &MailResponseData::mailId);
+    MailResponseData& current = stored == m_mailList.end() ? mail : *stored;
+    if (!std::exchange(current.viewed, true)) View(current);
+    mail = current;
+    UpdateMailList();
+    mailUI.ShowMail(mail);
+}
+
+bool MailManager::ShowForcedMail(IMailUI& mailUI) {
+    const auto forced =
+        std::ranges::find_if(m_mailList, [](const auto& mail) { return mail.isForced && !mail.viewed; });
+    if (forced == m_mailList.end()) return false;
+    OpenMail(mailUI, *forced);
+    return true;
+}
+
+}  // namespace Tolvex
