@@ -1,0 +1,20 @@
+#include "gallery/stage/LayoutStage.h"
+#include "game/layouts/texts/PlainTexts.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST(PlainTexts, AProgressLabelShowsItsStringUntilItGetsATextId) {
+    Gallery::LayoutStage stage;
+    const auto shown = stage.Show(LayoutRegistry::Classes().at("ZVTextProgressUIA"));
+    auto& label = dynamic_cast<ZVTextProgressUIA&>(*shown);
+    auto& text = dynamic_cast<Text&>(*label.BaseElement().GetChildAt(0).GetGraphicAt(0));
+
+    label.SetParameterTextString("4/6");
+    EXPECT_EQ(text.ContentString(), "4/6");
+    label.SetParameterTextLocaId("yes");
+    EXPECT_EQ(text.ContentString(), "Yes");
+}
+
+}  // namespace
+}  // namespace Scrimlands
