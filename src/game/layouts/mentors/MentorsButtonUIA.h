@@ -5,10 +5,10 @@
 namespace Scrimlands {
 
 struct MentorsButtonParams {
-    Color m_sportColor = "E16847";                           // stored only
-    std::string m_mentor1 = "images/mentors/mentor_sample";  // stored only
-    std::string m_mentor2 = "images/mentors/mentor_sample";
-    std::string m_mentor3 = "images/mentors/mentor_sample";  // stored only
+    Color m_sportColor = "E16847";                                          // stored only
+    std::string m_mentor1 = "images/mentors/mentor_bmx_riovantel_slanted";  // stored only
+    std::string m_mentor2 = "images/mentors/mentor_bmx_riovantel_slanted";
+    std::string m_mentor3 = "images/mentors/mentor_bmx_riovantel_slanted";  // stored only
     Color m_mentorColor = "FAAC00";
     std::string m_suggestionButtonText = "Go!";
     std::string m_suggestionText = "Upgrade Your Tricks for higher score";

@@ -6,7 +6,7 @@
 namespace Scrimlands {
 
 struct ZVContainerTutorialMentorPopupParams {
-    std::string m_mentorImage = "images/mentors/mentor_sample";
+    std::string m_mentorImage = "images/mentors/mentor_bmx_riovantel_slanted";
     bool m_flipContent = false;
     std::string m_tutorialText = "Congrats for your first multiplayer Jam score!";
 };
