@@ -10,6 +10,7 @@
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/values/Gradient.h"
 #include "ui/core/values/Number.h"
+#include "ui/elements/layout/AnchoredPoint.h"
 
 namespace Pravix::SerializeUtils {
 
@@ -27,7 +28,7 @@ void Add(Serializers& serializers, std::string_view name, Read read, Write write
         return {};
     };
     const auto serialize = [=](const std::any& value) -> std::string { return write(std::any_cast<const T&>(value)); };
-    serializers[typeid(T)] = {deserialize, serialize};
+    serializers[typeid(T)] = {deserialize, serialize, T{}};
 }
 
 template <class T>
@@ -109,14 +110,26 @@ Serializers MakeSerializers() {
     AddVector<Color>(all, "Color", &Color::r, &Color::g, &Color::b, &Color::a);
     Add<LinearGradient>(all, "LinearGradient", GradientBase::TryParse<LinearGradient>,
                         std::mem_fn(&LinearGradient::ToString), nullptr);
+    all[typeid(LinearGradient)].zero.reset();
+    Add<AnchoredPoint>(all, "AnchoredPoint", AnchoredPoint::TryParse, [](const AnchoredPoint& point) {
+        return Serialize(point.position) + "|" + Serialize(point.offset);
+    });
     return all;
+}
+
+const Serializers& AllSerializers() {
+    static const Serializers serializers = MakeSerializers();
+    return serializers;
 }
 
 }  // namespace
 
+bool HasSerializer(std::type_index type) {
+    return AllSerializers().contains(type);
+}
+
 const TypeSerializer* FindSerializer(std::type_index type) {
-    static const Serializers serializers = MakeSerializers();
-    if (const auto found = serializers.find(type); found != serializers.end()) return &found->second;
+    if (HasSerializer(type)) return &AllSerializers().at(type);
     D::E("No parser for type: " + TypeName(type));
     return nullptr;
 }

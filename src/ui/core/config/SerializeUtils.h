@@ -14,7 +14,11 @@ using Dictionary = std::map<std::string, std::string>;
 struct TypeSerializer {
     std::function<std::any(std::string_view)> deserialize;
     std::function<std::string(const std::any&)> serialize;
+    /// What stands in for malformed text.
+    std::any zero;
 };
+
+bool HasSerializer(std::type_index type);
 
 /// The converter of a type; null, after reporting it, for a type that has none.
 const TypeSerializer* FindSerializer(std::type_index type);

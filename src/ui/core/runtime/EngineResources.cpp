@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/assets/Resources.h"
+#include "ui/core/assemblies/AssemblyManager.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/engine/EngineAssets.h"
 #include "ui/core/engine/EngineMaterial.h"
 #include "ui/core/engine/EngineTexture.h"
+#include "ui/core/resources/TextStyleManager.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/fonts/files/FontData.h"
 #include "ui/fonts/model/BakedFont.h"
 
@@ -68,6 +71,14 @@ Ptr<Font> EngineResources::LoadLegacyFont(const std::string& path) {
     });
 }
 
-void EngineResources::RegisterResources(PravixCore&) {}
+void EngineResources::RegisterResources(PravixCore& core) {
+    for (const std::string& path : Store().List(m_uiaPath, UIAssemblyAsset::EXTENSION)) {
+        if (auto text = Store().LoadText(path, UIAssemblyAsset::EXTENSION))
+            core.AssemblyManager().AddAssemblyData(*text);
+    }
+    for (const std::string& path : Store().List(m_tspPath, TextStyleAsset::EXTENSION)) {
+        if (auto text = Store().LoadText(path, TextStyleAsset::EXTENSION)) core.TextStyleManager().AddTextStyle(*text);
+    }
+}
 
 }  // namespace Pravix

@@ -4,6 +4,7 @@
 #include "foundation/text/String32.h"
 #include "foundation/util/TypeName.h"
 #include "ui/core/animation/AnimationSystem.h"
+#include "ui/core/assemblies/AssemblyManager.h"
 #include "ui/core/config/ConfigManager.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/diagnostics/DebugDisplay.h"
@@ -65,6 +66,7 @@ void PravixCore::CreateServices(const PravixBuilder& builder) {
     m_inputSystem = New<InputSystem>(*this, builder);
     m_animationSystem = New<Pravix::AnimationSystem>(*this, builder);
     m_fontManager = New<FontManager>(*this);
+    m_assemblyManager = New<Pravix::AssemblyManager>();
     m_textStyleManager = New<Pravix::TextStyleManager>(*this);
 }
 
@@ -82,6 +84,7 @@ void PravixCore::DestroyServices() {
     m_textStyleManager->Destroy();
     m_localizationManager->Destroy();
     m_configManager->Destroy();
+    m_assemblyManager->Destroy();
     m_fontManager->Destroy();
     m_uiSystem->Destroy();
     m_inputSystem->Destroy();

@@ -132,7 +132,6 @@ private:
 
     void StartLoop();
     void OnUpdate();
-    bool SkipsThisFrame();
     void Advance(float seconds);
 
     Color m_color = Color::White;
