@@ -4,7 +4,7 @@
 
 namespace Scrimlands {
 
-/// Takes the screen's safe area, when it wakes, as the anchors of a rectangle that keeps clear of notches.
+/// Takes the screen's safe area, when it starts, as the anchors of a rectangle that keeps clear of notches.
 class SafeArea : public engine::Behaviour {
 public:
     /// In fractions of the screen.
@@ -12,7 +12,7 @@ public:
     float2 MaxAnchor() const { return m_maxAnchor; }
 
 protected:
-    void OnAwake() override;
+    void OnStart() override;
 
 private:
     float2 m_minAnchor{0, 0};
