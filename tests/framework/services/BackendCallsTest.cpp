@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "foundation/compression/Zip.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/downloads/DownloadManager.h"
+#include "framework/services/downloads/FileDownload.h"
+#include "framework/services/files/Hashes.h"
+#include "framework/services/http/CoreRoutes.h"
+#include "framework/services/mock/Dao.h"
+#include "framework/services/mock/MockServer.h"
+#include "framework/services/uploads/S3Upload.h"
+#include "support/engine/LogCapture.h"
+#include "support/framework/TestApp.h"
+
+namespace Tolvex {
+
+namespace {
+
+using Testing::LoopbackServer;
+using Testing::TestApp;
+
+std::string Gzipped(std::string_view text) {
+    return std::string(AsText(ZipUtils::CompressString(text)));
+}
+
+TEST(HttpManager, EachFaultEndsInItsRetriesAndPrompt) {
+    const struct {
+        const char* path;
+        LoopbackServer::Answer answer;
+        int retries;
+        bool fatal;
+    } FAULTS[] = {
+        {"/refused", {}, 3, false},
+        {"/hangs", {.fault = LoopbackServer::Fault::HANG}, 0, false},
+        {"/429", {429}, 3, false},
+        {"/404", {404}, 0, true},
+        {"/500", {500}, 0, true},
+        {"/503", {503}, 0, false},
+        {"/cut", {.body = Gzipped("{}"), .fault = LoopbackServer::Fault::CUT}, 3, false},
+        {"/gzip", {.body = "{}"}, 0, true},
+        {"/json", {.body = Gzipped("{\"name\":")}, 0, true},
+    };
+    TestApp app;
+    for (const auto& fault : FAULTS) {
+        SCOPED_TRACE(fault.path);
+        app.fatalErrors.clear();
+        app.connectionPrompts.clear();
+        app.server.On(fault.path, fault.answer);
+        Route route(fault.path);
+        route.WithJsonResponse<SetNameResponse>([](const auto&) { ADD_FAILURE(); }, HttpManager::HandleError);
+        if (fault.answer.fault == LoopbackServer::Fault::HANG) route.TimeoutAndRetryCount(1, 0);
+        const auto request =
+            fault.path == std::string("/refused") ? route.SendTo(LoopbackServer::RefusingUrl()) : route.Send();
+
+        ASSERT_TRUE(app.host.RunUntil([&] { return request->IsFinished(); }));
+        EXPECT_EQ(request->RetryCount(), fault.retries);
+        EXPECT_EQ(app.fatalErrors.size(), fault.fatal ? 1u : 0u);
+        EXPECT_EQ(app.connectionPrompts.size(), fault.fatal ? 0u : 1u);
+    }
+}
+
+TEST(HttpManager, AFailureFreesTheQueueAndItsRetryCarriesTheNewSession) {
+    TestApp app;
+    app.LogIn();
+    app.server.Script("/v1/player/acceptTos", {{503}, TestApp::JsonAnswer(EmptyResponse())});
+    app.server.On("/v1/player/setName", TestApp::JsonAnswer(SetNameResponse{"ab"}));
+    std::string heard;
+    CoreRoutes::AcceptToS([&](const EmptyResponse&) { heard += " terms"; });
+    const auto second = CoreRoutes::SetPlayerName(
+        "a b&c", [&](const SetNameResponse& answer) { heard += answer.name; }, nullptr);
+    EXPECT_FALSE(second->IsSent());
+    app.host.Frames(6);
+
+    App::AccountManager().ApplyReloginCheck({.sessionId = "renewed"});
+    app.connectionPrompts.at(0)();
+    app.connectionPrompts.at(0)();
+    app.host.Frames(6);
+    EXPECT_EQ(heard, "ab terms");
+    EXPECT_EQ(app.server.Requests("/v1/player/setName").at(0).query, "name=a+b%26c");
+    EXPECT_EQ(app.server.Requests("/v1/player/acceptTos").at(1).Header("SESSION_ID"), "renewed");
+}
+
+TEST(FileDownload, OnlyAVerifiedFileThatStaysInItsFolderCounts) {
+    const auto zip = [](const char* name) { return std::string(AsText(WriteZip(std::array{ZipEntry{name, {1}}}))); };
+    const struct {
+        std::string name, body, hashed;
+        bool succeeds;
+    } CASES[] = {
+        {"good.block", zip("sub/a"), zip("sub/a"), true},
+        {"digest.bin", "damaged", "whole", false},
+        {"../outside", "x", "x", false},
+        {"entry.block", zip("../../../outside"), zip("../../../outside"), false},
+        {"broken.block", "no archive", "no archive", false},
+    };
+    TestApp app;
+    App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
+    for (const auto& test : CASES) {
+        SCOPED_TRACE(test.name);
+        app.server.On("/file", {.body = test.body});
+        const FileResponseData file{.name = test.name,
+                                    .url = app.server.Url("/file"),
+                                    .md5 = HashUtils::Md5BytesToString(AsBytes(test.hashed))};
+        const auto download = New<FileDownload>(file);
+        download->Start();
+        ASSERT_TRUE(app.host.RunUntil([&] { return download->IsCompleted(); }));
+        EXPECT_EQ(download->HasFailed(), !test.succeeds);
+        EXPECT_EQ(FileDownload::FilterFilesToDownload({&file, 1}).empty(), test.succeeds);
+    }
+    EXPECT_TRUE(App::FileManager().FileExists("Levels/Package/good/sub/a"));
+    EXPECT_FALSE(App::FileManager().FileExists("outside"));
+}
+
+TEST(S3Upload, TriesSevenTimesAndKeepsTheSignatureOutOfTheLog) {
+    TestApp app;
+    const Testing::LogCapture log;
+    app.server.On("/never", {500});
+    app.server.Script("/second", {{500}, {200}});
+    const auto upload = New<S3UploadOperation>("a", app.server.Url("/never?signature=hush"), Bytes{1});
+    upload->AddUploadData({"b", app.server.Url("/second"), ToBytes("ride")});
+    upload->Start();
+    EXPECT_FALSE(app.host.RunUntil([&] { return upload->IsCompleted(); }, 18));
+    ASSERT_TRUE(app.host.RunUntil([&] { return upload->HasFailed(); }, 3));
+    EXPECT_EQ(app.server.Requests("/never").size(), 7u);
+    EXPECT_EQ(app.server.Requests("/second").at(1).body, "ride");
+    EXPECT_FALSE(log.Contains("hush"));
+}
+
+TEST(AnalyticsManager, SendsTenAtATimeAndAnnouncesOnlyWithConsent) {
+    TestApp app;
+    AnalyticsManager& analytics = App::AnalyticsManager();
+    int announced = 0;
+    const auto listening = analytics.EventCreated.Subscribe([&](const AnalyticsEvent&) { ++announced; });
+    for (int i = 0; i < 19; ++i) {
+        analytics.ApplyMustAcceptTos(i < 15);
+        analytics.AddEvent("jump", {});
+    }
+    app.host.Frames(3);
+    const auto batches = app.server.Requests("/v1/analytics/eventBatch");
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(JsonConversions::FromCompressedJson<BatchedAnalyticsEventRequest>(AsBytes(batches[0].body))
+                  .value()
+                  .events.size(),
+              10u);
+    EXPECT_EQ(announced, 4);
+}
+
+TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
+    TestApp app;
+    App::AccountManager().StoreAccount("first");
+    EXPECT_TRUE(App::AccountManager().SaveLocalData("coins", 7));
+    App::AccountManager().StoreAccount("second");
+    app.Restart();
+
+    AccountManager& accounts = App::AccountManager();
+    accounts.LoadAccounts(nullptr);
+    EXPECT_EQ(accounts.LoginId(), "second");
+    EXPECT_FALSE(accounts.LoadLocalData<int>("coins"));
+    accounts.ChangeAccountToAnyOtherThan("second");
+    EXPECT_EQ(accounts.LoadLocalData<int>("coins"), 7);
+
+    App::FileManager().SaveText(R"({"active":"x","all":{}})", "Accounts", "accounts", true);
+    accounts.LoadAccounts(nullptr);
+    EXPECT_FALSE(accounts.LoginId());
+    EXPECT_TRUE(App::FileManager().FileExists("Accounts", "accounts.corrupt"));
+}
+
+TEST(MockServer, AnswersFromItsStoreAndFailsAnUnknownRoute) {
+    struct Backend : MockServerImplementation {
+        std::vector<BackendRoute> Routes() override {
+            return {{"GET", "/player", [](const Mock::Request& request) {
+                         Response(request, *PlayerDao().GetPlayerByLoginId(request.queryParameters.at("login")));
+                     }}};
+        }
+    };
+    TestApp app;
+    PlayerDao().Insert({"a b", "p1"});
+    const auto server = New<MockServer>();
+    server->Start(New<Backend>());
+    std::string heard;
+    for (const char* path : {"/player", "/unknown"}) {
+        Route(path)
+            .QueryParameter("login", "a b")
+            .ForceMockServer()
+            .WithJsonResponse<Mock::Player>([&](const auto& player) { heard += player.id; },
+                                            [&](auto&) { heard += " failed"; })
+            .Send();
+    }
+    EXPECT_TRUE(app.host.RunUntil([&] {
+        server->Update();
+        return heard == "p1 failed";
+    }));
+}
+
+}  // namespace
+
+}  // namespace Tolvex

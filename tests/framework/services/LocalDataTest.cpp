@@ -1,0 +1,157 @@
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/files/Files.h"
+#include "foundation/compression/Zip.h"
+#include "foundation/crypto/BaseEncodings.h"
+#include "framework/services/files/FileManager.h"
+#include "framework/services/mail/MailMessages.h"
+#include "framework/services/messages/MessageManager.h"
+#include "framework/services/progression/Progression.h"
+#include "framework/services/serialization/FilePackage.h"
+#include "support/common/TempFolder.h"
+
+namespace Tolvex {
+
+namespace {
+
+struct LocalFiles : testing::Test {
+    const Bytes key = Bytes(32, 7);
+    const Bytes vector = Bytes(16, 9);
+    Testing::TempFolder folder;
+    Ptr<FileManager> files = New<FileManager>(folder / "Data", key, vector);
+};
+
+struct NotePackage : FilePackage {
+    struct Note : IJsonFile {
+        std::string text;
+
+        engine::Guid FileGuid() const override { return engine::Guid::FromName(text); }
+        void Serialize(engine::Archive& archive) override { archive("text", text); }
+    } note;
+
+    std::string FileName() const override { return "notes"; }
+    void Serialize() override { SerialiseFile(note, "note"); }
+    void OnSave(const std::filesystem::path&) override {}
+};
+
+TEST_F(LocalFiles, OpenSslDecryptsWhatFollowsTheHeader) {
+    files->SaveText("a secret of several blocks", "", "secret", true);
+    EXPECT_TRUE(engine::ReadTextFile(folder / "Data/secret").starts_with("QN000000000000QN"));
+    const std::string command =
+        fmt::format("cd '{}' && tail -c +17 Data/secret | openssl enc -d -aes-256-cbc -K {} -iv {} > plain",
+                    folder.Path().string(), ToHex(key), ToHex(vector));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(engine::ReadTextFile(folder / "plain"), "a secret of several blocks");
+}
+
+TEST_F(LocalFiles, DamagedFilesAreSetAsideAndNoPathLeavesTheFolder) {
+    for (const char* content : {"QN000000000000QNcut", "no gzip"}) {
+        files->SaveText(content, "", "file", false);
+        EXPECT_FALSE(files->LoadCompressedJson<int>("file"));
+    }
+    EXPECT_EQ(files->ListFileNames(""), (std::vector<std::string>{"file.2.corrupt", "file.corrupt"}));
+    EXPECT_TRUE(files->SaveText("x", "..", "out", false).HasErrors());
+    EXPECT_TRUE(files->SaveText("x", "", folder / "out", false).HasErrors());
+    EXPECT_TRUE(files->SaveText("x", "file.corrupt", "below a file", false).HasErrors());
+}
+
+TEST_F(LocalFiles, AKilledSaveLeavesTheOldOrTheNew) {
+    const auto save = [&](char letter) {
+        NotePackage package;
+        package.note.text = std::string(5000, letter);
+        files->SaveText(package.note.text, "", "file", true);
+        package.SaveTo(folder / "package");
+    };
+    const auto isWhole = [](const std::string& text) { return std::ranges::count(text, text.at(0)) == 5000; };
+    save('a');
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int turn = 0; child == 0; ++turn) save(turn % 2 ? 'a' : 'b');
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 617));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        NotePackage package;
+        package.LoadFrom(folder / "package", package.PackageName());
+        package.DeserializeFile(package.note, "note");
+        ASSERT_TRUE(isWhole(package.note.text));
+        ASSERT_TRUE(isWhole(files->LoadText("file").value()));
+    }
+}
+
+TEST(ZipUtils, APayloadIsDeflatedTwice) {
+    const Bytes archive = ZipUtils::Compress(AsBytes("ride"), "data");
+    EXPECT_EQ(Inflate(ReadZip(archive).at(0).data), ToBytes("ride"));
+    EXPECT_EQ(ZipUtils::Decompress(archive, "data"), ToBytes("ride"));
+    EXPECT_FALSE(ZipUtils::Decompress(archive, "other"));
+}
+
+TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {
+    engine::TypeRegistry types;
+    RegisterMailTypes(types);
+    EXPECT_FALSE(JsonConversions::FromJson<MailResponseData>(R"({"bodyEntries":[{"$type":"Unregistered"}]})", &types));
+    const auto mail = JsonConversions::FromJson<MailResponseData>(R"({"bodyEntries":[
+        {"$type":"ButtonMailBodyEntryData","ordinal":2}, {"type":"video"}, {"type":"copy","ordinal":1}]})",
+                                                                  &types)
+                          .value();
+    const auto entries = mail.GetValidEntryList();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1]->type, "button");
+    for (const auto& [seconds, age] : {std::pair{59, "now"}, {120, "2 minutes ago"}, {45 * 86400, "1 month ago"}}) {
+        EXPECT_EQ(mail.GetHumanReadableTimestamp(mail.startTime + std::chrono::seconds(seconds)), age);
+    }
+}
+
+TEST(Progression, ClimbsThroughItsSections) {
+    const auto paid = std::make_shared<GachaBranchResponseData>();
+    paid->branchId = "paid";
+    paid->unlockRequired = true;
+    paid->rewards = {"a", "b"};
+    const auto season = New<Progression>("s");
+    season->Init(std::vector<ProgressionConfigResponseData>{{"s", "bonus", 2, {40, 80}, {}, true},
+                                                            {"s", "xp", 1, {100, 250, 450}, {paid}}});
+
+    season->ApplyData({{{"xp", 350}}, {{"s", 1}}, {{"s", {{"paid", 1}}}}});
+    EXPECT_FLOAT_EQ(season->GetMilestoneProgress(), 0.5f);
+    EXPECT_EQ(season->GetSection(0).GetBranch("paid").GetReward(1)->state, ProgressionReward::ClaimState::CLAIMABLE);
+    EXPECT_FALSE(season->HasClaimable());
+
+    season->ApplyData({{{"xp", 450}, {"bonus", 10}}, {{"s", 4}}, {{"s", {{"paid", 1}}}}, {"s.paid"}});
+    EXPECT_FLOAT_EQ(season->GetMilestoneProgress(), 0.25f);
+    EXPECT_EQ(season->ClaimableMilestoneCount(), 1);
+}
+
+TEST(MessageManager, DeliversByTypeKeyAndCommand) {
+    struct Ping : Message {};
+    struct Keyed : KeyMessage<int> {};
+    struct Ask : Command {};
+    const auto bus = New<MessageManager>();
+    std::string heard;
+    Ptr<MessageToken<Ping>> once = MessageManager::Listen<Ping>([&](const Ping&) {
+        heard += "a";
+        MessageManager::StopListening(once);
+    });
+    MessageManager::Listen<Ping>([&](const Ping&) { heard += "b"; });
+    MessageManager::Listen<int, Keyed>(1, [&](const Keyed&) { heard += "k"; });
+    for (int key : {1, 2}) {
+        MessageManager::SubmitMessage(Ping());
+        MessageManager::SubmitKeyMessage<int>(Keyed{{key}});
+    }
+    EXPECT_EQ(heard, "abkb");
+
+    auto provider = bus->RegisterProvider<Ask, int>([](const Ask&) { return 1; });
+    EXPECT_FALSE((bus->RegisterProvider<Ask, int>([](const Ask&) { return 2; })));
+    EXPECT_EQ((bus->SubmitCommand<Ask, int>({}).Data()), 1);
+    bus->UnregisterProvider(provider);
+    EXPECT_TRUE((bus->SubmitCommand<Ask, int>({}).HasError()));
+}
+
+}  // namespace
+
+}  // namespace Tolvex
