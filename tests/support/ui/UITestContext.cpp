@@ -17,6 +17,7 @@ UITestContext::UITestContext() : UITestContext(Options()) {}
 UITestContext::UITestContext(Options options) {
     engine::EngineOptions engineOptions;
     engineOptions.size = {options.width, options.height};
+    if (options.contentFolder) engineOptions.contentFolder = *options.contentFolder;
     m_engine = std::make_unique<TestEngine>(engineOptions);
 
     PravixBuilder builder = PravixBuilder::ForEngine();

@@ -27,6 +27,8 @@ public:
         int height = 1080;
         /// Changes the builder before the core is made from it.
         std::function<void(Pravix::PravixBuilder&)> configure;
+        /// In place of the built content.
+        std::optional<std::filesystem::path> contentFolder;
     };
 
     UITestContext();

@@ -56,7 +56,7 @@ Ptr<IMaterial> EngineResources::LoadMaterial(const std::string& path) {
 }
 
 Ptr<FontData> EngineResources::LoadFontData(const std::string& path) {
-    return Load(path, FontData::EXTENSION,
+    return Load(path, TypefaceAsset::EXTENSION,
                 [&](Bytes file) { return New<FontData>(std::filesystem::path(path).filename(), std::move(file)); });
 }
 

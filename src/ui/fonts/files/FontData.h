@@ -21,8 +21,6 @@ struct GlyphMetrics {
 /// Damage throws `FormatError`: from the constructor, or for a glyph when that glyph is first asked for.
 class FontData final : public Object {
 public:
-    static constexpr const char* EXTENSION = ".ttf";
-
     /// Each is empty when the file lacks it, but for `hhea`, which it must have.
     struct Tables {
         std::optional<HeadTable> head;

@@ -22,6 +22,8 @@ TEST(EngineResourcesTest, LoadsByKindAndSurvivesDamagedFiles) {
     font.atlasPadding = 1;
     font.atlasWidth = font.atlasHeight = 4;
     font.atlas.resize(16);
+    font.glyphs = {{.index = 1}, {.index = 2}};
+    font.characters = {{'a', 1}, {'a', 2}};
     engine::WriteFile(folder / "sans.font", WriteBakedFont(font));
 
     engine::EngineOptions options;
@@ -31,7 +33,7 @@ TEST(EngineResourcesTest, LoadsByKindAndSurvivesDamagedFiles) {
     const auto resources = New<EngineResources>();
     EXPECT_EQ(resources->LoadDocument("Styles"), "document");
     EXPECT_EQ(resources->LoadTexture("plate")->Width(), 3);
-    EXPECT_TRUE(resources->LoadLegacyFont("sans"));
+    EXPECT_EQ(resources->LoadLegacyFont("sans")->GetGlyph('a')->id, 1u) << "the first of two entries counts";
     EXPECT_FALSE(resources->LoadDocument("plate"));
     EXPECT_FALSE(resources->LoadMaterial("plate"));
     EXPECT_FALSE(resources->LoadTexture("broken"));

@@ -18,13 +18,11 @@ TEST(BakedFont, RefusesDamagedFiles) {
         EXPECT_THROW(ParseBakedFont(ByteSpan(file).first(length)), FormatError) << length;
     }
 
-    const std::function<void(BakedFont&)> damages[]{
-        [](BakedFont& font) { font.atlasWidth += 1; },
-        [](BakedFont& font) { font.face.pointSize = 0; },
-        [](BakedFont& font) { font.glyphs[1].x = 1000; },
-        [](BakedFont& font) { font.glyphs.push_back(font.glyphs[0]); },
-        [](BakedFont& font) { font.characters.push_back(font.characters[0]); },
-        [](BakedFont& font) { font.characters[0].glyphId = 9999; }};
+    const std::function<void(BakedFont&)> damages[]{[](BakedFont& font) { font.atlasWidth += 1; },
+                                                    [](BakedFont& font) { font.face.pointSize = 0; },
+                                                    [](BakedFont& font) { font.glyphs[1].x = 1000; },
+                                                    [](BakedFont& font) { font.glyphs.push_back(font.glyphs[0]); },
+                                                    [](BakedFont& font) { font.characters[0].glyphId = 9999; }};
     for (const auto& damage : damages) {
         BakedFont font = TestResources::BoxFont("boxes");
         damage(font);
