@@ -44,4 +44,24 @@ public:
     void SetParameterColorRare(Color value) { Set(m_parameters.m_colorRare, value); }
 };
 
+struct ZVContentTricksTrickMultiplierParams {
+    std::string m_multiplier = "x2";
+    bool m_multiplierVisible = true;
+    bool m_multiplierActive = true;
+    bool m_multiplierInactive = false;
+    Color m_multiplierTextColor = "FFFFFF";
+};
+
+/// A multiplier such as "x2" behind a tick or a cross.
+class ZVContentTricksTrickMultiplierUIA : public ParameterizedAssembly<ZVContentTricksTrickMultiplierParams> {
+public:
+    explicit ZVContentTricksTrickMultiplierUIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterMultiplier(const std::string& value) { Set(m_parameters.m_multiplier, value); }
+    void SetParameterMultiplierVisible(bool value) { Set(m_parameters.m_multiplierVisible, value); }
+    void SetParameterMultiplierActive(bool value) { Set(m_parameters.m_multiplierActive, value); }
+    void SetParameterMultiplierInactive(bool value) { Set(m_parameters.m_multiplierInactive, value); }
+    void SetParameterMultiplierTextColor(Color value) { Set(m_parameters.m_multiplierTextColor, value); }
+};
+
 }  // namespace Scrimlands
