@@ -2,9 +2,7 @@
 
 namespace Scrimlands {
 
-namespace {
-
-ImageBuilder Background(ElementBuilder content) {
+ImageBuilder DialogBackground(ElementBuilder content) {
     return content.Child("background").Padding(Lbrt(12, 6, 12, 6)).Image(Solids::RECT).Stretch(4);
 }
 
@@ -12,14 +10,12 @@ TextBuilder DialogText(ElementBuilder element, std::string_view defaultContent) 
     return element.Text(defaultContent).Color("000000").Font(FontPaths::COND_BOLD).Center().Middle();
 }
 
-}  // namespace
-
 ImageBuilder DialogPlate(ElementBuilder element) {
     return element.Image(Solids::RECT).Stretch(8).Color("000000");
 }
 
 ElementBuilder DialogLines(ElementBuilder content, std::string_view name) {
-    Background(content);
+    DialogBackground(content);
     return content.Child(name, ContainerSize(), ContainerSize(0.5f).Alignment(0.66f),
                          List(Axle::VERTICAL, Alignment::CENTER).Spacing(28));
 }
@@ -35,10 +31,18 @@ ElementBuilder DialogButtonRow(ElementBuilder parent, std::string_view name) {
 }
 
 ElementBuilder DialogButton(ElementBuilder row, std::string_view key, Color color, const DialogButtonParts& parts) {
-    auto button = row.Child(key, Fill(), FixedSize(100)).Layer(1).As(parts.element);
-    DialogPlate(button).As(parts.plate);
+    return MakeDialogButton(DialogButtonSlot(row, key), key, color, parts);
+}
+
+ElementBuilder DialogButtonSlot(ElementBuilder row, std::string_view name) {
+    return row.Child(name, Fill(), FixedSize(100)).Layer(1);
+}
+
+ElementBuilder MakeDialogButton(ElementBuilder button, std::string_view key, Setting<Color> color,
+                                const DialogButtonParts& parts) {
+    DialogPlate(button.As(parts.element)).As(parts.plate);
     button.Button(key).As(parts.controller);
-    auto face = Background(ButtonContent(button).As(parts.content)).Color(color).Element();
+    auto face = DialogBackground(ButtonContent(button).As(parts.content)).Color(color).Element();
     ButtonFrame(button);
     return face;
 }

@@ -9,6 +9,12 @@ namespace Scrimlands {
 /// The black frame of a card or a button.
 ImageBuilder DialogPlate(ElementBuilder element);
 
+/// The child "background", the white face within a frame.
+ImageBuilder DialogBackground(ElementBuilder content);
+
+/// Black, centred lettering.
+TextBuilder DialogText(ElementBuilder element, std::string_view defaultContent);
+
 /// Gives a card's content its white background, and answers the list for its lines.
 ElementBuilder DialogLines(ElementBuilder content, std::string_view name = "text_container");
 
@@ -27,6 +33,11 @@ struct DialogButtonParts {
 
 /// A button that is named after the key it sends. Answers its coloured face.
 ElementBuilder DialogButton(ElementBuilder row, std::string_view key, Color color, const DialogButtonParts& parts);
+
+/// The two halves of `DialogButton`, for a button with a name or a place of its own.
+ElementBuilder DialogButtonSlot(ElementBuilder row, std::string_view name);
+ElementBuilder MakeDialogButton(ElementBuilder button, std::string_view key, Setting<Color> color,
+                                const DialogButtonParts& parts);
 
 TextBuilder DialogCaption(ElementBuilder face, std::string_view defaultContent);
 
