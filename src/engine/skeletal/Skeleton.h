@@ -7,7 +7,7 @@ namespace engine {
 struct Bone {
     const BoneData* data;
     /// Relative to its parent. What is set here stays unless an animation keys it.
-    Placement local;
+    Placement2D local;
     /// Into the skeleton's space, as of the last `Skeleton::UpdateWorldTransform`.
     float3x3 world;
 

@@ -50,7 +50,7 @@ Vector ReadVector(const Json& value, Vector fallback) {
     return value.IsNull() ? fallback : Vector(ReadNumbers(value.AsArray(), Vector::length()));
 }
 
-Placement ReadPlacement(const Json& source, std::string_view scaleKey) {
+Placement2D ReadPlacement(const Json& source, std::string_view scaleKey) {
     return {ReadVector(source["position"], float2()),
             source.Find("rotation") ? float(source["rotation"].AsNumber()) : 0,
             ReadVector(source[scaleKey], float2(1))};
@@ -206,7 +206,7 @@ private:
 
 }  // namespace
 
-float3x3 Placement::Matrix() const {
+float3x3 Placement2D::Matrix() const {
     const float sine = std::sin(glm::radians(rotation));
     const float cosine = std::cos(glm::radians(rotation));
     return {float3(cosine, sine, 0) * scale.x, float3(-sine, cosine, 0) * scale.y, float3(position, 1)};

@@ -6,7 +6,7 @@ class Json;
 class Resources;
 
 /// A placement in the plane, with y upward: scaled, turned counter-clockwise by degrees, then moved.
-struct Placement {
+struct Placement2D {
     float2 position;
     float rotation = 0;
     float2 scale{1};
@@ -18,7 +18,7 @@ struct BoneData {
     std::string name;
     /// An earlier bone; -1 for a root.
     int parent = -1;
-    Placement setup;
+    Placement2D setup;
 };
 
 /// A place in the drawing order, which shows at most one attachment on a bone.
@@ -31,7 +31,7 @@ struct SlotData {
 
 /// A unit square about its centre, placed on a bone.
 struct Attachment {
-    Placement placement;
+    Placement2D placement;
     /// Its picture on the skeleton's texture: left, bottom, right and top, with v upward.
     float4 region;
     float4 color{1};
