@@ -1,0 +1,165 @@
+#include "framework/levels/octree/ADC3D.h"
+#include "framework/levels/octree/MDC3D.h"
+#include "framework/levels/octree/Shapes.h"
+#include "framework/levels/octree/SimplexNoise.h"
+#include "support/engine/LogCapture.h"
+
+namespace Tolvex::Contouring {
+namespace {
+
+using Field = float (*)(float3);
+constexpr float NO_MERGING = -1;
+
+float Ball(float3 point) {
+    return glm::distance(point, float3(15.3f)) - 9;
+}
+
+float Box(float3 point) {
+    return Shapes::Cube(float3(15.3f), {15, 10, 12}, point);
+}
+
+Sampler SamplerOf(Field field) {
+    return {DensityImage(int3(Sampler::RESOLUTION + 1), field), 1};
+}
+
+/// Every edge is run along as often in one direction as in the other; in a manifold mesh, exactly once.
+template <class Mesher>
+void ExpectClosed(const Mesher& mesher, bool manifold) {
+    const std::vector<int>& indices = mesher.IndexBuffer();
+    ASSERT_FALSE(indices.empty());
+    std::map<std::pair<int, int>, int> uses;
+    for (size_t i = 0; i < indices.size(); ++i) ++uses[{indices[i], indices[i - i % 3 + (i + 1) % 3]}];
+    for (const auto& [edge, count] : std::map(uses)) {
+        ASSERT_EQ(count, (uses[{edge.second, edge.first}]));
+        ASSERT_TRUE(count == 1 || !manifold);
+    }
+}
+
+/// Vertices are not held to their cells, so a few stray where the planes of a cell are nearly parallel.
+template <class Mesher>
+void ExpectNear(const Mesher& mesher, Field field) {
+    const std::set<int> used(mesher.IndexBuffer().begin(), mesher.IndexBuffer().end());
+    size_t strays = 0;
+    for (const int index : used) {
+        const float distance = std::abs(field(mesher.VertexBuffer()[index].position));
+        ASSERT_LT(distance, 2);
+        strays += distance > 1;
+    }
+    EXPECT_LE(strays, used.size() / 100);
+}
+
+TEST(ContouringTest, AdaptiveMeshesAreClosedCloseAndShrinkWithTheThreshold) {
+    for (const Field field : {Ball, Box}) {
+        const Sampler sampler = SamplerOf(field);
+        ADC3D mesher;
+        mesher.Contour(sampler, NO_MERGING);
+        ExpectClosed(mesher, false);
+        ExpectNear(mesher, field);
+
+        const size_t full = mesher.IndexBuffer().size();
+        mesher.Contour(sampler, 0.5f);
+        ExpectClosed(mesher, false);
+        EXPECT_LT(mesher.IndexBuffer().size(), full);
+    }
+}
+
+TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
+    for (const Field field : {Ball, Box}) {
+        MDC3D mesher;
+        mesher.Contour(SamplerOf(field), NO_MERGING);
+        ExpectClosed(mesher, true);
+        ExpectNear(mesher, field);
+        EXPECT_EQ(mesher.WireframeBuffer().size(), mesher.IndexBuffer().size() / 6 * 4);
+
+        for (const float threshold : {0.5f, 1e6f}) {
+            const size_t finer = mesher.IndexBuffer().size();
+            mesher.CalculateIndexes(threshold);
+            ExpectClosed(mesher, true);
+            EXPECT_LT(mesher.IndexBuffer().size(), finer);
+        }
+    }
+}
+
+TEST(ContouringTest, OnlyTheManifoldTestKeepsASmallSolidFromVanishing) {
+    MDC3D mesher;
+    mesher.Contour({}, 1e6f);
+    ExpectClosed(mesher, true);
+
+    const Testing::LogCapture log;
+    mesher.SetEnforceManifold(false);
+    mesher.CalculateIndexes(1e6f);
+    EXPECT_TRUE(mesher.IndexBuffer().empty());
+    EXPECT_TRUE(mesher.WireframeBuffer().empty());
+    EXPECT_TRUE(log.Contains("0, 0"));
+}
+
+TEST(ContouringTest, AnAdaptiveTreeCanShrinkToOneVertexOrBeEmpty) {
+    ADC3D mesher;
+    mesher.Contour({}, 1e9f);
+    EXPECT_EQ(mesher.VertexBuffer().size(), 1u);
+    std::vector<VertexPositionColor> grid;
+    ConstructTreeGrid(mesher.Tree(), grid);
+    EXPECT_EQ(grid.size(), 24u);
+
+    mesher.Contour(SamplerOf([](float3) { return 1.f; }), 1);
+    EXPECT_TRUE(mesher.VertexBuffer().empty());
+}
+
+TEST(ContouringTest, EdgesAreGroupedByTheInsideCornersThatTheyTouch) {
+    using Groups = std::vector<CubeTables::EdgeGroup>;
+    const CubeTables& cube = CubeTables::Transformed();
+    EXPECT_EQ(cube.edgesTable[22], (Groups{{1, 5, 8}, {2, 4, 9}, {0, 6, 10}}));
+    EXPECT_EQ(cube.edgesTable[62], (Groups{{0, 2, 3, 4, 6, 7, 8}}));
+    EXPECT_EQ(cube.edgesTable[249].size(), 1u);
+
+    std::string edges;
+    for (const auto& edge : CubeTables::MarchingCubes().edgePairs)
+        edges += fmt::format("{}{}{} ", edge.a, edge.b, edge.direction);
+    EXPECT_EQ(edges, "010 122 320 032 450 562 760 472 401 511 621 731 ");
+}
+
+TEST(ContouringTest, TheSamplerReadsItsSceneOrAnImage) {
+    EXPECT_EQ(Sampler().Sample(float3(7, 6, 6)), -2);
+    EXPECT_EQ(Sampler().Sample(float3(0)), 5);
+    const Sampler image{DensityImage(int3(4), [](float3 cell) { return cell.x + 10 * cell.y; }), 1, true};
+    EXPECT_EQ(image.Sample(float3(0)), 30);
+    EXPECT_EQ(image.Sample(float3(9)), 3);
+    EXPECT_EQ(image.GetNormalSquared(float3(1.4f)), float3(2, -20, 0));
+    EXPECT_NEAR(Sampler::GetNormal(float2(16, 30)).y, 1, 1e-3);
+}
+
+TEST(ContouringTest, ShapesAreZeroOnTheirSurface) {
+    using namespace Shapes;
+    for (const float value :
+         {Circle({8, 11}, 3), Cuboid(float2(20, 17)), sdTorus88({32, 16}), Sphere(float3(15, 29, 15)), Sphere(0, 14, 0),
+          Cuboid2({99, 20, 16}), Cuboid({16, 16, 19}, 3.f), Cube({24, 16, 16}), sdTorusX({1, 5, 0}, {5, 1}),
+          sdTorusY({0, 1, 5}, {5, 1}), sdTorusZ({5, 0, 1}, {5, 1}), CappedCylinder({3, 0, 4}, {4, 1}) - 1,
+          sdHexPrism({0, 2, 0}, {2, 1}), Cylinder({4, 99, 6}, {1, 2, 5}), Blend(2, 2, 1) - 1}) {
+        EXPECT_NEAR(value, 0, 1e-5);
+    }
+}
+
+TEST(ContouringTest, NoiseIsSmoothBoundedAndTiles) {
+    using namespace SimplexNoise;
+    const std::function<float(float)> lines[] = {
+        [](float t) { return Noise(t, 0.7f * t); },
+        [](float t) { return Noise(t, 0.7f * t, -0.3f * t); },
+        [](float t) { return Noise(t, 0.7f * t, -0.3f * t, 0.2f * t); },
+        [](float t) { return Noise(t, 0.7f * t, -0.3f * t, 2, 0.5f); },
+    };
+    for (const auto& noise : lines) {
+        float largest = 0;
+        for (float t = -20; t < 20; t += 0.01f) {
+            ASSERT_NEAR(noise(t), noise(t + 0.002f), 0.04) << t;
+            largest = std::max(largest, std::abs(noise(t)));
+        }
+        EXPECT_GT(largest, 0.4f);
+        EXPECT_LE(largest, 1.01f);
+    }
+    EXPECT_NEAR(SeamlessNoise(0.25f, 0.5f, 3, 4, 1, 3, 0.5f), SeamlessNoise(1.25f, -0.5f, 3, 4, 1, 3, 0.5f), 1e-4);
+    EXPECT_NEAR(BlurredNoise(0, 0.3f, 0.4f), Noise(0.3f, 0.4f), 1e-5);
+    EXPECT_TRUE(std::isnan(BlurredNoise(-1, 0, 0, 0, 0)));
+}
+
+}  // namespace
+}  // namespace Tolvex::Contouring
