@@ -25,6 +25,7 @@ out vec3 v_position;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+out vec4 v_uv1;
 out vec3 v_shadow;
 
 void main() {
@@ -37,6 +38,7 @@ void main() {
     v_position = (model * a_position).xyz;
     v_color = a_color;
     v_uv = a_uv0;
+    v_uv1 = a_uv1;
     v_normal = vec3(0.0);
 #ifdef HAS_NORMALS
     // Dividing by the squared scale of each axis keeps normals upright on a stretched mesh.
@@ -56,6 +58,7 @@ in vec3 v_position;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
+in vec4 v_uv1;
 in vec3 v_shadow;
 uniform vec4 _BaseColor;
 uniform sampler2D _MainTex;

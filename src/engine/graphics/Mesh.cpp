@@ -106,19 +106,12 @@ void Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
 }
 
 void Mesh::RecalculateNormals() {
-    const std::span<const float3> positions = Vertices();
-    std::vector<float3> normals(positions.size());
+    std::vector<int> indices;
     for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh) {
-        const std::span<const int> indices = Triangles(subMesh);
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const size_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            if (std::max({a, b, c}) >= positions.size()) continue;
-            const float3 weighted = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-            for (const size_t corner : {a, b, c}) normals[corner] += weighted;
-        }
+        const std::span<const int> triangles = Triangles(subMesh);
+        indices.insert(indices.end(), triangles.begin(), triangles.end() - triangles.size() % 3);
     }
-    for (float3& normal : normals) normal = NormalizeSafe(normal, UP);
-    SetNormals(normals);
+    SetNormals(CalculateNormals(Vertices(), indices));
 }
 
 void Mesh::RecalculateBounds() {
@@ -149,6 +142,18 @@ void Mesh::SetIndices(std::span<const uint16_t> indices) {
 
 void Mesh::SetSubMeshes(std::span<const SubMesh> subMeshes) {
     if (!std::ranges::equal(subMeshes, SubMeshes())) Edit().subMeshes.assign(subMeshes.begin(), subMeshes.end());
+}
+
+std::vector<float3> CalculateNormals(std::span<const float3> positions, std::span<const int> indices) {
+    std::vector<float3> normals(positions.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const size_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (std::max({a, b, c}) >= positions.size()) continue;
+        const float3 weighted = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        for (const size_t corner : {a, b, c}) normals[corner] += weighted;
+    }
+    for (float3& normal : normals) normal = NormalizeSafe(normal, UP);
+    return normals;
 }
 
 }  // namespace engine

@@ -48,12 +48,15 @@ public:
     std::span<const float3> Normals() const { return Array<float3>(VertexInput::NORMAL); }
     std::span<const float4> Colors() const { return Array<float4>(VertexInput::COLOR); }
     std::span<const float2> UVs() const { return Array<float2>(VertexInput::UV0); }
+    std::span<const float4> UV1s() const { return Array<float4>(VertexInput::UV1); }
     std::span<const float4> Tangents() const { return Array<float4>(VertexInput::TANGENT); }
     /// Also recalculates the bounds.
     void SetVertices(std::span<const float3> positions);
     void SetNormals(std::span<const float3> normals) { SetArray(VertexInput::NORMAL, normals); }
     void SetColors(std::span<const float4> colors) { SetArray(VertexInput::COLOR, colors); }
     void SetUVs(std::span<const float2> uvs) { SetArray(VertexInput::UV0, uvs); }
+    /// Four more numbers for each vertex, for a shader of its own.
+    void SetUV1s(std::span<const float4> values) { SetArray(VertexInput::UV1, values); }
     void SetTangents(std::span<const float4> tangents) { SetArray(VertexInput::TANGENT, tangents); }
 
     /// Up to four bones for each vertex, with weights that sum to 1.
@@ -105,5 +108,8 @@ private:
     std::vector<float4x4> m_bindPoses;
     Aabb m_bounds;
 };
+
+/// For each position, the mean normal of the triangles that use it, by their area. Safe on any thread.
+std::vector<float3> CalculateNormals(std::span<const float3> positions, std::span<const int> indices);
 
 }  // namespace engine

@@ -9,4 +9,7 @@ namespace engine {
 /// depend on the number of threads.
 void ParallelFor(size_t count, const std::function<void(size_t index)>& job, size_t batchSize = 1);
 
+/// Runs `work`, whose jobs then use at most this many threads, the calling one included.
+void WithThreads(int count, const Action& work);
+
 }  // namespace engine
