@@ -6,6 +6,14 @@
 #include "ui/core/runtime/PravixCore.h"
 
 namespace Pravix {
+namespace {
+
+/// Layouts also pass amounts and ready-made sentences as ids, to be shown as they are.
+bool LooksLikeAnId(std::string_view text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) && text.find(' ') == text.npos;
+}
+
+}  // namespace
 
 LocalizationManager::LocalizationManager(PravixCore& core, const PravixBuilder& builder)
     : m_core(&core), m_localizationProvider(builder.localizationProvider) {
@@ -30,7 +38,7 @@ std::optional<std::string> LocalizationManager::GetString(const std::string& id,
 
     // A provider answers an id that it does not know with the id itself.
     std::string text = m_localizationProvider->GetString(id, contextualAmount);
-    if (text == id) m_core->Resources().ReportMissing(MissingResource::Kind::TEXT, id);
+    if (text == id && LooksLikeAnId(id)) m_core->Resources().ReportMissing(MissingResource::Kind::TEXT, id);
     return text;
 }
 

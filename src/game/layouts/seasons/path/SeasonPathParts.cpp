@@ -1,6 +1,5 @@
 #include "game/layouts/seasons/path/SeasonPathParts.h"
 
-#include "foundation/text/Strings.h"
 #include "game/layouts/common/Plates.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 
@@ -134,13 +133,7 @@ SeasonEntryUIA::SeasonEntryUIA(UIElement parent, Params params) : ParameterizedA
         .Active(Use(p.m_rewardIconVisible))
         .Image(Use(p.m_rewardIcon));
     auto title = plate.Child("Title", GraphicsSize().MaxSize(224), ContainerSize());
-    // The text is an id, or else an amount, which has no translation to look for.
-    title.Text(Use(p.m_rewardText))
-        .TextId(Use(p.m_rewardText, [](const std::string& text) { return ParseInt(text) ? "" : text; }))
-        .Color(Use(p.m_textColor))
-        .AutoSize()
-        .Middle()
-        .Font(FontPaths::COND_BOLD);
+    title.TextId(Use(p.m_rewardText)).Color(Use(p.m_textColor)).AutoSize().Middle().Font(FontPaths::COND_BOLD);
     title.Modifier<ScaleModifier>();
 
     base.Child("Claimed", ContainerSize(0.3f).PivotAndAlignment(1), ContainerSize(0.4f).PivotAndAlignment(1))
