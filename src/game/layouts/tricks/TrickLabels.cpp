@@ -32,4 +32,29 @@ ZVTextRarityUIA::ZVTextRarityUIA(UIElement parent, Params params) : Parameterize
     Initialized(base);
 }
 
+REGISTER_LAYOUT(ZVContentTricksTrickMultiplierUIA);
+
+ZVContentTricksTrickMultiplierUIA::ZVContentTricksTrickMultiplierUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent, ContainerSize(), ContainerSize(), List().Alignment(Alignment::MAX).RelativeSpacing(-0.01f))
+                    .Active(Use(p.m_multiplierVisible));
+    const auto markHeight = ContainerSize().PivotAndAlignment(0.15f, 0);
+    base.Child("checkmark", GraphicsSize(), markHeight)
+        .Active(Use(p.m_multiplierActive))
+        .Image("images/status/check_tiny");
+    base.Child("x", GraphicsSize(), markHeight).Active(Use(p.m_multiplierInactive)).Image("images/status/x_tiny");
+    auto text = base.Child("multiplier_text", GraphicsSize().PivotAndAlignment(1), ContainerSize().PivotAndAlignment(1))
+                    .Text(Use(p.m_multiplier));
+    text.Font(FontPaths::COND_BOLD)
+        .Color(Use(p.m_multiplierTextColor))
+        .Size(40)
+        .AutoSize()
+        .Right()
+        .Bottom()
+        .Underlay()
+        .UnderlayWeight(0.35f);
+    Initialized(base);
+}
+
 }  // namespace Scrimlands

@@ -1,0 +1,46 @@
+#include "game/layouts/ranks/RankStats.h"
+
+namespace Scrimlands {
+
+REGISTER_LAYOUT(ZVButtonContentRankStatsUIA);
+
+ZVButtonContentRankStatsUIA::ZVButtonContentRankStatsUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent);
+    base.Image(Solids::RECT).Stretch(7).Color(Use(p.m_backgroundColor)).As(BaseElementGraphics);
+    base.Nest<ZVTextFloatingRewardUIA>("ZV Text Floating Reward",
+                                       {.m_textFontSize = 30, .m_textAlignH = Text::HorizontalAlignment::LEFT})
+        .As(ZVTextFloatingReward);
+    base.Child("stats_container", ContainerSize(), ContainerSize(), List().Spacing(20))
+        .Padding(Lrtb(40, 40, 0, 0))
+        .As(StatsContainer);
+    Initialized(base);
+}
+
+REGISTER_LAYOUT(ZVContentRankStatUIA);
+
+ZVContentRankStatUIA::ZVContentRankStatUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base =
+        Base(parent, Fill(), ContainerSize(), List(Axle::VERTICAL, Alignment::CENTER)).Padding(Lrtb(0, 0, 10, 10));
+    auto tag = base.Child("stat_name", ContentSize(), FixedSize(36).PivotAndAlignment(1)).Padding(Lrtb(20, 20, 0, 0));
+    tag.Image("images/solids/rounded_rect_18").Stretch(18).Color("000000");
+    auto name = tag.Child("text", GraphicsSize(), GraphicsSize()).TextId(Use(p.m_statnameTextLocaId));
+    name.Font(FontPaths::COND_BOLD).Color("8CFCC1").Size(20).Center().Bottom();
+
+    auto points = base.Child("points", ContentSize(), Fill().MaxSize(110), List(Axle::VERTICAL));
+    auto row = points.Child("icon_and_number", ContentSize(), Fill(), List().Alignment(Alignment::CENTER).Spacing(4));
+    row.Child("icon", GraphicsSize().PivotAndAlignment(1), FixedSize(80)).Image(Use(p.m_statIcon));
+    auto score = row.Child("score", GraphicsSize().MaxSize(100).PivotAndAlignment(1), GraphicsSize().IgnoreLayout())
+                     .Text(Use(p.m_score));
+    score.Font(FontPaths::COND_BOLD).Color("FFCC00").Size(50).Right().Middle().Underlay().UnderlayWeight(0.3f);
+
+    auto definition = points.Child("stat_definition", ContainerSize().PivotAndAlignment(1), FixedSize(30));
+    auto unit = definition.Child("text", GraphicsSize().PivotAndAlignment(1), GraphicsSize().Offset(-2))
+                    .TextId(Use(p.m_statdefinitionTextLocaId));
+    unit.Font(FontPaths::COND_BOLD).Size(24).Center().Bottom();
+    Initialized(base);
+}
+
+}  // namespace Scrimlands
