@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class BehaviourRegistry;
+class World;
+}  // namespace engine
+
+namespace Scrimlands {
+
+/// Adds the three sports' systems, the cameras and the systems of "physics/RiderPhysics.h" to the application's world.
+void AddRiderSystems(engine::World& world);
+
+/// Registers the behaviours that rigs name, and those of "physics/RiderPhysics.h".
+void RegisterRiderBehaviours(engine::BehaviourRegistry& registry);
+
+}  // namespace Scrimlands

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/entities/System.h"
+
+namespace Scrimlands {
+
+/// The singleton that names the entity at which the camera snaps.
+struct CameraTargetData {
+    engine::Entity target;
+};
+
+/// The singleton that frames the snap.
+struct CameraSettings {
+    /// How far from the target the camera stands, toward negative z.
+    float minDistance = 0;
+    float maxDistance = 0;
+    /// In the target's space.
+    float3 targetCenter;
+    float2 offset;
+    /// Where the camera looks, from its own x and y.
+    float2 lookAtOffset;
+};
+
+/// Puts the main camera on its target at once, when a run starts. `CameraSystem` follows from there.
+class CameraControllerSystem : public engine::System {
+public:
+    /// Does nothing without a target.
+    void SnapToTarget();
+
+protected:
+    void OnUpdate() override {}
+};
+
+}  // namespace Scrimlands

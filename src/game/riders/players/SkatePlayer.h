@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/riders/players/WheeledPlayer.h"
+
+namespace Scrimlands {
+
+class SkatePlayer final : public WheeledPlayer {
+public:
+    static constexpr float WHEEL_RADIUS = 0.162f;
+
+    static Ptr<SkatePlayer> Create(float3 position, bool isGhost) { return New<SkatePlayer>(position, isGhost); }
+    /// Dresses a rig, paints its board and gives it its menu pose; without a look, as the player has chosen.
+    static void UpdateVisuals(engine::SceneObject& rig, const SkateRigReferences& references,
+                              const VisualCosmeticSet* overrideLook = nullptr);
+
+    SkatePlayer(float3 position, bool isGhost);
+
+    float3 TrickIndicatorOffset() const override { return {-0.05f, 0.6f, 0}; }
+    Scrimlands::Sport Sport() const override { return Scrimlands::Sport::SKATE; }
+    SkateRigReferences& References() const { return static_cast<SkateRigReferences&>(PlayerBase::References()); }
+
+    void Dress(const VisualCosmeticSet* look = nullptr) override;
+};
+
+}  // namespace Scrimlands
