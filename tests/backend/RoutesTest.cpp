@@ -1,0 +1,299 @@
+// What holds for all routes: they answer, their effects last, they count once, and a refusal changes nothing.
+
+#include "engine/serialization/Archive.h"
+#include "engine/web/Url.h"
+#include "foundation/text/Strings.h"
+#include "support/backend/BackendTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Scrimlands::Sport;
+using Scrimlands::Backend::Account;
+
+class BackendRoutes : public BackendTest {
+protected:
+    struct Step {
+        std::string path, body;
+    };
+
+    /// A player at level 12 with something to claim everywhere, and the requests that claim and buy it all.
+    std::pair<Player, std::vector<Step>> PlayerWithClaims() {
+        const Player player = PlayerAt(12);
+        Edit(player, [](Account& account) {
+            account.inventory.gems = 2000;
+            account.inventory.plywood = 500;
+            account.xp["bonusXp"] = 100;
+        });
+        const Json jam = JoinJam(player);
+        RideJam(player, jam, 9000, "my ghost");
+        Wait(10min);
+        RideHome(player, "BMX", 50000, R"([{"category": "complete", "action": "runs", "amount": 3}])");
+        return {player,
+                {{"/v1/challenge/claim", R"({"sport": "BMX", "sportLevel": 12, "grade": "Bronze"})"},
+                 {"/v1/challenge/skipCooldown", R"({"sport": "BMX", "sportLevel": 13, "expectedGemCost": 2})"},
+                 {"/v1/mission/claim", R"({"missionId": "mission_bmx_runs"})"},
+                 {"/v1/mission/skipRegen", R"({"gameMode": "single", "sport": "BMX", "expectedGemCost": 5})"},
+                 {"/v1/match/jam/claimRewards", Fill(R"({"jamMatchId": $})", jam["matchId"])},
+                 {"/v1/match/jam/join", R"({"sport": "SKATE", "expectedTicketCost": 3, "displayPlacement": 1})"},
+                 {"/v1/match/jam/host", R"({"sport": "BMX", "displayPlacement": 0})"},
+                 {"/v1/season/league/claim", R"({"sport": "BMX", "milestone": 0})"},
+                 {"/v1/season/claim", R"({"branch": "free", "milestone": 0})"},
+                 {"/v1/bonus/claim", R"({"highestMilestone": 0})"},
+                 {"/v1/mail/claimMailResources", R"({"mailId": "welcome"})"},
+                 {"/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickTabletop", "level": 2})"},
+                 {"/v1/inventory/unlockMentor", R"({"mentorId": "mentorBmx_Dark"})"},
+                 {"/v1/inventory/upgradeMentor", R"({"mentorId": "mentorBmx_Dark", "level": 1})"},
+                 {"/v1/stats/upgrade", R"({"sport": "BMX", "statFamily": "flips", "level": 2})"},
+                 {"/v1/banner/trackPiece/pull", R"({"bannerId": "banner_plain"})"},
+                 {"/v1/shop/purchase", R"({"offerId": "offer_points", "placementId": "placement_points"})"}}};
+    }
+
+    /// A login's answer without what differs from one login, or one port, to the next.
+    Json LastingState(const Player& player) {
+        Json state = Json::Parse(Kandrel::Replace(LogIn(player.loginId).login.ToString(), backend->Url(), ""));
+        state.Set("session", {});
+        return state;
+    }
+
+    void UseTheOtherServices(const Player& player) {
+        const auto signIn = Send({.url = backend->Url() + "/?application=game", .followRedirects = false});
+        const auto link = engine::Url::Parse(engine::FindHeader(signIn.headers, "Location").value()).value();
+        const Json tokens = Ask({}, "/api/v1/account-session/refresh",
+                                Fill(R"({"refresh_token": $})", link.Parameter("refresh_token").value()),
+                                {{"Authorization", link.Parameter("id_token").value()}});
+        Ask(player, "/v1/login/zv", Fill(R"({"jwtIdToken": $})", tokens["id_token"]));
+
+        const Json consumer =
+            Json::Parse(Send({.url = backend->AnalyticsConfigUrl()}).Text())["consumers"].AsArray().at(0);
+        Send({.method = "POST",
+              .url = consumer["options"]["url"].AsString(),
+              .body = Kandrel::ToBytes(R"({"name": "menu"})")});
+        Ask(player, "/v1/analytics/event", R"({"eventId": "1", "e": {"eventName": "ping"}})");
+        Ask(player, "/v1/analytics/eventBatch",
+            R"({"events": [{"eventName": "state_change", "payload": {"state_id": "Lobby"}}]})");
+    }
+};
+
+TEST_F(BackendRoutes, APlayerGoesThroughAllOfThemAndFindsTheSameStateAfterARestart) {
+    const auto [player, steps] = PlayerWithClaims();
+    EXPECT_EQ(Download(Where(Ask({}, "/v1/check", "{}")["files"], "loadType", "PRELOAD")), "texts");
+    EXPECT_EQ(Ask(player, "/v1/relogin", Fill(R"({"sessionId": $})", player.session))["relogin"], Json(false));
+    for (const char* path : {"/v1/match/jam/getLeaderboard", "/v1/match/jam/results"}) {
+        Ask(player, path, Fill(R"({"jamMatchId": $})", AccountOf(player).jamIds.at(0)));
+    }
+    for (const Step& step : steps) Ask(player, step.path, step.body);
+    for (const char* path : {"/v1/player/acceptTos", "/v1/player/setName?name=Jo+%26+Al", "/v1/player/season/view",
+                             "/v1/player/addPushNotificationToken?pushNotificationToken=abc", "/v1/challenge/list",
+                             "/v1/mission/list", "/v1/shop", "/v1/match/jam/list", "/v1/match/jam/getLeaderboards"}) {
+        Ask(player, path);
+    }
+    EXPECT_EQ(Try(player, "/v1/mail/view", R"({"mailIds": ["welcome"]})").text, "{}");
+    Ask(player, "/v1/file/get", R"({"names": ["bmx_boardwalk.block"]})");
+    Ask(player, "/v1/player/setDefaultAppearance", R"({"preset": "preset_male"})");
+    Ask(player, "/v1/player/changeAppearance",
+        R"({"sport": "SKATE", "bodyType": "FEMALE", "cosmeticsBySlot": {"headgear": "headgear_cap_Red"}})");
+    const Json save = Ask(player, "/v1/track/save/start",
+                          Fill(R"({"sublevels": ["bmx_big_dune"], "assetMd5": $})", Md5Of("my track")));
+    Upload(save["assets"].AsArray().at(0)["presignedUrl"], "my track");
+    Ask(player, "/v1/track/save/finish", Fill(R"({"levelUploadId": $})", save["levelUploadId"]));
+    UseTheOtherServices(player);
+
+    const Json before = LastingState(player);
+    Restart();
+    EXPECT_EQ(LastingState(player), before);
+
+    const Player again = LogIn(player.loginId);
+    const Json& login = again.login;
+    EXPECT_EQ(login["account"]["name"], Json("Jo & Al"));
+    EXPECT_EQ(login["canSetName"], Json(false));
+    EXPECT_EQ(login["mustAcceptTos"], Json(false));
+    EXPECT_EQ(login["pushNotificationTokens"], Json::Parse(R"(["abc"])"));
+    EXPECT_EQ(login["account"]["matchmakingBySport"]["BMX"], Json::Parse(R"({"rp": 150, "league": "BRONZE"})"));
+    EXPECT_EQ(login["account"]["appearance"]["cosmeticsBySportAndSlot"]["SKATE"]["headgear"], Json("headgear_cap_Red"));
+    EXPECT_EQ(login["progression"]["sportLevels"], Json::Parse(R"({"BMX": 13, "SKATE": 12, "FREERUN": 12})"));
+    EXPECT_EQ(login["inventory"]["tricks"]["bmxAirTrickTabletop"], Json(2));
+    EXPECT_EQ(login["inventory"]["mentors"], Json::Parse(R"({"mentorBmx_Dark": 1})"));
+    EXPECT_EQ(login["jams"].AsArray().size(), 2u);
+    EXPECT_EQ(Where(login["mails"]["playerMails"]["mailList"], "mailId", "welcome")["claimed"], Json(true));
+    EXPECT_EQ(login["homeTrack"]["trackId"], player.login["homeTrack"]["trackId"]);
+    EXPECT_EQ(Download(Where(login["homeTrack"]["assets"], "name", login["homeTrack"]["trackAsset"])), "my track");
+    EXPECT_EQ(Download(Where(login["homeTrack"]["assets"], "basename", "bmx_big_dune")), "package of bmx_big_dune");
+    EXPECT_EQ(backend->AnalyticsEvents().size(), 3u);
+
+    const Json deletion = Ask(again, "/v1/gdpr/deleteAccount/start", R"({"firebaseId": "a", "ironsourceId": "b"})");
+    Ask(again, "/v1/gdpr/deleteAccount/confirm", deletion.ToString());
+    EXPECT_TRUE(backend->Accounts().empty());
+    EXPECT_EQ(backend->AnalyticsEvents().size(), 1u);
+    EXPECT_EQ(
+        Send({.url = Where(login["homeTrack"]["assets"], "name", login["homeTrack"]["trackAsset"])["url"].AsString()})
+            .status,
+        404);
+
+    for (const std::string& route : backend->Routes()) {
+        EXPECT_TRUE(route.ends_with('*') || answeredRoutes.contains(route)) << route;
+    }
+}
+
+TEST_F(BackendRoutes, ARequestThatComesTwiceGetsTheSameAnswerAndCountsOnce) {
+    const auto [player, steps] = PlayerWithClaims();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.path);
+        const Json before = engine::Write(AccountOf(player).inventory);
+        const Json first = Ask(player, step.path, step.body);
+        EXPECT_NE(engine::Write(AccountOf(player).inventory), before);
+
+        const std::string stored = StoredAccounts();
+        EXPECT_EQ(Ask(player, step.path, step.body), first);
+        EXPECT_EQ(StoredAccounts(), stored);
+    }
+    // Out of turn, it is no retry. What can be had only once is then refused.
+    for (const Step& step : steps) {
+        if (!Kandrel::Contains(step.path, "claim") && !Kandrel::Contains(step.path, "/inventory/")) continue;
+        EXPECT_EQ(Try(player, step.path, step.body).status, 409) << step.path;
+    }
+}
+
+TEST_F(BackendRoutes, RequestIdsTellASecondPurchaseFromARetry) {
+    const Player player = LogIn();
+    Edit(player, [](Account& account) { account.inventory.gems = 100; });
+    for (const char* id : {"1", "1", "2", "2"}) {
+        Ask(player, "/v1/shop/purchase", R"({"offerId": "offer_points", "placementId": "placement_points"})",
+            {{"REQUEST_ID", id}});
+        Wait(1h);
+    }
+    EXPECT_EQ(AccountOf(player).inventory.gems, 40);
+    EXPECT_EQ(AccountOf(player).inventory.skillPoints, 600);
+}
+
+TEST_F(BackendRoutes, NoPlayerRouteTakesAWrongSessionOrAMalformedBody) {
+    const Player stale = LogIn(), player = LogIn(stale.loginId), other = LogIn();
+    const std::set<std::string> open{"/v1/check", "/v1/login", "/v1/relogin"};
+    const std::string stored = StoredAccounts();
+
+    for (const std::string& route : backend->Routes()) {
+        SCOPED_TRACE(route);
+        const std::string path = route.substr(route.find(' ') + 1);
+        const bool takesBody = route.starts_with("POST");
+        if (path.starts_with("/v1/") && !open.contains(path)) {
+            for (const Player& wrong :
+                 {stale, Player{.id = player.id}, Player{.id = player.id, .session = other.session}, Player{}}) {
+                EXPECT_EQ(Try(wrong, path, takesBody ? "{}" : "").status, 401);
+            }
+        }
+        if (!takesBody) continue;
+        for (const char* body : {"not json", "[]", "null", R"({"a": )"})
+            EXPECT_EQ(Try(player, path, body).status, 400) << body;
+    }
+    EXPECT_EQ(Ask(stale, "/v1/relogin", Fill(R"({"sessionId": $})", stale.session))["relogin"], Json(true));
+    EXPECT_EQ(StoredAccounts(), stored);
+}
+
+TEST_F(BackendRoutes, ARefusalChangesNothing) {
+    const Player player = PlayerAt(12);
+    const Json jam = JoinJam(player);
+    const Json foreignJam = JoinJam(LogIn(), "SKATE");
+    Edit(player, [](Account& account) {
+        account.inventory.gems = account.inventory.skillPoints = account.inventory.premiumTickets = 0;
+        account.inventory.energy.amount = 1;
+        account.inventory.plywood = 50;
+        std::erase(account.inventory.cosmetics, "bike_Gold");
+        account.careers[Sport::SKATE].level = 10;
+    });
+    const std::string stored = StoredAccounts();
+
+    const std::tuple<int, std::string, std::string> refusals[] = {
+        {402, "/v1/shop/purchase", R"({"offerId": "offer_points", "placementId": "placement_points"})"},
+        {402, "/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickTabletop", "level": 2})"},  // has the cards
+        {402, "/v1/banner/trackPiece/pull", R"({"bannerId": "banner_dark"})"},                     // has the plywood
+        {402, "/v1/match/jam/join", R"({"sport": "BMX", "expectedTicketCost": 2})"},
+        {402, "/v1/match/jam/host", R"({"sport": "BMX", "buyMissingTickets": true, "expectedGemCost": 45})"},
+        {409, "/v1/match/jam/host", R"({"sport": "BMX", "buyMissingTickets": true, "expectedGemCost": 44})"},
+        {409, "/v1/match/jam/join", R"({"sport": "BMX", "expectedTicketCost": 1})"},
+        {403, "/v1/match/jam/join", R"({"sport": "SKATE", "expectedTicketCost": 1})"},
+        {409, "/v1/match/jam/claimRewards", Fill(R"({"jamMatchId": $})", jam["matchId"])},
+        {403, "/v1/match/jam/start", Fill(R"({"jamMatchId": $})", foreignJam["matchId"])},
+        {404, "/v1/match/home/run/finish", R"({"runId": "", "results": {"score": 99999}})"},
+        {404, "/v1/shop/purchase", R"({"offerId": "offer_free_gems", "placementId": "placement_points"})"},
+        {404, "/v1/mail/view", R"({"mailIds": ["welcome", "' OR 1=1 --"]})"},
+        {409, "/v1/challenge/claim", R"({"sport": "BMX", "sportLevel": 12})"},
+        {400, "/v1/challenge/claim", R"({"sport": "NONE", "sportLevel": 1})"},
+        {400, "/v1/challenge/claim", R"({"sport": "CHESS"})"},
+        {400, "/v1/inventory/upgradeTrick", R"({"trickId": 7})"},
+        {409, "/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickTabletop", "level": 5})"},
+        {403, "/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickDoubleWhip", "level": 1})"},
+        {403, "/v1/inventory/unlockMentor", R"({"mentorId": "mentorBmx_Core"})"},
+        {409, "/v1/mission/claim", R"({"missionId": "mission_bmx_runs"})"},
+        {403, "/v1/season/claim", R"({"branch": "paid", "milestone": 0})"},
+        {409, "/v1/season/claim", R"({"branch": "free", "milestone": -1})"},
+        {403, "/v1/player/changeAppearance",
+         R"({"sport": "BMX", "cosmeticsBySlot": {"hair": "hair_Curly", "sportEquipment": "bike_Gold"}})"},
+        {400, "/v1/player/changeAppearance",
+         R"({"sport": "SKATE", "cosmeticsBySlot": {"sportEquipment": "bike_default"}})"},
+        {403, "/v1/track/save/start", Fill(R"({"sublevels": ["bmx_tidal_wave"], "assetMd5": $})", Md5Of(""))},
+        {400, "/v1/player/setName?name=ab", ""},
+        {400, "/v1/player/setName?name=%ff%fe%fd%fc", ""},
+        {401, "/v1/login/zv", R"({"jwtIdToken": "e30.e30.e30"})"},
+        {404, "/v1/gdpr/deleteAccount/confirm", R"({"deletionId": ""})"},
+        {404, "/downloads/..%2fdata%2frules.json", ""},
+        {404, "/downloads/rides.json", ""},
+    };
+    for (const auto& [status, path, body] : refusals) EXPECT_EQ(Try(player, path, body).status, status) << path << body;
+    EXPECT_EQ(StoredAccounts(), stored);
+}
+
+TEST_F(BackendRoutes, AnUploadMustBeSignedAnnouncedSmallAndInTime) {
+    const Player player = LogIn(), other = LogIn();
+    const auto announce = [&](const std::string& bytes) {
+        const Json save = Ask(player, "/v1/track/save/start", Fill(R"({"assetMd5": $})", Md5Of(bytes)));
+        return std::pair(save["assets"].AsArray().at(0)["presignedUrl"].AsString(),
+                         Fill(R"({"levelUploadId": $})", save["levelUploadId"]));
+    };
+    const std::string large(5 << 20, 'x');
+    const std::string largeUrl = announce(large).first;
+    const auto [url, finish] = announce("track");
+
+    EXPECT_EQ(Upload(largeUrl, large), 413);
+    EXPECT_EQ(Upload(url.substr(0, url.find('?')) + largeUrl.substr(largeUrl.find('?')), "track"), 403);
+    EXPECT_EQ(Upload(url, "another track"), 400);
+    EXPECT_EQ(Try(player, "/v1/track/save/finish", finish).status, 409);
+
+    EXPECT_EQ(Upload(url, "track"), 200);
+    EXPECT_EQ(Try(other, "/v1/track/save/finish", finish).status, 404);
+    Wait(2h);
+    EXPECT_EQ(Upload(url, "track"), 403);
+    EXPECT_FALSE(AccountOf(player).homeTrack);
+}
+
+TEST_F(BackendRoutes, ALinkedIdentityLeadsOtherDevicesToItsAccountAndNothingForgedDoes) {
+    const auto signIn = Send({.url = backend->Url() + "/?application=game", .followRedirects = false});
+    const auto link = engine::Url::Parse(engine::FindHeader(signIn.headers, "Location").value()).value();
+    EXPECT_EQ(link.host, "login_success");
+    const std::string idToken = link.Parameter("id_token").value(),
+                      refreshToken = link.Parameter("refresh_token").value();
+    const std::string request = Fill(R"({"jwtIdToken": $})", idToken);
+
+    const Player first = LogIn(), second = LogIn();
+    EXPECT_EQ(Ask(first, "/v1/login/zv", request),
+              Json::Parse(Fill(R"({"loginId": $, "relogin": false})", first.loginId)));
+    EXPECT_EQ(Ask(second, "/v1/login/zv", request),
+              Json::Parse(Fill(R"({"loginId": $, "relogin": true})", first.loginId)));
+    EXPECT_EQ(LogIn("", {{"Authorization", "Bearer " + idToken}}).loginId, first.loginId);
+
+    EXPECT_NE(LogIn(first.id + ".forged").id, first.id);
+    EXPECT_NE(LogIn("", {{"Authorization", "Bearer " + refreshToken}}).id, first.id);
+    backend->AdvanceClock(25h);
+    EXPECT_NE(LogIn("", {{"Authorization", "Bearer " + idToken}}).id, first.id);
+
+    const auto refresh = [&](const std::string& token) {
+        return Try({}, "/api/v1/account-session/refresh", Fill(R"({"refresh_token": $})", token),
+                   {{"Authorization", idToken}})
+            .status;
+    };
+    EXPECT_EQ(refresh(idToken), 401);
+    EXPECT_EQ(refresh(refreshToken), 200);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,77 @@
+#include "engine/web/Url.h"
+#include "foundation/compression/Deflate.h"
+#include "game/shell/routes/Routes.h"
+#include "support/framework/TestApp.h"
+
+namespace Scrimlands {
+namespace {
+
+using Testing::TestApp;
+
+class RoutesTest : public testing::Test {
+protected:
+    RoutesTest() { app.LogIn(); }
+
+    /// Runs frames until the request has been answered for the last time.
+    void Finish(const Ptr<IHttpRequest>& request) {
+        for (int frame = 0; frame < 50 && !request->IsFinished(); ++frame) app.host.Frames(1);
+        ASSERT_TRUE(request->IsFinished());
+    }
+
+    TestApp app;
+};
+
+TEST_F(RoutesTest, SendTheSessionAQueryOrABodyAndDecodeTheAnswer) {
+    app.server.On("/v1/player/setName", {.body = std::string(AsText(Gzip(AsBytes(R"({"name": "A & B"})"))))});
+    std::string name;
+    Finish(Routes::SetPlayerName("A & B=", [&](const TXSetNameResponse& response) { name = response.name; }));
+    const auto rename = app.server.Requests().at(0);
+    EXPECT_EQ(name, "A & B");
+    EXPECT_EQ(rename.method, "GET");
+    EXPECT_EQ(engine::Url{.query = rename.query}.Parameter("name"), "A & B=");
+    EXPECT_EQ(rename.Header("SESSION_ID"), TestApp::SESSION_ID);
+
+    Finish(Routes::GDPRDeleteMeStart("analytics", "ads", {}));
+    const auto deletion = app.server.Requests("/v1/gdpr/deleteAccount/start").at(0);
+    EXPECT_EQ(AsText(Gunzip(AsBytes(deletion.body))), R"({"firebaseId":"analytics","ironsourceId":"ads"})");
+    EXPECT_EQ(app.fatalErrors.size(), 1u);
+}
+
+TEST_F(RoutesTest, AJamRunIsNotRetriedBeforeThePrompt) {
+    app.server.On("/v1/match/jam/run/start", {.status = 503});
+    Finish(Routes::StartJamMatchRun({"match"}, {}));
+    EXPECT_EQ(app.server.Requests().size(), 1u);
+    EXPECT_EQ(app.connectionPrompts.size(), 1u);
+}
+
+TEST_F(RoutesTest, APurchaseKeepsItsIdThroughItsRetriesAndFailsToItsCaller) {
+    app.server.On("/v1/shop/purchase", {.status = 503});
+    int failures = 0;
+    for (int i = 0; i < 2; ++i)
+        Finish(Routes::PurchaseWithVirtualCurrency({"offer", "placement"}, {}, [&](IHttpRequest&) { ++failures; }));
+
+    std::map<std::string, int> attemptsById;
+    for (const auto& request : app.server.Requests()) ++attemptsById[request.Header("REQUEST_ID").value()];
+    ASSERT_EQ(attemptsById.size(), 2u);
+    EXPECT_EQ(attemptsById.begin()->second, 4);
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(app.connectionPrompts.empty());
+}
+
+TEST_F(RoutesTest, GhostUploadsAndDeveloperCallsFailWithoutAPrompt) {
+    int failures = 0;
+    Finish(Routes::FinishGhostUpload({"upload"}, {}));
+    Finish(Routes::FinishGhostUpload({"upload"}, {}, [&] { ++failures; }));
+    Finish(Routes::Dev.GetBlocks({}, [&] { ++failures; }));
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(app.fatalErrors.empty());
+    EXPECT_FALSE(app.server.Requests("/dev/block").at(0).Header("SESSION_ID"));
+}
+
+TEST_F(RoutesTest, LocalPlayerDataNeverReachesTheNetwork) {
+    Finish(Routes::LoadPlayerData("player", {}));
+    EXPECT_TRUE(app.server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace Scrimlands
