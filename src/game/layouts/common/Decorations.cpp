@@ -35,4 +35,26 @@ ElementBuilder BottomFade(ElementBuilder screen, std::string_view name) {
     return Fade(screen, name, 0, FADE_OPAQUE, FADE_CLEAR);
 }
 
+void BubbleTail(ElementBuilder bubble, float height) {
+    constexpr char TRIANGLE[] = "images/solids/triangle_cut_right";
+    auto tail = bubble
+                    .Child("triangle", FixedSize(50).PivotAndAlignment(1, 0).Offset(6).IgnoreLayout(),
+                           FixedSize(40).Alignment(height).IgnoreLayout())
+                    .Padding(Lrtb(12, 0, 6, 6));
+    tail.Image(TRIANGLE).Stretch().Color("000000");
+    tail.Child("shadow", ContainerSize(0.7f).PivotAndAlignment(1).IgnoreLayout(),
+               ContainerSize(0.7f).Offset(-16).IgnoreLayout())
+        .Image(TRIANGLE)
+        .Stretch()
+        .Clipping()
+        .Color("000000");
+    tail.Child("white", ContainerSize().PivotAndAlignment(1).Offset(4), ContainerSize()).Image(TRIANGLE).Stretch();
+}
+
+void BubbleShadow(ElementBuilder bubble, float rightMargin) {
+    auto shadow = bubble.Child("speech_bubble_shadow", Anchored().Margins(12, rightMargin).IgnoreLayout(),
+                               ContainerSize().MaxSize(12).PivotAndAlignment(1, 0).Offset(3).IgnoreLayout());
+    shadow.Image(Solids::RECT).Stretch().Color("000000");
+}
+
 }  // namespace Scrimlands

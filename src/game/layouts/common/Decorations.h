@@ -15,4 +15,10 @@ ElementBuilder ClaimedTick(ElementBuilder card);
 ElementBuilder TopFade(ElementBuilder screen, std::string_view name);
 ElementBuilder BottomFade(ElementBuilder screen, std::string_view name);
 
+/// The tail on the left edge of a speech bubble, at a share of its height.
+void BubbleTail(ElementBuilder bubble, float height);
+
+/// The black strip below a speech bubble.
+void BubbleShadow(ElementBuilder bubble, float rightMargin = 0);
+
 }  // namespace Scrimlands

@@ -1,5 +1,7 @@
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
 
+#include "game/layouts/common/Decorations.h"
+
 namespace Scrimlands {
 
 REGISTER_LAYOUT(ZVContainerTutorialMentorPopupUIA);
@@ -11,22 +13,6 @@ TransformBuilder Mirror(ElementBuilder element, Setting<bool> flipped) {
     return element.Transform().Scale(-1, 1).Enabled(flipped);
 }
 
-void BubbleTail(ElementBuilder bubble, float height) {
-    constexpr char TRIANGLE[] = "images/solids/triangle_cut_right";
-    auto tail = bubble
-                    .Child("triangle", FixedSize(50).PivotAndAlignment(1, 0).Offset(6).IgnoreLayout(),
-                           FixedSize(40).Alignment(height).IgnoreLayout())
-                    .Padding(Lrtb(12, 0, 6, 6));
-    tail.Image(TRIANGLE).Stretch().Color("000000");
-    tail.Child("shadow", ContainerSize(0.7f).PivotAndAlignment(1).IgnoreLayout(),
-               ContainerSize(0.7f).Offset(-16).IgnoreLayout())
-        .Image(TRIANGLE)
-        .Stretch()
-        .Clipping()
-        .Color("000000");
-    tail.Child("white", ContainerSize().PivotAndAlignment(1).Offset(4), ContainerSize()).Image(TRIANGLE).Stretch();
-}
-
 /// Makes an element the slanted bubble. What is written in it is mirrored back when the bubble is flipped.
 template <class Popup>
 void Speech(Popup& popup, ElementBuilder bubble, float tailHeight, float textSize) {
@@ -35,9 +21,7 @@ void Speech(Popup& popup, ElementBuilder bubble, float tailHeight, float textSiz
     bubble.Shear(6, 0).As(popup.SpeechBubbleModifier);
     Mirror(bubble, Use(p.m_flipContent)).As(popup.SpeechBubbleModifier1);
     BubbleTail(bubble, tailHeight);
-    auto shadow = bubble.Child("speech_bubble_shadow", Anchored().MarginMin(12).IgnoreLayout(),
-                               ContainerSize().MaxSize(12).PivotAndAlignment(1, 0).Offset(3).IgnoreLayout());
-    shadow.Image(Solids::RECT).Stretch().Color("000000");
+    BubbleShadow(bubble);
 
     auto text = bubble.Child("text", ContainerSize(), ContainerSize(0.9f).PivotAndAlignment(1));
     text.TextId(Use(p.m_tutorialText)).Font(FontPaths::MEDIUM).Color("000000").Size(textSize).Middle().Wrap();

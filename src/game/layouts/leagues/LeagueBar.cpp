@@ -1,0 +1,65 @@
+#include "game/layouts/leagues/LeagueBar.h"
+
+#include "game/layouts/common/ProgressionScreens.h"
+#include "game/layouts/common/SteppedBar.h"
+
+namespace Scrimlands {
+
+REGISTER_LAYOUT(ZVContainerLeagueBadgeUIA);
+REGISTER_LAYOUT(ZVContainerLeagueBarContainerUIA);
+REGISTER_LAYOUT(ZVContainerLeaguesHeaderUIA);
+
+ZVContainerLeagueBadgeUIA::ZVContainerLeagueBadgeUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto base = Base(parent, AspectRatio(), Fill());
+    base.Nest<ZVButtonBaseUIA>("ZV Button Base").As(ZVButtonBase);
+    Initialized(base);
+}
+
+ZVContainerLeagueBarContainerUIA::ZVContainerLeagueBarContainerUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto base = Base(parent, FixedSize(200), ContainerSize(), List(Axle::VERTICAL).Spacing(24));
+    base.Nest<ZVContainerLeagueBadgeUIA>("ZV Container League Badge").As(ZVContainerLeagueBadge);
+    BuildBar(SteppedBar(base.Child("progress_bar", Anchored(), FixedSize(40)), -6));
+    Initialized(base);
+}
+
+void ZVContainerLeagueBarContainerUIA::BuildBar(ElementBuilder bar) {
+    auto& p = m_parameters;
+    BarStartCap(bar).H(&FixedSize::SetSize, Use(p.m_startCapSize)).Active(Use(p.m_startCapVisible));
+    const BarStretch past = BarPast(bar, Use(p.m_barPastVisible));
+    past.element.H(&Fill::SetLayoutWeight, Use(p.m_barPastWeight));
+    past.filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_pastFill));
+
+    auto step = bar.Child("text_container", ContentSize().IgnoreLayout(), ContentSize().Offset(20))
+                    .Active(Use(p.m_stepTextVisible))
+                    .Layer(3);
+    auto text = step.Child("text", ContainerSize().PivotAndAlignment(1), GraphicsSize()).Text(Use(p.m_stepText));
+    text.Font(FontPaths::COND_BOLD).Size(24).Center().Middle().Underlay().UnderlayWeight(1);
+
+    BarFuture(bar, Use(p.m_barFutureVisible)).filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_futureFill));
+    BarEndCap(bar).H(&FixedSize::SetSize, Use(p.m_endCapSize)).Active(Use(p.m_endCapVisible));
+}
+
+ZVContainerLeaguesHeaderUIA::ZVContainerLeaguesHeaderUIA(UIElement parent, Params params)
+    : ParameterizedAssembly(std::move(params)) {
+    auto base = Base(parent, ContainerSize(), ContainerSize(), List());
+    SportHeaderSlot(base)
+        .Nest<ZVElementSportHeaderUIA>("ZV Element Sport Header", {.m_textString = "LEAGUES"})
+        .As(ZVElementSportHeader);
+    auto leagues = base.Child("leagues_container", Fill(), ContainerSize()).Active(Use(m_parameters.m_leaguesVisible));
+    auto column = leagues.Child("leagues_progression_container", ContainerSize(), ContainerSize().MaxSize(240),
+                                List(Axle::VERTICAL, Alignment::CENTER).Padding(Lrtb(60, 0, 0, 0)));
+    auto icons = column.Child("league_icons_container", ContentSize(), ContainerSize(), List())
+                     .Priority(1)
+                     .As(LeagueIconsContainer);
+    auto trophies = icons.Child("trophies_container",
+                                ContainerSize().SizeLimit(80, 80).PivotAndAlignment(0).Offset(6).IgnoreLayout(),
+                                ContentSize().PivotAndAlignment(0.25f, 0));
+    trophies.Layer(4)
+        .Nest<ZVContentLeaguePointsCounterUIA>("ZV Content League Points Counter")
+        .As(ZVContentLeaguePointsCounter);
+    Initialized(base);
+}
+
+}  // namespace Scrimlands
