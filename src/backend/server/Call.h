@@ -9,7 +9,7 @@
 
 namespace Scrimlands::Backend {
 
-/// Why a request is refused. None of these makes the game try again.
+/// Why a request is refused. The game takes each of these for fatal, not for a lost connection.
 enum class Status {
     BAD_REQUEST = 400,
     UNAUTHORIZED = 401,

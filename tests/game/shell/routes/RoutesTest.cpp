@@ -14,8 +14,7 @@ protected:
 
     /// Runs frames until the request has been answered for the last time.
     void Finish(const Ptr<IHttpRequest>& request) {
-        for (int frame = 0; frame < 50 && !request->IsFinished(); ++frame) app.host.Frames(1);
-        ASSERT_TRUE(request->IsFinished());
+        ASSERT_TRUE(app.host.RunUntil([&] { return request->IsFinished(); }));
     }
 
     TestApp app;
@@ -38,14 +37,14 @@ TEST_F(RoutesTest, SendTheSessionAQueryOrABodyAndDecodeTheAnswer) {
 }
 
 TEST_F(RoutesTest, AJamRunIsNotRetriedBeforeThePrompt) {
-    app.server.On("/v1/match/jam/run/start", {.status = 503});
+    app.server.On("/v1/match/jam/run/start", {.status = 408});
     Finish(Routes::StartJamMatchRun({"match"}, {}));
     EXPECT_EQ(app.server.Requests().size(), 1u);
     EXPECT_EQ(app.connectionPrompts.size(), 1u);
 }
 
 TEST_F(RoutesTest, APurchaseKeepsItsIdThroughItsRetriesAndFailsToItsCaller) {
-    app.server.On("/v1/shop/purchase", {.status = 503});
+    app.server.On("/v1/shop/purchase", {.status = 408});
     int failures = 0;
     for (int i = 0; i < 2; ++i)
         Finish(Routes::PurchaseWithVirtualCurrency({"offer", "placement"}, {}, [&](IHttpRequest&) { ++failures; }));
@@ -69,7 +68,9 @@ TEST_F(RoutesTest, GhostUploadsAndDeveloperCallsFailWithoutAPrompt) {
 }
 
 TEST_F(RoutesTest, LocalPlayerDataNeverReachesTheNetwork) {
-    Finish(Routes::LoadPlayerData("player", {}));
+    const Ptr<IHttpRequest> request = Routes::LoadPlayerData("player", {});
+    app.host.Frames(3);
+    EXPECT_EQ(request->Options().requestType, RequestType::MockServerRequest);
     EXPECT_TRUE(app.server.Requests().empty());
 }
 
