@@ -1,6 +1,5 @@
 #include "framework/app/App.h"
 
-#include "ui/core/runtime/PravixCore.h"
 #include "engine/Engine.h"
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/entities/World.h"
@@ -40,6 +39,7 @@
 #include "framework/services/messages/MessageManager.h"
 #include "framework/services/serialization/SerializationManager.h"
 #include "framework/services/uploads/S3Upload.h"
+#include "ui/core/runtime/PravixCore.h"
 
 namespace Tolvex {
 

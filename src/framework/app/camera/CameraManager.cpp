@@ -1,7 +1,7 @@
 #include "framework/app/camera/CameraManager.h"
 
-#include "engine/graphics/Camera.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "framework/app/camera/CameraTarget.h"

@@ -1,6 +1,5 @@
 #include "framework/app/managers/AddressableManager.h"
 
-#include "ui/core/runtime/IDestroyable.h"
 #include "engine/Engine.h"
 #include "engine/entities/World.h"
 #include "engine/files/Files.h"
@@ -14,6 +13,7 @@
 #include "framework/app/entities/Authoring.h"
 #include "framework/app/entities/PrefabManager.h"
 #include "framework/app/utilities/CoroutineHost.h"
+#include "ui/core/runtime/IDestroyable.h"
 
 namespace Tolvex {
 

@@ -54,9 +54,9 @@ void FetchVersionState::OnExit() {
 }
 
 void FetchVersionState::Send() {
-    m_request = CoreRoutes::VersionCheck({.clientVersion = App::Version(), .platform = App::Platform()},
-                                         Bind(this, &FetchVersionState::OnSuccess),
-                                         Bind(this, &FetchVersionState::OnFailure));
+    m_request =
+        CoreRoutes::VersionCheck({.clientVersion = App::Version(), .platform = App::Platform()},
+                                 Bind(this, &FetchVersionState::OnSuccess), Bind(this, &FetchVersionState::OnFailure));
 }
 
 void FetchVersionState::OnSuccess(const VersionCheckResponse& response) {

@@ -1,6 +1,5 @@
 #include "framework/app/ui/RenderTextureScene.h"
 
-#include "ui/core/runtime/IDestroyable.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +7,7 @@
 #include "framework/app/App.h"
 #include "framework/app/managers/AddressableManager.h"
 #include "ui/core/engine/EngineRenderTexture.h"
+#include "ui/core/runtime/IDestroyable.h"
 
 namespace Tolvex {
 

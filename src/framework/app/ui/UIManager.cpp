@@ -1,7 +1,7 @@
 #include "framework/app/ui/UIManager.h"
 
-#include "engine/graphics/Camera.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "framework/app/App.h"

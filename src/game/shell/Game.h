@@ -1,0 +1,233 @@
+#pragma once
+
+#include "foundation/lifetime/Event.h"
+#include "framework/app/App.h"
+#include "game/protocol/Enums.h"
+
+namespace Tolvex {
+class LevelManager;
+class VoxelVolumeSystem;
+}  // namespace Tolvex
+
+namespace Scrimlands {
+
+class ATTManager;
+class AdManager;
+class BlockManager;
+class BonusGameManager;
+class ExternalNotificationManager;
+class FMODManager;
+class FTUEManager;
+class FacebookSDKManager;
+class GachaManager;
+class GameDataManager;
+class GhostManager;
+class GraphicsManager;
+class HomeTrackManager;
+class InGameEventManager;
+class JamManager;
+class LeagueManager;
+class MentorsManager;
+class MentorsOverlay;
+class MissionManager;
+class PlayerCustomizationsManager;
+class PlayerDataManager;
+class PopupManager;
+class ResourceOverlayUI;
+class RootState;
+class SeasonManager;
+class ShopManager;
+class SportManager;
+class StartupUIImpl;
+class TXAnalyticsManager;
+class TXMailManager;
+class TrickManager;
+class TrickStatsManager;
+class ZVAnalyticsStackwellManager;
+class ZVCmpConsentManager;
+class ZelvaneAuthManager;
+struct AddResourceResponseData;
+struct PlayerInventoryResponseData;
+
+/// The game's application object. It builds the game's managers in a fixed order, fans the login out to them, keeps
+/// the performance level, and is how every part of the game reaches every other: `Game::PlayerData().Coins()`.
+/// Each accessor is valid between `OnInitialize` and `OnDestroy`; the two overlays only after login.
+class Game : public Tolvex::App {
+public:
+    static constexpr std::string_view MARCHING_CUBES_VOLUME_ID_TRACK = "track";
+    static constexpr std::string_view LEVELS_PATH = "Levels";
+    static constexpr std::string_view LEVEL_TYPE_BLOCK = "block";
+    static constexpr std::string_view LEVEL_TYPE_TRACK = "track";
+    static constexpr std::string_view FILE_EXTENSION_BLOCK = "block";
+    static constexpr std::string_view FILE_EXTENSION_TRACK = "track";
+    static constexpr std::string_view FILE_EXTENSION_THUMBNAIL = "thumbnail";
+
+    static constexpr std::string_view REMOTE_ASSETS_PATH = "RemoteAssets";
+    static constexpr std::string_view REMOTE_ADDRESSABLES_PATH = "RemoteAssets-Addressable";
+    static constexpr std::string_view REMOTE_ECS_PATH = "RemoteAssets-ECS";
+    static constexpr std::string_view REMOTE_IOS_PATH = "iOS";
+    static constexpr std::string_view REMOTE_ANDROID_PATH = "Android";
+    static constexpr std::string_view REMOTE_WINDOWS_PATH = "WindowsPlayer";
+    static constexpr std::string_view REMOTE_OSX_PATH = "StandaloneOSX";
+    static constexpr std::string_view REMOTE_LINUX_PATH = "LinuxPlayer";
+
+    Game();
+    ~Game() override;
+
+    static Game& Instance() { return *s_instance; }
+    static Game* TryInstance() { return s_instance.Get(); }
+
+    /// The application's root state, or null when the root is of another type.
+    static Scrimlands::RootState* RootState();
+
+    static Tolvex::VoxelVolumeSystem& VoxelVolumeSystem() { return *Instance().m_voxelVolumeSystem; }
+    static Tolvex::LevelManager& LevelManager() { return *Instance().m_levelManager; }
+    static InGameEventManager& InGameEvents() { return *Instance().m_inGameEventManager; }
+    static Scrimlands::ATTManager& ATTManager() { return *Instance().m_attManager; }
+
+    // The meta-game
+    static GraphicsManager& Graphics() { return *Instance().m_graphicsManager; }
+    static GameDataManager& GameData() { return *Instance().m_gameData; }
+    static PlayerDataManager& PlayerData() { return *Instance().m_playerData; }
+    static Scrimlands::GachaManager& GachaManager() { return *Instance().m_gachaManager; }
+    static Scrimlands::SportManager& SportManager() { return *Instance().m_sportManager; }
+    static Scrimlands::JamManager& JamManager() { return *Instance().m_jamManager; }
+    static Scrimlands::MissionManager& MissionManager() { return *Instance().m_missionsManager; }
+    static Scrimlands::LeagueManager& LeagueManager() { return *Instance().m_leagueManager; }
+    static Scrimlands::BonusGameManager& BonusGameManager() { return *Instance().m_bonusGameManager; }
+    static Scrimlands::SeasonManager& SeasonManager() { return *Instance().m_seasonManager; }
+    static Scrimlands::MentorsManager& MentorsManager() { return *Instance().m_mentorsManager; }
+    static Scrimlands::PlayerCustomizationsManager& PlayerCustomizationsManager() {
+        return *Instance().m_playerCustomizationsManager;
+    }
+    static ShopManager& Shop() { return *Instance().m_shopManager; }
+    static TXMailManager& MailManager() { return *Instance().m_mailManager; }
+
+    // Runs
+    static Scrimlands::BlockManager& BlockManager() { return *Instance().m_blockManager; }
+    static Scrimlands::TrickManager& TrickManager() { return *Instance().m_trickManager; }
+    static Scrimlands::FTUEManager& FTUEManager() { return *Instance().m_ftueManager; }
+    static Scrimlands::TrickStatsManager& TrickStatsManager() { return *Instance().m_trickStatsManager; }
+    static Scrimlands::GhostManager& GhostManager() { return *Instance().m_ghostManager; }
+    static Scrimlands::HomeTrackManager& HomeTrackManager() { return *Instance().m_homeTrackManager; }
+
+    // Menus and the shell
+    static PopupManager& Popups() { return *Instance().m_popupManager; }
+    static AdManager& Ads() { return *Instance().m_adManager; }
+    static ExternalNotificationManager& Notifications() { return *Instance().m_externalNotificationManager; }
+    static FacebookSDKManager& FacebookSDK() { return *Instance().m_facebookSDKManager; }
+    static ZVAnalyticsStackwellManager& ZvAnalytics() { return *Instance().m_zvAnalyticsStackwellManager; }
+    static Scrimlands::TXAnalyticsManager& TXAnalyticsManager() { return *Instance().m_TXAnalyticsManager; }
+    static Scrimlands::FMODManager& FMODManager() { return *Instance().m_fmodManager; }
+    static ZVCmpConsentManager& Cmp() { return *Instance().m_zvCmpConsentManager; }
+    static Scrimlands::ZelvaneAuthManager& ZelvaneAuthManager() { return *Instance().m_zelvaneAuthManager; }
+    static StartupUIImpl& StartUpUI() { return *Instance().m_startupUIImpl; }
+    /// Null before login.
+    static ResourceOverlayUI* ResourceOverlay() { return Instance().m_resourceOverlayUI.Get(); }
+    /// Null before login.
+    static Scrimlands::MentorsOverlay* MentorsOverlay() { return Instance().m_mentorsOverlay.Get(); }
+    static Sport SelectedSport();
+
+    /// Raised by `ChangeSport` with the old and the new sport.
+    Event<Sport, Sport> OnSportChanged;
+
+    void ChangeSport(Sport sport);
+    /// Hands what a response granted or spent to every inventory and progression receiver.
+    void ApplyResources(const AddResourceResponseData* response);
+    void ApplyInventory(const PlayerInventoryResponseData* response);
+
+    /// 1, 2 or 3 fixed steps per rendered frame (60, 30 or 20 frames a second); 0 is automatic.
+    void SetFixedStepFrameRate(int level);
+    float GetFramerate() const { return static_cast<float>(m_frameRateTicks); }
+    void PreventAutoPerf(bool prevent);
+    /// Reads "PERFORMANCE_KEY" and applies the level it names.
+    void ApplyPerformanceSetting();
+
+    /// Plays the sound event at the path once; logs when there is none.
+    static void PlaySound(std::string_view eventPath);
+    static void SetMusicLowPassEnabled(bool enabled);
+    static void SetMusicLowPass(float value);
+
+    // App
+    std::string AppName() const override { return "Scrimlands"; }
+    void OnStart() override;
+    void OnAddressablesInitialized() override;
+    std::shared_ptr<Tolvex::ILoginResponse> CreateLoginResponse() const override;
+    StringMap GetLoginHeaders() override;
+    Ptr<Tolvex::MockServerImplementation> CreateMockServerImplementation() override { return {}; }
+    Tolvex::ServerConnectionSettings ServerConnectionSettings() const override;
+    std::string TermsOfServiceUrl() const override;
+    std::string PrivacyPolicyUrl() const override;
+    std::string SupportUrl() const override;
+
+protected:
+    void OnInitialize() override;
+    Ptr<Tolvex::StateTree> CreateRootState() override;
+    void OnVersionCheckCompleted(const Tolvex::VersionCheckResponse&) override {}
+    void OnLoginCompleted(const Tolvex::ILoginResponse& response) override;
+    void OnStartCompleted() override {}
+    void OnUpdate() override;
+    void OnDispose() override;
+    void OnDestroy() override;
+    void OnApplicationPaused(bool paused) override;
+    void OnPromptFatalError(const std::string& error) override;
+    void OnPromptConnectionError(Action retry) override;
+
+private:
+    // The stages of OnInitialize, in their order.
+    void RegisterMessageTypes();
+    void RegisterGameDownloadHandlers();
+    void CreateGameManagers();
+    void DefineBadgeContexts();
+    void InstallLocaleFonts();
+
+    static inline Weak<Game> s_instance;
+
+    Tolvex::VoxelVolumeSystem* m_voxelVolumeSystem = nullptr;
+    Ptr<InGameEventManager> m_inGameEventManager;
+    Ptr<Scrimlands::ATTManager> m_attManager;
+    Ptr<Tolvex::LevelManager> m_levelManager;
+    Ptr<GraphicsManager> m_graphicsManager;
+    Ptr<GameDataManager> m_gameData;
+    Ptr<Scrimlands::BlockManager> m_blockManager;
+    Ptr<PlayerDataManager> m_playerData;
+    Ptr<Scrimlands::GachaManager> m_gachaManager;
+    Ptr<Scrimlands::SportManager> m_sportManager;
+    Ptr<Scrimlands::TrickManager> m_trickManager;
+    Ptr<Scrimlands::JamManager> m_jamManager;
+    Ptr<Scrimlands::HomeTrackManager> m_homeTrackManager;
+    Ptr<Scrimlands::FTUEManager> m_ftueManager;
+    Ptr<Scrimlands::MissionManager> m_missionsManager;
+    Ptr<Scrimlands::LeagueManager> m_leagueManager;
+    Ptr<Scrimlands::BonusGameManager> m_bonusGameManager;
+    Ptr<Scrimlands::SeasonManager> m_seasonManager;
+    Ptr<Scrimlands::MentorsManager> m_mentorsManager;
+    Ptr<Scrimlands::PlayerCustomizationsManager> m_playerCustomizationsManager;
+    Ptr<Scrimlands::TrickStatsManager> m_trickStatsManager;
+    Ptr<PopupManager> m_popupManager;
+    Ptr<AdManager> m_adManager;
+    Ptr<ShopManager> m_shopManager;
+    Ptr<Scrimlands::GhostManager> m_ghostManager;
+    Ptr<TXMailManager> m_mailManager;
+    Ptr<Scrimlands::ZelvaneAuthManager> m_zelvaneAuthManager;
+    Ptr<ZVCmpConsentManager> m_zvCmpConsentManager;
+    Ptr<ZVAnalyticsStackwellManager> m_zvAnalyticsStackwellManager;
+    Ptr<Scrimlands::TXAnalyticsManager> m_TXAnalyticsManager;
+    Ptr<Scrimlands::FMODManager> m_fmodManager;
+    Ptr<ExternalNotificationManager> m_externalNotificationManager;
+    Ptr<FacebookSDKManager> m_facebookSDKManager;
+
+    Ptr<StartupUIImpl> m_startupUIImpl;
+    Ptr<ResourceOverlayUI> m_resourceOverlayUI;
+    Ptr<Scrimlands::MentorsOverlay> m_mentorsOverlay;
+    StringMap m_loginHeaders;
+
+    int m_lastSetFixedStepUpdatesPerFrame = 0;
+    int m_forcedFixedStepUpdatesPerFrame = 0;
+    int m_frameRateTicks = 0;
+    bool m_canUpscaleAutoPerf = true;
+    bool m_preventAutoPerf = false;
+    double m_stopwatchStart = -1;  // seconds since start-up; negative while stopped
+};
+
+}  // namespace Scrimlands
