@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/entities/Entity.h"
 #include "game/protocol/Enums.h"
 
 namespace engine {
+class AnimationClip;
 class Material;
 class SceneTemplate;
 }  // namespace engine
@@ -33,6 +35,10 @@ public:
     // Assets
     virtual Ptr<engine::SceneTemplate> LoadRig(const std::string& address);
     virtual Ptr<engine::Material> LoadMaterial(const std::string& address);
+    /// A clip of the built-in resources; null when there is none.
+    virtual Ptr<engine::AnimationClip> LoadClip(const std::string& path);
+    /// An instance of an entity template, placed; the null entity when there is no such template.
+    virtual engine::Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation);
     /// The model and material of a slot of a look; without a look, of the player's own.
     virtual CharacterVisualAsset VisualAsset(CharacterVisualSlot slot, const VisualCosmeticSet* look);
     /// The id of the body in the player's own look.

@@ -23,6 +23,7 @@ public:
     void Fail(PlayerSystemState& state) const;
 
 private:
+    void Play(SoundEvent& event) const;
     void SetParameter(const std::string& name, float value) const;
 
     Weak<SoundEvent> m_event;
