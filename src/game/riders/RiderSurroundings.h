@@ -26,8 +26,10 @@ struct TutorialPrompt {
     std::string actionText = {};
 };
 
-/// All that riders need of the game around them, apart from the run. It is a singleton of the entity world, which a
-/// test or a tool may replace to ride without the game's managers.
+/// All that riders need of the game around them, apart from the run. It is a singleton of the entity world. This base
+/// is a world without the game: its assets come from the catalog and the resources, and riders are silent, wear the
+/// template's look and have no tutorial. The game puts in its own ("GameRiderSurroundings.h"); a test or a tool may
+/// too.
 class RiderSurroundings : public Object {
 public:
     static RiderSurroundings& Current();
@@ -51,6 +53,12 @@ public:
     virtual void PlaySound(const std::string& path);
     /// Null when there is no such event.
     virtual Ptr<SoundEvent> FindSound(const std::string& path);
+    /// Starts the kept instance of a looping event, unless it plays already.
+    virtual void PlayLoop(const std::string& path, const std::string& instance);
+    virtual void SetLoopParameter(const std::string& path, const std::string& instance, const std::string& name,
+                                  float value);
+    /// Stops every instance of the event.
+    virtual void StopLoop(const std::string& path);
     virtual void MuffleMusic();
 
     // Progress in the selected sport

@@ -9,14 +9,14 @@
 #include "framework/app/physics/PhysicsData.h"
 #include "framework/app/utilities/MathUtils.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/RiderRun.h"
 #include "game/riders/RiderSurroundings.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/physics/Triggers.h"
 #include "game/runs/ghosts/GhostData.h"
-#include "game/runs/ghosts/GhostRecorder.h"
 #include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/BoostData.h"
-#include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/scoring/RunScoring.h"
 
 namespace Scrimlands {
 
@@ -77,7 +77,7 @@ struct BmxPlayerSystem::Step {
     PlayerSystemState& s;
     BmxPlayer& player;
     BmxRigReferences& rig;
-    GameplayRun& run;
+    RiderRun& run;
     BoostData& boost;
     float dt;
 
@@ -120,7 +120,6 @@ struct BmxPlayerSystem::Step {
     int F() const { return int(front.size()); }
     int R() const { return int(rear.size()); }
     engine::Animator& Animator() const { return *rig.animator; }
-    GhostRecorder* Recorder() const { return run.Recorder(); }
 };
 
 std::string_view BmxPlayerSystem::AnimatorState(State state) {
@@ -143,7 +142,7 @@ void BmxPlayerSystem::OnCreate() {
 
 void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     engine::EntityManager& entities = Entities();
-    const Ptr<GameplayRun> run = Ecs::GetSingleton<GameplayRun>();
+    const Ptr<RiderRun> run = RiderRun::Current();
     const Ptr<BmxPlayer>* player = entities.TryGet<Ptr<BmxPlayer>>(data.playerEntity);
     if (!run || !player || !*player || !(*player)->References().animator) return;
 
@@ -231,12 +230,12 @@ void BmxPlayerSystem::FeedCamera(Step& step) const {
 void BmxPlayerSystem::StartOfRun(Step& step) {
     if (step.run.RunTicks() != 0) return;
     changeState(step, State::GROUND_PEDAL);
-    if (GhostRecorder* recorder = step.Recorder()) recorder->RecordEvent(GhostKeys::START_ANIMATION, PEDAL_ANIMATION);
+    step.run.RecordEvent(GhostKeys::START_ANIMATION, PEDAL_ANIMATION);
 }
 
 void BmxPlayerSystem::CheckFinishLine(Step& step) const {
     if (step.s.finished) return;
-    const float endX = step.run.Course().end.x;
+    const float endX = step.run.FinishX();
     if (step.p.x < endX) return;
     Log::Warning(fmt::format("finish line reached at: {}, current({})", endX, step.p.x));
     step.s.wasJumpDown = false;
@@ -592,10 +591,8 @@ void BmxPlayerSystem::StartAirTrick(Step& step) const {
     }
     step.Animator().SetSpeed(speed);
     step.Animator().SetTrigger("trick");
-    if (GhostRecorder* recorder = step.Recorder()) {
-        recorder->RecordEvent(GhostKeys::ANIMATION_SPEED, speed);
-        recorder->RecordEvent(GhostKeys::START_TRICK, std::string_view(trick.animation));
-    }
+    step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, speed);
+    step.run.RecordEvent(GhostKeys::START_TRICK, std::string_view(trick.animation));
 }
 
 void BmxPlayerSystem::AnimateGrind(Step& step) const {
@@ -625,16 +622,14 @@ void BmxPlayerSystem::AnimateGrind(Step& step) const {
         step.Animator().ResetTrigger("trick");
         step.Animator().ResetTrigger("grind_out");
         step.Animator().SetTrigger("grind_in");
-        if (GhostRecorder* recorder = step.Recorder()) {
-            recorder->RecordEvent(GhostKeys::ANIMATION_SPEED, 1.0f);
-            recorder->RecordEvent(GhostKeys::START_GRIND, std::string_view(trick->animation));
-        }
+        step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, 1.0f);
+        step.run.RecordEvent(GhostKeys::START_GRIND, std::string_view(trick->animation));
     } else if (s.grindAnimation && !step.railBelow && s.lastGrindTime >= 4 && !s.grind && !step.railAhead) {
         s.grindAnimation = false;
         step.Animator().ResetTrigger("trick");
         step.Animator().ResetTrigger("grind_in");
         step.Animator().SetTrigger("grind_out");
-        if (GhostRecorder* recorder = step.Recorder()) recorder->RecordEvent(GhostKeys::END_GRIND);
+        step.run.RecordEvent(GhostKeys::END_GRIND);
     }
 }
 
@@ -665,14 +660,13 @@ void BmxPlayerSystem::ChooseGroundAnimation(Step& step) {
     } else if (step.J) {
         target = State::GROUND_ZOOM;
     }
-    GhostRecorder* recorder = step.Recorder();
     if (s.m_bmxState != target) {
         changeState(step, target);
-        if (recorder) recorder->RecordEvent(GhostKeys::START_ANIMATION, AnimatorState(target));
+        step.run.RecordEvent(GhostKeys::START_ANIMATION, AnimatorState(target));
     }
     if (std::abs(step.Animator().Speed() - animationSpeed) > SPEED_EPSILON) {
         setAnimationSpeed(step.rig, animationSpeed);
-        if (recorder) recorder->RecordEvent(GhostKeys::ANIMATION_SPEED, animationSpeed);
+        step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, animationSpeed);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "framework/app/entities/Ecs.h"
+#include "game/riders/RiderRun.h"
 #include "game/riders/RiderSurroundings.h"
-#include "game/runs/scoring/GameplayRun.h"
 
 namespace Scrimlands {
 
@@ -133,7 +133,7 @@ void CameraSystem::OnUpdate() {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
     const std::vector<engine::Entity> targets = Entities().Query<CameraTarget>().Entities();
-    const Ptr<GameplayRun> run = Ecs::GetSingleton<GameplayRun>();
+    const Ptr<RiderRun> run = RiderRun::Current();
     for (const engine::Entity entity : targets) {
         CameraTarget copy = Entities().Get<CameraTarget>(entity);
         if (!copy.m_active || (run && run->IsPaused())) continue;

@@ -14,10 +14,15 @@ constexpr float SPEED_SCALE = 20;
 }  // namespace
 
 void RunSound::Start(const std::string& path, std::string instance) {
+    m_path = path;
     m_instance = std::move(instance);
-    const Ptr<SoundEvent> event = RiderSurroundings::Current().FindSound(path);
-    m_event = event;
-    if (event) Play(*event);
+    RiderSurroundings::Current().PlayLoop(m_path, m_instance);
+}
+
+void RunSound::Stop() {
+    if (m_path.empty()) return;
+    RiderSurroundings::Current().StopLoop(m_path);
+    m_path.clear();
 }
 
 void RunSound::ChangeSpeed(float speed) const {
@@ -35,6 +40,10 @@ void RunSound::UpdateState(PlayerSystemState& state, RunStateSound next) const {
     state.runStateSound = state.runStateSoundNext;
     state.runStateChangedTicks = STATE_INTERVAL;
     SetParameter("run_state", float(int(state.runStateSound)));
+}
+
+void RunSound::SetParameter(const std::string& name, float value) const {
+    if (!m_path.empty()) RiderSurroundings::Current().SetLoopParameter(m_path, m_instance, name, value);
 }
 
 void RunSound::Fail(PlayerSystemState& state) const {
