@@ -44,7 +44,7 @@ float CameraSystem::FieldOfView(float speedX) {
 
 void CameraSystem::LookFrom(engine::Camera& camera, float3 from, float3 at) {
     camera.position = from;
-    camera.rotation = engine::LookRotation(glm::normalize(at - from), engine::UP);
+    camera.rotation = engine::LookRotation(engine::NormalizeSafe(at - from), engine::UP);
 }
 
 void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
@@ -90,7 +90,7 @@ void CameraSystem::FilmGamePlay(CameraTarget& target, engine::Camera& camera) {
     const float3 from = CalculateCameraPosition(point, target.m_cameraDistance, angle);
     camera.position = from;
     camera.rotation = engine::LookRotation(
-        glm::normalize(float3(point.x - from.x, point.y - from.y + w.y, point.z - from.z - m)), engine::UP);
+        engine::NormalizeSafe(float3(point.x - from.x, point.y - from.y + w.y, point.z - from.z - m)), engine::UP);
     target.m_prevTargetPosition = {c.x + ox, c.y + o.y, c.z + o.z};
 }
 
@@ -108,7 +108,7 @@ void CameraSystem::FilmFollowDrone(CameraTarget& target, engine::Camera& camera)
     P = Lerp(P, goal, 0.055f);
     A = Lerp(A, lookAt, 0.075f);
     camera.position = P + 0.2f * u;
-    camera.rotation = engine::LookRotation(glm::normalize(A - P), engine::UP);
+    camera.rotation = engine::LookRotation(engine::NormalizeSafe(A - P), engine::UP);
 }
 
 void CameraSystem::FilmFixedSpot(const CameraTarget& target, engine::Camera& camera, std::span<const float3> waypoints,
