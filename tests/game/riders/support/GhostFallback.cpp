@@ -44,3 +44,11 @@ __attribute__((weak)) quaternion Interpolator::ReadQuaternion(int) const {
 }
 
 }  // namespace Scrimlands
+
+namespace Scrimlands {
+
+__attribute__((weak)) bool GhostData::GetParameter(int, int, std::span<const int>&) const {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+}  // namespace Scrimlands

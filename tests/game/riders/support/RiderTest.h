@@ -112,9 +112,15 @@ public:
     }
     engine::Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation) override;
     void PlaySound(const std::string& path) override { sounds.push_back(path); }
+    void PlayLoop(const std::string& path, const std::string& instance) override {
+        loops.push_back(path + " " + instance);
+    }
+    void StopLoop(const std::string& path) override { stoppedLoops.push_back(path); }
     void MuffleMusic() override { musicMuffled = true; }
 
     std::vector<std::string> sounds;
+    std::vector<std::string> loops;
+    std::vector<std::string> stoppedLoops;
     bool musicMuffled = false;
 
 private:
