@@ -91,3 +91,39 @@ TEST_F(PlayerExtensionsTest, AGhostHasNoPhysics) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+/// A system of one stored rider, which runs only while that sport is active.
+class CountingSystem final : public PlayerSystem {
+public:
+    Sport PlayerType() const override { return Sport::FREERUN; }
+    int updates = 0;
+    int resets = 0;
+
+protected:
+    void OnUpdatePlayer() override { ++updates; }
+    void OnReset() override { ++resets; }
+};
+
+TEST_F(RiderTest, AManagedRiderSystemRunsOnlyForItsSport) {
+    Tolvex::GetSingletonData<engine::PhysicsStep>(entities).solverIterationCount = 32;
+    auto& system = host.World().AddSystem<CountingSystem, engine::FixedStepSimulationSystemGroup>();
+    EXPECT_EQ(Tolvex::GetSingletonData<engine::PhysicsStep>(entities).solverIterationCount,
+              PlayerSystem::SOLVER_ITERATIONS);
+    const engine::Entity body = entities.CreateWith(PlayerSystemState::Default);
+    system.Reset(body);
+    EXPECT_EQ(system.PlayerEntity(), body);
+    EXPECT_EQ(system.resets, 1);
+    Step(3);
+    EXPECT_EQ(system.updates, 0);
+    auto& active = Tolvex::GetSingletonData<ActivePlayer>(entities);
+    active.playerType = Sport::FREERUN;
+    active.playerEntity = body;
+    Step(3);
+    EXPECT_EQ(system.updates, 3);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
