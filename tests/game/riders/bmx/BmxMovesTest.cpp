@@ -144,3 +144,38 @@ TEST_F(BmxMovesTest, ScoresBecomeBoostThatTheHeldButtonSpends) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BmxMovesTest, TheRunSoundHearsTheGroundEveryFifthStepAndABailAtOnce) {
+    AddGround({{-5, 0}, {100, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(60);
+    const std::vector<int> states = surroundings->runStates;
+    EXPECT_NEAR(double(states.size()), 60 / 5, 1);
+    EXPECT_EQ(states.back(), int(RunStateSound::OnGravel));
+
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).rotation = engine::EulerDegrees({0, 0, 180});
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).position.y = 1.5f;
+    for (int step = 0; step < 60 && !State(*player).failed; ++step) Step();
+    ASSERT_TRUE(State(*player).failed);
+    EXPECT_EQ(surroundings->runStates.back(), int(RunStateSound::Fail));
+}
+
+TEST_F(BmxMovesTest, ThePelvisCanBeCentredAndTheHeadBent) {
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    const BmxRigReferences& rig = player->References();
+    rig.pelvis_offset->SetLocalPosition({0.3f, 0.1f, 0});
+    auto& system = host.World().GetSystem<BmxPlayerSystem>();
+    system.resetPelvis(rig);
+    EXPECT_EQ(rig.pelvis_offset->LocalPosition(), float3(0));
+    BmxPlayerSystem::Bend(rig, 30);
+    EXPECT_NEAR(glm::degrees(glm::angle(rig.head->LocalRotation())), 30, 1e-3);
+    BmxPlayerSystem::startAnimation(rig, "bmx_rig_ride", 0);
+    rig.animator->Update(0.1f);
+    EXPECT_EQ(rig.animator->CurrentState(), "bmx_rig_ride");
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

@@ -116,11 +116,16 @@ public:
         loops.push_back(path + " " + instance);
     }
     void StopLoop(const std::string& path) override { stoppedLoops.push_back(path); }
+    void SetLoopParameter(const std::string&, const std::string&, const std::string& name, float value) override {
+        if (name == "run_state") runStates.push_back(int(value));
+    }
     void MuffleMusic() override { musicMuffled = true; }
 
     std::vector<std::string> sounds;
     std::vector<std::string> loops;
     std::vector<std::string> stoppedLoops;
+    /// Each "run_state" that was sent.
+    std::vector<int> runStates;
     bool musicMuffled = false;
 
 private:
