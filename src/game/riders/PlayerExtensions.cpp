@@ -45,6 +45,16 @@ Scrimlands::ColliderCast CastShape(std::optional<engine::CastHit> hit, float3 st
     return {start, start + direction, hit};
 }
 
+/// A rider at rest has no direction to look in; the cast then has no length and hits nothing.
+Raycast AlongVelocity(const IPlayer& player, float3 offset, float length) {
+    const float3 direction = engine::NormalizeSafe(LinearVelocity(player));
+    if (direction == float3(0)) {
+        const float3 start = WorldPosition(player) + offset;
+        return {start, start, std::nullopt};
+    }
+    return PlayerExtensions::RayCast(player, offset, direction * length);
+}
+
 }  // namespace
 
 float3 GetPosition(const IPlayer& player, float3 offset) {
@@ -105,16 +115,6 @@ void AddGameplayInstanceTag(const IPlayer& player) {
 Raycast RayCast(const IPlayer& player, float3 offset, float3 direction) {
     const float3 start = WorldPosition(player) + offset;
     return Raycast::Cast(start, start + direction, PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
-}
-
-/// A rider at rest has no direction to look in; the cast then has no length and hits nothing.
-Raycast AlongVelocity(const IPlayer& player, float3 offset, float length) {
-    const float3 direction = engine::NormalizeSafe(LinearVelocity(player));
-    if (direction == float3(0)) {
-        const float3 start = WorldPosition(player) + offset;
-        return {start, start, std::nullopt};
-    }
-    return RayCast(player, offset, direction * length);
 }
 
 Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset) {
