@@ -9,8 +9,8 @@
 #include "game/shell/sound/SoundEvent.h"
 
 // The riders ask these of the game's managers, which are built beside them. Until they are in the same build, these
-// stand in for them so that the rider tests link; the rider tests ride without a game and never reach them. The real
-// definitions replace them.
+// stand in for them so that the rider tests link; the rider tests ride without a game and never reach them. They are
+// weak and live in a library, so a real definition anywhere in the build replaces them.
 
 namespace Scrimlands {
 

@@ -3,7 +3,8 @@
 #include "game/runs/ghosts/Interpolator.h"
 
 // The recording that the riders write into is built beside them. Until it is in the same build, these stand in for it
-// so that the rider tests link; any test that records or replays fails on them. The real definitions replace them.
+// so that the rider tests link; any test that records or replays fails on them. They are weak and live in a library, so
+// a real definition anywhere in the build replaces them.
 
 namespace Scrimlands {
 
