@@ -148,3 +148,33 @@ TEST(CastDrawingTest, ACastIsDrawnWithItsEndsAndItsHit) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(PlayerExtensionsTest, TheSpareHelpersSwitchCastAndMeasure) {
+    Velocity(*player).linear = {3, 4, 0};
+    EXPECT_FLOAT_EQ(PlayerExtensions::GetSpeed(*player), 5);
+
+    const float bodyY = Position(*player).y;
+    const ColliderCast box = PlayerExtensions::BoxCast(*player, 0.1f, {0, 1, 0}, {0, -4, 0});
+    ASSERT_TRUE(box.result);
+    EXPECT_NEAR(box.HitDistance(), bodyY + 1 - 0.1f, 1e-3f);
+    const ColliderCast sphere = PlayerUtils::SphereCast(0.1f, {0, 2, 0}, {0, -4, 0});
+    ASSERT_TRUE(sphere.result);
+    EXPECT_NEAR(sphere.HitDistance(), 1.9f, 1e-3f);
+
+    PlayerExtensions::Disable(*player);
+    EXPECT_TRUE(entities.Has<engine::Disabled>(player->PlayerEntity()));
+    EXPECT_FALSE(player->RigObject()->IsActiveSelf());
+    PlayerExtensions::Enable(*player);
+    EXPECT_FALSE(entities.Has<engine::Disabled>(player->PlayerEntity()));
+    EXPECT_TRUE(player->RigObject()->IsActiveSelf());
+
+    struct Marked {};
+    PlayerExtensions::AddComponent<Marked>(*player);
+    EXPECT_TRUE(entities.Has<Marked>(player->BmxRagdollEntity()));
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
