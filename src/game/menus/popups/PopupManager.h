@@ -13,6 +13,7 @@ class FreerunDiscordPopup;
 class GenericErrorPopup;
 class LeagueProgressionPopup;
 class MailInboxPopup;
+class MailPopup;
 class MainMenuOfferPopup;
 class Mentor;
 class MentorUnlockPopup;
@@ -56,7 +57,7 @@ public:
     }
     /// Opens `popup` at the next update, then runs `then` with it once it has been entered.
     template <class T>
-    Ptr<T> Open(Ptr<T> popup, Then<T> then = {}) {
+    Ptr<T> Open(Ptr<T> popup, std::type_identity_t<Then<T>> then = {}) {
         Action afterEnter;
         if (then)
             afterEnter = [weak = Weak<T>(popup), then = std::move(then)] {
@@ -122,7 +123,7 @@ private:
     void Enter(const Opening& opening);
     void FlushDeferred();
 
-    std::optional<std::string> m_starterSportChosenBy;
+    bool m_starterSportChosen = false;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;
 };
