@@ -12,6 +12,7 @@ class PopupHandle;
 namespace Scrimlands {
 
 class GameState;
+class GhostController;
 class JamButtonUI;
 class LevelBlockShopUIA;
 class LevelControl;
@@ -123,18 +124,23 @@ public:
     virtual void StartRun();
     /// The spot of the selected sport's lane nearest the camera along x; null without spots.
     Spot* findClosestSpot() const;
+    /// Whether this is a run-finish screen, whose claim button claims a rank challenge.
+    virtual bool IsRunFinishScreen() const { return false; }
+    /// The ghosts of a jam lobby, which stop following while the track overview shows; null elsewhere.
+    virtual GhostController* JamLobbyGhosts() const { return nullptr; }
 
     // The missions panel.
     void updateMissionUI(MissionGameMode _missionGameMode);
     void claimMissionRewards(MissionGameMode _missionGameMode, const std::string& _missionId);
-    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport,
-                              const std::optional<std::string>& _timeString, int _gemCost);
     void skipMissionTimer(MissionGameMode _missionGameMode);
 
     // The rank-challenge panel.
     void updateChallengeUI();
     void skipChallengeTimer();
-    void onChallengeTimerChange(Sport _sport, const std::optional<std::string>& _timeString, int _gemCost);
+    /// Handlers of the managers' countdown events; an empty text means that the countdown has ended.
+    void onChallengeTimerChange(Sport _sport, const std::string& _timeString, int _gemCost);
+    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,
+                              int _gemCost);
     bool isChallengeOnTimer() const;
     virtual bool hasClaimableMissions() const;
 
