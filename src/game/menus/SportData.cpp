@@ -1,16 +1,8 @@
 #include "game/menus/SportData.h"
 
-#include "game/shell/Game.h"
+#include "game/menus/SportPalette.h"
 
 namespace Scrimlands {
-
-namespace {
-
-struct SportColours {
-    Color main;
-    Color background;
-    Color highlight;
-};
 
 const SportColours& ColoursOf(Sport sport) {
     static const std::map<Sport, SportColours> TABLE = {
@@ -21,20 +13,6 @@ const SportColours& ColoursOf(Sport sport) {
     };
     const auto found = TABLE.find(sport);
     return found != TABLE.end() ? found->second : TABLE.at(Sport::NONE);
-}
-
-}  // namespace
-
-Color SportData::GetCurrentSportColor() {
-    return ColoursOf(Game::SelectedSport()).main;
-}
-
-Color SportData::GetCurrentSportBackgroundColor() {
-    return ColoursOf(Game::SelectedSport()).background;
-}
-
-Color SportData::GetCurrentSportHighlightColor() {
-    return ColoursOf(Game::SelectedSport()).highlight;
 }
 
 Color SportData::GetSportColor(Sport _sport) {

@@ -53,7 +53,7 @@ protected:
     bool MainShown() const { return App::UI().MainElement().Activity(); }
 
     Testing::TestApp app;
-    Ptr<PopupManager> popups = New<PopupManager>();
+    Ptr<PopupManager> popups = New<PopupManager>(Action());
 };
 
 TEST_F(PopupFramework, APopupFreezesTheScreenBlursOneStepAnUpdateAndGivesAllBackOnExit) {

@@ -2,6 +2,7 @@
 
 #include "framework/app/ui/VisualState.h"
 #include "game/hometrack/model/AutoFill.h"
+#include "game/hometrack/model/DeckData.h"
 #include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/protocol/Enums.h"
 
@@ -21,6 +22,7 @@ class OverallEntryUI;
 class Spot;
 class TimerUI;
 class TrackOverviewTrackPieceUI;
+class ZVTutorialFingerUIA;
 
 /// The screen that is shown while the rider stands on a loaded track between runs: the lobbies and the run-finish and
 /// run-failure screens derive from it. It binds the frame's actions, shows and hides the frame's parts, fills what
@@ -196,7 +198,7 @@ private:
     void BindBadges(const std::vector<std::pair<NotificationElementUIA*, std::string>>& badges);
     void AddStatRow(float value, std::string_view labelId, std::string_view unitId);
     /// The steps that end every change of the lane.
-    void CommitLaneChange(bool writeDeck);
+    void CommitLaneChange(bool writeDeck, const DeckData& deck);
     /// Destroys the block at `index` and puts a new one of `blockId` where it stood.
     void ReplaceBlockAt(int index, const std::string& blockId);
     void ShowJamOver(const std::string& bailTextId);
@@ -205,6 +207,9 @@ private:
 
     bool m_trackOverviewActive = false;
     Ptr<TimerUI> m_jamTimer;
+    Ptr<ZVTutorialFingerUIA> m_claimFinger;
+    bool m_missionSkipInFlight = false;
+    bool m_challengeSkipInFlight = false;
 };
 
 }  // namespace Scrimlands

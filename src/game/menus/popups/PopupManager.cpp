@@ -18,7 +18,7 @@ Ptr<T> Unavailable(std::string_view popup) {
 
 }  // namespace
 
-PopupManager::PopupManager() = default;
+PopupManager::PopupManager(Action hideOverlays) : m_hideOverlays(std::move(hideOverlays)) {}
 
 // The generic core
 
@@ -77,86 +77,10 @@ Ptr<GenericErrorPopup> PopupManager::OpenGenericError(const std::string& _title,
     return Open(New<GenericErrorPopup>(_title, _content, "Ok"));
 }
 
-// The popups of the other screens
-
-Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState>) {
-    return Unavailable<NameInputPopup>("NameInputPopup");
-}
-
-Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)>) {
-    return Unavailable<SportSelectionPopup>("SportSelectionPopup");
-}
-
-Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup>) {
-    return Unavailable<RewardClaimPopup>("RewardClaimPopup");
-}
-
-Ptr<OldSeasonProgressionPopup> PopupManager::OpenSeasonProgression() {
-    return Unavailable<OldSeasonProgressionPopup>("OldSeasonProgressionPopup");
-}
-
-void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, PurchaseFailure _onPurchaseFailure) {
-    OpenPremiumPassOffer("seasonPath_purchase", std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure));
-}
-
-void PopupManager::OpenPremiumPassOffer(const std::string&, PurchaseSuccess, PurchaseFailure) {
-    Unavailable<PremiumPassOfferPopup>("PremiumPassOfferPopup");
-}
-
-Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
-    return Unavailable<MailInboxPopup>("MailInboxPopup");
-}
+// The mail
 
 void PopupManager::ShowMail(const MailResponseData&) {
     Unavailable<MailPopup>("MailPopup");
-}
-
-Ptr<SettingsPopup> PopupManager::OpenSettings() {
-    return Unavailable<SettingsPopup>("SettingsPopup");
-}
-
-Ptr<FreerunDiscordPopup> PopupManager::OpenFreerunDiscordPopup() {
-    return Unavailable<FreerunDiscordPopup>("FreerunDiscordPopup");
-}
-
-Ptr<RatingPopup> PopupManager::OpenRatingPopup() {
-    return Unavailable<RatingPopup>("RatingPopup");
-}
-
-void PopupManager::OpenMentors() {
-    Unavailable<MentorsPopup>("MentorsPopup");
-}
-
-void PopupManager::OpenMentors(const Mentor&) {
-    Unavailable<MentorsPopup>("MentorsPopup");
-}
-
-void PopupManager::OpenTrickUpgrade(const Ptr<Trick>&, Action) {
-    Unavailable<TrickUpgradePopup>("TrickUpgradePopup");
-}
-
-Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
-    return Unavailable<MentorUnlockPopup>("MentorUnlockPopup");
-}
-
-Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
-    return Unavailable<RankProgressionPopup>("RankProgressionPopup");
-}
-
-Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
-    return Unavailable<LeagueProgressionPopup>("LeagueProgressionPopup");
-}
-
-Ptr<ShopPopup> PopupManager::OpenShop() {
-    return Unavailable<ShopPopup>("ShopPopup");
-}
-
-Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string&) {
-    return Unavailable<OutOfResourcesPopup>("OutOfResourcesPopup");
-}
-
-void PopupManager::OpenMainMenuOffer(const std::string&) {
-    Unavailable<MainMenuOfferPopup>("MainMenuOfferPopup");
 }
 
 }  // namespace Scrimlands

@@ -48,7 +48,15 @@ public:
     using PurchaseSuccess = std::function<void(const AddResourceResponseData&)>;
     using PurchaseFailure = std::function<void(PurchaseFailType)>;
 
+    /// The game's: its top bar and mentor buttons stay out of the pictures that popups take.
     PopupManager();
+    /// With what hides the overlays before a popup takes its picture; an application without them gives none.
+    explicit PopupManager(Action hideOverlays);
+
+    /// Hides whatever should not be in a popup's picture of the screen.
+    void HideOverlaysForCapture() const {
+        if (m_hideOverlays) m_hideOverlays();
+    }
 
     /// Makes a `T` and opens it; returns it before it is entered.
     template <class T>
@@ -123,6 +131,7 @@ private:
     void Enter(const Opening& opening);
     void FlushDeferred();
 
+    Action m_hideOverlays;
     bool m_starterSportChosen = false;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;

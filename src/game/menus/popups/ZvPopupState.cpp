@@ -10,6 +10,7 @@
 #include "framework/app/utilities/TextureUtils.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/popups/PopupManager.h"
 #include "ui/core/engine/EngineRenderTexture.h"
 #include "ui/core/input/TouchListeners.h"
 #include "ui/elements/graphics/RawImage.h"
@@ -121,6 +122,8 @@ void ZvPopupState::ReleaseBackground(bool restoreWorld) {
     App::CameraManager().EnableRenderingWorld();
 }
 
-void ZvPopupState::HideOverlays() {}
+void ZvPopupState::HideOverlays() {
+    if (PopupManager* popups = App::GetManager<PopupManager>()) popups->HideOverlaysForCapture();
+}
 
 }  // namespace Scrimlands
