@@ -3,6 +3,7 @@
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/menus/popups/OverlayPopups.h"
 
 namespace Scrimlands {
@@ -50,12 +51,21 @@ void PopupManager::Enter(const Opening& opening) {
 
 // The session's starter sport
 
+namespace {
+
+std::string SignedInPlayer() {
+    const AccountManager* accounts = App::GetManager<AccountManager>();
+    return accounts ? accounts->PlayerId() : std::string();
+}
+
+}  // namespace
+
 bool PopupManager::StarterSportChosen() const {
-    return m_starterSportChosen;
+    return m_starterSportChosenBy == SignedInPlayer();
 }
 
 void PopupManager::SetStarterSportChosen(bool _chosen) {
-    m_starterSportChosen = _chosen;
+    m_starterSportChosenBy = _chosen ? std::optional(SignedInPlayer()) : std::nullopt;
 }
 
 // The notices

@@ -113,8 +113,8 @@ public:
     /// A titled notice with an "Ok" button.
     Ptr<GenericErrorPopup> OpenGenericError(const std::string& _title, const std::string& _content);
 
-    /// Whether the player of this session has a sport: chosen at the start, or progressed in one. The main menu asks
-    /// a new player once; a new session, with whatever account, starts without it.
+    /// Whether the signed-in player has a sport: chosen at the start, or progressed in one. The main menu asks a new
+    /// player once. It holds for the account that it was set for, and goes with the application.
     bool StarterSportChosen() const;
     void SetStarterSportChosen(bool _chosen);
 
@@ -132,7 +132,7 @@ private:
     void FlushDeferred();
 
     Action m_hideOverlays;
-    bool m_starterSportChosen = false;
+    std::optional<std::string> m_starterSportChosenBy;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;
 };
