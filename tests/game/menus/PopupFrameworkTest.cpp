@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Picture.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
@@ -14,6 +15,7 @@
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "support/framework/TestApp.h"
+#include "ui/elements/graphics/Geometry.h"
 
 namespace Scrimlands {
 namespace {
@@ -146,6 +148,26 @@ TEST_F(PopupFramework, ClosingAnUpperPopupKeepsTheWorldOffUnderTheOneBelow) {
     EXPECT_FALSE(upper->IsEntered());
     EXPECT_TRUE(WorldRendered());
     EXPECT_TRUE(MainShown());
+}
+
+TEST_F(PopupFramework, ThePictureBehindAPopupIsGreyUnlessItAsksForColour) {
+    auto backdrop = UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize());
+    backdrop.CreateGraphics<Pravix::Geometry>().SetColor(Color("E02020"));
+    for (const bool grey : {true, false}) {
+        const auto popup = New<ProbePopup>();
+        popup->SetCapture(true, grey);
+        App::RootState().ChangeSubState(popup);
+        Update(20);
+        const engine::Picture picture = app.host.Snapshot(grey ? "popup-grey" : "popup-colour");
+        const int4 corner = picture.At(4, picture.size.y / 2);  // between the frame's gradients
+        if (grey) {
+            EXPECT_NEAR(corner.r, corner.g, 3) << "greyscale";
+            EXPECT_GT(corner.r, 40) << "the screen is in the picture, not black";
+        } else {
+            EXPECT_GT(corner.r, corner.g + 60) << "still red";
+        }
+        popup->Exit();
+    }
 }
 
 TEST_F(PopupFramework, ATapExitsOnlyWhenTapToExitIsOn) {
