@@ -223,6 +223,7 @@ TEST_F(PopupFramework, TheGenericErrorPopupRunsItsActionAndThenLeaves) {
     Update();
     ASSERT_NE(popup->ErrorUIA(), nullptr);
     EXPECT_EQ(popup->ErrorUIA()->ParameterErrorHeader(), "Title");
+    app.host.Snapshot("generic-error-popup");
     popup->ErrorUIA()->CallAction("ButtonPressed");
     EXPECT_EQ(journal, (std::vector<std::string>{"action while open", "closed"}));
     EXPECT_FALSE(popup->IsEntered());
@@ -242,6 +243,8 @@ TEST_F(PopupFramework, ErrorPromptsFallBackTextByTextAndCloseBeforeTheirAction) 
         EXPECT_TRUE(PopupHandle::Handles().empty()) << "the prompt is gone when its action runs";
     });
     ASSERT_TRUE(prompt);
+    app.host.Frame();
+    app.host.Snapshot("error-prompt");
     EXPECT_EQ(prompt->UIA()->ParameterErrorHeader(), UI::ErrorPopup::FALLBACK_TITLE);
     EXPECT_EQ(prompt->UIA()->ParameterErrorBody(), UI::ErrorPopup::FALLBACK_TEXT);
     EXPECT_EQ(prompt->UIA()->ParameterErrorButton(), UI::ErrorPopup::FALLBACK_BUTTON);
