@@ -1,5 +1,9 @@
 #include "game/menus/SportData.h"
+#include "game/menus/base/LaneEdits.h"
 #include "game/menus/base/MenuBaseState.h"
+#include "game/menus/base/PanelTexts.h"
+#include "game/meta/missions/Mission.h"
+#include "game/runs/scoring/RunMissionData.h"
 
 namespace Scrimlands {
 namespace {
@@ -35,20 +39,58 @@ TEST(BlockShuffle, TheSequenceIsTheSameFixedOrderOnEveryCall) {
     EXPECT_THROW(MenuBaseState::GenerateLinearSequence(2, 1), std::invalid_argument);
 }
 
-TEST(BlockShuffle, RepeatedShufflesOfThePiecesCycleThroughFiveOrders) {
-    // The shuffle puts piece order[k] at place k; five in a row return to the start.
-    const std::vector<int> order = MenuBaseState::GenerateShuffledSequence(0, 4);
-    std::vector<std::string> lane{"P1", "P2", "P3", "P4", "P5"};
-    std::vector<std::vector<std::string>> seen;
-    for (int shuffle = 0; shuffle < 5; ++shuffle) {
-        std::vector<std::string> next(5);
-        for (size_t k = 0; k < 5; ++k) next[k] = lane[size_t(order[k])];
-        lane = next;
-        seen.push_back(lane);
+using Lane = std::vector<std::string>;
+
+TEST(BlockShuffle, ShufflesCycleThePiecesThroughFiveOrdersAndKeepTheEnds) {
+    Lane lane{"start", "P1", "P2", "P3", "P4", "P5", "end"};
+    const std::vector<Lane> expected{
+        {"start", "P3", "P4", "P2", "P5", "P1", "end"}, {"start", "P2", "P5", "P4", "P1", "P3", "end"},
+        {"start", "P4", "P1", "P5", "P3", "P2", "end"}, {"start", "P5", "P3", "P1", "P2", "P4", "end"},
+        {"start", "P1", "P2", "P3", "P4", "P5", "end"},
+    };
+    for (const Lane& next : expected) {
+        ASSERT_TRUE(LaneEdits::ShufflePieces(lane));
+        EXPECT_EQ(lane, next);
     }
-    EXPECT_EQ(seen[0], (std::vector<std::string>{"P3", "P4", "P2", "P5", "P1"}));
-    EXPECT_EQ(seen[1], (std::vector<std::string>{"P2", "P5", "P4", "P1", "P3"}));
-    EXPECT_EQ(seen[4], (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
+}
+
+TEST(BlockShuffle, ALaneTooShortOrAPlaceOutsideItChangesNothing) {
+    Lane shortLane{"start", "P1", "P2", "end"};
+    EXPECT_FALSE(LaneEdits::ShufflePieces(shortLane));
+    EXPECT_EQ(shortLane, (Lane{"start", "P1", "P2", "end"}));
+    EXPECT_FALSE(LaneEdits::Swap(shortLane, 1, 4));
+    EXPECT_FALSE(LaneEdits::Swap(shortLane, -1, 2));
+    EXPECT_EQ(shortLane, (Lane{"start", "P1", "P2", "end"}));
+    EXPECT_TRUE(LaneEdits::Swap(shortLane, 1, 2));
+    EXPECT_EQ(shortLane, (Lane{"start", "P2", "P1", "end"}));
+}
+
+TEST(BlockShuffle, ALaneRebuiltFromInfosFillsItsPlacesFromTheRight) {
+    using Plan = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 7, true), (Plan{{5, 2}, {4, 3}, {3, 1}, {2, 4}, {1, 0}}));
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 7, false), (Plan{{5, 0}, {4, 1}, {3, 2}, {2, 3}, {1, 4}}));
+    const auto whole = LaneEdits::ReplacementPlan(7, 7, false);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->front(), (std::pair{6, 0}));
+    EXPECT_EQ(whole->back(), (std::pair{0, 6}));
+    EXPECT_EQ(LaneEdits::ReplacementPlan(6, 7, false), std::nullopt) << "neither the pieces nor the lane";
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 4, false), std::nullopt) << "a lane too short to take them";
+}
+
+TEST(MenuPanels, RunStatisticsListOnlyWhatTheRunDidInWholeNumbers) {
+    RunMissionData run;
+    EXPECT_TRUE(RunStatisticRows(run).empty());
+    run.totalAirTime = 2.9f;
+    run.totalRolls = 3;
+    run.totalGrindDistance = 0.4f;
+    EXPECT_EQ(RunStatisticRows(run),
+              (std::vector<std::string>{"end_run_air_time 2unit_seconds", "end_run_grind_distance 0unit_metres",
+                                        "end_run_rolls 3"}));
+}
+
+TEST(MenuPanels, AMissionThatAsksForNothingIsCompleteRatherThanUndefined) {
+    EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 3, .requiredAmount = 5}), 0.6f);
+    EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 0, .requiredAmount = 0}), 1.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/layouts/tokens/CostElementUIA.h"
 #include "game/layouts/track/SummonCards.h"
 #include "game/menus/SportData.h"
+#include "game/menus/base/LaneEdits.h"
 #include "game/menus/base/MenuBaseState.h"
 #include "game/meta/data/GameDataManager.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
@@ -56,13 +57,13 @@ void MenuBaseState::SwapBlocks(int _index1, int _index2) {
     HomeTrackManager& homeTrack = Game::HomeTrackManager();
     if (!homeTrack.HasTrackControl()) return;
     LaneControl& lane = homeTrack.TrackControl().Lane(Game::SelectedSport());
-    if (!IsBlockIndex(lane, _index1) || !IsBlockIndex(lane, _index2)) {
+    DeckData deck = homeTrack.TrackControl().GetDeck();
+    DeckData::SportData& entries = LaneDeck(deck, lane);
+    if (!LaneEdits::Swap(lane.Blocks(), _index1, _index2)) {
         Log::Error(fmt::format("cannot swap blocks {} and {} of a lane of {}", _index1, _index2, lane.Blocks().size()));
         return;
     }
-    DeckData deck = homeTrack.TrackControl().GetDeck();
-    std::swap(LaneDeck(deck, lane)[size_t(_index1)], LaneDeck(deck, lane)[size_t(_index2)]);
-    std::swap(lane.Blocks()[size_t(_index1)], lane.Blocks()[size_t(_index2)]);
+    LaneEdits::Swap(entries, _index1, _index2);
     CommitLaneChange(true, deck);
 }
 
@@ -70,23 +71,14 @@ void MenuBaseState::ShuffleBlocks() {
     HomeTrackManager& homeTrack = Game::HomeTrackManager();
     if (!homeTrack.HasTrackControl()) return;
     LaneControl& lane = homeTrack.TrackControl().Lane(Game::SelectedSport());
-    if (int(lane.Blocks().size()) < LANE_BLOCK_COUNT) {
+    DeckData deck = homeTrack.TrackControl().GetDeck();
+    DeckData::SportData& entries = LaneDeck(deck, lane);
+    if (!LaneEdits::ShufflePieces(lane.Blocks())) {
         Log::Error(fmt::format("cannot shuffle a lane of {} blocks", lane.Blocks().size()));
         return;
     }
-    DeckData deck = homeTrack.TrackControl().GetDeck();
-    DeckData::SportData& entries = LaneDeck(deck, lane);
-    std::vector<Ptr<LevelControl>>& blocks = lane.Blocks();
-
-    const auto first = ptrdiff_t(FIRST_PIECE_INDEX), last = first + PIECE_COUNT;
-    const DeckData::SportData pieceEntries(entries.begin() + first, entries.begin() + last);
-    const std::vector<Ptr<LevelControl>> pieceBlocks(blocks.begin() + first, blocks.begin() + last);
-    const std::vector<int> order = GenerateShuffledSequence(0, PIECE_COUNT - 1);
-    for (int k = 0; k < PIECE_COUNT; ++k) {
-        entries[size_t(first + k)] = pieceEntries[size_t(order[size_t(k)])];
-        blocks[size_t(first + k)] = pieceBlocks[size_t(order[size_t(k)])];
-        Log::Info(std::to_string(order[size_t(k)]));
-    }
+    LaneEdits::ShufflePieces(entries);
+    for (const int piece : GenerateShuffledSequence(0, PIECE_COUNT - 1)) Log::Info(std::to_string(piece));
     CommitLaneChange(true, deck);
 }
 
@@ -100,19 +92,12 @@ void MenuBaseState::ReplaceAllBlocks(const std::vector<AutoFill::BlockInfo>& _bl
     HomeTrackManager& homeTrack = Game::HomeTrackManager();
     if (!homeTrack.HasTrackControl()) return;
     LaneControl& lane = homeTrack.TrackControl().Lane(Game::SelectedSport());
-    const int count = int(_blockInfos.size());
-    // Five infos replace the pieces, seven the whole lane; the lane must have room for them.
-    const bool pieces = count == PIECE_COUNT;
-    if ((!pieces && count != LANE_BLOCK_COUNT) || int(lane.Blocks().size()) < LANE_BLOCK_COUNT) {
-        Log::Error(fmt::format("cannot place {} blocks into a lane of {}", count, lane.Blocks().size()));
+    const auto plan = LaneEdits::ReplacementPlan(int(_blockInfos.size()), int(lane.Blocks().size()), _randomizeOrder);
+    if (!plan) {
+        Log::Error(fmt::format("cannot place {} blocks into a lane of {}", _blockInfos.size(), lane.Blocks().size()));
         return;
     }
-    const std::vector<int> order = GenerateShuffledSequence(0, count - 1);
-    const int start = pieces ? PIECE_COUNT : LANE_BLOCK_COUNT - 1;
-    for (int k = 0; k < count; ++k) {
-        const AutoFill::BlockInfo& info = _blockInfos[size_t(_randomizeOrder ? order[size_t(k)] : k)];
-        ReplaceBlockAt(start - k, info.blockId);
-    }
+    for (const auto& [place, info] : *plan) ReplaceBlockAt(place, _blockInfos[size_t(info)].blockId);
     if (_autofillTricks) homeTrack.TrackControl().SetDeck(std::nullopt);
     CommitLaneChange(false, {});
 }

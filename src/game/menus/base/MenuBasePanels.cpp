@@ -10,6 +10,7 @@
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/base/MenuBaseState.h"
+#include "game/menus/base/PanelTexts.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
@@ -44,11 +45,6 @@ std::optional<std::pair<int, int>> MissionSlots(MissionGameMode mode) {
             return std::pair{config.multiplayerMissionsPerSport, config.multiplayerMissionRegenAmount};
     }
     return std::nullopt;
-}
-
-/// A mission that asks for nothing is complete.
-float MissionProgress(const Mission& mission) {
-    return mission.requiredAmount > 0 ? float(mission.currentAmount) / float(mission.requiredAmount) : 1.0f;
 }
 
 LaneControl* SelectedLane() {

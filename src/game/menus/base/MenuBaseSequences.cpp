@@ -1,6 +1,6 @@
 // The number sequences of the block shuffle, which always starts from the same seed.
 
-#include "game/menus/base/MenuBaseState.h"
+#include "game/menus/base/LaneEdits.h"
 
 namespace Scrimlands {
 
@@ -41,6 +41,19 @@ std::vector<int> MenuBaseState::GenerateLinearSequence(int min, int max) {
     sequence.reserve(size_t(int64_t(max) - min + 1));
     for (int64_t value = min; value <= max; ++value) sequence.push_back(int(value));
     return sequence;
+}
+
+std::optional<std::vector<std::pair<int, int>>> LaneEdits::ReplacementPlan(int infoCount, int laneSize,
+                                                                           bool randomizeOrder) {
+    const bool pieces = infoCount == MenuBaseState::PIECE_COUNT;
+    if ((!pieces && infoCount != MenuBaseState::LANE_BLOCK_COUNT) || laneSize < MenuBaseState::LANE_BLOCK_COUNT) {
+        return std::nullopt;
+    }
+    const std::vector<int> order = MenuBaseState::GenerateShuffledSequence(0, infoCount - 1);
+    const int start = pieces ? MenuBaseState::PIECE_COUNT : MenuBaseState::LANE_BLOCK_COUNT - 1;
+    std::vector<std::pair<int, int>> plan;
+    for (int k = 0; k < infoCount; ++k) plan.emplace_back(start - k, randomizeOrder ? order[size_t(k)] : k);
+    return plan;
 }
 
 }  // namespace Scrimlands

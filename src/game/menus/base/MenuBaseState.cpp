@@ -10,6 +10,7 @@
 #include "game/layouts/missions/MissionStats.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
+#include "game/menus/base/PanelTexts.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -346,22 +347,9 @@ void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
     SetActive(stats, false);  // filled, and kept hidden
     header->SetParameterText("Run Statistics:");
     if (!run) return;
-    const RunMissionData& data = run->RunMissionData();
-    AddStatRow(data.totalAirTime, "end_run_air_time", "unit_seconds");
-    AddStatRow(float(data.totalBackFlips), "end_run_backflips", "");
-    AddStatRow(float(data.totalFrontFlips), "end_run_frontflips", "");
-    AddStatRow(data.totalGrindDistance, "end_run_grind_distance", "unit_metres");
-    AddStatRow(data.totalManualDistance, "end_run_manual_distance", "unit_metres");
-    AddStatRow(float(data.totalRolls), "end_run_rolls", "");
-    AddStatRow(float(data.totalVaults), "end_run_vaults", "");
-    AddStatRow(float(data.totalQuickTricks), "end_run_tricks", "");
-}
-
-void MenuBaseState::AddStatRow(float value, std::string_view labelId, std::string_view unitId) {
-    if (!(value > 0)) return;
-    std::string text = Localized(std::string(labelId)) + " " + std::to_string(int(value));
-    if (!unitId.empty()) text += Localized(std::string(unitId));
-    New<MissionStatUIA>(UIA().ScoreAndTexts().MissionStats())->SetParameterText(text);
+    for (const std::string& row : RunStatisticRows(run->RunMissionData())) {
+        New<MissionStatUIA>(stats)->SetParameterText(row);
+    }
 }
 
 // The jam's buttons

@@ -196,7 +196,6 @@ protected:
 private:
     void RegisterActions();
     void BindBadges(const std::vector<std::pair<NotificationElementUIA*, std::string>>& badges);
-    void AddStatRow(float value, std::string_view labelId, std::string_view unitId);
     /// The steps that end every change of the lane.
     void CommitLaneChange(bool writeDeck, const DeckData& deck);
     /// Destroys the block at `index` and puts a new one of `blockId` where it stood.
