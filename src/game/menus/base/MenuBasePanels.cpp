@@ -117,13 +117,17 @@ void MenuBaseState::claimMissionRewards(MissionGameMode _missionGameMode, const 
     const Mission* mission = Game::MissionManager().GetMission(_missionGameMode, _missionId);
     if (!mission || !mission->claimable) return;
 
-    // The manager applies what the claim grants; the popup only shows it.
-    Game::Popups().OpenRewardClaim();
+    // The grant is delivered even when this screen has closed before the answer; only the refresh is the screen's.
+    const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
+    const auto refresh = Bind(this, [this, _missionGameMode] {
+        updateMissionUI(_missionGameMode);
+        updateMentorSuggestion();
+    });
     Game::MissionManager().ClaimMission(_missionGameMode, _missionId,
-                                        Bind(this, [this, _missionGameMode](const ClaimMissionResponse&) {
-                                            updateMissionUI(_missionGameMode);
-                                            updateMentorSuggestion();
-                                        }));
+                                        [popup, refresh](const ClaimMissionResponse& response) {
+                                            Game::Popups().DeliverReward(popup, response.resources);
+                                            refresh();
+                                        });
 }
 
 void MenuBaseState::onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,

@@ -81,6 +81,9 @@ public:
     Ptr<NameInputPopup> OpenNameInput(Then<ZvPopupState> _onCreate);
     Ptr<SportSelectionPopup> OpenSportSelection(std::function<void(Sport)> _onSportSelected);
     Ptr<RewardClaimPopup> OpenRewardClaim(Then<RewardClaimPopup> then = {});
+    /// Hands what a claim granted to its reward popup, which applies it as it reveals it; without a popup, applies it
+    /// and flies it to the counters at once. Call it whatever has closed since the claim began.
+    void DeliverReward(const Ptr<RewardClaimPopup>& _popup, const AddResourceResponseData& _resources);
     Ptr<OldSeasonProgressionPopup> OpenSeasonProgression();
     /// The pass offer of the season path.
     void OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, PurchaseFailure _onPurchaseFailure);

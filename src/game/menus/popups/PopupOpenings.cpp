@@ -10,6 +10,7 @@
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/shop/ShopManager.h"
+#include "game/protocol/records/Inventory.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -43,6 +44,11 @@ Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Spo
 
 Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup>) {
     return Unavailable<RewardClaimPopup>("RewardClaimPopup");
+}
+
+void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>&, const AddResourceResponseData& _resources) {
+    Game::Instance().ApplyResources(&_resources);
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->GiveResources(_resources.addedResourceGroups);
 }
 
 Ptr<OldSeasonProgressionPopup> PopupManager::OpenSeasonProgression() {
