@@ -126,8 +126,9 @@ public:
     virtual void StartRun();
     /// The spot of the selected sport's lane nearest the camera along x; null without spots.
     Spot* findClosestSpot() const;
-    /// Whether this is a run-finish screen, whose claim button claims a rank challenge.
-    virtual bool IsRunFinishScreen() const { return false; }
+    /// Whether this is a run-finish screen, whose claim button claims a rank challenge. Every such screen is named
+    /// for it ("HomeTrackRunFinishState"); one named otherwise overrides this.
+    virtual bool IsRunFinishScreen() const { return ToString().ends_with("RunFinishState"); }
     /// The ghosts of a jam lobby, which stop following while the track overview shows; null elsewhere.
     virtual GhostController* JamLobbyGhosts() const { return nullptr; }
 
