@@ -16,7 +16,7 @@ TrackControl::TrackControl(Ptr<Scrimlands::Level> level) : m_level(std::move(lev
     for (const engine::Entity handle : m_level->SubLevels().GetAll(true)) {
         const SportIdComponent* id = entities.TryGet<SportIdComponent>(handle);
         const std::optional<Sport> sport = id ? engine::ParseEnum<Sport>(id->value) : std::nullopt;
-        if (!sport || *sport == Sport::NONE) continue;
+        if (!sport || *sport == Sport::NONE || engine::EnumName(*sport) != id->value) continue;
         LaneControl& lane = Lane(*sport);
         lane.Blocks().push_back(New<LevelControl>(lane, handle));
     }

@@ -76,8 +76,9 @@ void Level::OnInitialize() {
     m_sport = Sport::BMX;
     const engine::Json* sport = Package().GetMetadata(LevelFormat::SPORT);
     if (sport && sport->IsString()) {
-        const std::optional<Scrimlands::Sport> parsed = engine::ParseEnum<Scrimlands::Sport>(sport->AsString());
-        if (parsed && *parsed != Sport::NONE) m_sport = *parsed;
+        const std::string& name = sport->AsString();
+        const std::optional<Scrimlands::Sport> parsed = engine::ParseEnum<Scrimlands::Sport>(name);
+        if (parsed && *parsed != Sport::NONE && engine::EnumName(*parsed) == name) m_sport = *parsed;
     }
 }
 
