@@ -14,6 +14,9 @@
 #include "game/hometrack/model/HomeTrackUploadOperation.h"
 #include "game/hometrack/model/LaneLayout.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/meta/missions/MissionManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/protocol/messages/HomeMatches.h"
 #include "game/protocol/messages/Login.h"
 #include "game/runs/level/BlockDownloadOperation.h"
 #include "game/runs/level/BlockManager.h"
@@ -38,7 +41,26 @@ std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
 }
 
+/// The home match that reports a run's missions and takes the progress that the backend answers with.
+class GameHomeMatch final : public HomeMatch {
+protected:
+    void AddMissionProgress(const RunMissionData& missionData, HomeMatchRunResultsRequestData& results) override {
+        Game::MissionManager().CreateMissionProgressionRequest(missionData, nullptr, MissionGameMode::single,
+                                                               results.missionProgress);
+    }
+
+    void ApplyProgress(const FinishHomeMatchRunResponse& response) override {
+        if (response.claimableChallenge && response.claimableChallenge->claimable) {
+            Game::SportManager().RefreshCurrentChallengeClaimability(*response.claimableChallenge,
+                                                                     Game::SelectedSport());
+        }
+        Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
+    }
+};
+
 }  // namespace
+
+HomeTrackManager::HomeTrackManager() : m_homeMatch(New<GameHomeMatch>()) {}
 
 // The pieces
 
