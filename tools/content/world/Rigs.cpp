@@ -180,7 +180,7 @@ std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra) {
             const Json* path = entry.Find("materialPath");
             const Json* colors = entry.Find("colors");
             if (!path || !colors || path->AsString().empty()) continue;
-            const std::string asset = entry["asset"].IsString() ? entry["asset"].AsString() : "";
+            const std::string asset = entry["asset"].IsString() ? entry["asset"].AsString() : entry["id"].AsString();
             const auto names = Split(path->AsString(), '|');
             for (size_t i = 0; i < names.size(); ++i) {
                 const float4 color =
