@@ -41,6 +41,9 @@ public:
         return event != nullptr;
     }
 
+    /// The event of a path if it has been asked for before; never looks it up.
+    SoundEvent* FindSoundEvent(std::string_view path) const;
+
     /// A volume above 0 becomes the player's setting (on or off); 0 or below mutes whatever the setting.
     static void SetMasterVolume(float volume);
 
