@@ -64,6 +64,7 @@
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/scoring/TrickStatsManager.h"
 #include "game/runs/tutorial/FTUEManager.h"
+#include "game/shell/PerformanceLevels.h"
 #include "game/shell/ads/AdManager.h"
 #include "game/shell/ads/ExternalNotificationManager.h"
 #include "game/shell/ads/FacebookSDKManager.h"
@@ -132,12 +133,7 @@ std::optional<PerformanceLevel> LevelOf(int level) {
     }
 }
 
-/// The player's setting of the performance: 0 automatic, 1 the lowest frame rate, 2 the middle, 3 the highest.
-constexpr std::array<int, 4> PERFORMANCE_SETTING_LEVELS{0, 2, 3, 1};
-
 constexpr double AUTO_PERF_WINDOW_SECONDS = 1.0;
-constexpr int AUTO_PERF_SLOW_TICKS = 39;
-constexpr int AUTO_PERF_FAST_TICKS = 41;
 constexpr int AUTO_PERF_RESET_TICKS = 60;
 
 std::string Setting(std::string_view name) {
@@ -440,9 +436,9 @@ void Game::ApplyPerformanceSetting() {
     if (!value) {
         m_forcedFixedStepUpdatesPerFrame = 0;
         SetFixedStepFrameRate(0);
-    } else if (*value >= 0 && *value <= 3) {
-        m_forcedFixedStepUpdatesPerFrame = PERFORMANCE_SETTING_LEVELS[*value];
-        SetFixedStepFrameRate(m_forcedFixedStepUpdatesPerFrame);
+    } else if (const std::optional<int> level = PerformanceLevels::ForSetting(*value)) {
+        m_forcedFixedStepUpdatesPerFrame = *level;
+        SetFixedStepFrameRate(*level);
     }
     Log::Warning(fmt::format("PERF VALUE SET TO: {}", value ? *value : 0));
 }
@@ -458,22 +454,9 @@ void Game::OnUpdate() {
     m_frameRateTicks = 0;
     m_stopwatchStart = -1;
     if (m_forcedFixedStepUpdatesPerFrame != 0 || m_preventAutoPerf) return;
-    switch (m_lastSetFixedStepUpdatesPerFrame) {
-        case 0: SetFixedStepFrameRate(1); break;
-        case 1:
-            if (ticks <= AUTO_PERF_SLOW_TICKS) SetFixedStepFrameRate(2);
-            break;
-        case 2:
-            if (ticks <= AUTO_PERF_SLOW_TICKS) {
-                SetFixedStepFrameRate(3);
-            } else if (ticks >= AUTO_PERF_FAST_TICKS && m_canUpscaleAutoPerf) {
-                SetFixedStepFrameRate(1);
-            }
-            break;
-        case 3:
-            if (ticks >= AUTO_PERF_FAST_TICKS && m_canUpscaleAutoPerf) SetFixedStepFrameRate(2);
-            break;
-        default: break;
+    if (const std::optional<int> next =
+            PerformanceLevels::NextAutomatic(m_lastSetFixedStepUpdatesPerFrame, ticks, m_canUpscaleAutoPerf)) {
+        SetFixedStepFrameRate(*next);
     }
 }
 

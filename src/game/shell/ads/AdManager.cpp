@@ -4,9 +4,9 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/Push.h"
+#include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "framework/services/accounts/AccountManager.h"
-#include "game/shell/Game.h"
 #include "game/shell/analytics/ZVAdjustManager.h"
 #include "game/shell/events/InGameEventManager.h"
 
@@ -16,6 +16,10 @@ namespace {
 
 engine::IAds& Ads() {
     return engine::Engine::Current().Outside().Ads();
+}
+
+void Broadcast(PossibleEvent event) {
+    if (auto* events = App::GetManager<InGameEventManager>()) events->BroadcastEvent(event);
 }
 
 void Info(std::string_view message) {
@@ -72,7 +76,7 @@ void AdManager::SdkInitializationCompletedEvent() {
 }
 
 void AdManager::RewardedVideoOnAdOpenedEvent() {
-    Game::InGameEvents().BroadcastEvent(PossibleEvent::AD_VIEWED);
+    Broadcast(PossibleEvent::AD_VIEWED);
 }
 
 void AdManager::RewardedVideoOnAdClosedEvent() {
@@ -85,7 +89,7 @@ void AdManager::RewardedVideoOnAdRewardedEvent() {
 }
 
 void AdManager::RewardedVideoOnAdClickedEvent() {
-    Game::InGameEvents().BroadcastEvent(PossibleEvent::AD_CLICKED);
+    Broadcast(PossibleEvent::AD_CLICKED);
 }
 
 void AdManager::ImpressionDataReadyEvent(const engine::AdImpression& impression) {

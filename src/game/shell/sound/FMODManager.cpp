@@ -26,12 +26,6 @@ float SoundSetting() {
 
 }  // namespace
 
-Ptr<SoundBankAsset> SoundBankAsset::Decode(const engine::AssetFile& file) {
-    auto asset = New<SoundBankAsset>();
-    asset->bytes = file.bytes;
-    return asset;
-}
-
 FMODManager::FMODManager() = default;
 
 void FMODManager::Init() {
@@ -49,7 +43,22 @@ void FMODManager::Init() {
         Log::Error(fmt::format("No sound bank under the key {}", MASTER_BANK_KEY));
         return;
     }
+    LoadBanks(masters, FindMainBank());
+}
+
+Ptr<SoundBankAsset> FMODManager::FindMainBank() const {
+    engine::AssetCatalog* catalog = App::AddressableManager().Catalog();
+    const std::vector<std::string> addresses = catalog->Locate(BANK_KEY);
+    return addresses.empty() ? nullptr : catalog->Load<SoundBankAsset>(addresses.front());
+}
+
+void FMODManager::LoadBanks(const std::vector<Ptr<SoundBankAsset>>& masters, const Ptr<SoundBankAsset>& bank) {
     OnMasterBankLoaded(masters);
+    if (bank) {
+        OnBanksLoaded(bank);
+    } else {
+        Log::Error(fmt::format("No sound bank under the key {}", BANK_KEY));
+    }
 }
 
 void FMODManager::OnMasterBankLoaded(const std::vector<Ptr<SoundBankAsset>>& assets) {
@@ -63,14 +72,6 @@ void FMODManager::OnMasterBankLoaded(const std::vector<Ptr<SoundBankAsset>>& ass
         RegisterEvents(bank, "SoundMasterBank");
         m_soundBanks.push_back(bank.path);
     }
-    engine::AssetCatalog* catalog = App::AddressableManager().Catalog();
-    const std::vector<std::string> addresses = catalog->Locate(BANK_KEY);
-    const Ptr<SoundBankAsset> bank = addresses.empty() ? nullptr : catalog->Load<SoundBankAsset>(addresses.front());
-    if (!bank) {
-        Log::Error(fmt::format("No sound bank under the key {}", BANK_KEY));
-        return;
-    }
-    OnBanksLoaded(bank);
 }
 
 void FMODManager::OnBanksLoaded(const Ptr<SoundBankAsset>& asset) {
@@ -95,7 +96,7 @@ void FMODManager::RegisterEvents(const engine::Audio::LoadedBank& bank, std::str
 
 void FMODManager::EventSoundBanksLoaded() {
     SetMasterVolume(SoundSetting());
-    if (SoundEvent* music = Game::FMODManager().GetOrCreateSoundEvent(std::string(MUSIC_PATH))) {
+    if (SoundEvent* music = GetOrCreateSoundEvent(std::string(MUSIC_PATH))) {
         music->Play(std::string(MUSIC_INSTANCE), false, false);
     }
 }
@@ -105,7 +106,7 @@ SoundEvent* FMODManager::GetOrCreateSoundEvent(const std::string& path) {
         return cached->second.Get();
     }
     bool found = false;
-    auto event = New<SoundEvent>(path, found);
+    auto event = New<SoundEvent>(*this, path, found);
     if (!found) return nullptr;
     m_activeSoundEvents[path] = event;
     return event.Get();
