@@ -24,8 +24,10 @@ std::string HandleText(const engine::SoundInstance& instance) {
 
 }  // namespace
 
-SoundEvent::SoundEvent(std::string path, bool& found) : m_path(std::move(path)) {
-    const std::optional<engine::SoundEventReference> reference = Game::FMODManager().FindReference("event:" + m_path);
+SoundEvent::SoundEvent(std::string path, bool& found) : SoundEvent(Game::FMODManager(), std::move(path), found) {}
+
+SoundEvent::SoundEvent(const FMODManager& manager, std::string path, bool& found) : m_path(std::move(path)) {
+    const std::optional<engine::SoundEventReference> reference = manager.FindReference("event:" + m_path);
     found = reference.has_value();
     if (!found) {
         Log::Error("no reference found for path: " + m_path);
@@ -36,16 +38,19 @@ SoundEvent::SoundEvent(std::string path, bool& found) : m_path(std::move(path)) 
 
 Weak<engine::SoundInstance> SoundEvent::Play() {
     Log::Warning("play one-shot sound: " + m_path);
-    return CreateAndStart();
+    return CreateAndStart(true);
 }
 
-Weak<engine::SoundInstance> SoundEvent::CreateAndStart() {
+Weak<engine::SoundInstance> SoundEvent::CreateAndStart(bool releaseWhenStopped) {
     const Weak<engine::SoundInstance> instance = Audio().CreateInstance(m_reference.path);
     if (!instance) {
         Log::Error("instance not valid");
         return {};
     }
-    instance->OnStopped.Add(instance.Get(), [](engine::SoundInstance& stopped) { stopped.Release(); });
+    // A kept instance stays until it is stopped by its id, so that a loop that has ended can be started again.
+    if (releaseWhenStopped) {
+        instance->OnStopped.Add(instance.Get(), [](engine::SoundInstance& stopped) { stopped.Release(); });
+    }
     instance->Start();
     Log::Info("instance created and started: " + HandleText(*instance));
     return instance;
@@ -72,13 +77,14 @@ Weak<engine::SoundInstance> SoundEvent::Play(const std::string& instanceId, bool
             if (instance) {
                 Log::Info("instance already playing - restarting...");
                 instance->Stop(engine::StopMode::IMMEDIATE);
+                instance->Release();
             } else {
                 Log::Error("instance with handle: " + instanceId + " does not exist, creating a new instance...");
             }
             m_instances.erase(kept);
         }
     }
-    const Weak<engine::SoundInstance> created = CreateAndStart();
+    const Weak<engine::SoundInstance> created = CreateAndStart(oneShot);
     if (created && !oneShot) m_instances[instanceId] = created;
     return created;
 }
@@ -108,6 +114,7 @@ void SoundEvent::Stop(const std::string& instanceId, engine::StopMode stopMode) 
     if (!instance) return;
     Log::Info("stopping sound: " + HandleText(*instance));
     instance->Stop(stopMode);
+    instance->Release();
     m_instances.erase(instanceId);
 }
 

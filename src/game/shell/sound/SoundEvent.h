@@ -35,7 +35,7 @@ public:
     size_t InstanceCount() const { return m_instances.size(); }
 
 private:
-    Weak<engine::SoundInstance> CreateAndStart();
+    Weak<engine::SoundInstance> CreateAndStart(bool releaseWhenStopped);
     /// The kept instance, or null after logging why not; a dead one is forgotten.
     engine::SoundInstance* Kept(const std::string& instanceId, std::string_view deadMessage);
 
