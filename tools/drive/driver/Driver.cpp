@@ -317,7 +317,7 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
     }
     // The autopilot holds the throttle and jumps now and then, as a player who only wants to reach the end would.
     constexpr double JUMP_EVERY_SECONDS = 1.5;
-    Key("D", true);
+    Key("W", true);
     engine::Engine& engine = m_host.Engine();
     double nextJump = engine.Time().RealtimeSinceStartup() + JUMP_EVERY_SECONDS;
     std::string outcome;
@@ -343,7 +343,7 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
             return false;
         },
         limitSeconds);
-    Key("D", false);
+    Key("W", false);
     if (!ended) throw DriveError(fmt::format("the run did not end within {} s", limitSeconds));
     const bool hasRun = App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>() != nullptr;
     return {outcome, hasRun ? run()->Score() : 0};
