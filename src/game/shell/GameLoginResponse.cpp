@@ -9,4 +9,8 @@ std::shared_ptr<ILoginResponse> Game::CreateLoginResponse() const {
     return std::make_shared<TXLoginResponse>();
 }
 
+std::type_index Game::GetLoginResponseType() {
+    return typeid(TXLoginResponse);
+}
+
 }  // namespace Scrimlands

@@ -12,7 +12,6 @@
 #include "framework/services/http/Route.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/protocol/messages/Account.h"
-#include "game/shell/Game.h"
 #include "game/shell/player/LocalPlayerData.h"
 #include "game/shell/routes/Routes.h"
 
@@ -119,7 +118,7 @@ void ZelvaneAuthManager::OnLinked(const ZelvaneLoginResponse& response) {
     Log::Info(CHANNEL, "Linking succesful");
     if (m_authInfo) SaveAuthInfo(*m_authInfo);
     App::AccountManager().StoreAccount(response.loginId);
-    Game::PlayerData().SetZVLoginStatus(ZVLoginStatus::LOGGED_IN);
+    if (auto* playerData = App::GetManager<PlayerDataManager>()) playerData->SetZVLoginStatus(ZVLoginStatus::LOGGED_IN);
     if (response.relogin) App::Instance().Restart();
 }
 
