@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Scrimlands {
+
+class ZVTextFloatingInfoUIA;
+
+/// A one-shot hint that rises and fades on the overlay layer for 1.5 s, then removes itself.
+class FloatingInfoUI : public Object {
+public:
+    static constexpr float DURATION = 1.5f;
+    static constexpr float RISE = 100;
+
+    /// Shows the text at once.
+    explicit FloatingInfoUI(const std::string& locaId);
+    ~FloatingInfoUI() override;
+
+    /// Null once it has removed itself.
+    ZVTextFloatingInfoUIA* Layout() const { return m_floatingInfoUIA.Get(); }
+    /// White, with this alpha at a progress of 0 to 1: opaque for the first half, then fading out.
+    static float AlphaAt(float progress);
+
+private:
+    void OnProgress(float progress);
+    void OnCompleted();
+
+    Ptr<ZVTextFloatingInfoUIA> m_floatingInfoUIA;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/app/Manager.h"
+#include "game/meta/player/IPlayerProgressionManager.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/protocol/gamedata/Catalogues.h"
+
+namespace Scrimlands {
+
+/// The sport levels and ranks, the rank-challenge definitions of every sport and level, and one live `Challenge` per
+/// sport with its cooldown. Five levels make a rank; a claimed challenge raises the level by one.
+class SportManager : public MetaManager, public IPlayerProgressionManager {
+public:
+    /// Challenges, and so levels, per rank.
+    static constexpr int RANK_CHALLENGE_COUNT = 5;
+
+    void ApplyLoginData(const ILoginResponse& loginResponse) override;
+    /// Takes the sport levels.
+    void ApplyProgressionData(const PlayerProgressionResponseData& progression) override;
+
+    /// Levels start at 1.
+    int GetLevel(Sport sport) const;
+    /// Levels 1-5 are rank 1, 6-10 rank 2.
+    int GetRank(Sport sport) const;
+    /// The step within the rank, 0 to 4.
+    int GetCurrentChallengeIndex(Sport sport) const;
+    int MaxLevel() const { return m_maxLevel; }
+    int MaxRank() const { return m_maxRank; }
+    static int RankOfLevel(int level) { return (level - 1) / RANK_CHALLENGE_COUNT + 1; }
+    static int StepOfLevel(int level) { return (level - 1) % RANK_CHALLENGE_COUNT; }
+
+    /// Null when the sport has none.
+    Challenge* GetCurrentChallenge(Sport sport) const;
+    /// Throws "Invalid rank or step {0} - {1}" outside the ranks and steps.
+    const ChallengeResponseData& GetChallengeData(Sport sport, int rank, int challengeIndex) const;
+    /// The five definitions of a rank.
+    std::vector<ChallengeResponseData> GetRankChallenges(Sport sport, int rank) const;
+    /// Gems to end the cooldown now; -1 when the sport has no challenge.
+    int GetChallengeRegenGemPrice(Sport sport) const;
+
+    /// Buys the end of the cooldown; the gems leave with the answer's inventory.
+    void SkipChallengeTimer(Sport sport, Action callback);
+    /// Opens the reward popup, claims the sport's challenge and hands the rewards to the popup. The callback runs
+    /// when the popup closes.
+    void ClaimChallenge(Sport sport, Action callback);
+    /// Takes the claimable flag that a finished home-track run reports.
+    void RefreshCurrentChallengeClaimability(const PlayerChallengeResponseData& challenge, Sport sport);
+
+    /// The sport, the countdown text (empty when it ended) and the skip price.
+    Event<Sport, const std::string&, int> OnChallengeTimerChange;
+
+    /// "bmx.hometrack.challenges" and its twins.
+    static std::string NotificationKey(Sport sport);
+
+protected:
+    void OnDispose() override {}
+
+private:
+    void ApplyChallenges(const std::vector<PlayerSportChallengesResponseData>& challengesBySport);
+    void RefreshChallenge(Sport sport, engine::DateTime nextAvailableAt,
+                          const std::optional<PlayerChallengeResponseData>& challenge);
+    void OnTimerChange(Challenge& challenge, const std::string& text);
+    void OnTimerEnd(Challenge& challenge);
+    Ptr<Challenge> MakeChallenge(const PlayerSportChallengesResponseData& data);
+
+    int m_maxLevel = 0;
+    int m_maxRank = 0;
+    int m_challengeMinSkipGemCost = 0;
+    float m_challengeSkipGemsPerMinute = 0;
+    std::map<Sport, int> m_sportLevels;
+    std::map<Sport, std::vector<ChallengeResponseData>> m_challengeLists;
+    std::map<Sport, PlayerSportChallengesResponseData> m_challenges;
+    std::map<Sport, Ptr<Challenge>> m_currentChallenges;
+};
+
+}  // namespace Scrimlands
