@@ -58,7 +58,7 @@ void GhostBadgeUI::SetTarget(GhostPlayer* ghost, int placement, const std::strin
 }
 
 void GhostBadgeUI::SetScore(int score) {
-    if (UIA()) UIA()->SetParameterScore(std::to_string(score));
+    if (UIA()) UIA()->SetParameterScore(fmt::format("{}", score));
 }
 
 void GhostBadgeUI::SetShowScore(bool show) {

@@ -245,7 +245,7 @@ void TrickIndicatorUI::StartMove(Move& move, const std::string& label) {
 void TrickIndicatorUI::UpdateMove(Move& move, int distance, int score) {
     TrickTimeFloaterUIA* layout = UIA();
     if (!layout) return;
-    layout->SetParameterDistanceCounter(std::to_string(distance) + "m");
+    layout->SetParameterDistanceCounter(fmt::format("{}", distance) + "m");
     if (!move.scoreFloater || move.scoreFloater->IsDestroyed()) {
         move.scoreFloater = New<ScoreFloaterUI>(layout->ManualScoreContainer());
     }

@@ -173,8 +173,8 @@ void HudState::ShowScores() {
     m_totalScore = run ? run->Score() : 0;
     const int best = m_playState ? m_playState->GameState().GetHighScore() : 0;
     score.SetParameterShowBestScore(best >= 1);
-    score.SetParameterBestScore(std::to_string(best));
-    score.SetParameterScore(std::to_string(m_totalScore));
+    score.SetParameterBestScore(fmt::format("{}", best));
+    score.SetParameterScore(fmt::format("{}", m_totalScore));
     score.SetParameterChallengeVisible(false);
 }
 
@@ -185,7 +185,7 @@ void HudState::ShowChallenge() {
     ScoreUIA& score = UIA().Score();
     score.SetParameterChallengeVisible(true);
     if (challenge->activeChallenge && challenge->GetTimeLeftInMinutes() < 0) {
-        score.SetParameterChallengeScore(std::to_string(challenge->requiredScore));
+        score.SetParameterChallengeScore(fmt::format("{}", challenge->requiredScore));
         score.SetParameterChallengeCopyVisible(true);
     } else {
         score.SetParameterChallengeScore(Localized("trial_unlocks_in") + " " + challenge->GetTimerString());
@@ -201,7 +201,7 @@ void HudState::BuildScorePulse() {
     pulse.Animation().AddTween(1, SCORE_PULSE_UP, scale, Float2(SCORE_PULSE_SCALE, SCORE_PULSE_SCALE));
     pulse.Animation().AddActionCall(1, [weak = Weak<HudState>(this)] {
         if (HudState* hud = weak.Get(); hud && !hud->IsDestroyed()) {
-            hud->UIA().Score().SetParameterScore(std::to_string(hud->m_totalScore));
+            hud->UIA().Score().SetParameterScore(fmt::format("{}", hud->m_totalScore));
         }
     });
     pulse.Animation().AddTween(1, SCORE_PULSE_DOWN, scale, Float2(1, 1));
