@@ -51,7 +51,8 @@ public:
     virtual void Destroy() = 0;
 };
 
-/// Builds the rider of a sport, standing at `position`. Throws `InvalidOperationError` for `Sport::NONE`.
+/// Builds the rider of a sport, standing at `position`. Throws `InvalidOperationError` for `Sport::NONE`, and for a
+/// sport whose rider system is not in the game.
 Ptr<IPlayer> CreatePlayer(Sport sport, float3 position, bool isGhost);
 
 /// The singleton that names the rider whom the rider systems drive. By default, nobody.

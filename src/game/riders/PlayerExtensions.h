@@ -36,6 +36,8 @@ void AddGameplayInstanceTag(const IPlayer& player);
 Raycast RayCast(const IPlayer& player, float3 offset, float3 direction);
 /// Along the velocity. A rider at rest hits nothing.
 Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset = {}, float length = 10);
+/// Along the velocity, as far as 100. False, with a distance of 0, when nothing is hit or the rider is at rest.
+bool RayCastVelocityNormal(const IPlayer& player, float3 offset, float& distance);
 Scrimlands::ColliderCast SphereCast(const IPlayer& player, float radius, float3 offset, float3 direction);
 Scrimlands::ColliderCast BoxCast(const IPlayer& player, float halfExtent, float3 offset, float3 direction);
 /// The rider's own collider, with the filter that it has now.

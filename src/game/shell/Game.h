@@ -2,7 +2,12 @@
 
 #include "foundation/lifetime/Event.h"
 #include "framework/app/App.h"
+#include "framework/app/AppEntryPoint.h"
 #include "game/protocol/Enums.h"
+
+namespace engine {
+enum class AttributionEnvironment;
+}
 
 namespace Tolvex {
 class LevelManager;
@@ -71,6 +76,30 @@ public:
     static constexpr std::string_view REMOTE_OSX_PATH = "StandaloneOSX";
     static constexpr std::string_view REMOTE_LINUX_PATH = "LinuxPlayer";
 
+    // The player's options in the settings store.
+    static constexpr std::string_view PERFORMANCE_KEY = "PERFORMANCE_KEY";
+    static constexpr std::string_view TUTORIAL_KEY = "TUTORIAL_KEY";
+
+    // The deployment settings of the outside services (docs/settings.md).
+    static constexpr std::string_view SETTING_ADS_APP_KEY = "adsAppKey";
+    static constexpr std::string_view SETTING_ADS_REWARDED_UNIT = "adsRewardedUnit";
+    static constexpr std::string_view SETTING_ATTRIBUTION_APP_TOKEN = "attributionAppToken";
+    static constexpr std::string_view SETTING_ATTRIBUTION_ENVIRONMENT = "attributionEnvironment";
+    static constexpr std::string_view SETTING_ANALYTICS_CONFIG_URL = "analyticsConfigUrl";
+    static constexpr std::string_view SETTING_ACCOUNT_HOST = "accountHost";
+    static constexpr std::string_view SETTING_ACCOUNT_CLIENT_ID = "accountClientId";
+
+    /// The backend, and the keys and hosts of the outside services, as this installation sets them.
+    static std::string SERVER_URL();
+    static std::string IRON_SOURCE_APP_KEY();
+    static std::string IRON_SOURCE_REWARDED_AD_UNIT();
+    static std::string ADJUST_APP_TOKEN();
+    /// Production unless the setting says "sandbox".
+    static engine::AttributionEnvironment ADJUST_ENVIRONMENT();
+    static std::string ZV_ANALYTICS_URL();
+    static std::string ZV_AUTH_HOST();
+    static std::string ZV_AUTH_CLIENT_ID();
+
     Game();
     ~Game() override;
 
@@ -131,6 +160,7 @@ public:
     /// Raised by `ChangeSport` with the old and the new sport.
     Event<Sport, Sport> OnSportChanged;
 
+    /// Saves the new sport, reports the screen again and raises `OnSportChanged`.
     void ChangeSport(Sport sport);
     /// Hands what a response granted or spent to every inventory and progression receiver.
     void ApplyResources(const AddResourceResponseData* response);
@@ -142,6 +172,15 @@ public:
     void PreventAutoPerf(bool prevent);
     /// Reads "PERFORMANCE_KEY" and applies the level it names.
     void ApplyPerformanceSetting();
+    /// The level last applied, and the one that the player's setting forces (0: automatic).
+    int LastSetFixedStepUpdatesPerFrame() const { return m_lastSetFixedStepUpdatesPerFrame; }
+    int ForcedFixedStepUpdatesPerFrame() const { return m_forcedFixedStepUpdatesPerFrame; }
+    /// Reads "TUTORIAL_KEY": the tutorial is off when it is set to anything but 1.
+    void ApplyTutorialSetting();
+
+    /// Whether the outside services have had the player's first answers; read by the consent dialog.
+    bool InitialConsentInitDone() const { return m_initialConsentInitDone; }
+    void SetInitialConsentInitDone(bool done) { m_initialConsentInitDone = done; }
 
     /// Plays the sound event at the path once; logs when there is none.
     static void PlaySound(std::string_view eventPath);
@@ -221,6 +260,7 @@ private:
     Ptr<ResourceOverlayUI> m_resourceOverlayUI;
     Ptr<Scrimlands::MentorsOverlay> m_mentorsOverlay;
     StringMap m_loginHeaders;
+    bool m_initialConsentInitDone = false;
 
     int m_lastSetFixedStepUpdatesPerFrame = 0;
     int m_forcedFixedStepUpdatesPerFrame = 0;
@@ -228,6 +268,12 @@ private:
     bool m_canUpscaleAutoPerf = true;
     bool m_preventAutoPerf = false;
     double m_stopwatchStart = -1;  // seconds since start-up; negative while stopped
+};
+
+/// The engine's behaviour that makes the game, and a new one after each restart.
+class GameEntryPoint : public Tolvex::AppEntryPoint {
+protected:
+    Ptr<Tolvex::App> Create() override;
 };
 
 }  // namespace Scrimlands

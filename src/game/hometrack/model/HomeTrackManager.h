@@ -2,8 +2,8 @@
 
 #include "framework/app/Manager.h"
 #include "game/hometrack/model/HomeMatch.h"
-#include "game/meta/player/IPlayerInventoryManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
+#include "game/protocol/records/Inventory.h"
 #include "game/runs/level/LevelInfo.h"
 
 namespace Scrimlands {
@@ -18,13 +18,14 @@ class TrackControl;
 struct LaneLayout;
 
 /// The player's own track and the pieces for it. It also keeps the model of whichever track is loaded.
-class HomeTrackManager : public MetaManager, public IPlayerInventoryManager {
+class HomeTrackManager : public MetaManager {
 public:
     using TrackPieceConfig = std::map<std::string, TrackPieceResponseData>;
 
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
     void ApplyTrackPieceConfigData(std::span<const TrackPieceResponseData> data);
-    void ApplyInventoryData(const PlayerInventoryResponseData& inventory) override;
+    /// Every update of the inventory comes here too.
+    void ApplyInventoryData(const PlayerInventoryResponseData& inventory);
 
     /// By piece id.
     const TrackPieceConfig& GetTrackPieceConfigData() const { return m_trackPieceConfig; }

@@ -2,10 +2,17 @@
 
 #include "engine/entities/System.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Scrimlands {
 
 /// The singleton that names the entity at which the camera snaps.
 struct CameraTargetData {
+    CameraTargetData() = default;
+    explicit CameraTargetData(engine::Entity target) : target(target) {}
+
     engine::Entity target;
 };
 
@@ -27,8 +34,16 @@ public:
     /// Does nothing without a target.
     void SnapToTarget();
 
+    /// Where the camera stands and looks after a snap, for a target at `p` turned by `q`.
+    static std::pair<float3, float3> SnapPose(const CameraSettings& settings, float3 p, quaternion q);
+
 protected:
     void OnUpdate() override {}
+
+private:
+    Weak<engine::SceneObject> m_cameraTransform;
+    /// Of the last snap.
+    float2 m_lookAtOffset;
 };
 
 }  // namespace Scrimlands

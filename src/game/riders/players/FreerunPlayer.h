@@ -18,6 +18,8 @@ public:
     static constexpr float3 MASS_OFFSET{0, CENTER_OFFSET, 0};
     /// The animator's parameter for the pace of the running clips.
     static constexpr std::string_view RUN_SPEED_PARAMETER = "run_speed";
+    static constexpr std::string_view RIG = "RemoteAssets/Rigs/rig_freerun.prefab";
+    static constexpr std::string_view RUN_SOUND = "/SFX/RunParkour";
 
     static Ptr<FreerunPlayer> Create(float3 position, bool isGhost) { return New<FreerunPlayer>(position, isGhost); }
     /// Dresses a rig; without a look, as the player has chosen.

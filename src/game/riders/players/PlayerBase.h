@@ -8,7 +8,7 @@
 namespace Scrimlands {
 
 /// What the riders of all sports are made of: a body held in its lane, a rig that follows it, and ragdolls that follow
-/// the rig until a bail. The body carries its rider as a `Ptr<IPlayer>`.
+/// the rig until a bail. The body carries its rider as a `Ptr` of its own class, by which its sport's system finds it.
 class PlayerBase : public IPlayer {
 public:
     static constexpr float WEIGHT = 80;
@@ -39,6 +39,9 @@ public:
 
     void Destroy() final;
     bool IsDestroyed() const final { return m_destroyed; }
+
+    /// Where its rig is: in the catalog, and on the ragdolls' side.
+    static constexpr std::string_view CHARACTER_RAGDOLL = "player/ragdoll_character_skate";
 
 protected:
     struct BodySettings {

@@ -41,6 +41,7 @@ private:
     Ptr<Scrimlands::GhostPlayer> m_ghostPlayer;
     Ptr<GhostBadgeUI> m_badge;
     Ptr<GhostLoadOperation> m_loadOperation;
+    UIElement m_uiParent;
     int m_failedLoads = 0;
     float m_nextLoadTime = 0;
     bool m_isDestroyed = false;

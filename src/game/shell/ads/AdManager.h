@@ -24,12 +24,19 @@ public:
     }
 
     void Pause(bool isPaused);
+    /// The mediation service's own test screens are not part of this build.
+    void LaunchIronSourceTestSuite() {}
+    bool HasConsented() const { return m_hasConsented; }
 
 protected:
     void OnDispose() override {}
 
 private:
     void LoadAd();
+    void SdkInitializationCompletedEvent();
+    void RewardedVideoOnAdOpenedEvent();
+    void RewardedVideoOnAdClosedEvent();
+    void RewardedVideoOnAdClickedEvent();
     void RewardedVideoOnAdRewardedEvent();
     void ImpressionDataReadyEvent(const engine::AdImpression& impression);
 
@@ -37,6 +44,8 @@ private:
     std::string m_rewardedAdUnit;
     Ptr<engine::RewardedAd> m_rewardedAd;
     Action m_adRewarded;
+    bool m_hasConsented = false;
+    bool m_initialized = false;
 };
 
 }  // namespace Scrimlands

@@ -2,6 +2,11 @@
 
 #include "framework/app/Manager.h"
 
+namespace engine {
+enum class PushDependencies;
+struct PushMessage;
+}  // namespace engine
+
 namespace Scrimlands {
 
 /// Asks whether notifications may be shown, remembers the answer, and registers push tokens with the backend.
@@ -24,6 +29,8 @@ protected:
 
 private:
     void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const engine::PushMessage& message);
+    void OnDependencies(engine::PushDependencies status, const Callback& callback);
 
     bool m_hasInitialized = false;
 };

@@ -31,6 +31,13 @@ public:
 
     /// Hands every service its answer. From then on, each change of the answers is handed on too.
     void SetConsentInfo();
+    /// What the dialog calls when the player's answers have changed.
+    void ConsentChanged();
+    /// Each hands one service its answer.
+    void InitAdjust();
+    void InitFirebaseConsent();
+    void InitAdManager();
+    void InitZVStackwellAnalyticsManager();
     void RevokeAllConsent();
 
     /// With the flag set, the next resume opens the banner.
@@ -44,8 +51,6 @@ protected:
     void OnDispose() override;
 
 private:
-    void ConsentChanged();
-    void InitAdjust();
     void StartDeletion(const engine::AppInstanceIdAnswer& instance);
     void ConfirmDeletion(const std::string& deletionId);
     void ForgetPlayer();

@@ -1,0 +1,1 @@
+#include "game/hometrack/overview/NewTrackOverviewUI.h"

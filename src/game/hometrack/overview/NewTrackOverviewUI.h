@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/hometrack/model/LaneControl.h"
+#include "game/runs/level/SpotComponents.h"
+#include "game/runs/scoring/Trick.h"
+
+namespace Scrimlands {
+
+class MenuBaseState;
+class Spot;
+class TrackOverviewSpotUI;
+class TrackOverviewTrackPieceUI;
+class TrackOverviewTrickUI;
+class ZVButtonBaseUIA;
+class ZVButtonContentWrappingTextUIA;
+class ZVContainerTrackOverviewUIA;
+class ZVTutorialFingerUIA;
+
+/// What the track overview shows: the lane alone, a piece with its catalog, or a spot with its catalog.
+enum class TrackOverviewState { Lobby = 0, TrackPieceSelected = 1, SpotSelected = 2 };
+
+/// The lobby's screen on which the player arranges the selected sport's lane before a run: it shows the five pieces
+/// with their spots and tricks, lets the player replace or swap pieces and place tricks, and offers the buttons for
+/// the best pieces, the best tricks, a random order, clearing the tricks, done and go. In a jam the pieces stay as
+/// they are and only the tricks can be changed.
+class NewTrackOverviewUI : public Object {
+public:
+    NewTrackOverviewUI(UIElement parent, MenuBaseState& menuBase, TrackOverviewState state, bool isJam);
+
+    ZVContainerTrackOverviewUIA& UIA() const { return *m_uia; }
+    /// Destroys the screen's layout, and with it every card.
+    void Destroy();
+    bool IsDestroyed() const override;
+
+    TrackOverviewState State() const { return m_state; }
+    bool IsJam() const { return m_isJam; }
+    MenuBaseState* MenuBase() const { return m_menuBase.Get(); }
+    /// The cards of the lane's pieces, in lane order.
+    const std::vector<Ptr<TrackOverviewTrackPieceUI>>& BlockUIs() const { return m_blockUIs; }
+    const std::vector<Ptr<TrackOverviewTrackPieceUI>>& BlockCatalogUIs() const { return m_blockCatalogTrackPieceUIs; }
+    const std::vector<Ptr<TrackOverviewTrickUI>>& TrickCatalogUIs() const { return m_trickCatalogTrickUIs; }
+
+    /// Applies the current state again, as when the lobby regains the focus.
+    void UpdateState();
+    /// Switches to the state and refreshes every card, button and tutorial finger.
+    void UpdateState(TrackOverviewState state);
+
+    // The six buttons.
+    void DoneClicked();
+    void GoClicked();
+    void ClearTricksClicked();
+    void BestTricksClicked();
+    void BestBlocksClicked();
+    void RandomiseBlocksClicked();
+
+    // What the cards call when they are pressed.
+    void BlockClick(TrackOverviewTrackPieceUI& blockUI);
+    void SpotClick(TrackOverviewSpotUI& spotUI);
+    void TrickClick(TrackOverviewTrickUI& trickUI);
+
+    // The catalogs.
+    void OpenTrackPieceCatalog();
+    void CloseTrackPieceCatalog();
+    void OpenTrickCatalog();
+    void CloseTrickCatalog();
+    void UpdateBlockCatalogContent();
+    void UpdateTrickCatalogContent();
+    /// Shows on each catalog card how many spots more or fewer it has than the selected piece.
+    void UpdateBlockCatalogNotifications(TrackOverviewTrackPieceUI* selectedBlock);
+
+    /// The owned pieces of the selected sport that are not in the lane and have at least that many spots.
+    std::vector<LaneControl::BlockInfo> GetCatalogBlocks(int minSpotAmount) const;
+    /// How many of the lane's pieces an owned piece with more spots could replace.
+    int GetBetterBlocksCount() const;
+    /// The tricks that fit a spot of that kind and style, without the quick and default ones.
+    Tricks GetCatalogTricks(SpotType spotType, TrickStyle trickStyle, float minScore, int minLevel,
+                            bool excludeTricksInSpots) const;
+    /// The lane's spot card whose first slot holds the trick, or null.
+    TrackOverviewSpotUI* GetSpotUIByTrick(const Trick& trick) const;
+    TrackOverviewSpotUI* GetSpotOverviewUIWithSpot(const Spot& spot) const;
+    /// The lane's spot card that holds the trick in any slot, with that slot; null and -1 when there is none.
+    TrackOverviewSpotUI* GetSpotOverviewUIWithTrick(const Trick& trick, int& slotIndex) const;
+
+    // Shared by every overview and read by the cards.
+    static TrackOverviewTrackPieceUI* SelectedBlockUI();
+    static TrackOverviewSpotUI* SelectedSpotUI();
+    /// Trick upgrades made since the last overview was built; the trick-upgrade popup adds to it.
+    static int& UpgradeAmount();
+    /// Randomisations of the pieces; the rank-progression popup resets it.
+    static int& RandomizeAmount();
+
+private:
+    void BindActions();
+    void CreateButtons();
+    void CreateTrack();
+    void SetActionButtonPadding(float bottom);
+    void ShowButtons(TrackOverviewState state);
+    void HighlightButtons(TrackOverviewState state, int betterBlocks, int betterTricks);
+    int PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy);
+    bool PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation);
+    void StoreDeck() const;
+    std::string LevelId() const;
+    LaneControl* Lane() const;
+
+    Ptr<ZVContainerTrackOverviewUIA> m_uia;
+    Weak<MenuBaseState> m_menuBase;
+    TrackOverviewState m_state = TrackOverviewState::Lobby;
+    std::vector<Ptr<TrackOverviewTrackPieceUI>> m_blockUIs;
+    UIElement m_parent;
+    std::vector<Ptr<TrackOverviewTrackPieceUI>> m_blockCatalogTrackPieceUIs;
+    std::vector<Ptr<TrackOverviewTrickUI>> m_trickCatalogTrickUIs;
+    bool m_isJam = false;
+
+    Ptr<ZVButtonBaseUIA> m_goButton, m_doneButton, m_bestBlocksButton, m_bestTricksButton, m_randomizeBlocksButton,
+        m_clearTricksButton;
+    Ptr<ZVButtonContentWrappingTextUIA> m_goButtonContent, m_doneButtonContent, m_bestBlocksButtonContent,
+        m_bestTricksButtonContent, m_randomizeBlocksButtonContent, m_clearTricksButtonContent;
+    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
+#include "game/protocol/records/Levels.h"
+
+namespace Scrimlands {
+
+class ZVContainerSpotUIA;
+
+/// A spot of a piece card: a marker in the colour and with the name of its trick style. On a lane piece it carries
+/// the card of the trick in its first slot; on a catalog piece it is drawn from the piece's spot data and does not
+/// react.
+class TrackOverviewSpotUI : public Object {
+public:
+    /// A spot of the lane.
+    TrackOverviewSpotUI(UIElement parent, TrackOverviewTrackPieceUI& trackPieceUI, Ptr<Spot> spot,
+                        TrackOverviewTrackPieceUI::SpotClicked spotClicked,
+                        TrackOverviewTrackPieceUI::TrickClicked trickClicked);
+    /// A spot of a catalog piece.
+    TrackOverviewSpotUI(UIElement parent, TrackOverviewTrackPieceUI& trackPieceUI, TrackPieceSpotData spotData);
+
+    ZVContainerSpotUIA& UIA() const { return *m_uia; }
+    void Destroy();
+    bool IsDestroyed() const override;
+
+    /// Null for a spot of a catalog piece.
+    Spot* GetSpot() const { return m_spot.Get(); }
+    const std::optional<TrackPieceSpotData>& SpotData() const { return m_spotData; }
+    TrackOverviewTrickUI* TrickUI() const { return m_trickUI.Get(); }
+    TrackOverviewTrackPieceUI* TrackPieceUI() const { return m_trackPieceUI.Get(); }
+    /// The style whose colour and name it shows.
+    TrickStyle Style() const { return m_style; }
+
+    /// Rebuilds the trick card from the spot's first slot.
+    void UpdateTrick();
+    void UpdateState(TrackOverviewState state, int& tutorialFingerCount, int& betterTricks, int& upgradeableTricks);
+    void HandleFTUEFinger(int& tutorialFingerCount, int betterTricks);
+    void SetWiggle(bool value);
+
+private:
+    void ApplyStyle(TrickStyle style);
+    void SetClickAction(const std::string& anchor);
+
+    Ptr<ZVContainerSpotUIA> m_uia;
+    Ptr<TrackOverviewTrickUI> m_trickUI;
+    TrackOverviewTrackPieceUI::SpotClicked m_spotClicked;
+    TrackOverviewTrackPieceUI::TrickClicked m_trickClicked;
+    Weak<TrackOverviewTrackPieceUI> m_trackPieceUI;
+    Ptr<Spot> m_spot;
+    std::optional<TrackPieceSpotData> m_spotData;
+    TrickStyle m_style = TrickStyle::NONE;
+    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    Ptr<Pravix::Driver<float>> m_wiggleDriver;
+    Ptr<Pravix::Animation> m_wiggleAnimation;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/meta/shop/ShopManager.h"
+
+namespace Scrimlands {
+
+class IOfferLayout;
+class ZVButtonBaseUIA;
+class ZVButtonOfferContentUIA;
+class ZVContainerOfferUIA;
+
+/// One offer of a placement as a button: its texts, background, value and discount badges, purchase limit, price and
+/// items. A tap buys it. It reads the shop's own records, which a purchase answer updates in place.
+class OfferUI : public Object {
+public:
+    OfferUI(UIElement parent, const PlacementResponseData& placement, const OfferResponseData& offer,
+            ShopManager::SuccessCallback onSuccess, ShopManager::PurchaseFailureCallback onFailure);
+
+    /// Rebuilds the offer's content from its data.
+    void UpdateContent();
+    /// The purchase-limit badge, then the buyable or the closed look.
+    void HandleOfferAvailability(const std::optional<PlayerOfferPurchaseLimitResponseData>& limit);
+    void EnableOffer();
+    void DisableOffer();
+    void SetCostButtonText(const std::string& text, bool isLocaId, bool hideCurrencyIcon);
+    /// Closes the offer and asks the shop to buy it.
+    void Purchase();
+    void OnPurchaseSuccess(const AddResourceResponseData& resources);
+    void OnPurchaseFailure(PurchaseFailType failType);
+    /// What the button does: watch an advertisement, pay in gems, or say that the currency is not supported.
+    void OnTap();
+
+    bool IsDestroyed() const override;
+    const OfferResponseData& Offer() const { return *m_offerResponseData; }
+    ZVButtonBaseUIA& Button() const { return *m_offerBase; }
+    ZVButtonOfferContentUIA* Content() const { return m_offerContent.Get(); }
+    IOfferLayout* ItemLayout() const { return m_itemLayout.get(); }
+
+private:
+    ShopManager::SuccessCallback OnPurchaseSuccessUICallback;
+    ShopManager::PurchaseFailureCallback OnPurchaseFailedUICallback;
+    /// Keeps the shop that the two records below belong to, after a fetch has replaced it.
+    std::shared_ptr<ShopResponseData> m_shop;
+    const PlacementResponseData* m_placementResponseData = nullptr;
+    const OfferResponseData* m_offerResponseData = nullptr;
+    Ptr<ZVContainerOfferUIA> m_container;
+    Ptr<ZVButtonBaseUIA> m_offerBase;
+    Ptr<ZVButtonOfferContentUIA> m_offerContent;
+    std::unique_ptr<IOfferLayout> m_itemLayout;
+};
+
+}  // namespace Scrimlands

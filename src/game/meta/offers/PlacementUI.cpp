@@ -1,0 +1,1 @@
+#include "game/meta/offers/PlacementUI.h"

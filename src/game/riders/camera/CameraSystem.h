@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/entities/System.h"
+#include "framework/app/camera/CameraTarget.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace Scrimlands {
+
+/// Films the active rider with the main camera, once per fixed step after physics, in the mode of `CameraTarget`. Its
+/// smoothing lives in the `CameraTarget`, which a paused run leaves as it is.
+class CameraSystem : public engine::System {
+public:
+    /// Above the chosen waypoint, in the fixed-spot mode.
+    static constexpr float FIXED_SPOT_CAMERA_HEIGHT = 5;
+
+    /// The point `distance` behind `targetPos`, turned by Euler degrees: z first, then x, then y.
+    static float3 CalculateCameraPosition(float3 targetPos, float distance, float3 eulerAngle);
+
+    // The modes, each advancing the target's smoothing and placing the camera.
+    static void FilmGamePlay(Tolvex::CameraTarget& target, engine::SceneObject& camera);
+    static void FilmGamePlay2(Tolvex::CameraTarget& target, engine::SceneObject& camera, engine::Camera& lens);
+    static void FilmFollowDrone(Tolvex::CameraTarget& target, engine::SceneObject& camera);
+    static void FilmFixedSpot(const Tolvex::CameraTarget& target, engine::SceneObject& camera,
+                              std::span<const float3> waypoints, float height);
+
+    /// The field of view at a speed along the track, in degrees.
+    static float FieldOfView(float speedX);
+    /// Places the camera at `from`, looking at `at`, with the world's up.
+    static void LookFrom(engine::SceneObject& camera, float3 from, float3 at);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    float m_fixedSpotCameraHeight = FIXED_SPOT_CAMERA_HEIGHT;
+};
+
+}  // namespace Scrimlands

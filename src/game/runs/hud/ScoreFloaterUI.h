@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/layouts/run/Floaters.h"
+
+namespace Pravix {
+class ElementAnimation;
+class TransformModifier;
+}  // namespace Pravix
+
+namespace Scrimlands {
+
+class ScoreMultiplier;
+
+/// A running score beside the rider. Once banked it shows its multiplier, pops the final number and flies into a
+/// target element, where it calls back and disappears. Its layout owns it.
+class ScoreFloaterUI : public Object {
+public:
+    explicit ScoreFloaterUI(UIElement parent);
+
+    ScoreFloaterUIA& UIA() const { return *m_uia; }
+    bool IsDestroyed() const override;
+
+    /// The score towards which a count-up runs.
+    int Score() const { return m_score; }
+    /// The number shown now.
+    int ScoreUI() const { return m_scoreUI; }
+
+    /// Shows the score at once.
+    void SetScore(int score);
+    /// Shows the number truncated toward zero.
+    void SetScoreUI(float value);
+    /// Shown at once, or reached by the running count-up.
+    void AddScore(int score);
+    /// Counts up from the shown number to the new total over the time.
+    void AddScore(int score, float time);
+    void DestroyCounterAnimation();
+    bool IsCounting() const;
+    /// A short pulse of the score.
+    void Highlight();
+    /// Banks the score and flies into the target; the floater destroys itself at the end.
+    void Scored(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback);
+
+    // The banking sequence.
+    static constexpr float RISE_TIME = 0.5f;
+    static constexpr float RISE_FACTOR = 0.6f;
+    static constexpr float PULSE_UP_TIME = 0.06f;
+    static constexpr float PULSE_DOWN_TIME = 0.18f;
+    static constexpr float PULSE_SCALE = 1.8f;
+    static constexpr float MULTIPLIER_SLIDE_TIME = 0.15f;
+    static constexpr float FLIGHT_TIME = 0.3f;
+
+private:
+    void Fly(UIElement flyTarget, float rise);
+
+    Ptr<ScoreFloaterUIA> m_uia;
+    Pravix::TransformModifier* m_transformModifier = nullptr;
+    Weak<Pravix::ElementAnimation> m_counterAnimation;
+    int m_score = 0;
+    int m_scoreUI = 0;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/layouts/run/Floaters.h"
+
+namespace Pravix {
+class ElementAnimation;
+class SyncPosition;
+}  // namespace Pravix
+
+namespace Scrimlands {
+
+class IPlayer;
+class ScoreFloaterUI;
+class ScoreMultiplier;
+class TrickCombo;
+enum class ManualType;
+
+/// A flip's name and score, popping in beside the rider and fading out.
+class TrickFloaterUI : public Object {
+public:
+    TrickFloaterUI(UIElement parent, const std::string& text, int score);
+
+    TrickFloaterUIA& UIA() const { return *m_uia; }
+    ScoreFloaterUI* ScoreFloater() const { return m_scoreFloater.Get(); }
+    bool IsDestroyed() const override;
+
+    /// Waits, fades out, calls back and destroys itself.
+    void Fade(Action callback);
+    /// Flies the score into the target once the pop-in has finished, and destroys itself.
+    void Score(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback);
+
+    /// When the pop-in has finished.
+    Event<> OnAnimationFinished;
+
+    static constexpr float FADE_WAIT = 0.5f;
+    static constexpr float FADE_TIME = 0.3f;
+
+private:
+    Ptr<TrickFloaterUIA> m_uia;
+    Weak<ScoreFloaterUI> m_scoreFloater;
+    Weak<Pravix::ElementAnimation> m_animation;
+};
+
+/// The widgets that follow the rider during a run: the ring that times a trick, the combo's running score, the style
+/// bonus, the distance and score of a manual, grind or slide, and the flips' floaters.
+class TrickIndicatorUI : public Object {
+public:
+    /// Scored floaters fly into `totalScoreElement`.
+    TrickIndicatorUI(UIElement parent, IPlayer* player, UIElement totalScoreElement);
+
+    TrickTimeFloaterUIA& UIA() const { return *m_uia; }
+    bool IsDestroyed() const override;
+    ScoreFloaterUI* ComboScoreFloater() const { return m_comboScoreFloater.Get(); }
+
+    void ComboStarted();
+    void TrickStarted(const TrickCombo& combo);
+    void TrickCompleted(const TrickCombo& combo);
+    void ScoreBackFlip(int score, ScoreMultiplier multiplier);
+    void ScoreFrontFlip(int score, ScoreMultiplier multiplier);
+    /// Flies the combo's floater into the total; nothing without one.
+    void ComboCompleted(int score, ScoreMultiplier multiplier, Action callback);
+
+    void ManualStarted(ManualType type);
+    void GrindStarted(const std::string& grindName);
+    void SlideStarted();
+    void DoManual(int distance, int score);
+    void DoGrind(int distance, int score);
+    void DoSlide(int distance, int score);
+    void ScoreManual(int finalScore, ScoreMultiplier multiplier, Action callback);
+    void ScoreGrind(int finalScore, ScoreMultiplier multiplier, Action callback);
+    void ScoreSlide(int finalScore, ScoreMultiplier multiplier, Action callback);
+
+    /// Runs the ring, shrinking from twice its size over the time.
+    void StartTimeIndicator(float time);
+    /// Hides the ring when no ring animation is alive.
+    void HideTimeIndicator();
+    void ShowTimeIndicator();
+
+    /// The rider's anchor in the world, fetched anew when there is a rider.
+    float3 FetchWorldPosition();
+    /// The anchor on the screen.
+    Float2 GetPosition();
+
+    static constexpr float PULSE_UP_TIME = 0.09f;
+    static constexpr float PULSE_DOWN_TIME = 0.12f;
+    static constexpr float COUNTER_FADE_TIME = 0.8f;
+
+private:
+    /// One of manual, grind and slide.
+    struct Move {
+        Weak<Pravix::ElementAnimation> textFadeAnimation;
+        Weak<Pravix::ElementAnimation> scaleAnimation;
+        Weak<ScoreFloaterUI> scoreFloater;
+    };
+
+    void StartMove(Move& move, const std::string& label);
+    void UpdateMove(Move& move, int distance, int score);
+    void ScoreMove(Move& move, int finalScore, ScoreMultiplier multiplier, Action callback);
+    void ShowStyleBonus(int styleScore, float time, const std::string& color);
+    void ScoreFlip(const std::string& textId, int score);
+    ScoreFloaterUI& ComboFloater();
+
+    Ptr<TrickTimeFloaterUIA> m_uia;
+    Weak<IPlayer> m_player;
+    Pravix::SyncPosition* m_syncPosition = nullptr;
+    float3 m_worldPosition{};
+    Weak<Pravix::ElementAnimation> m_scaleAnimation;
+    UIElement m_totalScoreElement;
+    Move m_manual;
+    Move m_grind;
+    Move m_slide;
+    Weak<ScoreFloaterUI> m_comboScoreFloater;
+};
+
+}  // namespace Scrimlands
