@@ -1,10 +1,7 @@
 #include "game/meta/gacha/BonusGameManager.h"
 
-#include "framework/app/Log.h"
 #include "game/meta/data/LoginData.h"
-#include "game/meta/rewards/RewardClaim.h"
 #include "game/protocol/messages/Login.h"
-#include "game/shell/routes/Routes.h"
 
 namespace Scrimlands {
 
@@ -28,23 +25,6 @@ bool BonusGameManager::HasClaimable() const {
 
 float BonusGameManager::GetProgress() const {
     return m_bonusProgression->GetMilestoneProgress();
-}
-
-}  // namespace Scrimlands
-
-namespace Scrimlands {
-
-void BonusGameManager::Claim(Action callback) {
-    if (!m_bonusProgression->HasClaimable()) {
-        Log::Error("GAME", "Failed to claim Bonus Game. All milestones have been claimed.");
-        return;
-    }
-    const Ptr<RewardClaim> claim = RewardClaim::Open();
-    Routes::ClaimBonusProgression({m_bonusProgression->ReachedMilestone()},
-                                  [claim, callback](const ClaimBonusGameRewardsResponse& response) {
-                                      claim->Deliver(response.resources);
-                                      if (callback) callback();
-                                  });
 }
 
 }  // namespace Scrimlands

@@ -4,9 +4,7 @@
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "game/meta/data/LoginData.h"
-#include "game/meta/rewards/RewardClaim.h"
 #include "game/protocol/messages/Login.h"
-#include "game/shell/routes/Routes.h"
 
 namespace Scrimlands {
 
@@ -184,15 +182,6 @@ std::string LeagueManager::GetBackgroundColor(League league) {
     }
     Log::Error("Not implemented: " + engine::EnumName(league));
     return "FFFFFF";
-}
-
-void LeagueManager::ClaimReward(Sport sport, League league, int rewardIndex, Action callback) {
-    const Ptr<RewardClaim> claim = RewardClaim::Open();
-    Routes::ClaimLeagueReward({sport, MilestoneOf(league, rewardIndex)},
-                              [claim, callback](const ClaimSeasonLeagueRewardsResponse& response) {
-                                  claim->Deliver(response.resources);
-                                  if (callback) callback();
-                              });
 }
 
 }  // namespace Scrimlands

@@ -1,12 +1,8 @@
 #include "game/meta/seasons/SeasonManager.h"
 
 #include "framework/app/managers/NotificationManager.h"
-#include "game/menus/popups/PopupManager.h"
 #include "game/meta/data/LoginData.h"
-#include "game/meta/rewards/RewardClaim.h"
 #include "game/protocol/messages/Login.h"
-#include "game/shell/Game.h"
-#include "game/shell/routes/Routes.h"
 
 namespace Scrimlands {
 
@@ -56,25 +52,6 @@ const ProgressionMilestone& SeasonManager::GetMilestone(int index) const {
 const ProgressionReward* SeasonManager::GetReward(std::string_view branchId, int milestone) const {
     ProgressionSection& section = m_seasonProgression->GetSection(0);
     return section.GetBranch(std::string(branchId)).GetReward(milestone - section.FirstMilestone());
-}
-
-void SeasonManager::Claim(const std::string& branchId, int milestone, Action callback) {
-    ProgressionSection* section = m_seasonProgression->GetSectionByMilestone(milestone);
-    if (!section) throw std::out_of_range(fmt::format("No season milestone {}", milestone));
-    if (section->GetBranch(branchId).Unlocked()) {
-        const Ptr<RewardClaim> claim = RewardClaim::Open();
-        Routes::ClaimSeasonTrackReward({branchId, milestone},
-                                       [claim, callback](const ClaimSeasonTrackRewardsResponse& response) {
-                                           claim->Deliver(response.resources);
-                                           if (callback) callback();
-                                       });
-        return;
-    }
-    if (branchId == BRANCH_PAID) {
-        Game::Popups().OpenPurchaseSuperPass({}, {});
-        return;
-    }
-    throw NotSupportedError("Progression branch: " + branchId);
 }
 
 }  // namespace Scrimlands

@@ -2,6 +2,7 @@
 
 #include "framework/app/states/State.h"
 #include "game/runs/level/LevelInfo.h"
+#include "game/shell/startup/StartupUIImpl.h"
 
 namespace Tolvex {
 class LevelPackage;
@@ -10,7 +11,9 @@ class LevelPackage;
 namespace Scrimlands {
 
 class Level;
-struct ContentLoadingParameters;
+
+/// What the loading screen of a track shows.
+using ContentLoadingParameters = StartupUIImpl::ContentLoadingParameters;
 
 /// Owns the loaded level of a track: builds the voxel volume "track", instantiates the level in timed steps, tells
 /// its listeners once the level stands, and destroys it again on a reset or on leaving. The game state of the track
