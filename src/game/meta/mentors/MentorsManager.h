@@ -1,15 +1,16 @@
 #pragma once
 
+#include "foundation/math/Color.h"
 #include "framework/app/Manager.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/player/IPlayerInventoryManager.h"
 #include "game/protocol/gamedata/Configs.h"
+#include "game/protocol/messages/Upgrades.h"
 
 namespace Scrimlands {
 
 struct PlayerInventoryResponseData;
 struct GameDataResponseData;
-struct UnlockMentorResponse;
 
 /// Where a mentor's social link leads.
 enum class MediaType { None = 0, Instagram = 1, Tiktok = 2, ZelvaneWebsite = 3, ZelvaneTV = 4 };
