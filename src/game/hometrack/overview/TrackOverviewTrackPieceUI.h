@@ -6,7 +6,7 @@
 #include "ui/core/animation/Driver.h"
 
 namespace engine {
-class Texture;
+class Texture2D;
 }
 
 namespace Scrimlands {
@@ -57,7 +57,7 @@ public:
     /// Rebuilds the spot cards from a piece's spot data; they do not react.
     void UpdateSpots(const std::vector<TrackPieceSpotData>& spots);
     void LoadThumbnail(const std::string& levelId);
-    void SetThumbnail(const std::string& levelId, const engine::Texture* texture);
+    void SetThumbnail(const std::string& levelId, const Ptr<engine::Texture2D>& texture);
 
     /// The badge of a catalog card: "+d" in the positive colours, "-d" in the negative ones, none for 0.
     void SetSpotDifferenceBadge(int difference, bool withOutline);
