@@ -7,7 +7,6 @@
 
 namespace Scrimlands {
 
-class GameplayRun;
 class WheeledTutorial;
 struct BoostData;
 
