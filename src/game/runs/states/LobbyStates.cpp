@@ -331,7 +331,7 @@ void JamLobbyState::StartRun() {
     if (jam && !jam->HasEnded()) {
         LobbyState::StartRun();
     } else if (NewTrackOverviewUI* overview = TrackOverviewUI()) {
-        overview->UIA().BaseElement().SetActivity(false);
+        overview->UIA()->BaseElement().SetActivity(false);
     }
 }
 
