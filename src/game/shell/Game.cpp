@@ -15,6 +15,7 @@
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/managers/AddressableManager.h"
 #include "framework/app/managers/NotificationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/startup/StartupStage.h"
@@ -245,6 +246,12 @@ void Game::RegisterGameDownloadHandlers() {
                                       New<ZipFileHandler>(std::string(REMOTE_ASSETS_PATH), extract));
         }
     }
+    // The local backend offers the assets of this platform one file at a time, beside the packs.
+    const std::string platformFolder = AddressableManager::PlatformFolder();
+    downloads.RegisterHandler(".pack", New<BinaryFileHandler>(std::filesystem::path(REMOTE_ASSETS_PATH) /
+                                                              REMOTE_ADDRESSABLES_PATH / platformFolder));
+    downloads.RegisterHandler(
+        ".scene", New<BinaryFileHandler>(std::filesystem::path(REMOTE_ASSETS_PATH) / REMOTE_ECS_PATH / platformFolder));
 }
 
 void Game::CreateGameManagers() {
