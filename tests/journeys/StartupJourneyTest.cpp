@@ -12,9 +12,9 @@
 namespace Journeys {
 namespace {
 
+using Kandrel::Weak;
 using Scrimlands::Game;
 using Tolvex::App;
-using Kandrel::Weak;
 
 TEST_F(Journey, ANewPlayerGoesFromTheFirstScreenToTheHomeTrack) {
     m_host.Start();
@@ -52,6 +52,7 @@ protected:
     bool AnswerBanner(const std::string& answer) {
         const bool shown = m_driver.RunUntil(
             [this] {
+                TapIfShown("button_consent");  // the terms come first
                 const Weak<engine::LocalWebView> view = Services().webViews.Latest();
                 return view && view->CurrentUrl().ends_with("banner.html");
             },
