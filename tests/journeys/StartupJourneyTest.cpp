@@ -104,3 +104,37 @@ TEST_F(PhoneJourney, LaterIsAskedOnceAndNeverAgain) {
 
 }  // namespace
 }  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+
+    // Long enough for the refresh token to expire as well: the refresh fails.
+    m_driver.Skip(100.0 * 24 * 3600);
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            return m_driver.FindButton("zv_auth_failed_later").has_value() ||
+                   m_driver.FindButton("button_later").has_value();
+        },
+        120))
+        << Report();
+    EXPECT_TRUE(Game::ZelvaneAuthManager().TokenRefreshFailed());
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Your sign-in has expired"), texts.end()) << Report();
+    m_driver.Tap("button_later");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // The expired tokens are no longer offered to the backend.
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+}
+
+}  // namespace
+}  // namespace Journeys
