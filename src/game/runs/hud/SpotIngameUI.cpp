@@ -98,10 +98,6 @@ Float2 SpotIngameUI::GetPosition() const {
     return {screen.x, screen.y};
 }
 
-float SpotIngameUI::OpacityAt(float distance) {
-    return std::clamp(1 - (distance - NEAR_DISTANCE) / FADE_DISTANCE, 0.0f, 1.0f);
-}
-
 void SpotIngameUI::UpdateOpacity(float3 playerPosition) {
     if (!UIA()) return;
     const float alpha = IsFollowingPlayer() ? 1 : OpacityAt(glm::distance(m_spot->Position(), playerPosition));
