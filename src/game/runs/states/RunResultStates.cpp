@@ -118,6 +118,11 @@ void RunFailureState::OnEnter() {
     After(RETURN_DELAY, Bind(this, &RunFailureState::ReturnToLobby));
 }
 
+void RunFailureState::OnExit() {
+    MenuBaseState::OnExit();
+    App::UI().BlackScreenImmediatelyOut();
+}
+
 void RunFailureState::ReturnToLobby() {
     if (Scrimlands::PlayState* state = m_playState.Get()) state->EnterLobby();
     App::UI().BlackScreenImmediatelyOut();
