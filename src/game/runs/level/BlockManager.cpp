@@ -42,7 +42,8 @@ public:
             if (callback) callback({});
             return;
         }
-        if (!m_loadThumbnailOperation && m_failedAt && App::RealtimeSinceStartup() < *m_failedAt + THUMBNAIL_RETRY_DELAY) {
+        if (!m_loadThumbnailOperation && m_failedAt &&
+            App::RealtimeSinceStartup() < *m_failedAt + THUMBNAIL_RETRY_DELAY) {
             if (callback) callback({});
             return;
         }
