@@ -159,8 +159,9 @@ void LoadThumbnailOperation::Decode() {
     try {
         texture = App::FileManager().LoadPng(ThumbnailFolder(), m_file.name);
     } catch (const std::exception&) {
-        Log::Error("Failed to load block thumbnail: " + m_file.name);
+        texture = {};
     }
+    if (!texture) Log::Error("Failed to load block thumbnail: " + m_file.name);
     if (texture) {
         OperationSuccess(texture);
     } else {
