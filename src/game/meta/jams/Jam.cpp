@@ -19,7 +19,9 @@ std::string PackageNameOf(const std::string& trackAsset) {
 
 }  // namespace
 
-Jam::Jam(const JamMatchResponseData& data)
+Jam::Jam(const JamMatchResponseData& data) : Jam(data, Game::PlayerData().Tag()) {}
+
+Jam::Jam(const JamMatchResponseData& data, const std::string& localTag)
     : m_sport(data.sport),
       m_endsAt(data.endsAt - std::chrono::seconds(END_THRESHOLD)),
       m_claimableAt(data.endsAt + std::chrono::seconds(CLAIM_THRESHOLD)),
@@ -34,7 +36,7 @@ Jam::Jam(const JamMatchResponseData& data)
     m_levelPackageName = PackageNameOf(m_trackData.trackAsset);
     m_leaderboard = New<Scrimlands::Leaderboard>();
     m_updateLoop = New<UpdateLoop>("Jam", Bind(this, &Jam::Watch), UpdateSlot::REGULAR_2, false);
-    UpdateLeaderboard(data.leaderboard);
+    UpdateLeaderboard(data.leaderboard, localTag);
 }
 
 Jam::~Jam() = default;
@@ -82,7 +84,10 @@ std::string Jam::CurrentPositionStr() const {
 }
 
 void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows) {
-    const std::string& tag = Game::PlayerData().Tag();
+    UpdateLeaderboard(rows, Game::PlayerData().Tag());
+}
+
+void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows, const std::string& tag) {
     m_leaderboard->UpdateEntries(&rows, tag);
     m_currentPlacement = m_leaderboard->GetPlacement(tag);
     m_currentScore = m_leaderboard->GetScore(tag);
