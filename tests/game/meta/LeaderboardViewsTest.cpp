@@ -7,6 +7,7 @@
 #include "game/meta/leaderboards/OlderLeaderboardViews.h"
 #include "game/meta/leaderboards/ZVLeaderboardEntryUI.h"
 #include "support/framework/TestApp.h"
+#include "ui/elements/text/TextTags.h"
 
 namespace Scrimlands {
 namespace {
@@ -36,6 +37,14 @@ TEST_F(LeaderboardViews, ARowShowsItsPlaceItsRankPointsAndWhoseItIs) {
         EXPECT_EQ(content.m_placementColorVisible, placement <= 3) << placement;
         EXPECT_FALSE(row->ButtonBase().Parameters().m_buttonControllerEnabled);
     }
+    // Players choose their names: a tag in one is shown, not obeyed.
+    const std::vector<StageLeaderboardEntryResponseData> tagged = {{"<b>Bold", 5, "t", {}}};
+    const auto taggedBoard = New<Leaderboard>();
+    taggedBoard->UpdateEntries(&tagged, "me");
+    const auto taggedRow = New<ZVLeaderboardEntryUI>(taggedBoard->Entries()[0], 1, 0, true, parent, nullptr);
+    EXPECT_EQ(taggedRow->Content().ZVTextHeaderAutosize().Parameters().m_textString, EscapeTags("<b>Bold"));
+    EXPECT_NE(EscapeTags("<b>Bold"), "<b>Bold");
+
     const auto& palette = ZVButtonContentLeaderboardEntryParams();
     const auto first = New<ZVLeaderboardEntryUI>(board->Entries()[0], 1, 30, true, parent, nullptr);
     EXPECT_EQ(first->Content().Parameters().m_placementColor, palette.m_placementColor1);

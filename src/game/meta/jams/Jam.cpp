@@ -6,6 +6,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 #include "ui/core/runtime/Updatable.h"
+#include "ui/elements/text/TextTags.h"
 
 namespace Scrimlands {
 
@@ -74,7 +75,8 @@ std::string Jam::HostName() const {
 }
 
 std::string Jam::Name() const {
-    const std::string host = HostName();
+    // The host chose the name, so it is shown as written, never read as tags.
+    const std::string host = EscapeTags(HostName());
     const std::optional<std::string> text = App::LocalizationManager().GetFormattedString("jam_host_name", host);
     return text && !text->empty() ? *text : host;
 }

@@ -1,6 +1,7 @@
 #include "game/meta/leaderboards/OlderLeaderboardViews.h"
 
 #include "game/meta/leaderboards/Leaderboard.h"
+#include "ui/elements/text/TextTags.h"
 
 namespace Scrimlands {
 
@@ -28,7 +29,7 @@ void LeaderboardEntriesUI::UpdateContent() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const LeaderboardEntry& entry = *entries[i];
         Ptr<LeaderboardEntryUIA> row = New<LeaderboardEntryUIA>(m_parentElement);
-        row->SetParameterPlayerName(entry.name);
+        row->SetParameterPlayerName(EscapeTags(entry.name));
         row->SetParameterScore(std::to_string(entry.score));
         row->SetParameterExpanded(m_expanded);
         if (entry.score > 0) row->SetParameterPlacement(fmt::format("{}.", i + 1));
@@ -49,7 +50,7 @@ OverallEntryUI::OverallEntryUI(const Ptr<LeaderboardEntry>& entry, int placement
     : BaseUI(parent), m_entry(entry) {
     OverallEntryUIA& row = *UIA();
     row.SetParameterExpanded(expanded);
-    row.SetParameterPlayerName(entry->name);
+    row.SetParameterPlayerName(EscapeTags(entry->name));
     row.SetParameterScore(std::to_string(entry->score));
     if (onClick) row.SetAction("leaderboard_listing", Bind(this, [this, onClick] { onClick(*this); }));
     if (entry->score >= 1) row.SetParameterPlacement(LeaderboardUtils::GetPlacementString(placement));
