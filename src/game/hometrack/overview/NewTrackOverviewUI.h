@@ -95,6 +95,7 @@ private:
     int PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy);
     bool PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation);
     void StoreDeck() const;
+    static void ResetRun();
     std::string LevelId() const;
     LaneControl* Lane() const;
 
