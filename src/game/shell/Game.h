@@ -170,6 +170,8 @@ public:
     void SetFixedStepFrameRate(int level);
     float GetFramerate() const { return static_cast<float>(m_frameRateTicks); }
     void PreventAutoPerf(bool prevent);
+    /// Whether the automatic performance control may return to a higher frame rate.
+    void SetCanUpscaleAutoPerf(bool canUpscale) { m_canUpscaleAutoPerf = canUpscale; }
     /// Reads "PERFORMANCE_KEY" and applies the level it names.
     void ApplyPerformanceSetting();
     /// The level last applied, and the one that the player's setting forces (0: automatic).
