@@ -272,34 +272,30 @@ void NewTrackOverviewUI::HighlightButtons(TrackOverviewState state, int betterBl
     }
 }
 
-bool NewTrackOverviewUI::PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent,
-                                     const std::string& animation) {
-    if (!FTUE::ShowFinger(anchor, FTUE::ActiveStateId(), forceSkip)) return false;
-    m_tutorialFinger = New<ZVTutorialFingerUIA>(parent);
-    m_tutorialFinger->SetParameterCurrentAnimation(animation);
-    return true;
-}
-
 int NewTrackOverviewUI::PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy) {
-    if (m_tutorialFinger) {
-        m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
-    }
-    const ZVTutorialFingerParams& animations = ZVTutorialFingerParams{};
+    m_tutorialFinger.Remove();
+    const ZVTutorialFingerParams animations;
     if (state == TrackOverviewState::Lobby) {
-        if (!m_isJam && PlaceFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, busy || RandomizeAmount() > 0,
-                                    m_randomizeBlocksButton->ContentContainer(), animations.m_animationTopLeft)) {
+        // One finger at a time: the randomise finger keeps the one on Go away.
+        if (!m_isJam && !(busy || RandomizeAmount() > 0) &&
+            m_tutorialFinger.Offer(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, false,
+                                   m_randomizeBlocksButton->ContentContainer(), animations.m_animationTopLeft)) {
             ++fingerCount;
         }
-        if (PlaceFinger(FTUE::LOBBY_GO_BUTTON, busy || fingerCount > 0, m_goButton->ContentContainer(),
-                        animations.m_animationTopRight)) {
+        if (!(busy || fingerCount > 0) &&
+            m_tutorialFinger.Offer(FTUE::LOBBY_GO_BUTTON, false, m_goButton->ContentContainer(),
+                                   animations.m_animationTopRight)) {
             ++fingerCount;
         }
-    } else if (PlaceFinger(FTUE::LOBBY_DONE_BUTTON, busy, m_doneButton->ContentContainer(),
-                           animations.m_animationTopRight)) {
+    } else if (!busy && m_tutorialFinger.Offer(FTUE::LOBBY_DONE_BUTTON, false, m_doneButton->ContentContainer(),
+                                               animations.m_animationTopRight)) {
         ++fingerCount;
     }
     return fingerCount;
+}
+
+void NewTrackOverviewUI::OnDestroy() {
+    m_tutorialFinger.Remove();
 }
 
 void NewTrackOverviewUI::ResetRun() {
