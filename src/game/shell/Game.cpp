@@ -56,10 +56,13 @@
 #include "game/protocol/records/Inventory.h"
 #include "game/riders/GameplayInstanceTag.h"
 #include "game/riders/IPlayer.h"
+#include "game/riders/Riders.h"
 #include "game/riders/camera/CameraControllerSystem.h"
 #include "game/runs/PlayerInput.h"
+#include "game/runs/RunSystems.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/level/BlockManager.h"
+#include "game/runs/level/SpotAuthoring.h"
 #include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
@@ -213,6 +216,11 @@ void Game::OnInitialize() {
     RegisterMessageTypes();
     RegisterGameDownloadHandlers();
     m_voxelVolumeSystem = &App::World().GetOrCreateSystem<Tolvex::VoxelVolumeSystem>();
+    // What rigs and blocks name, and the riders' and the run's systems, which tracks are played on.
+    RegisterRiderBehaviours(engine::Engine::Current().Behaviours());
+    RegisterLevelBehaviours(engine::Engine::Current().Behaviours());
+    AddRiderSystems(App::World());
+    AddRunSystems(App::World());
     CreateGameManagers();
     DefineBadgeContexts();
     InstallLocaleFonts();
