@@ -6,6 +6,8 @@
 #include "engine/scene/Baker.h"
 #include "framework/app/entities/Authoring.h"
 #include "framework/app/entities/PrefabUtils.h"
+#include "game/riders/players/FreerunPlayer.h"
+#include "game/riders/players/SkatePlayer.h"
 #include "game/riders/support/RiderTest.h"
 
 namespace Scrimlands::Testing {
@@ -107,6 +109,26 @@ TEST_F(BuiltRigTest, TheBuiltRiderJumpsCleanlyAndBailsOnItsHead) {
             EXPECT_GT(mass->inverseMass, 0) << entities.Name(body) << " falls";
         }
     }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BuiltRigTest, TheBuiltSkaterAndRunnerStandOnTheirRigsAndRagdolls) {
+    AddGround({{-5, 0}, {20, 0}});
+    const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
+    const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 2}, false);
+    EXPECT_TRUE(skater->References().character && skater->References().hands_level_control);
+    EXPECT_NE(skater->CharacterRagdollEntity(), Entity());
+    EXPECT_NE(skater->SkateRagdollEntity(), Entity());
+    EXPECT_NE(runner->CharacterRagdollEntity(), Entity());
+    EXPECT_TRUE(runner->Animator().HasState("stand"));
+    Step(30);
+    EXPECT_EQ(entities.Get<SimpleTriggerCounter>(skater->CharacterRagdollEntity()).value, 0);
+    EXPECT_EQ(entities.Get<SimpleTriggerCounter>(runner->CharacterRagdollEntity()).value, 0);
 }
 
 }  // namespace
