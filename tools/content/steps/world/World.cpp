@@ -1,5 +1,7 @@
-// Builds what the game rides: the riders' rigs and clips, the blocks, the tracks, and the catalog that lists them.
+// Builds what the game rides: the riders' rigs and clips, the blocks, the tracks, the sounds, and the catalog that
+// lists them.
 
+#include "content/sounds/Sounds.h"
 #include "content/world/Levels.h"
 #include "content/world/Rigs.h"
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv) {
         Content::CatalogPlan catalog;
         Content::PlanRiders(step, catalog);
         Content::PlanLevels(step, catalog);
+        Content::PlanSounds(step, catalog);
         catalog.PlanCatalog(step);
     });
 }
