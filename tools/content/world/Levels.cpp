@@ -431,16 +431,24 @@ Bytes WritePackage(Tolvex::LevelWriter& writer) {
     return WriteZip(writer.Files());
 }
 
+/// The grid with the settings that the game gives the volume's layers.
 Tolvex::VoxelFeatureDescription Grid() {
-    return {std::string(VOLUME), engine::int3(CHUNK_SIZE), engine::int3(CHUNK_RESOLUTION), LAYERS,
-            Tolvex::VoxelFeatureDescription::SEAMLESS_OVERLAP};
+    Tolvex::VoxelFeatureDescription grid(std::string(VOLUME), engine::int3(CHUNK_SIZE), engine::int3(CHUNK_RESOLUTION),
+                                         LAYERS, Tolvex::VoxelFeatureDescription::SEAMLESS_OVERLAP);
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        grid.SetLayerDescription(layer, {.m_layer = layer,
+                                         .m_surface = 0.5f,
+                                         .m_colliderType = Tolvex::VoxelMeshColliderType::Full,
+                                         .m_hardEdgeMaterials = uint8_t(layer == HARD_LAYER ? 255 : 0)});
+    }
+    return grid;
 }
 
 Tolvex::LevelPlacement Place(const Placement& placement) {
     return {.identifier = placement.name, .transform = {.position = placement.at}};
 }
 
-Bytes BlockPackage(const BlockPlan& block) {
+Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     Tolvex::TerrainSculptor sculptor(Grid());
     std::vector<float2> outline = block.ground;
     const float bottom = Steps(block.floor - 8);
@@ -450,6 +458,11 @@ Bytes BlockPackage(const BlockPlan& block) {
     for (const Solid& solid : block.solids) {
         sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);
     }
+    return sculptor;
+}
+
+Bytes BlockPackage(const BlockPlan& block) {
+    const Tolvex::TerrainSculptor sculptor = Sculpt(block);
 
     Tolvex::LevelWriter writer(block.id);
     writer.SetMetadata(Scrimlands::LevelFormat::SPORT, block.sport->name);
@@ -569,6 +582,19 @@ const std::vector<std::pair<std::string, float3>> LANE_OFFSETS{
     {"FREERUN", {0, 26, 24}}, {"SKATE", {0, 6, 12}}, {"BMX", {0, 0, 0}}};
 
 }  // namespace
+
+BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::string& id) {
+    const Json* source = sportSource["blocks"].Find(id);
+    if (!source) throw FormatError(fmt::format("there is no block \"{}\"", id));
+    const auto found = std::ranges::find(SPORTS, sport, &SportStyle::lower);
+    if (found == SPORTS.end()) throw FormatError(fmt::format("there is no sport \"{}\"", sport));
+    const BlockPlan block = BlockLayout(id, *found, *source).Build();
+    BlockView view{
+        .terrain = Sculpt(block).Generate(), .ground = block.ground, .length = Steps(float(block.lengthSteps))};
+    for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
+    for (const SpotPlan& spot : block.spots) view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+    return view;
+}
 
 void PlanLevels(Step& step, CatalogPlan& catalog) {
     const std::string propsText = step.Read("blocks/props.json");
