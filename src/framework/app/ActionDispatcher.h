@@ -7,6 +7,8 @@ class ActionDispatcher : public Object {
 public:
     /// Refused, with an error in the log, from inside a dispatched action.
     void AddAction(Action action);
+    /// Whether the queued actions are running now, when `AddAction` refuses.
+    bool IsDispatching() const { return m_dispatching; }
     /// Runs the actions in order. One that throws is reported and does not stop the others.
     void Dispatch();
 

@@ -11,8 +11,8 @@ class SportData {
 public:
     static constexpr std::string_view DEFAULT_ICON = "default";
     static constexpr std::string_view FREERUN_ICON = "sport_image_freerun";
-    static constexpr std::string_view BMX_ICON = "images/sports/bmx/athlete_bmx";
-    static constexpr std::string_view SKATE_ICON = "images/sports/skate/athlete_skate";
+    static constexpr std::string_view BMX_ICON = "sport_image_bmx_2";
+    static constexpr std::string_view SKATE_ICON = "sport_image_skate_2";
 
     // Of the selected sport.
     static Color GetCurrentSportColor();

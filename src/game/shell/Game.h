@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+
 #include "foundation/lifetime/Event.h"
 #include "framework/app/App.h"
 #include "framework/app/AppEntryPoint.h"
@@ -170,6 +172,8 @@ public:
     void SetFixedStepFrameRate(int level);
     float GetFramerate() const { return static_cast<float>(m_frameRateTicks); }
     void PreventAutoPerf(bool prevent);
+    /// Whether the automatic performance control may return to a higher frame rate.
+    void SetCanUpscaleAutoPerf(bool canUpscale) { m_canUpscaleAutoPerf = canUpscale; }
     /// Reads "PERFORMANCE_KEY" and applies the level it names.
     void ApplyPerformanceSetting();
     /// The level last applied, and the one that the player's setting forces (0: automatic).
@@ -192,6 +196,8 @@ public:
     void OnStart() override;
     void OnAddressablesInitialized() override;
     std::shared_ptr<Tolvex::ILoginResponse> CreateLoginResponse() const override;
+    /// The type that the login's answer is read as; `CreateLoginResponse` makes one.
+    static std::type_index GetLoginResponseType();
     StringMap GetLoginHeaders() override;
     Ptr<Tolvex::MockServerImplementation> CreateMockServerImplementation() override { return {}; }
     Tolvex::ServerConnectionSettings ServerConnectionSettings() const override;

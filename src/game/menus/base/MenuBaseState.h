@@ -2,6 +2,7 @@
 
 #include "framework/app/ui/VisualState.h"
 #include "game/hometrack/model/AutoFill.h"
+#include "game/hometrack/model/DeckData.h"
 #include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/protocol/Enums.h"
 
@@ -12,6 +13,7 @@ class PopupHandle;
 namespace Scrimlands {
 
 class GameState;
+class GhostController;
 class JamButtonUI;
 class LevelBlockShopUIA;
 class LevelControl;
@@ -20,6 +22,7 @@ class OverallEntryUI;
 class Spot;
 class TimerUI;
 class TrackOverviewTrackPieceUI;
+class ZVTutorialFingerUIA;
 
 /// The screen that is shown while the rider stands on a loaded track between runs: the lobbies and the run-finish and
 /// run-failure screens derive from it. It binds the frame's actions, shows and hides the frame's parts, fills what
@@ -123,18 +126,32 @@ public:
     virtual void StartRun();
     /// The spot of the selected sport's lane nearest the camera along x; null without spots.
     Spot* findClosestSpot() const;
+    /// Whether this is a run-finish screen, whose claim button claims a rank challenge. Every such screen is named
+    /// for it ("HomeTrackRunFinishState"); one named otherwise overrides this.
+    virtual bool IsRunFinishScreen() const { return ToString().ends_with("RunFinishState"); }
+    /// The ghosts of a jam lobby, which stop following while the track overview shows; null elsewhere.
+    virtual GhostController* JamLobbyGhosts() const { return nullptr; }
 
     // The missions panel.
     void updateMissionUI(MissionGameMode _missionGameMode);
     void claimMissionRewards(MissionGameMode _missionGameMode, const std::string& _missionId);
-    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport,
-                              const std::optional<std::string>& _timeString, int _gemCost);
     void skipMissionTimer(MissionGameMode _missionGameMode);
 
     // The rank-challenge panel.
     void updateChallengeUI();
     void skipChallengeTimer();
-    void onChallengeTimerChange(Sport _sport, const std::optional<std::string>& _timeString, int _gemCost);
+    /// Handlers of the managers' countdown events; an empty text means that the countdown has ended.
+    void onChallengeTimerChange(Sport _sport, const std::string& _timeString, int _gemCost);
+    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,
+                              int _gemCost);
+    /// The same, with no text for an ended countdown.
+    void onChallengeTimerChange(Sport _sport, const std::optional<std::string>& _timeString, int _gemCost) {
+        onChallengeTimerChange(_sport, _timeString.value_or(std::string()), _gemCost);
+    }
+    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport,
+                              const std::optional<std::string>& _timeString, int _gemCost) {
+        onMissionTimerChange(_missionGameMode, _sport, _timeString.value_or(std::string()), _gemCost);
+    }
     bool isChallengeOnTimer() const;
     virtual bool hasClaimableMissions() const;
 
@@ -188,9 +205,8 @@ protected:
 private:
     void RegisterActions();
     void BindBadges(const std::vector<std::pair<NotificationElementUIA*, std::string>>& badges);
-    void AddStatRow(float value, std::string_view labelId, std::string_view unitId);
     /// The steps that end every change of the lane.
-    void CommitLaneChange(bool writeDeck);
+    void CommitLaneChange(bool writeDeck, const DeckData& deck);
     /// Destroys the block at `index` and puts a new one of `blockId` where it stood.
     void ReplaceBlockAt(int index, const std::string& blockId);
     void ShowJamOver(const std::string& bailTextId);
@@ -199,6 +215,9 @@ private:
 
     bool m_trackOverviewActive = false;
     Ptr<TimerUI> m_jamTimer;
+    Ptr<ZVTutorialFingerUIA> m_claimFinger;
+    bool m_missionSkipInFlight = false;
+    bool m_challengeSkipInFlight = false;
 };
 
 }  // namespace Scrimlands

@@ -7,6 +7,7 @@ namespace Scrimlands {
 
 class TimerUI;
 class ZVButtonSeasonContentUIA;
+class ZVContentProgressBarUIA;
 
 /// The season button of the top bar: the season and bonus bars, what can be claimed, and the season's countdown.
 class SeasonButtonUI : public BaseUI<ZVButtonSeasonUIA> {
@@ -33,7 +34,7 @@ protected:
 
 private:
     void SetClickAction(bool throughTutorial);
-    void TweenBar(UIElement bar, float previous, float current, void (ZVButtonSeasonContentUIA::*setter)(float));
+    void TweenBar(ZVContentProgressBarUIA& bar, float current);
 
     Ptr<ZVButtonSeasonContentUIA> m_content;
     Ptr<TimerUI> m_timer;

@@ -13,6 +13,7 @@ class FreerunDiscordPopup;
 class GenericErrorPopup;
 class LeagueProgressionPopup;
 class MailInboxPopup;
+class MailPopup;
 class MainMenuOfferPopup;
 class Mentor;
 class MentorUnlockPopup;
@@ -47,7 +48,15 @@ public:
     using PurchaseSuccess = std::function<void(const AddResourceResponseData&)>;
     using PurchaseFailure = std::function<void(PurchaseFailType)>;
 
+    /// The game's: its top bar and mentor buttons stay out of the pictures that popups take.
     PopupManager();
+    /// With what hides the overlays before a popup takes its picture; an application without them gives none.
+    explicit PopupManager(Action hideOverlays);
+
+    /// Hides whatever should not be in a popup's picture of the screen.
+    void HideOverlaysForCapture() const {
+        if (m_hideOverlays) m_hideOverlays();
+    }
 
     /// Makes a `T` and opens it; returns it before it is entered.
     template <class T>
@@ -56,7 +65,7 @@ public:
     }
     /// Opens `popup` at the next update, then runs `then` with it once it has been entered.
     template <class T>
-    Ptr<T> Open(Ptr<T> popup, Then<T> then = {}) {
+    Ptr<T> Open(Ptr<T> popup, std::type_identity_t<Then<T>> then = {}) {
         Action afterEnter;
         if (then)
             afterEnter = [weak = Weak<T>(popup), then = std::move(then)] {
@@ -72,6 +81,9 @@ public:
     Ptr<NameInputPopup> OpenNameInput(Then<ZvPopupState> _onCreate);
     Ptr<SportSelectionPopup> OpenSportSelection(std::function<void(Sport)> _onSportSelected);
     Ptr<RewardClaimPopup> OpenRewardClaim(Then<RewardClaimPopup> then = {});
+    /// Hands what a claim granted to its reward popup, which applies it as it reveals it; without a popup, applies it
+    /// and flies it to the counters at once. Call it whatever has closed since the claim began.
+    void DeliverReward(const Ptr<RewardClaimPopup>& _popup, const AddResourceResponseData& _resources);
     Ptr<OldSeasonProgressionPopup> OpenSeasonProgression();
     /// The pass offer of the season path.
     void OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, PurchaseFailure _onPurchaseFailure);
@@ -104,8 +116,8 @@ public:
     /// A titled notice with an "Ok" button.
     Ptr<GenericErrorPopup> OpenGenericError(const std::string& _title, const std::string& _content);
 
-    /// Whether the player of this session has a sport: chosen at the start, or progressed in one. The main menu asks
-    /// a new player once; a new session, with whatever account, starts without it.
+    /// Whether the signed-in player has a sport: chosen at the start, or progressed in one. The main menu asks a new
+    /// player once. It holds for the account that it was set for, and goes with the application.
     bool StarterSportChosen() const;
     void SetStarterSportChosen(bool _chosen);
 
@@ -122,6 +134,7 @@ private:
     void Enter(const Opening& opening);
     void FlushDeferred();
 
+    Action m_hideOverlays;
     std::optional<std::string> m_starterSportChosenBy;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;

@@ -78,7 +78,9 @@ protected:
 
 private:
     void CreateBackgroundBlur();
-    void ReleaseBackground();
+    /// Keeps the top bar and the mentor buttons out of the picture.
+    void HideOverlays();
+    void ReleaseBackground(bool restoreWorld);
 
     Ptr<Pravix::EngineRenderTexture> m_bgRenderTexture;
     int m_bgBlurIterations = DEFAULT_BLUR_ITERATIONS;

@@ -1,0 +1,294 @@
+#include "game/menus/mainmenu/NewMainMenuState.h"
+
+#include "framework/app/Log.h"
+#include "framework/app/camera/CameraManager.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/modes/GameModesColumn.h"
+#include "game/layouts/shop/ZVButtonContentShopButtonUIA.h"
+#include "game/layouts/sports/SportSelection.h"
+#include "game/layouts/tutorial/ZVTutorialFingerUIA.h"
+#include "game/menus/mainmenu/GameModeButtons.h"
+#include "game/menus/mainmenu/SportSelectionButtonUI.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/meta/jams/JamManager.h"
+#include "game/meta/leagues/LeagueManager.h"
+#include "game/meta/mail/TXMailManager.h"
+#include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/mentors/MentorsOverlay.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/shop/ShopManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/states/GameState.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/dev/DEV.h"
+
+namespace Scrimlands {
+
+namespace {
+
+constexpr char SHOP_CLICK[] = "main_menu_shop";
+constexpr float2 SHOP_BUTTON_OFFSET{-120, 40};
+
+/// Where the camera stands off the rider, by sport.
+float3 CameraOffset(Sport sport) {
+    switch (sport) {
+        case Sport::SKATE: return {0.25f, 0.1f, -3.5f};
+        case Sport::FREERUN: return {0.25f, 0.0f, -3.5f};
+        default: return {0.25f, -0.2f, -2.5f};
+    }
+}
+
+bool HasOngoingJams(Sport sport) {
+    return !Game::JamManager().GetOngoingJams(sport).empty();
+}
+
+bool HasRankPoints(Sport sport) {
+    return Game::LeagueManager().GetRankPoints(sport) > 0;
+}
+
+void DestroyFinger(Ptr<ZVTutorialFingerUIA>& finger) {
+    if (finger && !finger->IsDestroyed()) finger->Destroy();
+    finger = nullptr;
+}
+
+Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent) {
+    auto finger = New<ZVTutorialFingerUIA>(parent);
+    finger->SetParameterCurrentAnimation(finger->Parameters().m_animationBottomRight);
+    return finger;
+}
+
+}  // namespace
+
+NewMainMenuState::NewMainMenuState(GameState* gameState) : m_gameState(gameState) {}
+
+NewMainMenuState::~NewMainMenuState() = default;
+
+std::optional<std::string> NewMainMenuState::GetStateIDForAnalytics() const {
+    return "MainMenuState." + engine::EnumName(Game::SelectedSport());
+}
+
+SportSelectionButtonUI* NewMainMenuState::SportButton(Sport sport) const {
+    switch (sport) {
+        case Sport::FREERUN: return m_freerunSelectionButton.Get();
+        case Sport::SKATE: return m_skateSelectionButton.Get();
+        case Sport::BMX: return m_bmxSelectionButton.Get();
+        default: return nullptr;
+    }
+}
+
+// Entering
+
+void NewMainMenuState::OnEnter() {
+    SportManager& sports = Game::SportManager();
+    m_hasNotProgressed = std::ranges::all_of(std::array{Sport::FREERUN, Sport::SKATE, Sport::BMX},
+                                             [&](Sport sport) { return sports.GetLevel(sport) == 1; });
+    PopupManager& popups = Game::Popups();
+    if (!popups.StarterSportChosen()) popups.SetStarterSportChosen(!m_hasNotProgressed);
+
+    Game::FTUEManager().MarkFTUEDisabled();
+    Game::Instance().PreventAutoPerf(false);
+    State::OnEnter();
+
+    m_baseElement = UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize());
+    m_baseElement.SetName("MainMenu");
+    DEV::CREATE_DEV_TOOL_BUTTON(m_baseElement);
+    DEV::FETCH_DEV_BLOCKS();
+
+    m_gameModeContainer = New<ZVContainerGameModesUIA>(m_baseElement);
+    CreateGameModeButtons();
+    m_sportSelectionContainer = New<ZVMenuSportSelectionUIA>(m_baseElement);
+    CreateSportButtons();
+    CreateShopButton();
+
+    Game::JamManager().FetchJams(Bind(this, &NewMainMenuState::onJamsFetched));
+    Game::Instance().OnSportChanged.Add(this, &NewMainMenuState::onSportChanged);
+    m_hasForcedMail = Game::MailManager().ShowForcedMail(popups);
+    ApplyOfferRule();
+    if (GameState* gameState = m_gameState.Get(); gameState && gameState->Run()) gameState->Run()->Reset();
+}
+
+void NewMainMenuState::CreateGameModeButtons() {
+    const UIElement column = m_gameModeContainer->BaseElement();
+    m_rankTrialsButton = New<RankTrialsButtonUI>(column);
+    m_leagueButton = New<LeagueButtonUI>(column);
+    m_eventButtons = New<EventButtonsUI>(column);
+}
+
+void NewMainMenuState::DestroyGameModeButtons() {
+    DestroyFinger(m_rankTrialsFTUEFinger);
+    DestroyFinger(m_jamsFTUEFinger);
+    if (m_eventButtons) m_eventButtons->Destroy();
+    if (m_leagueButton) m_leagueButton->Destroy();
+    if (m_rankTrialsButton) m_rankTrialsButton->Destroy();
+}
+
+void NewMainMenuState::CreateSportButtons() {
+    const UIElement row = m_sportSelectionContainer->BaseElement();
+    m_freerunSelectionButton = New<SportSelectionButtonUI>(row, Sport::FREERUN, false);
+    m_skateSelectionButton = New<SportSelectionButtonUI>(row, Sport::SKATE, false);
+    m_bmxSelectionButton = New<SportSelectionButtonUI>(row, Sport::BMX, false);
+}
+
+void NewMainMenuState::CreateShopButton() {
+    m_shopButtonContainer =
+        UIElement::Create(m_baseElement, FixedSize(SHOP_BUTTON_SIZE).PivotAndAlignment(1).Offset(SHOP_BUTTON_OFFSET.x),
+                          FixedSize(SHOP_BUTTON_SIZE).PivotAndAlignment(0).Offset(SHOP_BUTTON_OFFSET.y));
+    auto button = New<ZVButtonBaseUIA>(m_shopButtonContainer);
+    button->SetParameterButtonControllerEnabled(true);
+    button->SetParameterOuterOutlineVisible(true);
+    button->SetParameterButtonAction(SHOP_CLICK);
+    button->SetAction(SHOP_CLICK, Bind(this, &NewMainMenuState::onShopClicked));
+    New<ZVButtonContentShopButtonUIA>(button->ContentContainer());
+}
+
+void NewMainMenuState::onShopClicked() {
+    Game::PlaySound("/UI/os-open-shop");
+    FTUE::Press(FTUE::SHOP_BUTTON, [] { Game::Popups().OpenShop(); });
+}
+
+// Focus
+
+void NewMainMenuState::OnFocus() {
+    State::OnFocus();
+    Game::Instance().PreventAutoPerf(false);
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) {
+        overlay->ShowSettingsButton();
+        overlay->ShowMessagingButton();
+        overlay->ShowSeasonProgression();
+        overlay->ShowBaseAndTicketResources();
+        overlay->ShowCustomizeButton(Bind(this, &NewMainMenuState::enterCustomizationState));
+        overlay->ShowMentors(false);
+    }
+    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->ShowMentors();
+    m_shopButtonContainer.SetActivity(true);
+    m_sportSelectionContainer->BaseElement().SetActivity(true);
+
+    PopupManager& popups = Game::Popups();
+    if (m_hasNotProgressed && !popups.StarterSportChosen()) {
+        popups.OpenSportSelection([](Sport) {});
+        popups.SetStarterSportChosen(true);
+    } else if (!checkMentorUnlock()) {
+        After(POPUP_DELAY_SECONDS, Bind(this, &NewMainMenuState::CheckTutorialPopup));
+    }
+
+    m_gameModeContainer->BaseElement().SetActivity(true);
+    m_offFocus = false;
+    PlaceCamera();
+    UpdateFingers(true);
+}
+
+void NewMainMenuState::CheckTutorialPopup() {
+    const Sport sport = Game::SelectedSport();
+    FTUE::AllowPopup(FTUE::TUTORIAL_POPUP_MAIN_MENU, GetStateIDForAnalytics().value_or(""),
+                     HasOngoingJams(sport) || HasRankPoints(sport));
+    FTUE::Press(
+        FTUE::TUTORIAL_POPUP_MAIN_MENU, [] {}, true);
+}
+
+void NewMainMenuState::OnUnfocus() {
+    State::OnUnfocus();
+    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideCustomizeButton();
+    m_offFocus = true;
+}
+
+void NewMainMenuState::OnExecute() {
+    State::OnExecute();
+    DEV::READ_HOTKEYS();
+}
+
+void NewMainMenuState::OnExit() {
+    State::OnExit();
+    if (m_baseElement) m_baseElement.Destroy();
+    m_baseElement = {};
+    Game::Instance().OnSportChanged.Remove(this);
+    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
+    App::CameraManager().SetVerticalFov(DEFAULT_FIELD_OF_VIEW);
+    Game::Shop().ClearOfferAtMainMenuCoroutines();
+}
+
+// The popups that the menu opens by itself
+
+bool NewMainMenuState::checkMentorUnlock() {
+    const Sport sport = Game::SelectedSport();
+    if (!Game::MentorsManager().IsUnlockAvailable(sport)) return false;
+    Game::Popups().OpenMentorUnlock(sport);
+    return true;
+}
+
+void NewMainMenuState::ApplyOfferRule() {
+    if (m_hasForcedMail || m_hasNotProgressed || !Game::Popups().StarterSportChosen()) return;
+    if (Game::MentorsManager().IsUnlockAvailable(Game::SelectedSport())) return;
+    // Dropped with the menu when it is left first.
+    After(POPUP_DELAY_SECONDS, Bind(this, &NewMainMenuState::OfferAtMainMenu));
+}
+
+void NewMainMenuState::OfferAtMainMenu() {
+    Game::Shop().OfferAtMainMenuIfPossible();
+}
+
+void NewMainMenuState::enterCustomizationState() {
+    Log::Error("CustomizeState is not part of this build; nothing opens");
+}
+
+// Camera and tutorial fingers
+
+void NewMainMenuState::PlaceCamera() {
+    GameState* gameState = m_gameState.Get();
+    if (!gameState) return;
+    float3 rotation{};
+    const float3 position =
+        gameState->CalculateCameraPositionBetweenSpots(rotation, -std::numeric_limits<float>::infinity());
+    CameraManager& camera = App::CameraManager();
+    camera.TweenTo(position + CameraOffset(Game::SelectedSport()), quaternion(1, 0, 0, 0), CAMERA_TWEEN_SECONDS);
+    camera.SetVerticalFov(MENU_FIELD_OF_VIEW);
+}
+
+void NewMainMenuState::UpdateFingers(bool onFocus) {
+    DestroyFinger(m_rankTrialsFTUEFinger);
+    DestroyFinger(m_jamsFTUEFinger);
+    const Sport sport = Game::SelectedSport();
+    const std::string stateId = FTUE::ActiveStateId();
+
+    const bool rankSkip = Game::MentorsManager().CanUpgradeAnyMentor(sport);
+    if (m_rankTrialsButton && m_rankTrialsButton->UIA() &&
+        FTUE::ShowFinger(FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, stateId, rankSkip)) {
+        m_rankTrialsFTUEFinger = CreateFinger(m_rankTrialsButton->UIA()->ZVButtonBase().ContentContainer());
+    }
+
+    const bool jamsSkip = onFocus ? Game::SportManager().GetRank(sport) == 1 || HasOngoingJams(sport) ||
+                                        Game::PlayerData().CanChangeName() || HasRankPoints(sport)
+                                  : HasOngoingJams(sport) || HasRankPoints(sport);
+    if (m_leagueButton && m_leagueButton->UIA() && FTUE::ShowFinger(FTUE::MAIN_MENU_JAMS_BUTTON, stateId, jamsSkip)) {
+        Log::Error("CREATING JAMS FINGER");
+        m_jamsFTUEFinger = CreateFinger(m_leagueButton->UIA()->ZVButtonBase().ContentContainer());
+    }
+}
+
+// A change of sport
+
+void NewMainMenuState::onSportChanged(Sport, Sport) {
+    Game::FTUEManager().MarkFTUEDisabled();
+    for (const Sport sport : {Sport::FREERUN, Sport::BMX, Sport::SKATE}) {
+        if (SportSelectionButtonUI* button = SportButton(sport)) button->UpdateContent();
+    }
+    DestroyGameModeButtons();
+    CreateGameModeButtons();
+    if (GameState* gameState = m_gameState.Get(); gameState && gameState->Run()) gameState->Run()->OnSportChanged();
+    if (m_offFocus) {
+        m_gameModeContainer->BaseElement().SetActivity(false);
+    } else {
+        PlaceCamera();
+    }
+    checkMentorUnlock();
+    UpdateFingers(false);
+    ApplyOfferRule();
+}
+
+}  // namespace Scrimlands

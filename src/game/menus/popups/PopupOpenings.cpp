@@ -1,0 +1,134 @@
+// The openings of the game's popups.
+
+#include "framework/app/Log.h"
+#include "framework/app/localization/LocalizationManager.h"
+#include "game/menus/popups/OverlayPopups.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/meta/mentors/Mentor.h"
+#include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/mentors/MentorsOverlay.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/shop/ShopManager.h"
+#include "game/protocol/records/Inventory.h"
+#include "game/shell/Game.h"
+
+namespace Scrimlands {
+
+namespace {
+
+/// An opening of a popup whose screen is not part of this build: it is named in the log and nothing opens.
+template <class T>
+Ptr<T> Unavailable(std::string_view popup) {
+    Log::Error(fmt::format("{} is not part of this build; nothing opens", popup));
+    return {};
+}
+
+}  // namespace
+
+PopupManager::PopupManager()
+    : PopupManager([] {
+          if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
+          if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
+      }) {}
+
+// The popups of the other screens
+
+Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState>) {
+    return Unavailable<NameInputPopup>("NameInputPopup");
+}
+
+Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)>) {
+    return Unavailable<SportSelectionPopup>("SportSelectionPopup");
+}
+
+Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup>) {
+    return Unavailable<RewardClaimPopup>("RewardClaimPopup");
+}
+
+void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>&, const AddResourceResponseData& _resources) {
+    Game::Instance().ApplyResources(&_resources);
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->GiveResources(_resources.addedResourceGroups);
+}
+
+Ptr<OldSeasonProgressionPopup> PopupManager::OpenSeasonProgression() {
+    return Unavailable<OldSeasonProgressionPopup>("OldSeasonProgressionPopup");
+}
+
+void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, PurchaseFailure _onPurchaseFailure) {
+    OpenPremiumPassOffer("seasonPath_purchase", std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure));
+}
+
+void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess, PurchaseFailure) {
+    if (!Game::Shop().GetFirstPlacementByLocation(_location)) return;
+    Unavailable<PremiumPassOfferPopup>("PremiumPassOfferPopup");
+}
+
+Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
+    return Unavailable<MailInboxPopup>("MailInboxPopup");
+}
+
+Ptr<SettingsPopup> PopupManager::OpenSettings() {
+    return Unavailable<SettingsPopup>("SettingsPopup");
+}
+
+Ptr<FreerunDiscordPopup> PopupManager::OpenFreerunDiscordPopup() {
+    return Unavailable<FreerunDiscordPopup>("FreerunDiscordPopup");
+}
+
+Ptr<RatingPopup> PopupManager::OpenRatingPopup() {
+    return Unavailable<RatingPopup>("RatingPopup");
+}
+
+void PopupManager::OpenMentors() {
+    MentorsManager& mentors = Game::MentorsManager();
+    const Sport sport = Game::SelectedSport();
+    const int streetCred = Game::PlayerData().StreetCred();
+    for (const auto& [style, mentor] : mentors.GetMentors(sport)) {
+        if (streetCred >= mentors.GetRequiredStreetCred(mentor->m_level)) {
+            Log::Error(fmt::format("found mentor to upgrade {} {}", engine::EnumName(style), mentor->m_mentorId));
+        }
+    }
+    OpenMentors(mentors.GetMentorData(sport, TrickStyle::NONE));
+}
+
+void PopupManager::OpenMentors(const Mentor&) {
+    Unavailable<MentorsPopup>("MentorsPopup");
+}
+
+void PopupManager::OpenTrickUpgrade(const Ptr<Trick>&, Action) {
+    Unavailable<TrickUpgradePopup>("TrickUpgradePopup");
+}
+
+Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
+    return Unavailable<MentorUnlockPopup>("MentorUnlockPopup");
+}
+
+Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
+    return Unavailable<RankProgressionPopup>("RankProgressionPopup");
+}
+
+Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
+    return Unavailable<LeagueProgressionPopup>("LeagueProgressionPopup");
+}
+
+Ptr<ShopPopup> PopupManager::OpenShop() {
+    return Unavailable<ShopPopup>("ShopPopup");
+}
+
+Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string&) {
+    return Unavailable<OutOfResourcesPopup>("OutOfResourcesPopup");
+}
+
+void PopupManager::OpenMainMenuOffer(const std::string& _location) {
+    ShopManager& shop = Game::Shop();
+    for (const PlacementResponseData* placement : shop.GetPlacementsByLocation(_location)) {
+        if (placement && !shop.CheckIfPlacementIsEmptyOrOfferUniqueContentsAreOwned(*placement)) {
+            Unavailable<MainMenuOfferPopup>("MainMenuOfferPopup");
+            return;
+        }
+    }
+    Log::Error("no suitable placement for main menu offer");
+}
+
+}  // namespace Scrimlands

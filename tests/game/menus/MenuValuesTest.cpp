@@ -1,0 +1,97 @@
+#include "game/menus/SportData.h"
+#include "game/menus/base/LaneEdits.h"
+#include "game/menus/base/MenuBaseState.h"
+#include "game/menus/base/PanelTexts.h"
+#include "game/meta/missions/Mission.h"
+#include "game/runs/scoring/RunMissionData.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST(SportData, EverySportHasItsColoursAndUnknownOnesFallBack) {
+    struct Row {
+        Sport sport;
+        std::string_view main, background;
+    };
+    for (const Row row : {Row{Sport::NONE, "666666", "999999"}, Row{Sport::FREERUN, "6094CB", "2A5D93"},
+                          Row{Sport::BMX, "FF852B", "A6450E"}, Row{Sport::SKATE, "A96BC8", "6A2B8A"}}) {
+        EXPECT_EQ(SportData::GetSportColor(row.sport), Color(row.main)) << engine::EnumName(row.sport);
+        EXPECT_EQ(SportData::GetSportBackgroundColor(row.sport), Color(row.background));
+        EXPECT_EQ(SportData::GetSportColor(row.sport).a, 1) << "opaque";
+    }
+    EXPECT_EQ(SportData::GetSportColor(Sport(42)), Color("666666"));
+    EXPECT_EQ(SportData::GetZVYellowColor(), Color("ffc732"));
+    EXPECT_EQ(SportData::GetSportIcon(Sport::FREERUN), "sport_image_freerun");
+    EXPECT_EQ(SportData::GetSportIcon(Sport::NONE), "default");
+    EXPECT_EQ(SportData::GetSportIcon(Sport(9)), "default");
+    EXPECT_NE(SportData::GetSportIcon(Sport::BMX), SportData::GetSportIcon(Sport::SKATE));
+}
+
+TEST(BlockShuffle, TheSequenceIsTheSameFixedOrderOnEveryCall) {
+    EXPECT_EQ(MenuBaseState::GenerateShuffledSequence(0, 4), (std::vector<int>{2, 3, 1, 4, 0}));
+    EXPECT_EQ(MenuBaseState::GenerateShuffledSequence(0, 4), (std::vector<int>{2, 3, 1, 4, 0}));
+    EXPECT_EQ(MenuBaseState::GenerateShuffledSequence(3, 3), (std::vector<int>{3}));
+    EXPECT_EQ(MenuBaseState::GenerateLinearSequence(-1, 2), (std::vector<int>{-1, 0, 1, 2}));
+    std::vector<int> seven = MenuBaseState::GenerateShuffledSequence(0, 6);
+    std::ranges::sort(seven);
+    EXPECT_EQ(seven, MenuBaseState::GenerateLinearSequence(0, 6)) << "a permutation";
+    EXPECT_THROW(MenuBaseState::GenerateShuffledSequence(2, 1), std::invalid_argument);
+    EXPECT_THROW(MenuBaseState::GenerateLinearSequence(2, 1), std::invalid_argument);
+}
+
+using Lane = std::vector<std::string>;
+
+TEST(BlockShuffle, ShufflesCycleThePiecesThroughFiveOrdersAndKeepTheEnds) {
+    Lane lane{"start", "P1", "P2", "P3", "P4", "P5", "end"};
+    const std::vector<Lane> expected{
+        {"start", "P3", "P4", "P2", "P5", "P1", "end"}, {"start", "P2", "P5", "P4", "P1", "P3", "end"},
+        {"start", "P4", "P1", "P5", "P3", "P2", "end"}, {"start", "P5", "P3", "P1", "P2", "P4", "end"},
+        {"start", "P1", "P2", "P3", "P4", "P5", "end"},
+    };
+    for (const Lane& next : expected) {
+        ASSERT_TRUE(LaneEdits::ShufflePieces(lane));
+        EXPECT_EQ(lane, next);
+    }
+}
+
+TEST(BlockShuffle, ALaneTooShortOrAPlaceOutsideItChangesNothing) {
+    Lane shortLane{"start", "P1", "P2", "end"};
+    EXPECT_FALSE(LaneEdits::ShufflePieces(shortLane));
+    EXPECT_EQ(shortLane, (Lane{"start", "P1", "P2", "end"}));
+    EXPECT_FALSE(LaneEdits::Swap(shortLane, 1, 4));
+    EXPECT_FALSE(LaneEdits::Swap(shortLane, -1, 2));
+    EXPECT_EQ(shortLane, (Lane{"start", "P1", "P2", "end"}));
+    EXPECT_TRUE(LaneEdits::Swap(shortLane, 1, 2));
+    EXPECT_EQ(shortLane, (Lane{"start", "P2", "P1", "end"}));
+}
+
+TEST(BlockShuffle, ALaneRebuiltFromInfosFillsItsPlacesFromTheRight) {
+    using Plan = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 7, true), (Plan{{5, 2}, {4, 3}, {3, 1}, {2, 4}, {1, 0}}));
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 7, false), (Plan{{5, 0}, {4, 1}, {3, 2}, {2, 3}, {1, 4}}));
+    const auto whole = LaneEdits::ReplacementPlan(7, 7, false);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->front(), (std::pair{6, 0}));
+    EXPECT_EQ(whole->back(), (std::pair{0, 6}));
+    EXPECT_EQ(LaneEdits::ReplacementPlan(6, 7, false), std::nullopt) << "neither the pieces nor the lane";
+    EXPECT_EQ(LaneEdits::ReplacementPlan(5, 4, false), std::nullopt) << "a lane too short to take them";
+}
+
+TEST(MenuPanels, RunStatisticsListOnlyWhatTheRunDidInWholeNumbers) {
+    RunMissionData run;
+    EXPECT_TRUE(RunStatisticRows(run).empty());
+    run.totalAirTime = 2.9f;
+    run.totalRolls = 3;
+    run.totalGrindDistance = 0.4f;
+    EXPECT_EQ(RunStatisticRows(run),
+              (std::vector<std::string>{"end_run_air_time 2unit_seconds", "end_run_grind_distance 0unit_metres",
+                                        "end_run_rolls 3"}));
+}
+
+TEST(MenuPanels, AMissionThatAsksForNothingIsCompleteRatherThanUndefined) {
+    EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 3, .requiredAmount = 5}), 0.6f);
+    EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 0, .requiredAmount = 0}), 1.0f);
+}
+
+}  // namespace
+}  // namespace Scrimlands
