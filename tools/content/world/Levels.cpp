@@ -760,7 +760,7 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
             step.Add("track " + trackId, {tracksText, sources["bmx"], sources["skate"], sources["freerun"]},
                      [trackId, placements, sublevels](Output& output) {
                          engine::TypeRegistry types;
-                         Tolvex::RegisterComponent<Tolvex::SportIdComponent>(types, "sport_id");
+                         Tolvex::RegisterComponent<Tolvex::SportIdComponent>(types, "SportIdComponent");
                          Tolvex::LevelWriter writer(trackId, std::move(types));
                          writer.SetPlacements(Scrimlands::LevelFormat::SUB_LEVELS, placements);
                          writer.SetPlacements(Scrimlands::LevelFormat::PREFABS, {});
