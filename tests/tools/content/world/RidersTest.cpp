@@ -155,6 +155,21 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
             }
             EXPECT_GT(covered, (high.x - low.x) * (high.y - low.y) / 4 / 12) << sport << " " << state;
         }
+        // Each body of the sport's ragdolls follows the bone of its name.
+        const std::map<std::string, std::vector<std::string>> ragdolls{
+            {"bmx", {"ragdoll_character_skate", "ragdoll_BMX_01"}},
+            {"skate", {"ragdoll_character_skate", "ragdoll_skate_01"}},
+            {"freerun", {"ragdoll_character_skate"}}};
+        for (const std::string& ragdoll : ragdolls.at(sport)) {
+            const Ptr<engine::SceneTemplate> bodies =
+                catalog.Require<engine::SceneTemplate>("RemoteAssets/Ragdolls/" + ragdoll + ".prefab");
+            engine::SceneObject& instance = engine.Scene().Instantiate(*bodies);
+            for (const Ptr<engine::SceneObject>& body : instance.Children()) {
+                if (body->Name().ends_with("_wheel")) continue;
+                EXPECT_TRUE(object.FindDescendant(body->Name())) << sport << " lacks the bone " << body->Name();
+            }
+            instance.Destroy();
+        }
         object.Destroy();
         engine.Frames(1);
     }
