@@ -175,5 +175,43 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     }
 }
 
+TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
+    Testing::TestEngine engine({.size = {480, 360}});
+    for (const char* name :
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder"}) {
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    }
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.position = {0, 1.1f, -3.4f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+    const Json tricks = Source("clips/tricks.json");
+    const std::vector<std::string> shown{
+        "tricks/bmx/tailwhip",    "tricks/bmx/barspin",       "tricks/bmx/superman",     "tricks/skate/kickflip",
+        "tricks/skate/indy_grab", "tricks/freerun/side_flip", "tricks/freerun/star_jump"};
+    for (const auto& [path, clip] : tricks.AsObject()) {
+        const Ptr<engine::AnimationClip> loaded = engine.Assets().Load<engine::AnimationClip>(path);
+        ASSERT_TRUE(loaded) << path;
+        EXPECT_NEAR(loaded->Length(), clip["length"].AsNumber(), 1e-4) << path;
+        if (std::ranges::find(shown, path) == shown.end()) continue;
+        const std::string sport = clip["sport"].AsString();
+        engine::SceneObject& rig = engine.Scene().Instantiate(
+            *catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_" + sport + ".prefab"));
+        rig.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        engine.Frames(1);
+        auto& animator = *rig.GetBehaviour<engine::Animator>();
+        animator.SetOverride("trick", loaded);
+        animator.Play("trick");
+        for (int frame = 1; frame <= 3; ++frame) {
+            engine.Frames(int(loaded->Length() * 60 / 4));
+            std::string name = path.substr(path.rfind('/') + 1);
+            engine.Snapshot(fmt::format("trick-{}-{}-{}", sport, name, frame));
+        }
+        rig.Destroy();
+        engine.Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Content
