@@ -49,19 +49,21 @@ RigFrame Frame(const std::string& sport) {
     return rig;
 }
 
-/// The lowest point of the body's ragdoll: the joints of its bodies, less their radii (those of the ragdoll
-/// template: the shins end 0.15 above the ankle).
+/// The lowest point of the body's ragdoll: the ends of its bodies, less their radii (those of the ragdoll template:
+/// the shins end 0.15 above the ankle), with the upper body swayed as far down as the pelvis can take it.
 float LowestRagdollPoint(const RigFrame& rig, const std::vector<BonePose>& pose) {
     const std::vector<engine::float4x4> world = rig.skeleton.World(pose);
     const auto at = [&](const char* bone, float3 local) {
         return engine::TransformPoint(world[rig.skeleton.Require(bone)], local).y;
     };
+    // The upper body hangs from the pelvis, whose sway moves it by up to 0.95 × 0.5 of a unit.
+    constexpr float SWAY = 0.475f;
     float lowest = at("hips", {0, 0, 0}) - 0.1f;
     for (const char* side : {"l", "r"}) {
         lowest = std::min(lowest, at(fmt::format("shin_{}", side).c_str(), {0, -0.26f, 0}) - 0.05f);
-        lowest = std::min(lowest, at(fmt::format("forearm_{}", side).c_str(), {0, -0.22f, 0}) - 0.045f);
+        lowest = std::min(lowest, at(fmt::format("forearm_{}", side).c_str(), {0, -0.22f, 0}) - 0.045f - SWAY);
     }
-    return lowest;
+    return std::min(lowest, at("back", {0, -0.06f, 0}) - 0.12f - SWAY);
 }
 
 TEST(RidersTest, EveryRidingPoseKeepsTheRagdollOffTheGroundAndTheRail) {
