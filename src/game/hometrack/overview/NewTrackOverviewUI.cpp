@@ -136,8 +136,15 @@ void NewTrackOverviewUI::CreateButtons() {
         *slot.button = New<ZVButtonBaseUIA>(slot.place, ZVButtonBaseParams{.m_outerOutlineVisible = true,
                                                                            .m_buttonAction = slot.actionKey,
                                                                            .m_buttonControllerEnabled = true});
+        (*slot.button)->SetActionListener(&uia);
         *slot.content = New<ZVButtonContentWrappingTextUIA>((*slot.button)->ContentContainer());
         (*slot.content)->ZVTextHeader().SetParameterTextString(Localized(slot.textId));
+    }
+    // The slots' own buttons would send the same keys: only the plates answer presses.
+    for (Button* slotButton : {&uia.GoButtonController(), &uia.DoneButtonController(),
+                               &uia.BestBlocksButtonController(), &uia.BestTricksButtonController(),
+                               &uia.RandomiseBlocksButtonController(), &uia.ClearAllTricksButtonController()}) {
+        slotButton->SetEnabled(false);
     }
     m_buttons = {m_goButton.Get(),
                  m_doneButton.Get(),
@@ -293,7 +300,6 @@ void NewTrackOverviewUI::DoneClicked() {
 
 void NewTrackOverviewUI::GoClicked() {
     m_goButton->SetParameterButtonControllerEnabled(false);
-    UIA()->GoButtonController().SetEnabled(false);
     if (MenuBaseState* menuBase = m_menuBase.Get()) menuBase->StartRun();
 }
 
