@@ -3,9 +3,12 @@
 #include "engine/platform/local/StandIns.h"
 #include "framework/app/App.h"
 #include "framework/app/config/DeploymentSettings.h"
+#include "framework/app/managers/ConsentManager.h"
 #include "framework/app/states/StateManager.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
+#include "game/shell/consent/ZVCmpConsentManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 
@@ -134,6 +137,35 @@ TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     // The expired tokens are no longer offered to the backend.
     EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(PhoneJourney, DeletingTheAccountForgetsThePlayerEverywhere) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::optional<std::string> loginId = App::AccountManager().LoginId();
+    ASSERT_TRUE(loginId);
+
+    const Game* before = Game::TryInstance();
+    Game::Cmp().GDPRDeleteMeRequest();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return Game::TryInstance() && Game::TryInstance() != before; }, 60))
+        << Report();
+    m_driver.Step(2);
+    EXPECT_EQ(Services().attribution.CountCalls("ForgetMe"), 1);
+    EXPECT_GE(Services().ads.CountCalls("SetUserId(\"gdprDeleteMe\")"), 1);
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_FALSE(App::ConsentManager().GetToSAfterLoginConsent());
+    // The banner is asked again, since the saved answers are gone.
+    ASSERT_TRUE(AnswerBanner("REJECT")) << Report();
 }
 
 }  // namespace
