@@ -16,6 +16,7 @@ namespace {
 
 /// Of velocity casts that are drawn.
 constexpr float4 WHITE{1, 1, 1, 1};
+constexpr float AHEAD = 10;
 constexpr float FAR_AHEAD = 100;
 
 engine::EntityManager& Entities() {
@@ -42,6 +43,16 @@ void SetRigActive(const IPlayer& player, bool active) {
 
 Scrimlands::ColliderCast CastShape(std::optional<engine::CastHit> hit, float3 start, float3 direction) {
     return {start, start + direction, hit};
+}
+
+/// A rider at rest has no direction to look in; the cast then has no length and hits nothing.
+Raycast AlongVelocity(const IPlayer& player, float3 offset, float length) {
+    const float3 direction = engine::NormalizeSafe(LinearVelocity(player));
+    if (direction == float3(0)) {
+        const float3 start = WorldPosition(player) + offset;
+        return {start, start, std::nullopt};
+    }
+    return PlayerExtensions::RayCast(player, offset, direction * length);
 }
 
 }  // namespace
@@ -106,19 +117,13 @@ Raycast RayCast(const IPlayer& player, float3 offset, float3 direction) {
     return Raycast::Cast(start, start + direction, PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
 }
 
-Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset, float length) {
-    // A rider at rest has no direction to look in; the cast then has no length and hits nothing.
-    const float3 direction = engine::NormalizeSafe(LinearVelocity(player));
-    if (direction == float3(0)) {
-        const float3 start = WorldPosition(player) + offset;
-        return {start, start, std::nullopt};
-    }
-    return RayCast(player, offset, direction * length);
+Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset) {
+    return AlongVelocity(player, offset, AHEAD);
 }
 
 bool RayCastVelocityNormal(const IPlayer& player, float3 offset, float& distance) {
     distance = 0;
-    const Raycast cast = RayCastVelocityNormal(player, offset, FAR_AHEAD);
+    const Raycast cast = AlongVelocity(player, offset, FAR_AHEAD);
     if (!cast.result) return false;
     distance = cast.HitDistance();
     cast.DebugDraw(WHITE);

@@ -58,6 +58,7 @@ void PlayerSystem::OnCreate() {
     RequireForUpdate<ActivePlayer>();
     RequireForUpdate<PlayerInput>();
     RequireForUpdate<PlayerSystemState>();
+    if (auto* step = Entities().TryGetSingleton<engine::PhysicsStep>()) step->solverIterationCount = SOLVER_ITERATIONS;
 }
 
 void PlayerSystem::OnUpdate() {

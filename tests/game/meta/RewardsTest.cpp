@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/meta/data/GraphicsManager.h"
 #include "game/meta/gacha/GachaManager.h"
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/rewards/Rewards.h"
@@ -33,6 +34,13 @@ TEST(Rewards, NameTheIconOfEveryCategory) {
     }
     EXPECT_EQ(Rewards::GetTrickStyleIcon(TrickStyle::DARK), "images/style/flow_icon");
     EXPECT_EQ(Rewards::GetTrickStyleIcon(TrickStyle::FRESH), "images/style/fresh_icon");
+}
+
+TEST(GraphicsManager, NamesSportAndRankPictures) {
+    const auto graphics = New<GraphicsManager>();
+    EXPECT_EQ(graphics->GetSportNameImage(Sport::FREERUN), "images/sportselection/sport_freerun");
+    EXPECT_EQ(graphics->GetRankRibbonImage(10), "images/ranks/icon_rank_10");
+    EXPECT_EQ(graphics->GetRankRibbonImage(3), "images/ranks/icon_rank_3");
 }
 
 TEST(SkipPrice, RoundsTheMinutesUpThenThePrice) {

@@ -2,8 +2,10 @@
 
 #include "framework/app/managers/NotificationManager.h"
 #include "game/meta/LoginFixture.h"
+#include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/runs/scoring/RunMissionData.h"
 #include "support/framework/TestApp.h"
 
 namespace Scrimlands {
@@ -75,6 +77,66 @@ TEST_F(SportsAndMissions, MissionsWithoutAnEntryHaveNoCountdown) {
     EXPECT_EQ(missions->GetMissionRegenGemPrice(MissionGameMode::single, Sport::SKATE), -1);
     EXPECT_FALSE(missions->RemoveMission(MissionGameMode::single, "flips"));
     EXPECT_EQ(missions->GetMissionContainerByGameMode(MissionGameMode::multi).GameMode(), MissionGameMode::multi);
+}
+
+}  // namespace
+}  // namespace Scrimlands
+
+namespace Scrimlands {
+namespace {
+
+Mission MissionOf(std::string id, std::string category, std::string action, bool claimable = false,
+                  MissionGameMode mode = MissionGameMode::multi) {
+    return {std::move(id), Sport::BMX, std::move(category), std::move(action), 0, 10, claimable, mode};
+}
+
+TEST(MissionReport, ReportsWhatTheRunDidForEachOpenMission) {
+    RunMissionData run;
+    run.totalBackFlips = 3;
+    run.totalFrontFlips = 2;
+    run.totalAirTime = 0.7f;
+    run.totalGrindDistance = 12.9f;
+    run.trickStyleCount = {{TrickStyle::WILD, 4}};
+    const std::vector<Mission> missions = {
+        MissionOf("a", "feature", "flips"),       MissionOf("b", "feature", "flips"),
+        MissionOf("c", "feature", "airTime"),     MissionOf("d", "feature", "grinds"),
+        MissionOf("e", "feature", "vaults"),      MissionOf("f", "trick", "wild"),
+        MissionOf("g", "trick", "fresh"),         MissionOf("h", "trick", "sideways"),
+        MissionOf("i", "complete", "runs"),       MissionOf("j", "complete", "jams"),
+        MissionOf("k", "feature", "flips", true), MissionOf("l", "feature", "flips", false, MissionGameMode::single),
+        MissionOf("m", "somethingElse", "x"),
+    };
+    std::vector<MissionProgressRequestData> progress;
+    MissionManager::CreateMissionProgressionRequest(missions, run, nullptr, MissionGameMode::multi, progress);
+    std::vector<std::tuple<std::string, std::string, int>> reported;
+    for (const auto& entry : progress) reported.emplace_back(entry.category, entry.action, entry.amount);
+    EXPECT_EQ(reported, (std::vector<std::tuple<std::string, std::string, int>>{{"feature", "flips", 5},
+                                                                                {"feature", "flips", 5},
+                                                                                {"feature", "airTime", 0},
+                                                                                {"feature", "grinds", 12},
+                                                                                {"trick", "wild", 4},
+                                                                                {"complete", "runs", 1}}));
+}
+
+TEST(MissionReport, PostsAScoreOnlyForTheFirstScoreInAJam) {
+    const auto board = New<Leaderboard>();
+    const std::vector<StageLeaderboardEntryResponseData> fresh = {{"Me", 0, "me", {}}, {"Ann", 900, "a", {}}};
+    board->UpdateEntries(&fresh, "me");
+    const std::vector<Mission> missions = {MissionOf("p", "postScore", "any")};
+    std::vector<MissionProgressRequestData> progress;
+    MissionManager::CreateMissionProgressionRequest(missions, {}, board->GetEntry("me"), MissionGameMode::multi,
+                                                    progress);
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].amount, 1);
+
+    const std::vector<StageLeaderboardEntryResponseData> posted = {{"Me", 300, "me", {}}};
+    board->UpdateEntries(&posted, "me");
+    progress.clear();
+    MissionManager::CreateMissionProgressionRequest(missions, {}, board->GetEntry("me"), MissionGameMode::multi,
+                                                    progress);
+    EXPECT_TRUE(progress.empty());
+    MissionManager::CreateMissionProgressionRequest(missions, {}, nullptr, MissionGameMode::multi, progress);
+    EXPECT_TRUE(progress.empty());
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "game/hometrack/model/HomeMatch.h"
 
 #include "framework/app/Log.h"
-#include "game/meta/missions/MissionManager.h"
-#include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/RunMissionData.h"
-#include "game/shell/Game.h"
 #include "game/shell/routes/Routes.h"
 
 namespace Scrimlands {
@@ -107,16 +104,8 @@ void HomeMatch::Dispose() {
     m_pendingRunEndCallback.reset();
 }
 
-void HomeMatch::AddMissionProgress(const RunMissionData& missionData, HomeMatchRunResultsRequestData& results) {
-    Game::MissionManager().CreateMissionProgressionRequest(missionData, nullptr, MissionGameMode::single,
-                                                           results.missionProgress);
-}
+void HomeMatch::AddMissionProgress(const RunMissionData&, HomeMatchRunResultsRequestData&) {}
 
-void HomeMatch::ApplyProgress(const FinishHomeMatchRunResponse& response) {
-    if (response.claimableChallenge && response.claimableChallenge->claimable) {
-        Game::SportManager().RefreshCurrentChallengeClaimability(*response.claimableChallenge, Game::SelectedSport());
-    }
-    Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
-}
+void HomeMatch::ApplyProgress(const FinishHomeMatchRunResponse&) {}
 
 }  // namespace Scrimlands

@@ -14,6 +14,9 @@
 #include "game/hometrack/model/HomeTrackUploadOperation.h"
 #include "game/hometrack/model/LaneLayout.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/meta/missions/MissionManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/protocol/messages/HomeMatches.h"
 #include "game/protocol/messages/Login.h"
 #include "game/runs/level/BlockDownloadOperation.h"
 #include "game/runs/level/BlockManager.h"
@@ -38,7 +41,26 @@ std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
 }
 
+/// The home match that reports a run's missions and takes the progress that the backend answers with.
+class GameHomeMatch final : public HomeMatch {
+protected:
+    void AddMissionProgress(const RunMissionData& missionData, HomeMatchRunResultsRequestData& results) override {
+        Game::MissionManager().CreateMissionProgressionRequest(missionData, nullptr, MissionGameMode::single,
+                                                               results.missionProgress);
+    }
+
+    void ApplyProgress(const FinishHomeMatchRunResponse& response) override {
+        if (response.claimableChallenge && response.claimableChallenge->claimable) {
+            Game::SportManager().RefreshCurrentChallengeClaimability(*response.claimableChallenge,
+                                                                     Game::SelectedSport());
+        }
+        Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
+    }
+};
+
 }  // namespace
+
+HomeTrackManager::HomeTrackManager() : m_homeMatch(New<GameHomeMatch>()) {}
 
 // The pieces
 
@@ -112,9 +134,8 @@ void HomeTrackManager::EnterHomeTrack(bool enterLobby) {
 
 void HomeTrackManager::DownloadHomeTrack(bool enterLobby) {
     auto download = New<BlockDownloadOperation>(m_homeTrack, true);
-    download->OnFailure.Add(this, [this] {
-        App::Instance().PromptConnectionError(Bind(this, &HomeTrackManager::EnterHomeTrack, false));
-    });
+    download->OnFailure.Add(
+        this, [this] { App::Instance().PromptConnectionError(Bind(this, &HomeTrackManager::EnterHomeTrack, false)); });
     download->OnSuccess.Add(this, [this, enterLobby] { LoadHomeTrack(enterLobby); });
     New<Task>(DOWNLOAD_DELAY, Bind(download, [download] { download->Start(); }));
 }
@@ -136,7 +157,8 @@ void HomeTrackManager::LoadHomeTrack(bool enterLobby) {
     if (IStartupUI* startup = App::Startup().startupUI.Get()) {
         startup->SetLoadingBarText(Localized("initializing_scrimland"));
     }
-    levelState->OnLevelInitialized.Add(this, [this, enterLobby](LevelState& state) { EnterGameState(enterLobby, state); });
+    levelState->OnLevelInitialized.Add(this,
+                                       [this, enterLobby](LevelState& state) { EnterGameState(enterLobby, state); });
     if (isEntered) {
         levelState->CreateLevel(nullptr);  // the loading screen is up already
     } else {
@@ -228,9 +250,12 @@ void HomeTrackManager::ReplaceBlock(LaneControl& lane, int blockIndex, const std
     Log::Warning("download needed for: " + blockId);
     // The lane may be gone by the time that the block has arrived, with the model it belonged to.
     const Weak<LaneControl> target = &lane;
-    DownloadBlock(blockId, Bind(this, [this, target, blockIndex, blockId] {
-                      if (LaneControl* current = target.Get()) ReplaceBlockAfterDownload(*current, blockIndex, blockId);
-                  }),
+    DownloadBlock(blockId,
+                  Bind(this,
+                       [this, target, blockIndex, blockId] {
+                           if (LaneControl* current = target.Get())
+                               ReplaceBlockAfterDownload(*current, blockIndex, blockId);
+                       }),
                   1);
 }
 
@@ -295,8 +320,8 @@ void HomeTrackManager::SaveAndUpload(Level& level, int version) {
     const FileOperationResult saved = level.Save(std::string(Game::LEVEL_TYPE_TRACK), version, Game::LEVELS_PATH);
     if (saved.HasErrors()) return Log::Error("HOME TRACK NOT SAVED: " + saved.Error());
     Log::Error("HOME TRACK SAVED");
-    const std::filesystem::path folder = App::FileManager().ToAbsolutePath(
-        std::filesystem::path(Game::LEVELS_PATH) / LevelManager::PACKAGE_FOLDER / level.Id());
+    const std::filesystem::path folder = App::FileManager().ToAbsolutePath(std::filesystem::path(Game::LEVELS_PATH) /
+                                                                           LevelManager::PACKAGE_FOLDER / level.Id());
     std::optional<Bytes> zipped = ZipUtils::ZipFolder(folder);
     if (!zipped) return Log::Error("no package to upload: " + folder.string());
 

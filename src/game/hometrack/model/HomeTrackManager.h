@@ -23,6 +23,8 @@ class HomeTrackManager : public MetaManager, public IPlayerInventoryManager {
 public:
     using TrackPieceConfig = std::map<std::string, TrackPieceResponseData>;
 
+    HomeTrackManager();
+
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
     void ApplyTrackPieceConfigData(std::span<const TrackPieceResponseData> data);
     /// Every update of the inventory comes here too.
@@ -91,7 +93,7 @@ private:
     bool m_downloadingUnlockedTrackPieces = false;
 
     TrackResponseData m_homeTrack;
-    Ptr<Scrimlands::HomeMatch> m_homeMatch = New<Scrimlands::HomeMatch>();
+    Ptr<Scrimlands::HomeMatch> m_homeMatch;
     Weak<HomeTrackGameState> m_homeTrackGameState;
     Ptr<Scrimlands::TrackControl> m_trackControl;
 

@@ -118,22 +118,29 @@ void NewTrackOverviewUI::BindActions() {
 void NewTrackOverviewUI::CreateButtons() {
     struct Slot {
         UIElement place;
+        const char* actionKey;
         const char* textId;
         Ptr<ZVButtonBaseUIA>* button;
         Ptr<ZVButtonContentWrappingTextUIA>* content;
     };
     ZVContainerTrackOverviewUIA& uia = *UIA();
     const Slot slots[] = {
-        {uia.GoButton(), "go_button", &m_goButton, &m_goButtonContent},
-        {uia.DoneButton(), "done_button", &m_doneButton, &m_doneButtonContent},
-        {uia.BestBlocksButton(), "best_track_pieces_button", &m_bestBlocksButton, &m_bestBlocksButtonContent},
-        {uia.BestTricksButton(), "best_tricks_button", &m_bestTricksButton, &m_bestTricksButtonContent},
-        {uia.RandomiseBlocksButton(), "randomize_track_button", &m_randomizeBlocksButton,
+        {uia.GoButton(), "action_go", "go_button", &m_goButton, &m_goButtonContent},
+        {uia.DoneButton(), "action_done", "done_button", &m_doneButton, &m_doneButtonContent},
+        {uia.BestBlocksButton(), "action_best_blocks", "best_track_pieces_button", &m_bestBlocksButton,
+         &m_bestBlocksButtonContent},
+        {uia.BestTricksButton(), "action_best_tricks", "best_tricks_button", &m_bestTricksButton,
+         &m_bestTricksButtonContent},
+        {uia.RandomiseBlocksButton(), "action_randomise_blocks", "randomize_track_button", &m_randomizeBlocksButton,
          &m_randomizeBlocksButtonContent},
-        {uia.ClearAllTricksButton(), "clear_tricks_button", &m_clearTricksButton, &m_clearTricksButtonContent},
+        {uia.ClearAllTricksButton(), "action_clear_tricks", "clear_tricks_button", &m_clearTricksButton,
+         &m_clearTricksButtonContent},
     };
     for (const Slot& slot : slots) {
-        *slot.button = New<ZVButtonBaseUIA>(slot.place, ZVButtonBaseParams{.m_outerOutlineVisible = true});
+        // The plate carries the press: it sends the slot's action key, and switching it off stops the button.
+        *slot.button = New<ZVButtonBaseUIA>(slot.place, ZVButtonBaseParams{.m_outerOutlineVisible = true,
+                                                                           .m_buttonAction = slot.actionKey,
+                                                                           .m_buttonControllerEnabled = true});
         *slot.content = New<ZVButtonContentWrappingTextUIA>((*slot.button)->ContentContainer());
         (*slot.content)->ZVTextHeader().SetParameterTextString(Localized(slot.textId));
     }
@@ -265,34 +272,36 @@ void NewTrackOverviewUI::HighlightButtons(TrackOverviewState state, int betterBl
     }
 }
 
-bool NewTrackOverviewUI::PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent,
-                                     const std::string& animation) {
-    if (!FTUE::ShowFinger(anchor, FTUE::ActiveStateId(), forceSkip)) return false;
-    m_tutorialFinger = New<ZVTutorialFingerUIA>(parent);
-    m_tutorialFinger->SetParameterCurrentAnimation(animation);
-    return true;
-}
-
 int NewTrackOverviewUI::PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy) {
-    if (m_tutorialFinger) {
-        m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
-    }
-    const ZVTutorialFingerParams& animations = ZVTutorialFingerParams{};
+    m_tutorialFinger.Remove();
+    const ZVTutorialFingerParams animations;
     if (state == TrackOverviewState::Lobby) {
-        if (!m_isJam && PlaceFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, busy || RandomizeAmount() > 0,
-                                    m_randomizeBlocksButton->ContentContainer(), animations.m_animationTopLeft)) {
+        // One finger at a time: the randomise finger keeps the one on Go away.
+        if (!m_isJam && !(busy || RandomizeAmount() > 0) &&
+            m_tutorialFinger.Offer(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, false,
+                                   m_randomizeBlocksButton->ContentContainer(), animations.m_animationTopLeft)) {
             ++fingerCount;
         }
-        if (PlaceFinger(FTUE::LOBBY_GO_BUTTON, busy || fingerCount > 0, m_goButton->ContentContainer(),
-                        animations.m_animationTopRight)) {
+        if (!(busy || fingerCount > 0) &&
+            m_tutorialFinger.Offer(FTUE::LOBBY_GO_BUTTON, false, m_goButton->ContentContainer(),
+                                   animations.m_animationTopRight)) {
             ++fingerCount;
         }
-    } else if (PlaceFinger(FTUE::LOBBY_DONE_BUTTON, busy, m_doneButton->ContentContainer(),
-                           animations.m_animationTopRight)) {
+    } else if (!busy && m_tutorialFinger.Offer(FTUE::LOBBY_DONE_BUTTON, false, m_doneButton->ContentContainer(),
+                                               animations.m_animationTopRight)) {
         ++fingerCount;
     }
     return fingerCount;
+}
+
+void NewTrackOverviewUI::OnDestroy() {
+    m_tutorialFinger.Remove();
+}
+
+void NewTrackOverviewUI::ResetRun() {
+    Scrimlands::RootState* root = Game::RootState();
+    GameState* gameState = root ? root->CurrentGameState() : nullptr;
+    if (GameplayRun* run = gameState ? gameState->Run() : nullptr) run->Reset();
 }
 
 std::string NewTrackOverviewUI::LevelId() const {
@@ -327,6 +336,7 @@ void NewTrackOverviewUI::DoneClicked() {
 
 void NewTrackOverviewUI::GoClicked() {
     m_goButton->SetParameterButtonControllerEnabled(false);
+    UIA()->GoButtonController().SetEnabled(false);
     if (MenuBaseState* menuBase = m_menuBase.Get()) menuBase->StartRun();
 }
 
@@ -375,11 +385,7 @@ void NewTrackOverviewUI::BestBlocksClicked() {
     StoreDeck();
     CreateTrack();
     UpdateState(TrackOverviewState::Lobby);
-    if (GameplayRun* run = Game::RootState() && Game::RootState()->CurrentGameState()
-                               ? Game::RootState()->CurrentGameState()->Run()
-                               : nullptr) {
-        run->Reset();
-    }
+    ResetRun();
     if (menuBase) menuBase->TweenCameraToBlock(blockIndex >= 0 ? blockIndex : 1);
     Game::Instance().PreventAutoPerf(false);
 }
@@ -398,11 +404,7 @@ void NewTrackOverviewUI::RandomiseBlocksClicked() {
     CreateTrack();
     ++RandomizeAmount();
     UpdateState(TrackOverviewState::Lobby);
-    if (GameplayRun* run = Game::RootState() && Game::RootState()->CurrentGameState()
-                               ? Game::RootState()->CurrentGameState()->Run()
-                               : nullptr) {
-        run->Reset();
-    }
+    ResetRun();
     if (menuBase) menuBase->TweenCameraToBlock(blockIndex >= 0 ? blockIndex : 1);
     Game::Instance().PreventAutoPerf(false);
 }
@@ -455,9 +457,7 @@ void NewTrackOverviewUI::BlockClick(TrackOverviewTrackPieceUI& blockUI) {
                           *std::find(m_blockUIs.begin(), m_blockUIs.end(), pressed));
             }
             DoneClicked();
-            if (GameState* gameState = Game::RootState() ? Game::RootState()->CurrentGameState() : nullptr) {
-                if (GameplayRun* run = gameState->Run()) run->Reset();
-            }
+            ResetRun();
         }
     }
     Game::Instance().PreventAutoPerf(false);
@@ -575,9 +575,9 @@ void NewTrackOverviewUI::UpdateTrickCatalogContent() {
     Tricks tricks = GetCatalogTricks(spot.Type(), spot.Style(), 0, 0, true);
     if (tricks.empty()) return;
     const TrickStyle style = spot.Style();
+    // Highest key first. Keys that differ by less than one may come in either order.
     std::stable_sort(tricks.begin(), tricks.end(), [style](const Ptr<Trick>& a, const Ptr<Trick>& b) {
-        // Keys that differ by less than one count as equal.
-        return int(CatalogKey(*b, style) - CatalogKey(*a, style)) > 0;
+        return CatalogKey(*a, style) > CatalogKey(*b, style);
     });
     TrackOverviewTrickUI::CatalogTutorialFingerCount() = 0;
     for (const Ptr<Trick>& trick : tricks) {

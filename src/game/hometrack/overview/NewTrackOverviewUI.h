@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/overview/TutorialFinger.h"
 #include "game/layouts/track/overview/ZVContainerTrackOverviewUIA.h"
 #include "game/menus/BaseUI.h"
 #include "game/runs/level/SpotComponents.h"
@@ -15,7 +16,6 @@ class TrackOverviewTrackPieceUI;
 class TrackOverviewTrickUI;
 class ZVButtonBaseUIA;
 class ZVButtonContentWrappingTextUIA;
-class ZVTutorialFingerUIA;
 
 /// What the track overview shows: the lane alone, a piece with its catalog, or a spot with its catalog.
 enum class TrackOverviewState { Lobby = 0, TrackPieceSelected = 1, SpotSelected = 2 };
@@ -85,6 +85,9 @@ public:
     /// Randomisations of the pieces; the rank-progression popup resets it.
     static int& RandomizeAmount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void BindActions();
     void CreateButtons();
@@ -93,8 +96,8 @@ private:
     void ShowButtons(TrackOverviewState state);
     void HighlightButtons(TrackOverviewState state, int betterBlocks, int betterTricks);
     int PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy);
-    bool PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation);
     void StoreDeck() const;
+    static void ResetRun();
     std::string LevelId() const;
     LaneControl* Lane() const;
 
@@ -110,7 +113,7 @@ private:
         m_clearTricksButton;
     Ptr<ZVButtonContentWrappingTextUIA> m_goButtonContent, m_doneButtonContent, m_bestBlocksButtonContent,
         m_bestTricksButtonContent, m_randomizeBlocksButtonContent, m_clearTricksButtonContent;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
 };
 
 }  // namespace Scrimlands

@@ -103,25 +103,18 @@ void TrackOverviewSpotUI::UpdateState(TrackOverviewState state, int& tutorialFin
 void TrackOverviewSpotUI::HandleFTUEFinger(int& tutorialFingerCount, int betterTricks) {
     if (betterTricks < 1) {
         if (m_spotClicked) SetClickAction(FTUE::LOBBY_FILLED_TRICK_SLOT_BUTTON);
-        if (m_tutorialFinger) m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
+        m_tutorialFinger.Remove();
         return;
     }
     if (m_spotClicked) SetClickAction(FTUE::LOBBY_EMPTY_TRICK_SLOT_BUTTON);
-    const bool granted =
-        FTUE::ShowFinger(FTUE::LOBBY_EMPTY_TRICK_SLOT_BUTTON, FTUE::ActiveStateId(), tutorialFingerCount > 0);
-    if (!granted) {
-        if (m_tutorialFinger) m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
-        return;
+    if (m_tutorialFinger.Offer(FTUE::LOBBY_EMPTY_TRICK_SLOT_BUTTON, tutorialFingerCount > 0, UIA()->TrickContainer(),
+                               ZVTutorialFingerParams{}.m_animationBottomLeft)) {
+        ++tutorialFingerCount;
     }
-    if (m_tutorialFinger) {
-        m_tutorialFinger->SetParameterVisible(true);
-    } else {
-        m_tutorialFinger = New<ZVTutorialFingerUIA>(UIA()->TrickContainer());
-        m_tutorialFinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
-    }
-    ++tutorialFingerCount;
+}
+
+void TrackOverviewSpotUI::OnDestroy() {
+    m_tutorialFinger.Remove();
 }
 
 void TrackOverviewSpotUI::SetClickAction(const std::string& anchor) {

@@ -31,6 +31,9 @@ public:
     void HandleFTUEFinger(int& tutorialFingerCount, int betterTricks);
     void SetWiggle(bool value);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void ApplyStyle(TrickStyle style);
     void SetClickAction(const std::string& anchor);
@@ -42,7 +45,7 @@ private:
     Ptr<Spot> m_spot;
     std::optional<TrackPieceSpotData> m_spotData;
     TrickStyle m_style = TrickStyle::NONE;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
     Ptr<Pravix::Driver<float>> m_wiggleDriver;
     Ptr<Pravix::Animation> m_wiggleAnimation;
 };

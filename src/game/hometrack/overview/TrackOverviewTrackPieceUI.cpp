@@ -116,10 +116,7 @@ void TrackOverviewTrackPieceUI::SetSpotDifferenceBadge(int difference, bool with
 void TrackOverviewTrackPieceUI::RefreshData(LevelControl* newBlockControl, const std::string& newLevelId,
                                             int newBlockIndex) {
     if (Overview().IsJam()) return;
-    if (m_tutorialFinger) {
-        m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
-    }
+    m_tutorialFinger.Remove();
     const int formerSpots = m_blockControl ? int(m_blockControl->Spots().size()) : 0;
     m_blockControl = newBlockControl;
     m_levelId = newLevelId;
@@ -196,10 +193,7 @@ void TrackOverviewTrackPieceUI::UpdateState(TrackOverviewState state, int& tutor
 int TrackOverviewTrackPieceUI::HandleFTUEFinger(TrackOverviewState state, int& tutorialFingerCount, int betterBlocks,
                                                 bool catalogBlock) {
     if (betterBlocks < 1) {
-        if (m_tutorialFinger) {
-            m_tutorialFinger->Destroy();
-            m_tutorialFinger = nullptr;
-        }
+        m_tutorialFinger.Remove();
         return tutorialFingerCount;
     }
     const bool catalogState = state == TrackOverviewState::TrackPieceSelected;
@@ -208,21 +202,13 @@ int TrackOverviewTrackPieceUI::HandleFTUEFinger(TrackOverviewState state, int& t
     const TrackOverviewState ownState =
         catalogBlock ? TrackOverviewState::TrackPieceSelected : TrackOverviewState::Lobby;
     const bool forceSkip = state != ownState || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
-    const bool granted = FTUE::ShowFinger(anchor, FTUE::ActiveStateId(), forceSkip);
-    if (m_tutorialFinger) {
-        if (granted) {
-            m_tutorialFinger->SetParameterVisible(true);
-            ++tutorialFingerCount;
-        } else {
-            m_tutorialFinger->Destroy();
-            m_tutorialFinger = nullptr;
-        }
-    } else if (granted) {
-        m_tutorialFinger = New<ZVTutorialFingerUIA>(UIA()->BaseElement());
-        m_tutorialFinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
+    if (m_tutorialFinger.Offer(anchor, forceSkip, UIA()->BaseElement(), ZVTutorialFingerParams{}.m_animationBottomLeft))
         ++tutorialFingerCount;
-    }
     return tutorialFingerCount;
+}
+
+void TrackOverviewTrackPieceUI::OnDestroy() {
+    m_tutorialFinger.Remove();
 }
 
 int TrackOverviewTrackPieceUI::SetBetterBlocksNotication() {

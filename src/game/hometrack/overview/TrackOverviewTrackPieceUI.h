@@ -65,6 +65,9 @@ public:
     /// Shared by the catalog cards while the catalog is built.
     static int& TutorialFingerCount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void SetClickAction(const std::string& anchor);
     void Press();
@@ -77,7 +80,7 @@ private:
     SpotClicked m_spotClicked;
     TrickClicked m_trickClicked;
     std::vector<Ptr<TrackOverviewSpotUI>> m_spotUIs;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
     Ptr<Pravix::Driver<float>> m_wiggleDriver;
     Ptr<Pravix::Animation> m_wiggleAnimation;
 };

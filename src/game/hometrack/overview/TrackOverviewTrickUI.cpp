@@ -82,18 +82,8 @@ void TrackOverviewTrickUI::UpdateTrickUI(int& tutorialFingerCount) {
             const bool selectedFilled = selected && selected->GetSpot() && selected->GetSpot()->SlotCount() > 0 &&
                                         selected->GetSpot()->Tricks()[0];
             const bool skip = tutorialFingerCount > 0 || (ActiveStateIsMenu() && (!selected || selectedFilled));
-            const bool granted = FTUE::ShowFinger(FTUE::LOBBY_CATALOG_TRICK_BUTTON, FTUE::ActiveStateId(), skip);
-            if (m_tutorialFinger) {
-                if (granted) {
-                    m_tutorialFinger->SetParameterVisible(true);
-                    ++tutorialFingerCount;
-                } else {
-                    m_tutorialFinger->Destroy();
-                    m_tutorialFinger = nullptr;
-                }
-            } else if (granted) {
-                m_tutorialFinger = New<ZVTutorialFingerUIA>(uia.BaseElement());
-                m_tutorialFinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
+            if (m_tutorialFinger.Offer(FTUE::LOBBY_CATALOG_TRICK_BUTTON, skip, uia.BaseElement(),
+                                       ZVTutorialFingerParams{}.m_animationBottomLeft)) {
                 ++tutorialFingerCount;
             }
         }
@@ -128,12 +118,10 @@ bool TrackOverviewTrickUI::SetUpgrade(int& tutorialFingerCount, bool showButton)
     }
     uia.SetParameterUpgradeVisible(true);
     uia.SetParameterUpgradeArrowVisible(false);
-    if (m_upgradeTutorialFinger) m_upgradeTutorialFinger->Destroy();
-    m_upgradeTutorialFinger = nullptr;
+    m_upgradeTutorialFinger.Remove();
     const bool forceSkip = cannotAfford || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
-    if (FTUE::ShowFinger(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, FTUE::ActiveStateId(), forceSkip)) {
-        m_upgradeTutorialFinger = New<ZVTutorialFingerUIA>(uia.UpdateButton());
-        m_upgradeTutorialFinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
+    if (m_upgradeTutorialFinger.Offer(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, forceSkip, uia.UpdateButton(),
+                                      ZVTutorialFingerParams{}.m_animationBottomLeft)) {
         ++tutorialFingerCount;
     }
     return !cannotAfford;
@@ -229,8 +217,7 @@ void TrackOverviewTrickUI::HandleFTUEFinger(TrackOverviewState state, int& tutor
                                             int betterBlocksCount, bool hasUpgrade) {
     if (state != TrackOverviewState::Lobby) {
         if (m_trickClicked) SetClickAction(FTUE::LOBBY_TRICK_BUTTON);
-        if (m_tutorialFinger) m_tutorialFinger->Destroy();
-        m_tutorialFinger = nullptr;
+        m_tutorialFinger.Remove();
         return;
     }
     const bool filled = SpotTrick() != nullptr;
@@ -247,20 +234,13 @@ void TrackOverviewTrickUI::HandleFTUEFinger(TrackOverviewState state, int& tutor
     }
     const bool forceSkip = tutorialFingerCount > 0 || skip;
     if (m_trickClicked) SetClickAction(anchor);
-    const bool granted = FTUE::ShowFinger(anchor, FTUE::ActiveStateId(), forceSkip);
-    if (m_tutorialFinger) {
-        if (granted) {
-            m_tutorialFinger->SetParameterVisible(true);
-            ++tutorialFingerCount;
-        } else {
-            m_tutorialFinger->Destroy();
-            m_tutorialFinger = nullptr;
-        }
-    } else if (granted) {
-        m_tutorialFinger = New<ZVTutorialFingerUIA>(UIA()->BaseElement());
-        m_tutorialFinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
+    if (m_tutorialFinger.Offer(anchor, forceSkip, UIA()->BaseElement(), ZVTutorialFingerParams{}.m_animationBottomLeft))
         ++tutorialFingerCount;
-    }
+}
+
+void TrackOverviewTrickUI::OnDestroy() {
+    m_tutorialFinger.Remove();
+    m_upgradeTutorialFinger.Remove();
 }
 
 void TrackOverviewTrickUI::SetTrickElevated(bool value, float align) {

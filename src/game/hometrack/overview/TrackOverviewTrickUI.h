@@ -42,6 +42,9 @@ public:
     /// The finger count that each new card passes to its first refresh; reset before the catalog is built.
     static int& CatalogTutorialFingerCount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void SetClickAction(const std::string& anchor);
     void ShowSlotContent();
@@ -51,8 +54,8 @@ private:
     Ptr<Trick> m_trick;
     Weak<TrackOverviewSpotUI> m_spotUI;
     TrackOverviewTrackPieceUI::TrickClicked m_trickClicked;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
-    Ptr<ZVTutorialFingerUIA> m_upgradeTutorialFinger;
+    TutorialFinger m_tutorialFinger;
+    TutorialFinger m_upgradeTutorialFinger;
     Ptr<Pravix::Driver<Float2>> m_hoverDriver;
     Ptr<Pravix::Animation> m_hoverAnimation;
 };

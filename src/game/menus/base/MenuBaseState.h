@@ -144,6 +144,14 @@ public:
     void onChallengeTimerChange(Sport _sport, const std::string& _timeString, int _gemCost);
     void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,
                               int _gemCost);
+    /// The same, with no text for an ended countdown.
+    void onChallengeTimerChange(Sport _sport, const std::optional<std::string>& _timeString, int _gemCost) {
+        onChallengeTimerChange(_sport, _timeString.value_or(std::string()), _gemCost);
+    }
+    void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport,
+                              const std::optional<std::string>& _timeString, int _gemCost) {
+        onMissionTimerChange(_missionGameMode, _sport, _timeString.value_or(std::string()), _gemCost);
+    }
     bool isChallengeOnTimer() const;
     virtual bool hasClaimableMissions() const;
 

@@ -6,6 +6,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 #include "ui/core/runtime/Updatable.h"
+#include "ui/elements/text/TextTags.h"
 
 namespace Scrimlands {
 
@@ -19,7 +20,9 @@ std::string PackageNameOf(const std::string& trackAsset) {
 
 }  // namespace
 
-Jam::Jam(const JamMatchResponseData& data)
+Jam::Jam(const JamMatchResponseData& data) : Jam(data, Game::PlayerData().Tag()) {}
+
+Jam::Jam(const JamMatchResponseData& data, const std::string& localTag)
     : m_sport(data.sport),
       m_endsAt(data.endsAt - std::chrono::seconds(END_THRESHOLD)),
       m_claimableAt(data.endsAt + std::chrono::seconds(CLAIM_THRESHOLD)),
@@ -34,7 +37,7 @@ Jam::Jam(const JamMatchResponseData& data)
     m_levelPackageName = PackageNameOf(m_trackData.trackAsset);
     m_leaderboard = New<Scrimlands::Leaderboard>();
     m_updateLoop = New<UpdateLoop>("Jam", Bind(this, &Jam::Watch), UpdateSlot::REGULAR_2, false);
-    UpdateLeaderboard(data.leaderboard);
+    UpdateLeaderboard(data.leaderboard, localTag);
 }
 
 Jam::~Jam() = default;
@@ -72,7 +75,8 @@ std::string Jam::HostName() const {
 }
 
 std::string Jam::Name() const {
-    const std::string host = HostName();
+    // The host chose the name, so it is shown as written, never read as tags.
+    const std::string host = EscapeTags(HostName());
     const std::optional<std::string> text = App::LocalizationManager().GetFormattedString("jam_host_name", host);
     return text && !text->empty() ? *text : host;
 }
@@ -82,7 +86,10 @@ std::string Jam::CurrentPositionStr() const {
 }
 
 void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows) {
-    const std::string& tag = Game::PlayerData().Tag();
+    UpdateLeaderboard(rows, Game::PlayerData().Tag());
+}
+
+void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows, const std::string& tag) {
     m_leaderboard->UpdateEntries(&rows, tag);
     m_currentPlacement = m_leaderboard->GetPlacement(tag);
     m_currentScore = m_leaderboard->GetScore(tag);

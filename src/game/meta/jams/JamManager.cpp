@@ -97,11 +97,14 @@ bool JamManager::HasUnclaimedJam(Sport sport) const {
 }
 
 std::map<Sport, int> JamManager::GetJamJoinPrices() const {
-    const std::vector<int>& prices = m_jamConfigs.jamTicketPrices;
+    return GetJamJoinPrices(m_jams, m_jamConfigs.jamTicketPrices);
+}
+
+std::map<Sport, int> JamManager::GetJamJoinPrices(const std::vector<Ptr<Jam>>& jams, const std::vector<int>& prices) {
     std::map<Sport, int> counts{{Sport::BMX, 0}, {Sport::FREERUN, 0}, {Sport::SKATE, 0}};
     if (prices.empty()) return counts;
     const int last = static_cast<int>(prices.size()) - 1;
-    for (const Ptr<Jam>& jam : m_jams) {
+    for (const Ptr<Jam>& jam : jams) {
         if (jam->IsClaimable() || jam->IsClaimed()) continue;
         const auto entry = counts.find(jam->GetSport());
         if (entry != counts.end()) entry->second = std::min(entry->second + 1, last);

@@ -5,6 +5,7 @@
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/shell/Game.h"
+#include "ui/elements/text/TextTags.h"
 
 namespace Scrimlands {
 
@@ -14,7 +15,8 @@ ZVLeaderboardEntryUI::ZVLeaderboardEntryUI(const Ptr<LeaderboardEntry>& entry, i
     m_button = New<ZVButtonBaseUIA>(UIA()->BaseElement());
     m_content = New<ZVButtonContentLeaderboardEntryUIA>(m_button->ContentContainer());
     m_content->SetParameterFullSizeEntry(expanded);
-    m_content->ZVTextHeaderAutosize().SetParameterTextString(entry->name);
+    // A player chose the name: it is shown as written, never read as tags.
+    m_content->ZVTextHeaderAutosize().SetParameterTextString(EscapeTags(entry->name));
     m_content->ZVTextHeaderAutosize1().SetParameterTextString(std::to_string(entry->score));
     m_content->ZVTextHeader().SetParameterTextString(LeaderboardUtils::GetPlacementString(placement));
 

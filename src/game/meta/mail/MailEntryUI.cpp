@@ -47,10 +47,10 @@ void MailEntryUI::SetMailClaimed(const MailResponseData& mail) {
 
 void MailEntryUI::OpenMail(MailResponseData mail) {
     Game::PlaySound("/UI/os-toggle");
-    mail.viewed = true;
-    if (UIA()) SetMailViewed(mail);
     // Tells the backend the first time, marks the stored mail, recounts the badge and shows the mail.
     Game::MailManager().OpenMail(Game::Popups(), mail);
+    mail.viewed = true;
+    if (UIA()) SetMailViewed(mail);
 }
 
 }  // namespace Scrimlands

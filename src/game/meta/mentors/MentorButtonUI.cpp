@@ -25,8 +25,7 @@ constexpr Color UNLOCKED_TINT = "FFFFFF";
 
 template <class Frame>
 MentorButton<Frame>::MentorButton(UIElement parent, SelectAction action)
-    : m_uia(New<Frame>(parent)), m_action(std::move(action)) {
-    m_uia->BaseElement().Own(Ptr<Object>(this));
+    : BaseUI<Frame>(parent), m_action(std::move(action)) {
     ZVButtonBaseUIA& base = ButtonBase();
     base.SetParameterOuterOutlineVisible(true);
     base.SetParameterButtonControllerEnabled(true);
@@ -35,12 +34,7 @@ MentorButton<Frame>::MentorButton(UIElement parent, SelectAction action)
 
 template <class Frame>
 ZVButtonBaseUIA& MentorButton<Frame>::ButtonBase() const {
-    return m_uia->ZVButtonBase();
-}
-
-template <class Frame>
-bool MentorButton<Frame>::IsDestroyed() const {
-    return !m_uia || m_uia->IsDestroyed();
+    return this->UIA()->ZVButtonBase();
 }
 
 template <class Frame>
@@ -50,10 +44,9 @@ void MentorButton<Frame>::SetMentor(Mentor* mentor) {
 
 template <class Frame>
 void MentorButton<Frame>::Update(bool active) {
-    if (m_FTUEfinger) m_FTUEfinger->Destroy();
-    m_FTUEfinger = nullptr;
+    m_FTUEfinger.Remove();
     Mentor* mentor = m_mentor.Get();
-    if (!mentor || IsDestroyed()) return;
+    if (!mentor || this->IsDestroyed()) return;
 
     ZVButtonBaseUIA& base = ButtonBase();
     base.SetParameterOuterOutlineVisible(!active);
@@ -95,9 +88,8 @@ void MentorButton<Frame>::Update(bool active) {
 
 template <class Frame>
 void MentorButton<Frame>::ShowFingerIfAsked(const std::string& tutorialButtonId) {
-    if (!FTUE::ShowFinger(tutorialButtonId, FTUE::ActiveStateId(), false)) return;
-    m_FTUEfinger = New<ZVTutorialFingerUIA>(ButtonBase().ContentContainer());
-    m_FTUEfinger->SetParameterCurrentAnimation(ZVTutorialFingerParams{}.m_animationBottomLeft);
+    m_FTUEfinger.Offer(tutorialButtonId, false, ButtonBase().ContentContainer(),
+                       ZVTutorialFingerParams{}.m_animationBottomLeft);
 }
 
 template <class Frame>
@@ -109,8 +101,7 @@ void MentorButton<Frame>::BindTap(const std::string& tutorialButtonId) {
 template <class Frame>
 void MentorButton<Frame>::OnClick() {
     Game::PlaySound("/UI/os-button-pos");
-    if (m_FTUEfinger) m_FTUEfinger->Destroy();
-    m_FTUEfinger = nullptr;
+    m_FTUEfinger.Remove();
     if (Mentor* mentor = m_mentor.Get(); mentor && m_action) m_action(*mentor);
 }
 

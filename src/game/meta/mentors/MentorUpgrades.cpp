@@ -40,12 +40,12 @@ void MentorsManager::UpgradeMentor(const Mentor& mentor, Action callback) {
         Game::Popups().OpenOutOfStreetCred();
         return;
     }
-    // The reward popup shows the grant once it arrives. The grant itself is applied here, so that it counts even when
-    // the popup was closed before the answer came.
-    Game::Popups().OpenRewardClaim();
+    // The reward popup reveals the grant when it arrives; the popup manager applies it exactly once, also when the
+    // popup has been closed meanwhile.
+    const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
     Routes::UpgradeMentor({.mentorId = mentor.m_mentorId, .level = mentor.m_level + 1},
-                          Bind(this, [callback](const UpgradeMentorResponse& response) {
-                              Game::Instance().ApplyResources(&response.resources);
+                          Bind(this, [popup, callback](const UpgradeMentorResponse& response) {
+                              Game::Popups().DeliverReward(popup, response.resources);
                               if (callback) callback();
                           }));
 }

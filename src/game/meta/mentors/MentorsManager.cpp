@@ -152,7 +152,10 @@ void MentorsManager::UpdateNotifications() {
     const std::map<Sport, int> counts = CountUpgradeableMentors(StreetCred());
     for (Sport sport : SPORTS) {
         auto found = counts.find(sport);
-        App::NotificationManager().SetNotificationCount(BadgeContext(sport), found == counts.end() ? 0 : found->second);
+        // The game defines the badges at start-up; one that is missing has nobody to show it.
+        if (Tolvex::Notification* badge = App::NotificationManager().FindNotification(BadgeContext(sport))) {
+            badge->SetCount(found == counts.end() ? 0 : found->second);
+        }
     }
 }
 

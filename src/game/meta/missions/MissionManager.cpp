@@ -212,7 +212,15 @@ void MissionManager::CreateMissionProgressionRequest(const RunMissionData& runDa
     progress.clear();
     const SportMissions* missions = GetCurrentMissions(gameMode, Game::SelectedSport());
     if (!missions) return;
-    for (const Mission& mission : missions->missions) {
+    const LeaderboardEntry* own = leaderboard ? leaderboard->GetEntry(Game::PlayerData().Tag()) : nullptr;
+    CreateMissionProgressionRequest(missions->missions, runData, own, gameMode, progress);
+}
+
+void MissionManager::CreateMissionProgressionRequest(const std::vector<Mission>& missions,
+                                                     const RunMissionData& runData, const LeaderboardEntry* own,
+                                                     MissionGameMode gameMode,
+                                                     std::vector<MissionProgressRequestData>& progress) {
+    for (const Mission& mission : missions) {
         if (mission.claimable || mission.gameMode != gameMode) continue;
         Log::Warning(fmt::format("{}, {} {}", mission.category, mission.action, mission.missionId));
         const auto add = [&](int amount, const std::string& detail) {
@@ -232,7 +240,6 @@ void MissionManager::CreateMissionProgressionRequest(const RunMissionData& runDa
             }
             add(count->second, fmt::format(": {}: {}", engine::EnumName(*style), count->second));
         } else if (mission.category == "postScore") {
-            const LeaderboardEntry* own = leaderboard ? leaderboard->GetEntry(Game::PlayerData().Tag()) : nullptr;
             if (own && own->score == 0) {
                 add(1, ": 1");
             } else {

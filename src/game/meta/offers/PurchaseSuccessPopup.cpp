@@ -3,13 +3,8 @@
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/shell/Game.h"
-
-// The reward popup is another screen's; until it exists the grant, which the shop has applied, is not revealed.
-#if __has_include("game/menus/popups/RewardClaimPopup.h")
-#include "game/menus/popups/RewardClaimPopup.h"
-#define SCRIMLANDS_HAS_REWARD_POPUP 1
-#endif
 
 namespace Scrimlands {
 
@@ -26,12 +21,12 @@ void PurchaseSuccessPopup::OnEnter() {
 void PurchaseSuccessPopup::Proceed() {
     const Ptr<Object> keepAlive(this);
     Exit();
-#ifdef SCRIMLANDS_HAS_REWARD_POPUP
-    Game::Popups().OpenRewardClaim(
-        [resources = m_addedResources](RewardClaimPopup& popup) { popup.Proceed(resources); });
-#else
-    Game::Popups().OpenRewardClaim();
-#endif
+    // The shop has applied the grant; what is left is to show it. Without a reward popup to reveal it, it flies to
+    // the counters.
+    if (!Game::Popups().OpenRewardClaim()) {
+        if (ResourceOverlayUI* overlay = Game::ResourceOverlay())
+            overlay->GiveResources(m_addedResources.addedResourceGroups);
+    }
 }
 
 }  // namespace Scrimlands

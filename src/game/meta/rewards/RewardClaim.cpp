@@ -5,8 +5,8 @@
 #include "game/protocol/records/Inventory.h"
 #include "game/shell/Game.h"
 
-#if __has_include("game/menus/popups/RewardClaimPopup.h")
-#include "game/menus/popups/RewardClaimPopup.h"
+#if __has_include("game/menus/rewards/RewardClaimPopup.h")
+#include "game/menus/rewards/RewardClaimPopup.h"
 #define SCRIMLANDS_HAS_REWARD_POPUP 1
 #endif
 

@@ -88,7 +88,7 @@ void ShopManager::OnPurchaseSuccess(const OfferResponseData& offer, const Purcha
     UpdateOffers(offer.id, response.purchaseLimit, response.purchased, response.owned);
     // The grant is the player's whatever became of the screen that bought it, so it is applied here, once. The
     // views only show it.
-    Game::Instance().ApplyResources(&response.resources);
+    if (Game* game = Game::TryInstance()) game->ApplyResources(&response.resources);
     if (onSuccess) onSuccess(response.resources);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/SoftBone.h"
 #include "framework//app/camera/CameraTarget.h"
 #include "framework/app/Log.h"
+#include "framework/app/entities/BridgeSystems.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/PhysicsData.h"
 #include "framework/app/utilities/MathUtils.h"
@@ -689,7 +690,10 @@ void BmxPlayerSystem::BailOrLand(Step& step) const {
     s.failed = true;
     if (!s.finished) {
         step.run.Fail();
-        step.player.Sound().Fail(s);
+        s.runStateSoundNext = RunStateSound::Fail;
+        changeSoundSpeed(step.player, SOUND_STEADY_SPEED);
+        s.runStateChangedTicks = 0;
+        updateSoundState(step.player, s);
         RiderSurroundings::Current().MuffleMusic();
     }
     step.player.EnableRagdoll();
@@ -708,22 +712,26 @@ void BmxPlayerSystem::Finish(Step& step) {
 
 void BmxPlayerSystem::DriveRunSound(Step& step) const {
     PlayerSystemState& s = step.s;
-    const RunSound& sound = step.player.Sound();
-    RunStateSound next = RunStateSound::OnAir;
+    const BmxPlayer& player = step.player;
     if (s.m_bmxState == State::FINISH_STEP || s.m_bmxState == State::FINISH_IDLE) {
-        next = RunStateSound::Stopped;
+        s.runStateSoundNext = RunStateSound::Stopped;
+        changeSoundCutout(player, 0);
     } else if (s.m_bmxState == State::FINISH_BRAKE) {
-        next = RunStateSound::Stopping;
-        sound.ChangeSpeed(SOUND_STEADY_SPEED);
+        s.runStateSoundNext = RunStateSound::Stopping;
+        changeSoundSpeed(player, SOUND_STEADY_SPEED);
     } else if (step.N && step.grindContact) {
-        next = RunStateSound::OnGrind;
-        sound.ChangeSpeed(SOUND_STEADY_SPEED);
+        s.runStateSoundNext = RunStateSound::OnGrind;
+        changeSoundCutout(player, 0);
+        changeSoundSpeed(player, SOUND_STEADY_SPEED);
     } else if (step.N) {
-        next = RunStateSound::OnGravel;
-        sound.ChangeSpeed(step.v.x);
+        s.runStateSoundNext = RunStateSound::OnGravel;
+        changeSoundCutout(player, 0);
+        changeSoundSpeed(player, step.v.x);
+    } else {
+        s.runStateSoundNext = RunStateSound::OnAir;
+        changeSoundCutout(player, 0);
     }
-    if (s.m_bmxState != State::FINISH_BRAKE) sound.ChangeCutout(0);
-    sound.UpdateState(s, next);
+    updateSoundState(player, s);
 }
 
 void BmxPlayerSystem::AdvanceCounters(Step& step) const {
@@ -754,6 +762,15 @@ void BmxPlayerSystem::startAnimation(Step& step, State state, float normalizedTi
         return;
     }
     animator.CrossFade(name, normalizedTime);
+}
+
+void BmxPlayerSystem::resetPelvis(const BmxRigReferences& rig) {
+    rig.ResetPelvis();
+    if (auto* links = GetWorld().FindSystem<Tolvex::GameObjectLinkSystem>()) links->Update();
+}
+
+void BmxPlayerSystem::startAnimation(const BmxRigReferences& rig, std::string_view state, float transitionDuration) {
+    if (engine::Animator* animator = rig.animator.Get()) animator->CrossFade(state, transitionDuration);
 }
 
 void BmxPlayerSystem::setAnimationSpeed(const BmxRigReferences& rig, float speed) {

@@ -121,6 +121,11 @@ void PlayerBase::ApplyRecordedLook(int parameterIndex, const GhostData& data) {
 void PlayerBase::Destroy() {
     if (m_destroyed || !Entities().Exists(m_rootEntity)) return;
     m_destroyed = true;
+    if (engine::SceneObject* rig = RigObject()) {
+        if (auto* forwarder = rig->GetBehaviourInTree<AnimationEventForwarder>(true)) {
+            forwarder->OnAnimationEvent.Remove(this);
+        }
+    }
     Tolvex::DestroyEntityHierarchy(Entities(), m_rootEntity);
     m_rootEntity = m_playerEntity = m_characterRagdollEntity = {};
     OnDestroyed();

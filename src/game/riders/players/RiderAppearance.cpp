@@ -85,7 +85,9 @@ void ChangeMaterial(engine::SceneObject& parent, const Ptr<engine::Material>& sk
 
         std::vector<Ptr<engine::Material>> materials = renderer->Materials();
         for (Ptr<engine::Material>& slot : materials) {
-            const bool isSkin = slot && slot->Name().find(SKIN_MARK) != std::string::npos;
+            // A slot that holds the skin already stays skin, whatever the skin material is called.
+            const bool isSkin = slot && (slot->Name().find(SKIN_MARK) != std::string::npos ||
+                                         (skinMaterial && Holds(slot, *skinMaterial)));
             const Ptr<engine::Material>& wanted = isSkin ? skinMaterial : material;
             if (wanted && !Holds(slot, *wanted)) slot = wanted->Clone();
         }

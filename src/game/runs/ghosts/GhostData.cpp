@@ -107,7 +107,10 @@ int GhostData::AddParameter(std::span<const float> values) {
 
 int GhostData::AddParameter(std::string_view value) {
     if (value.size() > MAX_STRING_BYTES) {
-        throw std::invalid_argument(fmt::format("A ghost's text is longer than {} bytes", MAX_STRING_BYTES));
+        // Cut at the start of a character, so that the text stays UTF-8.
+        size_t end = MAX_STRING_BYTES;
+        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        value = value.substr(0, end);
     }
     m_content.strings.emplace_back(value);
     return int(m_content.strings.size()) - 1;

@@ -10,14 +10,6 @@
 
 namespace Scrimlands {
 
-namespace {
-
-/// At this distance from the camera, and nearer, a badge has its full size.
-constexpr float FULL_SIZE_DISTANCE = 10;
-constexpr float SMALLEST_SCALE = 0.75f;
-
-}  // namespace
-
 GhostBadgeUI::GhostBadgeUI(UIElement parent) : BaseUI(parent) {
     const UIElement base = UIA()->BaseElement();
     base.SetVisibility(false);
@@ -26,10 +18,6 @@ GhostBadgeUI::GhostBadgeUI(UIElement parent) : BaseUI(parent) {
         New<Driver<Float2>>([](Float2) {}, Bind(this, &GhostBadgeUI::GetScreenPosition)));
     const Ptr<UpdateLoop> loop = New<UpdateLoop>("GhostBadgeUI", Bind(this, &GhostBadgeUI::UpdateScale));
     base.AddDestroyListener([loop] { loop->Destroy(); });
-}
-
-float GhostBadgeUI::ScaleAt(float distance) {
-    return std::clamp(FULL_SIZE_DISTANCE / distance, SMALLEST_SCALE, 1.0f);
 }
 
 Float2 GhostBadgeUI::GetScreenPosition() const {

@@ -25,7 +25,6 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr float3 CARD_RISE{0, 1, 0};
 constexpr float3 RIDER_CARD_POINT{0, 0.5f, 0};
-const Color COMPLETED_COLOR = "8FFF3F";
 
 }  // namespace
 
@@ -98,10 +97,6 @@ Float2 SpotIngameUI::GetPosition() const {
     return {screen.x, screen.y};
 }
 
-float SpotIngameUI::OpacityAt(float distance) {
-    return std::clamp(1 - (distance - NEAR_DISTANCE) / FADE_DISTANCE, 0.0f, 1.0f);
-}
-
 void SpotIngameUI::UpdateOpacity(float3 playerPosition) {
     if (!UIA()) return;
     const float alpha = IsFollowingPlayer() ? 1 : OpacityAt(glm::distance(m_spot->Position(), playerPosition));
@@ -116,40 +111,6 @@ void SpotIngameUI::TriggerTrick() {
     if (m_triggeredTricks < int(m_trickCards.size())) m_trickCards[size_t(m_triggeredTricks)]->Trigger();
     Log::Error(fmt::format("TRIGGER TRICK: {}", m_triggeredTricks));
     ++m_triggeredTricks;
-}
-
-// TrickNameIngameUI
-
-TrickNameIngameUI::TrickNameIngameUI(UIElement parent, const std::string& name, bool gray) : BaseUI(parent) {
-    TrickNameIngameUIA& layout = *UIA();
-    layout.SetParameterName(name);
-    m_nameScaleDriver = CreateScaleDriver(layout.Name().CreateModifier<TransformModifier>());
-    if (gray) layout.NameGraphics().SetColor(Color(GRAY));
-}
-
-void TrickNameIngameUI::Show() {
-    if (!UIA()) return;
-    Animation& popIn = UIA()->BaseElement().CreateAnimation().Animation();
-    popIn.AddSet(0, m_nameScaleDriver, Float2(2, 2));
-    popIn.AddTween(0, 0.12f, m_nameScaleDriver, Float2(1, 1));
-    popIn.Play(true);
-}
-
-void TrickNameIngameUI::Complete() {
-    TrickNameIngameUIA* layout = UIA();
-    if (!layout) return;
-    const Weak<Text> text(&layout->NameGraphics());
-    const auto colour = [text](Color color) {
-        return [text, color] {
-            if (Text* graphics = text.Get()) graphics->SetColor(color);
-        };
-    };
-    Animation& flash = layout->BaseElement().CreateAnimation().Animation();
-    flash.AddTween(1, 0.06f, m_nameScaleDriver, Float2(1.8f, 1.8f), Ease::IN_SINE);
-    flash.AddActionCall(1, colour(COMPLETED_COLOR));
-    flash.AddTween(1, 0.18f, m_nameScaleDriver, Float2(1, 1));
-    flash.AddActionCall(1, colour(Color(GRAY)));
-    flash.Play(true);
 }
 
 }  // namespace Scrimlands

@@ -11,6 +11,9 @@ namespace Scrimlands {
 
 namespace {
 
+/// After a thumbnail failed to load, requests are answered with none for this long rather than fetching it again.
+constexpr float THUMBNAIL_RETRY_DELAY = 30;
+
 /// Where the game's download handler puts thumbnails.
 std::filesystem::path ThumbnailFolder() {
     return std::filesystem::path(App::DOWNLOADS_FOLDER) / "Thumbnail";
@@ -39,6 +42,11 @@ public:
             if (callback) callback({});
             return;
         }
+        if (!m_loadThumbnailOperation && m_failedAt &&
+            App::RealtimeSinceStartup() < *m_failedAt + THUMBNAIL_RETRY_DELAY) {
+            if (callback) callback({});
+            return;
+        }
         m_loadThumbnailCompleted.push_back(std::move(callback));
         if (m_loadThumbnailOperation) return;
         m_loadThumbnailOperation = New<LoadThumbnailOperation>(*asset);
@@ -55,6 +63,7 @@ public:
 private:
     void OnThumbnailLoaded(OperationWith<Ptr<engine::Texture2D>>& load) {
         m_thumbnail = load.HasFailed() ? Ptr<engine::Texture2D>() : load.ResponseData();
+        m_failedAt = m_thumbnail ? std::nullopt : std::optional(App::RealtimeSinceStartup());
         m_loadThumbnailOperation = {};
         const std::vector<ThumbnailCallback> waiting = std::move(m_loadThumbnailCompleted);
         m_loadThumbnailCompleted.clear();
@@ -68,6 +77,7 @@ private:
     Ptr<engine::Texture2D> m_thumbnail;
     Ptr<LoadThumbnailOperation> m_loadThumbnailOperation;
     std::vector<ThumbnailCallback> m_loadThumbnailCompleted;
+    std::optional<float> m_failedAt;
 };
 
 void BlockManager::ApplyLoginData(const ILoginResponse& loginResponse) {
@@ -149,8 +159,9 @@ void LoadThumbnailOperation::Decode() {
     try {
         texture = App::FileManager().LoadPng(ThumbnailFolder(), m_file.name);
     } catch (const std::exception&) {
-        Log::Error("Failed to load block thumbnail: " + m_file.name);
+        texture = {};
     }
+    if (!texture) Log::Error("Failed to load block thumbnail: " + m_file.name);
     if (texture) {
         OperationSuccess(texture);
     } else {

@@ -52,7 +52,6 @@ void LevelState::OnEnter() {
     if (Scrimlands::RootState* root = Game::RootState()) root->SetLevelState(this);
     const ContentLoadingParameters parameters{.IsJam = false, .SportType = Game::SelectedSport()};
     CreateLevel(&parameters);
-    // The world grid of the riders is made by their own systems where the game has them.
 }
 
 void LevelState::CreateLevel(const ContentLoadingParameters* parameters) {

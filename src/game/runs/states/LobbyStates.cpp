@@ -11,6 +11,7 @@
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/leagues/LeagueManager.h"
+#include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
@@ -198,6 +199,7 @@ void HomeTrackLobbyState::OnFocus() {
         bar->HideMessagingButton();
         bar->ShowMentors(true);
     }
+    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
     updateHomeTrackLobbyContent();
     updateMentorSuggestion();
     if (NewTrackOverviewUI* overview = TrackOverviewUI()) overview->UpdateState();

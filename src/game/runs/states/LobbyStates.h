@@ -94,6 +94,7 @@ public:
     void changeSport(Sport sport) override;
     LeaderboardUI* Leaderboard() const { return m_leaderboardUI.Get(); }
     GhostController* Ghosts() const { return m_ghostController.Get(); }
+    GhostController* JamLobbyGhosts() const override { return m_ghostController.Get(); }
 
 protected:
     void OnEnter() override;

@@ -34,7 +34,7 @@ std::vector<std::string> Keys(std::string_view prefix, int count) {
     return keys;
 }
 
-const std::string& Pick(const std::vector<std::string>& keys, engine::Random& random) {
+const std::string& PickKey(const std::vector<std::string>& keys, engine::Random& random) {
     return keys[size_t(random.Range(0, int(keys.size())))];
 }
 
@@ -77,17 +77,6 @@ void ShowBackToLobby(GameState& gameState) {
 
 // RunFinishState
 
-std::string RunFinishState::ChooseCheer(int score, std::optional<int> required, int best, Sport sport,
-                                        engine::Random& random) {
-    static const std::vector<std::string> highScoreMessages = Keys("high_score_", 10);
-    static const std::vector<std::string> encouragementMessages = Keys("finish_run_", 10);
-    static const std::vector<std::string> parkourTips = Keys("tip_parkour_", 4);
-    static const std::vector<std::string> genericTips = Keys("tip_generic_", 4);
-    if ((required && score >= *required) || score >= best) return Pick(highScoreMessages, random);
-    if (score >= ENCOURAGEMENT_SCORE) return Pick(encouragementMessages, random);
-    return Pick(sport == Sport::FREERUN ? parkourTips : genericTips, random);
-}
-
 RunFinishState::RunFinishState(Scrimlands::PlayState& playState, MissionGameMode missionGameMode)
     : MenuBaseState(&playState.GameState()), m_playState(&playState), m_missionGameMode(missionGameMode) {
     RegisterAction("start_run", [weak = Weak<Scrimlands::PlayState>(&playState)] {
@@ -118,7 +107,7 @@ RunFailureState::RunFailureState(Scrimlands::PlayState& playState, MissionGameMo
     RegisterAction("start_run", [weak = Weak<Scrimlands::PlayState>(&playState)] {
         if (Scrimlands::PlayState* state = weak.Get()) state->StartRun();
     });
-    m_randomBail = Pick(bailMessages, GameRandom());
+    m_randomBail = PickKey(bailMessages, GameRandom());
 }
 
 void RunFailureState::OnEnter() {
@@ -127,6 +116,11 @@ void RunFailureState::OnEnter() {
     App::UI().BlackScreenTweenIn();
     // Cancelled if the screen is left first, so a state that has gone is never sent back to the lobby.
     After(RETURN_DELAY, Bind(this, &RunFailureState::ReturnToLobby));
+}
+
+void RunFailureState::OnExit() {
+    MenuBaseState::OnExit();
+    App::UI().BlackScreenImmediatelyOut();
 }
 
 void RunFailureState::ReturnToLobby() {

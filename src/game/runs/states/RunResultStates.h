@@ -54,6 +54,8 @@ protected:
     RunFailureState(PlayState& playState, MissionGameMode missionGameMode);
 
     void OnEnter() override;
+    /// A screen left before its return to the lobby (a new run started at once) takes the black screen with it.
+    void OnExit() override;
     Scrimlands::PlayState* OwningPlayState() const { return m_playState.Get(); }
     void ShowStartButton(const std::string& text);
 

@@ -1,6 +1,8 @@
+#include "framework/app/managers/NotificationManager.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/protocol/gamedata/GameData.h"
 #include "game/protocol/records/Inventory.h"
+#include "support/framework/TestApp.h"
 
 namespace Scrimlands {
 namespace {
@@ -102,6 +104,27 @@ TEST_F(Mentors, NamesImagesColoursAndLinks) {
     EXPECT_EQ(MentorsManager::GetMediaType("https://example.com"), MediaType::None);
     EXPECT_EQ(MentorsManager::GetLinkIcon("https://www.TikTok.com"), "");
     EXPECT_EQ(MentorsManager::GetLinkIcon("https://www.tiktok.com"), "social_icon_tiktok");
+}
+
+TEST(MentorBadges, CountTheUpgradeableMentorsOfEachSport) {
+    Testing::TestApp app;
+    NotificationManager& badges = App::NotificationManager();
+    for (const char* path : {"bmx", "bmx.mentors", "skate", "skate.mentors"}) {
+        badges.DefineNotification(path, NotificationType::Possibility);
+    }
+    auto manager = New<MentorsManager>();
+    GameDataResponseData gameData;
+    // Free upgrades: without a player, the street cred is 0.
+    gameData.configs.mentorProgressionConfig.streetCredPerLevel = {0, 0, 0};
+    gameData.mentors = {Entry("a", Sport::BMX, TrickStyle::WILD, "A"), Entry("b", Sport::BMX, TrickStyle::FRESH, "B"),
+                        Entry("c", Sport::SKATE, TrickStyle::DARK, "C")};
+    manager->ApplyGameData(gameData);
+    PlayerInventoryResponseData inventory;
+    inventory.mentors = {{"a", 0}, {"b", 1}, {"c", 2}};
+    // The freerun badge is not defined here, and is skipped.
+    manager->ApplyInventoryData(inventory);
+    EXPECT_EQ(badges.FindNotification("bmx.mentors")->Count(), 2);
+    EXPECT_EQ(badges.FindNotification("skate.mentors")->Count(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/meta/shop/ShopManager.h"
+#include "game/protocol/messages/Login.h"
+#include "support/framework/TestApp.h"
 
 namespace Scrimlands {
 namespace {
@@ -78,6 +80,88 @@ TEST_F(Shop, OffersAtTheMainMenuAtMostOnceInFiveMinutes) {
     EXPECT_TRUE(m_shop->CanOfferAtMainMenu(false, start));
     EXPECT_FALSE(m_shop->CanOfferAtMainMenu(false, start + std::chrono::minutes(5)));
     EXPECT_TRUE(m_shop->CanOfferAtMainMenu(false, start + std::chrono::minutes(5) + std::chrono::milliseconds(1)));
+}
+
+class ShopTraffic : public testing::Test {
+protected:
+    ShopTraffic() {
+        m_app.LogIn();
+        m_shop->SharedShop()->placements = {Placement("daily", "shop", 0, {Offer("gems100")})};
+        m_shop->OnShopPurchaseInitiated.Add(m_listener, [this](const ShopPurchaseEvent& event) {
+            m_heard += " start:" + event.m_purchaseId + "/" + event.m_purchaseType;
+        });
+        m_shop->OnShopPurchaseFinished.Add(m_listener, [this](bool success, const ShopPurchaseEvent& event) {
+            m_heard += std::string(success ? " bought:" : " failed:") + event.m_currency;
+        });
+    }
+
+    void Buy() {
+        const PlacementResponseData& placement = *m_shop->GetPlacementById("daily");
+        m_shop->Purchase(
+            placement, placement.offers[0],
+            [this](const AddResourceResponseData& resources) {
+                m_heard += " granted:" + std::to_string(resources.inventory.gems);
+            },
+            [this](PurchaseFailType) { m_heard += " refused"; });
+        ASSERT_TRUE(m_app.host.RunUntil([&] {
+            return m_heard.find(" bought") != std::string::npos || m_heard.find(" failed") != std::string::npos;
+        }));
+        m_app.host.Frames(2);
+    }
+
+    Testing::TestApp m_app;
+    Ptr<ShopManager> m_shop = New<ShopManager>();
+    Ptr<Object> m_listener = New<Object>();
+    std::string m_heard;
+};
+
+TEST_F(ShopTraffic, BuysAnOfferAndTakesItsNewLimitFromTheAnswer) {
+    PurchaseWithVirtualCurrencyResponse answer;
+    answer.offerId = "gems100";
+    answer.resources.inventory.gems = 40;
+    answer.purchaseLimit = PlayerOfferPurchaseLimitResponseData{.purchasesLeft = 0, .purchaseLimit = 1};
+    answer.purchased = true;
+    m_app.server.On("/v1/shop/purchase", Testing::TestApp::JsonAnswer(answer));
+    Buy();
+    EXPECT_EQ(m_heard, " start:gems100/virtual bought:gems granted:40");
+    const OfferResponseData& offer = m_shop->Shop().placements[0].offers[0];
+    EXPECT_TRUE(offer.purchased);
+    EXPECT_EQ(offer.purchaseLimit->purchasesLeft, 0);
+    EXPECT_EQ(m_app.server.Requests("/v1/shop/purchase").size(), 1u);
+}
+
+TEST_F(ShopTraffic, ReportsARefusedPurchaseWithoutChangingTheOffer) {
+    m_app.server.On("/v1/shop/purchase", {.status = 400, .body = "not enough gems"});
+    Buy();
+    EXPECT_EQ(m_heard, " start:gems100/virtual failed:gems refused");
+    EXPECT_FALSE(m_shop->Shop().placements[0].offers[0].purchased);
+    // The purchase has its own failure path: no retry prompt, no fatal error.
+    EXPECT_TRUE(m_app.fatalErrors.empty());
+    EXPECT_TRUE(m_app.connectionPrompts.empty());
+}
+
+TEST_F(ShopTraffic, FetchesOnceAtATimeAndAtOnceWhenTheRenewalTimeHasPassed) {
+    GetShopResponseData renewed;
+    renewed.shop.nextRefreshAt = App::ServerTimeNow() + std::chrono::hours(1);
+    renewed.shop.placements = {Placement("weekly", "shop", 0, {Offer("pass")})};
+    m_app.server.On("/v1/shop", Testing::TestApp::JsonAnswer(renewed));
+    int updates = 0;
+    m_shop->OnShopDataUpdated.Add(m_listener, [&] { ++updates; });
+
+    // A login whose shop is overdue fetches it straight away, and a second ask meanwhile sends nothing.
+    TXLoginResponse login;
+    login.shop.nextRefreshAt = App::ServerTimeNow() - std::chrono::minutes(1);
+    m_shop->ApplyLoginData(login);
+    EXPECT_TRUE(m_shop->IsUpdatingShopData());
+    m_shop->RefreshShopData();
+    ASSERT_TRUE(m_app.host.RunUntil([&] { return updates == 1; }));
+    m_app.host.Frames(2);
+    EXPECT_EQ(m_app.server.Requests("/v1/shop").size(), 1u);
+    EXPECT_FALSE(m_shop->IsUpdatingShopData());
+    EXPECT_EQ(m_shop->Shop().placements[0].placementId, "weekly");
+
+    struct OtherLogin : Tolvex::LoginResponse<Tolvex::PlayerResponseData> {};
+    EXPECT_THROW(m_shop->ApplyLoginData(OtherLogin()), InvalidOperationError);
 }
 
 }  // namespace

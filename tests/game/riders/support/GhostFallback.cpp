@@ -44,3 +44,35 @@ __attribute__((weak)) quaternion Interpolator::ReadQuaternion(int) const {
 }
 
 }  // namespace Scrimlands
+
+namespace Scrimlands {
+
+__attribute__((weak)) bool GhostData::GetParameter(int, int, std::span<const int>&) const {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+}  // namespace Scrimlands
+
+namespace Scrimlands {
+
+__attribute__((weak)) GhostData::GhostData(int, Scrimlands::Sport) {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+__attribute__((weak)) int GhostData::AddParameter(std::string_view) {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+__attribute__((weak)) GhostRecorder::GhostRecorder(Ptr<IPlayer>) {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+__attribute__((weak)) void GhostRecorder::StartRecord() {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+__attribute__((weak)) void GhostRecorder::RecordFrame(float) {
+    throw std::logic_error("ghost recording is not in this build");
+}
+
+}  // namespace Scrimlands

@@ -7,7 +7,9 @@
 #include "framework/app/entities/PrefabUtils.h"
 #include "game/riders/RiderDescriptions.h"
 #include "game/riders/Riders.h"
+#include "game/riders/players/FreerunPlayer.h"
 #include "game/riders/players/RigReferences.h"
+#include "game/riders/players/SkatePlayer.h"
 #include "game/runs/level/SpotComponents.h"
 
 namespace Scrimlands::Testing {
@@ -20,6 +22,7 @@ using engine::Entity;
 const std::map<std::string, std::vector<std::pair<std::string, float3>>, std::less<>> RAGDOLLS{
     {"player/ragdoll_character_skate", {{"pelvis", {0.3f, 0.3f, 0.3f}}, {"chest", {0.3f, 0.4f, 0.3f}}}},
     {"player/ragdoll_BMX_01", {{"frame", {0.6f, 0.2f, 0.1f}}, {"bars", {0.1f, 0.3f, 0.4f}}}},
+    {"player/ragdoll_skate_01", {{"board", {0.8f, 0.05f, 0.2f}}}},
 };
 
 engine::ObjectDescription BmxRig() {
@@ -49,6 +52,52 @@ engine::ObjectDescription BmxRig() {
     auto& bike = character.AddChild("prefab_BMX_01");
     bike.AddChild("frame", {0, 0.45f, 0});
     bike.AddChild("bars", {0, 0.8f, 0.4f});
+    return rig;
+}
+
+engine::ObjectDescription SkateRig() {
+    engine::ObjectDescription rig{.name = "rig_skate"};
+    rig.Add(SkateRigDescription{.character = "character",
+                                .animator = "character",
+                                .head = "head",
+                                .pelvis_offset = "pelvis_offset",
+                                .hands_level_control = "hands",
+                                .follow_target = "pelvis_offset",
+                                .follow_transform = "pelvis_offset",
+                                .bend_head = "head",
+                                .bend_neck = "chest",
+                                .bend_shoulders = "chest",
+                                .bend_chest = "chest",
+                                .bend_back = "pelvis",
+                                .bend_hips = "pelvis",
+                                .bend_waist = "pelvis"});
+    auto& character = rig.AddChild("character");
+    character.Add(engine::AnimatorDescription{std::string(RiderTest::CONTROLLER)});
+    auto& pelvis = character.AddChild("pelvis", {0, 0.9f, 0});
+    pelvis.AddChild("chest", {0, 0.35f, 0}).AddChild("head", {0, 0.35f, 0});
+    rig.AddChild("pelvis_offset");
+    rig.AddChild("hands");
+    rig.AddChild("rig_character").AddChild("prefab_skateboard_01").AddChild("board", {0, 0.2f, 0});
+    return rig;
+}
+
+engine::ObjectDescription FreerunRig() {
+    engine::ObjectDescription rig{.name = "rig_freerun"};
+    rig.Add(FreerunRigDescription{.animator = "root",
+                                  .head = "head",
+                                  .neck = "chest",
+                                  .shoulders = "chest",
+                                  .chest = "chest",
+                                  .back = "pelvis",
+                                  .hips = "pelvis",
+                                  .waist = "pelvis",
+                                  .hands = "chest",
+                                  .feet = "pelvis",
+                                  .root = "root"});
+    auto& root = rig.AddChild("root");
+    root.Add(engine::AnimatorDescription{std::string(RiderTest::CONTROLLER)});
+    root.Add(AnimationEventForwarderDescription{});
+    root.AddChild("pelvis", {0, 1, 0}).AddChild("chest", {0, 0.35f, 0}).AddChild("head", {0, 0.35f, 0});
     return rig;
 }
 
@@ -95,6 +144,8 @@ RiderTest::RiderTest() {
 
     assets->Put(std::string(CONTROLLER), BmxController());
     assets->Put(std::string(BmxPlayer::RIG), BmxRig());
+    assets->Put(std::string(SkatePlayer::RIG), SkateRig());
+    assets->Put(std::string(FreerunPlayer::RIG), FreerunRig());
 
     Tolvex::SetSingleton<RiderRun>(entities, run);
     Tolvex::SetSingleton<RiderSurroundings>(entities, Ptr<RiderSurroundings>(surroundings));

@@ -112,9 +112,20 @@ public:
     }
     engine::Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation) override;
     void PlaySound(const std::string& path) override { sounds.push_back(path); }
+    void PlayLoop(const std::string& path, const std::string& instance) override {
+        loops.push_back(path + " " + instance);
+    }
+    void StopLoop(const std::string& path) override { stoppedLoops.push_back(path); }
+    void SetLoopParameter(const std::string&, const std::string&, const std::string& name, float value) override {
+        if (name == "run_state") runStates.push_back(int(value));
+    }
     void MuffleMusic() override { musicMuffled = true; }
 
     std::vector<std::string> sounds;
+    std::vector<std::string> loops;
+    std::vector<std::string> stoppedLoops;
+    /// Each "run_state" that was sent.
+    std::vector<int> runStates;
     bool musicMuffled = false;
 
 private:

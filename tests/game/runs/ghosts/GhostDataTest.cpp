@@ -99,6 +99,11 @@ TEST(GhostDataTest, KeepsLargeIndicesWhole) {
     data.AddEvent(GhostKeys::TIME + 0x10000, 1);
     EXPECT_EQ(data.GetValueParameterIndex(0), 70000);
     EXPECT_EQ(data.GetEventKey(0), GhostKeys::TIME);
+
+    // A text is cut to what the file holds, and not within a character.
+    std::string text;
+    ASSERT_TRUE(data.GetParameter(data.AddParameter(std::string(508, 'a') + "\u00e9\u00e9"), text));
+    EXPECT_EQ(text, std::string(508, 'a'));
 }
 
 /// A ghost file whose JSON has been written by hand.
