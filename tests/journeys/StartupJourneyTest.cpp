@@ -76,6 +76,7 @@ TEST_F(PhoneJourney, RefusedConsentReachesNoServiceAndTheSignInLinksTheAccount) 
     m_driver.Tap("button_login");
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + Game::ZelvaneAuthManager().GetIdToken());
 
     engine::StandIns& services = Services();
     EXPECT_EQ(services.attribution.CountCalls("SetMeasurementConsent(true)"), 0);
@@ -93,6 +94,8 @@ TEST_F(PhoneJourney, LaterIsAskedOnceAndNeverAgain) {
     m_driver.Tap("button_later");
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_GE(Services().attribution.CountCalls("SetMeasurementConsent(true)"), 1);
+    EXPECT_FALSE(Game::Instance().GetLoginHeaders().contains("Authorization"));
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 0);  // no setting: chosen automatically
 
     App::Instance().Restart();
     ASSERT_TRUE(m_driver.RunUntil(
