@@ -4,8 +4,10 @@
 #include "framework/app/App.h"
 #include "framework/app/config/DeploymentSettings.h"
 #include "framework/app/managers/ConsentManager.h"
+#include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/consent/ZVCmpConsentManager.h"
@@ -97,12 +99,13 @@ TEST_F(PhoneJourney, LaterIsAskedOnceAndNeverAgain) {
     EXPECT_FALSE(Game::Instance().GetLoginHeaders().contains("Authorization"));
     EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 0);  // no setting: chosen automatically
 
+    const Game* before = Game::TryInstance();
     App::Instance().Restart();
     ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
+        [&] {
             EXPECT_FALSE(m_driver.FindButton("button_later").has_value());
             const Game* game = Game::TryInstance();
-            return game && Game::RootState() && Game::RootState()->EnteredMainMenu();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
         },
         300))
         << Report();
@@ -169,6 +172,29 @@ TEST_F(PhoneJourney, DeletingTheAccountForgetsThePlayerEverywhere) {
     EXPECT_FALSE(App::ConsentManager().GetToSAfterLoginConsent());
     // The banner is asked again, since the saved answers are gone.
     ASSERT_TRUE(AnswerBanner("REJECT")) << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(Journey, ThePlayersPerformanceAndTutorialSettingsApplyAtTheNextLogin) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    App::SettingsManager().SetSetting(std::string(Game::PERFORMANCE_KEY), 3);
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] { return Game::TryInstance() && Game::TryInstance() != before && App::IsLoginDone(); }, 120))
+        << Report();
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 1);
+    EXPECT_EQ(Game::Instance().LastSetFixedStepUpdatesPerFrame(), 1);
+    EXPECT_TRUE(Game::FTUEManager().IsDisabled(Scrimlands::Sport::BMX));
 }
 
 }  // namespace
