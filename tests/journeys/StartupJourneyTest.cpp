@@ -180,9 +180,27 @@ TEST_F(PhoneJourney, DeletingTheAccountForgetsThePlayerEverywhere) {
 namespace Journeys {
 namespace {
 
+/// Hears the changes of sport.
+class SportListener : public Kandrel::Object {
+public:
+    void Changed(Scrimlands::Sport from, Scrimlands::Sport to) { changes.emplace_back(from, to); }
+    std::vector<std::pair<Scrimlands::Sport, Scrimlands::Sport>> changes;
+};
+
 TEST_F(Journey, ThePlayersPerformanceAndTutorialSettingsApplyAtTheNextLogin) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const auto listener = Kandrel::New<SportListener>();
+    Game::Instance().OnSportChanged.Add(listener.Get(), &SportListener::Changed);
+    const Scrimlands::Sport first = Game::SelectedSport();
+    const Scrimlands::Sport other =
+        first == Scrimlands::Sport::SKATE ? Scrimlands::Sport::FREERUN : Scrimlands::Sport::SKATE;
+    Game::Instance().ChangeSport(Scrimlands::Sport::NONE);
+    Game::Instance().ChangeSport(first);
+    Game::Instance().ChangeSport(other);
+    ASSERT_EQ(listener->changes.size(), 1u);
+    EXPECT_EQ(listener->changes[0], std::pair(first, other));
+    EXPECT_EQ(Game::SelectedSport(), other);
     App::SettingsManager().SetSetting(std::string(Game::PERFORMANCE_KEY), 3);
     App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
     App::SettingsManager().Save();
@@ -195,6 +213,7 @@ TEST_F(Journey, ThePlayersPerformanceAndTutorialSettingsApplyAtTheNextLogin) {
     EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 1);
     EXPECT_EQ(Game::Instance().LastSetFixedStepUpdatesPerFrame(), 1);
     EXPECT_TRUE(Game::FTUEManager().IsDisabled(Scrimlands::Sport::BMX));
+    EXPECT_EQ(Game::SelectedSport(), other);  // kept on the device
 }
 
 }  // namespace
