@@ -78,7 +78,7 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
     LoadWebView();
     m_sdk.SetDarkMode(false);
     m_sdk.OnEvent.Remove(this);
-    m_sdk.OnEvent.Add(this, &CustomCmpContentViewController::OnSdkEvent);
+    m_sdk.OnEvent.Add(this, &CustomCmpContentViewController::SDK_Event_Handler);
     ReloadSDKWithNewKeys();
 }
 
@@ -108,7 +108,7 @@ void CustomCmpContentViewController::Fail(const std::string& error) {
     if (const Action onError = m_onLoadError) onError();
 }
 
-void CustomCmpContentViewController::OnSdkEvent(engine::ConsentEvent kind, const engine::Json& properties) {
+void CustomCmpContentViewController::SDK_Event_Handler(engine::ConsentEvent kind, const engine::Json& properties) {
     using enum engine::ConsentEvent;
     try {
         switch (kind) {

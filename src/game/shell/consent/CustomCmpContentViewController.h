@@ -82,7 +82,7 @@ private:
     void LoadWebView();
     void LoadPage(std::string_view page);
     void Fail(const std::string& error);
-    void OnSdkEvent(engine::ConsentEvent kind, const engine::Json& properties);
+    void SDK_Event_Handler(engine::ConsentEvent kind, const engine::Json& properties);
     void OnBannerData();
     void OnConsentReport(const engine::Json& properties);
     void PrintLog();
