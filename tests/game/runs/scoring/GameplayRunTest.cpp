@@ -91,7 +91,8 @@ TEST_F(GameplayRunTest, RecordsAndScoresWhileItRuns) {
     EXPECT_NEAR(run->ElapsedTime(), 61.0 / 60, 1e-4);
     EXPECT_NEAR(run->Ghost()->Length(), 61.0f / 60, 1e-4);
     int scores = 0;
-    for (int entry = 0; entry < run->Ghost()->EventCount(); ++entry) scores += run->Ghost()->GetEventKey(entry) == GhostKeys::SCORE;
+    for (int entry = 0; entry < run->Ghost()->EventCount(); ++entry)
+        scores += run->Ghost()->GetEventKey(entry) == GhostKeys::SCORE;
     EXPECT_EQ(scores, 1);
 
     // A pause stops the clock and lets go of the controls.
