@@ -73,6 +73,10 @@ TEST_F(HomeTrackManagerTest, ATrackWithItsEndsInPlaceIsLeftAlone) {
     manager->CreateTrackControl(MakeTrack({{Sport::BMX, lane}}));
     EXPECT_FALSE(manager->HomeTrackHasChanges());
     EXPECT_EQ(manager->TrackControl().Lane(Sport::BMX).AllSpots().size(), 7u);
+
+    // A track that failed to load leaves no model behind.
+    manager->CreateTrackControl(nullptr);
+    EXPECT_FALSE(manager->HasTrackControl());
 }
 
 }  // namespace
