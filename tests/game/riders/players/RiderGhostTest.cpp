@@ -30,8 +30,10 @@ TEST_F(RiderGhostTest, ARiderSamplesItsPoseInEveryFourthStep) {
         recorder->RecordFrame(1.0f / 60);
     }
     const GhostData& data = *recorder->Data();
-    ASSERT_EQ(data.EventCount(), 1);
-    EXPECT_EQ(data.GetEventKey(0), GhostKeys::START);
+    // The start, after the time of its frame.
+    ASSERT_EQ(data.EventCount(), 2);
+    EXPECT_EQ(data.GetEventKey(0), GhostKeys::TIME);
+    EXPECT_EQ(data.GetEventKey(1), GhostKeys::START);
     std::vector<float> sampledX;
     for (int i = 0; i < data.ValueCount(); ++i) {
         if (data.GetValueKey(i) == GhostKeys::TRANSFORM) {
