@@ -8,6 +8,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
 #include "engine/platform/Measurement.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
 #include "framework/app/Log.h"
 #include "framework/app/RateManagers.h"
@@ -216,11 +217,7 @@ void Game::OnInitialize() {
     RegisterMessageTypes();
     RegisterGameDownloadHandlers();
     m_voxelVolumeSystem = &App::World().GetOrCreateSystem<Tolvex::VoxelVolumeSystem>();
-    // What rigs and blocks name, and the riders' and the run's systems, which tracks are played on.
-    RegisterRiderBehaviours(engine::Engine::Current().Behaviours());
-    RegisterLevelBehaviours(engine::Engine::Current().Behaviours());
-    AddRiderSystems(App::World());
-    AddRunSystems(App::World());
+    AddGameplay();
     CreateGameManagers();
     DefineBadgeContexts();
     InstallLocaleFonts();
@@ -236,6 +233,15 @@ void Game::RegisterMessageTypes() {
     RegisterComponent<AirSpotData>(types, "AirSpotData");
     RegisterComponent<GrindSpotData>(types, "GrindSpotData");
     Scrimlands::RegisterMessageTypes(types);
+}
+
+void Game::AddGameplay() {
+    // Each world is new, after a restart too; a behaviour's name may be registered again.
+    engine::BehaviourRegistry& behaviours = engine::Engine::Current().Behaviours();
+    RegisterRiderBehaviours(behaviours);
+    RegisterLevelBehaviours(behaviours);
+    AddRiderSystems(App::World());
+    AddRunSystems(App::World());
 }
 
 void Game::RegisterGameDownloadHandlers() {

@@ -22,6 +22,7 @@ TEST_F(RiderGhostTest, ARiderSamplesItsPoseInEveryFourthStep) {
         recorder->RecordFrame(1.0f / 60);
     }
     const GhostData& data = *recorder->Data();
+    // The start, after the time of its frame.
     ASSERT_EQ(data.EventCount(), 2);
     EXPECT_EQ(data.GetEventKey(0), GhostKeys::TIME);
     EXPECT_EQ(data.GetEventKey(1), GhostKeys::START);
