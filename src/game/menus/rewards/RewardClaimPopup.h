@@ -4,6 +4,7 @@
 #include "game/menus/rewards/RewardGroupSorting.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/protocol/records/Inventory.h"
+#include "ui/elements/tree/UIElement.h"
 
 namespace engine {
 class SceneObject;

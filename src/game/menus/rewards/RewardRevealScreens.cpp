@@ -90,34 +90,6 @@ std::string AmountText(int amount) {
 
 }  // namespace
 
-namespace RewardTexts {
-
-std::string StyleText(std::string_view style, Sport sport) {
-    return Localized(fmt::format("{}_{}", style, engine::EnumName(sport)));
-}
-
-std::string TrackPieceTitle(const TrackPieceResponseData& piece) {
-    return Localized(engine::EnumName(piece.rarity) + "_rarity") + " " + Localized(engine::EnumName(piece.sport)) +
-           " " + Localized("track_piece");
-}
-
-std::string CosmeticSlotId(CharacterVisualSlot slot, std::optional<Sport> sport) {
-    std::string id = engine::EnumName(slot);
-    if (slot == CharacterVisualSlot::SPORT_EQUIPMENT) id += "_" + (sport ? engine::EnumName(*sport) : std::string());
-    return id;
-}
-
-std::string TrickHeaderId(std::string name) {
-    for (const std::string_view suffix :
-         {"skateAirTrick", "skateGrindTrick", "bmxAirTrick", "bmxGrindTrick", "freerunVaultTrick", "freerunAirTrick"}) {
-        for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix))
-            name.erase(at, suffix.size());
-    }
-    return name;
-}
-
-}  // namespace RewardTexts
-
 bool RewardClaimPopup::isNew(std::string_view category, const std::string& name) const {
     return std::any_of(m_unlocks.begin(), m_unlocks.end(), [&](const Tolvex::ResourceResponseData& unlock) {
         return unlock.category == category && unlock.name == name;
