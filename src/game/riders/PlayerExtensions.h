@@ -34,8 +34,8 @@ void AddGameplayInstanceTag(const IPlayer& player);
 // Casts from the body's world position plus an unrotated `offset`, as far as `direction` is long.
 
 Raycast RayCast(const IPlayer& player, float3 offset, float3 direction);
-/// Along the velocity. A rider at rest hits nothing.
-Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset = {}, float length = 10);
+/// Along the velocity, as far as 10. A rider at rest hits nothing.
+Raycast RayCastVelocityNormal(const IPlayer& player, float3 offset = {});
 /// Along the velocity, as far as 100. False, with a distance of 0, when nothing is hit or the rider is at rest.
 bool RayCastVelocityNormal(const IPlayer& player, float3 offset, float& distance);
 Scrimlands::ColliderCast SphereCast(const IPlayer& player, float radius, float3 offset, float3 direction);

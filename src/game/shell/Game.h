@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+
 #include "foundation/lifetime/Event.h"
 #include "framework/app/App.h"
 #include "framework/app/AppEntryPoint.h"
@@ -196,6 +198,8 @@ public:
     void OnStart() override;
     void OnAddressablesInitialized() override;
     std::shared_ptr<Tolvex::ILoginResponse> CreateLoginResponse() const override;
+    /// The type that the login's answer is read as; `CreateLoginResponse` makes one.
+    static std::type_index GetLoginResponseType();
     StringMap GetLoginHeaders() override;
     Ptr<Tolvex::MockServerImplementation> CreateMockServerImplementation() override { return {}; }
     Tolvex::ServerConnectionSettings ServerConnectionSettings() const override;

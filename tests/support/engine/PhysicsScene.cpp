@@ -44,8 +44,13 @@ ColliderPtr Strip(std::span<const float2> points) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene() {
+PhysicsScene::PhysicsScene() : m_ownWorld(std::make_unique<World>()), world(*m_ownWorld) {
     AddPhysicsSystems(world);
+    entities.CreateWith(PhysicsStep{.solverIterationCount = 32});
+}
+
+PhysicsScene::PhysicsScene(World& existing) : world(existing) {
+    if (!world.FindSystem<PhysicsSystemGroup>()) AddPhysicsSystems(world);
     entities.CreateWith(PhysicsStep{.solverIterationCount = 32});
 }
 

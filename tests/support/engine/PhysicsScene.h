@@ -19,6 +19,8 @@ public:
                                                    engine::CombinePolicy::MINIMUM, engine::CombinePolicy::MINIMUM};
 
     PhysicsScene();
+    /// In a world that someone else runs, such as an engine's. It gets the physics systems unless it has them.
+    explicit PhysicsScene(engine::World& existing);
 
     static engine::ColliderPtr Sphere(float radius, const engine::PhysicsMaterial& material = {});
     static engine::ColliderPtr Box(engine::float3 size, const engine::PhysicsMaterial& material = {});
@@ -38,7 +40,11 @@ public:
     engine::LocalTransform& TransformOf(engine::Entity body) { return entities.Get<engine::LocalTransform>(body); }
     engine::PhysicsVelocity& VelocityOf(engine::Entity body) { return entities.Get<engine::PhysicsVelocity>(body); }
 
-    engine::World world;
+private:
+    std::unique_ptr<engine::World> m_ownWorld;
+
+public:
+    engine::World& world;
     engine::EntityManager& entities = world.Entities();
 };
 

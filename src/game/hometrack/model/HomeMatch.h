@@ -30,7 +30,8 @@ public:
     void Dispose();
 
 protected:
-    // The two steps that involve the player's missions and challenges.
+    // The two steps that involve the player's missions and challenges. Here they do nothing; the home-track manager's
+    // match fills them in.
     virtual void AddMissionProgress(const RunMissionData& missionData, HomeMatchRunResultsRequestData& results);
     virtual void ApplyProgress(const FinishHomeMatchRunResponse& response);
 

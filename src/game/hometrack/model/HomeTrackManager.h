@@ -2,6 +2,7 @@
 
 #include "framework/app/Manager.h"
 #include "game/hometrack/model/HomeMatch.h"
+#include "game/meta/player/IPlayerInventoryManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/protocol/records/Inventory.h"
 #include "game/runs/level/LevelInfo.h"
@@ -18,14 +19,16 @@ class TrackControl;
 struct LaneLayout;
 
 /// The player's own track and the pieces for it. It also keeps the model of whichever track is loaded.
-class HomeTrackManager : public MetaManager {
+class HomeTrackManager : public MetaManager, public IPlayerInventoryManager {
 public:
     using TrackPieceConfig = std::map<std::string, TrackPieceResponseData>;
+
+    HomeTrackManager();
 
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
     void ApplyTrackPieceConfigData(std::span<const TrackPieceResponseData> data);
     /// Every update of the inventory comes here too.
-    void ApplyInventoryData(const PlayerInventoryResponseData& inventory);
+    void ApplyInventoryData(const PlayerInventoryResponseData& inventory) override;
 
     /// By piece id.
     const TrackPieceConfig& GetTrackPieceConfigData() const { return m_trackPieceConfig; }
@@ -90,7 +93,7 @@ private:
     bool m_downloadingUnlockedTrackPieces = false;
 
     TrackResponseData m_homeTrack;
-    Ptr<Scrimlands::HomeMatch> m_homeMatch = New<Scrimlands::HomeMatch>();
+    Ptr<Scrimlands::HomeMatch> m_homeMatch;
     Weak<HomeTrackGameState> m_homeTrackGameState;
     Ptr<Scrimlands::TrackControl> m_trackControl;
 

@@ -6,6 +6,7 @@
 namespace Scrimlands {
 
 class Level;
+class TrickManager;
 
 /// A loaded track as lanes of blocks with their spots, be it the player's own or a jam's.
 class TrackControl : public Object {
@@ -22,6 +23,8 @@ public:
     DeckData GetDeck() const;
     /// Puts a deck's tricks on the spots, and clears nothing. What is unknown, or no longer fits, is skipped.
     void SetDeck(const std::optional<DeckData>& deck);
+    /// The same, with the tricks of a catalogue.
+    void SetDeck(const std::optional<DeckData>& deck, const TrickManager& catalogue);
 
     void UpdateTrackPiecePositions(Sport sport) { Lane(sport).RePositionBlocks(); }
 

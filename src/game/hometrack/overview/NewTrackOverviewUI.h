@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/overview/TutorialFinger.h"
+#include "game/layouts/track/overview/ZVContainerTrackOverviewUIA.h"
+#include "game/menus/BaseUI.h"
 #include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/Trick.h"
 
@@ -13,8 +16,6 @@ class TrackOverviewTrackPieceUI;
 class TrackOverviewTrickUI;
 class ZVButtonBaseUIA;
 class ZVButtonContentWrappingTextUIA;
-class ZVContainerTrackOverviewUIA;
-class ZVTutorialFingerUIA;
 
 /// What the track overview shows: the lane alone, a piece with its catalog, or a spot with its catalog.
 enum class TrackOverviewState { Lobby = 0, TrackPieceSelected = 1, SpotSelected = 2 };
@@ -23,14 +24,9 @@ enum class TrackOverviewState { Lobby = 0, TrackPieceSelected = 1, SpotSelected 
 /// with their spots and tricks, lets the player replace or swap pieces and place tricks, and offers the buttons for
 /// the best pieces, the best tricks, a random order, clearing the tricks, done and go. In a jam the pieces stay as
 /// they are and only the tricks can be changed.
-class NewTrackOverviewUI : public Object {
+class NewTrackOverviewUI : public BaseUI<ZVContainerTrackOverviewUIA> {
 public:
     NewTrackOverviewUI(UIElement parent, MenuBaseState& menuBase, TrackOverviewState state, bool isJam);
-
-    ZVContainerTrackOverviewUIA& UIA() const { return *m_uia; }
-    /// Destroys the screen's layout, and with it every card.
-    void Destroy();
-    bool IsDestroyed() const override;
 
     TrackOverviewState State() const { return m_state; }
     bool IsJam() const { return m_isJam; }
@@ -89,6 +85,9 @@ public:
     /// Randomisations of the pieces; the rank-progression popup resets it.
     static int& RandomizeAmount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void BindActions();
     void CreateButtons();
@@ -97,12 +96,11 @@ private:
     void ShowButtons(TrackOverviewState state);
     void HighlightButtons(TrackOverviewState state, int betterBlocks, int betterTricks);
     int PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy);
-    bool PlaceFinger(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation);
     void StoreDeck() const;
+    static void ResetRun();
     std::string LevelId() const;
     LaneControl* Lane() const;
 
-    Ptr<ZVContainerTrackOverviewUIA> m_uia;
     Weak<MenuBaseState> m_menuBase;
     TrackOverviewState m_state = TrackOverviewState::Lobby;
     std::vector<Ptr<TrackOverviewTrackPieceUI>> m_blockUIs;
@@ -115,7 +113,7 @@ private:
         m_clearTricksButton;
     Ptr<ZVButtonContentWrappingTextUIA> m_goButtonContent, m_doneButtonContent, m_bestBlocksButtonContent,
         m_bestTricksButtonContent, m_randomizeBlocksButtonContent, m_clearTricksButtonContent;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
 };
 
 }  // namespace Scrimlands

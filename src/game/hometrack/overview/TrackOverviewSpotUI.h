@@ -5,12 +5,10 @@
 
 namespace Scrimlands {
 
-class ZVContainerSpotUIA;
-
 /// A spot of a piece card: a marker in the colour and with the name of its trick style. On a lane piece it carries
 /// the card of the trick in its first slot; on a catalog piece it is drawn from the piece's spot data and does not
 /// react.
-class TrackOverviewSpotUI : public Object {
+class TrackOverviewSpotUI : public BaseUI<ZVContainerSpotUIA> {
 public:
     /// A spot of the lane.
     TrackOverviewSpotUI(UIElement parent, TrackOverviewTrackPieceUI& trackPieceUI, Ptr<Spot> spot,
@@ -18,10 +16,6 @@ public:
                         TrackOverviewTrackPieceUI::TrickClicked trickClicked);
     /// A spot of a catalog piece.
     TrackOverviewSpotUI(UIElement parent, TrackOverviewTrackPieceUI& trackPieceUI, TrackPieceSpotData spotData);
-
-    ZVContainerSpotUIA& UIA() const { return *m_uia; }
-    void Destroy();
-    bool IsDestroyed() const override;
 
     /// Null for a spot of a catalog piece.
     Spot* GetSpot() const { return m_spot.Get(); }
@@ -37,11 +31,13 @@ public:
     void HandleFTUEFinger(int& tutorialFingerCount, int betterTricks);
     void SetWiggle(bool value);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void ApplyStyle(TrickStyle style);
     void SetClickAction(const std::string& anchor);
 
-    Ptr<ZVContainerSpotUIA> m_uia;
     Ptr<TrackOverviewTrickUI> m_trickUI;
     TrackOverviewTrackPieceUI::SpotClicked m_spotClicked;
     TrackOverviewTrackPieceUI::TrickClicked m_trickClicked;
@@ -49,7 +45,7 @@ private:
     Ptr<Spot> m_spot;
     std::optional<TrackPieceSpotData> m_spotData;
     TrickStyle m_style = TrickStyle::NONE;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
     Ptr<Pravix::Driver<float>> m_wiggleDriver;
     Ptr<Pravix::Animation> m_wiggleAnimation;
 };

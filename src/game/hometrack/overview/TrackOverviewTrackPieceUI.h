@@ -1,23 +1,23 @@
 #pragma once
 
 #include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/layouts/track/overview/TrackTiles.h"
 #include "ui/core/animation/Animation.h"
 #include "ui/core/animation/Driver.h"
 
 namespace engine {
-class Texture;
+class Texture2D;
 }
 
 namespace Scrimlands {
 
 class LevelControl;
-class ZVContainerTrackPieceUIA;
 struct TrackPieceSpotData;
 
 /// One card of the track overview: a piece of the lane, bound to its block and its index there, or an owned piece
 /// in the piece catalog, bound to its piece id. It shows the piece's name, thumbnail and spots, and a badge: how many
 /// better pieces the player owns (lane) or how many spots more it has than the selected piece (catalog).
-class TrackOverviewTrackPieceUI : public Object {
+class TrackOverviewTrackPieceUI : public BaseUI<ZVContainerTrackPieceUIA> {
 public:
     using BlockClicked = std::function<void(TrackOverviewTrackPieceUI&)>;
     using SpotClicked = std::function<void(TrackOverviewSpotUI&)>;
@@ -30,10 +30,6 @@ public:
     /// A card of the piece catalog.
     TrackOverviewTrackPieceUI(UIElement parent, NewTrackOverviewUI& overview, std::string levelId,
                               BlockClicked blockClicked, int spotsMoreThanSelection);
-
-    ZVContainerTrackPieceUIA& UIA() const { return *m_uia; }
-    void Destroy();
-    bool IsDestroyed() const override;
 
     /// Null for a catalog card.
     LevelControl* BlockControl() const { return m_blockControl.Get(); }
@@ -61,7 +57,7 @@ public:
     /// Rebuilds the spot cards from a piece's spot data; they do not react.
     void UpdateSpots(const std::vector<TrackPieceSpotData>& spots);
     void LoadThumbnail(const std::string& levelId);
-    void SetThumbnail(const std::string& levelId, const engine::Texture* texture);
+    void SetThumbnail(const std::string& levelId, const Ptr<engine::Texture2D>& texture);
 
     /// The badge of a catalog card: "+d" in the positive colours, "-d" in the negative ones, none for 0.
     void SetSpotDifferenceBadge(int difference, bool withOutline);
@@ -69,11 +65,13 @@ public:
     /// Shared by the catalog cards while the catalog is built.
     static int& TutorialFingerCount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void SetClickAction(const std::string& anchor);
     void Press();
 
-    Ptr<ZVContainerTrackPieceUIA> m_uia;
     Weak<NewTrackOverviewUI> m_trackOverviewUI;
     Weak<LevelControl> m_blockControl;
     int m_blockIndex = -1;
@@ -82,7 +80,7 @@ private:
     SpotClicked m_spotClicked;
     TrickClicked m_trickClicked;
     std::vector<Ptr<TrackOverviewSpotUI>> m_spotUIs;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
+    TutorialFinger m_tutorialFinger;
     Ptr<Pravix::Driver<float>> m_wiggleDriver;
     Ptr<Pravix::Animation> m_wiggleAnimation;
 };

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "game/hometrack/overview/TrackOverviewSpotUI.h"
+#include "game/layouts/track/overview/ZVContainerTrickUIA.h"
 
 namespace Scrimlands {
-
-class ZVContainerTrickUIA;
 
 /// A trick card of the track overview: the trick on a spot (or an empty card that invites the player to add one),
 /// or a trick of the trick catalog. It shows the trick's image, score and name, a lock, a badge of better tricks, an
 /// upgrade button or arrow, a hover on the cards that can be pressed, and the tutorial's fingers.
-class TrackOverviewTrickUI : public Object {
+class TrackOverviewTrickUI : public BaseUI<ZVContainerTrickUIA> {
 public:
     /// spotUI is null for a catalog card; trick is null for an empty spot.
     TrackOverviewTrickUI(UIElement parent, TrackOverviewSpotUI* spotUI, Ptr<Trick> trick,
                          TrackOverviewTrackPieceUI::TrickClicked trickClicked);
-
-    ZVContainerTrickUIA& UIA() const { return *m_uia; }
-    void Destroy();
-    bool IsDestroyed() const override;
 
     Trick* GetTrick() const { return m_trick.Get(); }
     const Ptr<Trick>& TrickPtr() const { return m_trick; }
@@ -47,18 +42,20 @@ public:
     /// The finger count that each new card passes to its first refresh; reset before the catalog is built.
     static int& CatalogTutorialFingerCount();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void SetClickAction(const std::string& anchor);
     void ShowSlotContent();
     TrickStyle SpotStyle() const;
     Trick* SpotTrick() const;
 
-    Ptr<ZVContainerTrickUIA> m_uia;
     Ptr<Trick> m_trick;
     Weak<TrackOverviewSpotUI> m_spotUI;
     TrackOverviewTrackPieceUI::TrickClicked m_trickClicked;
-    Ptr<ZVTutorialFingerUIA> m_tutorialFinger;
-    Ptr<ZVTutorialFingerUIA> m_upgradeTutorialFinger;
+    TutorialFinger m_tutorialFinger;
+    TutorialFinger m_upgradeTutorialFinger;
     Ptr<Pravix::Driver<Float2>> m_hoverDriver;
     Ptr<Pravix::Animation> m_hoverAnimation;
 };

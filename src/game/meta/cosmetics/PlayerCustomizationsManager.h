@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/app/Manager.h"
 #include "game/meta/cosmetics/PlayerAppearance.h"
 #include "game/meta/cosmetics/VisualCosmeticSet.h"
+#include "game/meta/player/IPlayerInventoryManager.h"
 
 namespace Scrimlands {
 
@@ -11,7 +13,7 @@ struct PlayerInventoryResponseData;
 /// The rider's cosmetics: the catalogue and presets of the game data, the cosmetics the player owns, the look kept
 /// on the backend, the visual assets that dress the rider model, and one editable look per sport that the
 /// customisation screen changes and saves.
-class PlayerCustomizationsManager : public MetaManager {
+class PlayerCustomizationsManager : public MetaManager, public IPlayerInventoryManager {
 public:
     using SaveCallback = std::function<void(const ChangeAppearanceResponse&)>;
 
@@ -21,8 +23,7 @@ public:
     PlayerCustomizationsManager();
 
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
-    /// Receives every inventory that the backend sends.
-    void ApplyInventoryData(const PlayerInventoryResponseData& inventory);
+    void ApplyInventoryData(const PlayerInventoryResponseData& inventory) override;
     /// The catalogue, the presets and the visual assets.
     void ApplyGameData(const GameDataResponseData& gameData);
     /// Takes the saved look, and resets every sport's editable look to it.

@@ -89,6 +89,14 @@ public:
     int GetMinAmount() const override { return 1; }
 };
 
+/// An item of a kind that this client does not know: shown as a generic gacha reward.
+class UnknownGachaItem : public IGachaItem {
+public:
+    int GetMinAmount() const override { return 1; }
+    std::string GetImage() const override { return "reward_gacha"; }
+    std::optional<std::string> GetIcon() const override { return std::nullopt; }
+};
+
 /// One gacha definition: its id, pictures and the items it may drop, in backend order.
 class GachaData {
 public:

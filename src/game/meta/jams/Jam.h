@@ -21,6 +21,8 @@ public:
 
     /// Also for the answer of joining and hosting, whose resources are not read here.
     explicit Jam(const JamMatchResponseData& data);
+    /// Knows the local player's rows by `localTag`.
+    Jam(const JamMatchResponseData& data, const std::string& localTag);
     ~Jam() override;
 
     const std::string& LevelPackageName() const { return m_levelPackageName; }
@@ -60,6 +62,7 @@ public:
 
     /// Replaces the leaderboard and takes the local player's score and placement from it.
     void UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows);
+    void UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows, const std::string& localTag);
     /// Takes the flags and the leaderboard; times, track and host stay.
     void UpdateData(const JamMatchResponseData& data);
     void MarkClaimed() { m_claimed = true; }

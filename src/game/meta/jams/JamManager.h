@@ -49,6 +49,9 @@ public:
     int GetJamHostPrice() const { return m_jamConfigs.premiumJamTicketCost; }
     /// Jam tickets to join, by the number of the sport's jams already in progress.
     std::map<Sport, int> GetJamJoinPrices() const;
+    /// The join prices that these jams make: the price at the index of the sport's jams in progress, the last one
+    /// for any more.
+    static std::map<Sport, int> GetJamJoinPrices(const std::vector<Ptr<Jam>>& jams, const std::vector<int>& prices);
     int GetJamJoinPrice(Sport sport) const;
     /// The gems that buy the missing tickets.
     int GetJamJoinGemCost(Sport sport) const;

@@ -41,6 +41,8 @@ public:
     /// Replaces the entries and raises `OnChanged`. Null rows are logged and change nothing.
     void UpdateEntries(const std::vector<StageLeaderboardEntryResponseData>* rows);
     void UpdateEntries(const std::vector<StageLeaderboardEntryResponseData>& rows) { UpdateEntries(&rows); }
+    /// The same, knowing the local player by `localTag`.
+    void UpdateEntries(const std::vector<StageLeaderboardEntryResponseData>* rows, const std::string& localTag);
     /// 1 + the index of the first entry with the tag; 0 when none has it.
     int GetPlacement(std::string_view tag) const;
     /// The score of the first entry with the tag; 0 when none has it.

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "ui/elements/tree/UIElement.h"
+#include "game/layouts/jams/LeaderboardEntry.h"
+#include "game/menus/BaseUI.h"
 
 namespace Scrimlands {
 
 class Leaderboard;
 class LeaderboardEntry;
 class ZVButtonBaseUIA;
-class ZVButtonContentLeaderboardEntryUIA;
-class ZVContainerJamsLeaderboardEntryUIA;
 class ZVRewardItemMiniUIA;
 
 /// One row of a jam's leaderboard: placement, name, score and the rank points the placement would bring, with a
 /// highlight for the local player and the top three, and an optional click.
-class ZVLeaderboardEntryUI : public Object {
+class ZVLeaderboardEntryUI : public BaseUI<ZVContainerJamsLeaderboardEntryUIA> {
 public:
     using ClickAction = std::function<void(ZVLeaderboardEntryUI&)>;
 
@@ -22,24 +21,21 @@ public:
 
     ZVLeaderboardEntryUI(const Ptr<LeaderboardEntry>& entry, int placement, int rankPointChange, bool expanded,
                          UIElement parent, ClickAction onClick);
-    ~ZVLeaderboardEntryUI() override;
 
     const LeaderboardEntry& Entry() const { return *m_entry; }
-    ZVContainerJamsLeaderboardEntryUIA* UIA() const { return m_uia.Get(); }
     ZVButtonContentLeaderboardEntryUIA& Content() const { return *m_content; }
+    ZVButtonBaseUIA& ButtonBase() const { return *m_button; }
     ZVRewardItemMiniUIA& RankPoints() const { return *m_rankPoints; }
     void Expand(bool expanded);
     void SetFollowed(bool) {}
     /// Whether its layout still stands.
-    bool IsAlive() const;
-    void Destroy();
+    bool IsAlive() const { return UIA() && !UIA()->IsDestroyed(); }
 
     /// "+30", "0", "-10".
     static std::string RankPointText(int change);
-    static std::string RankPointColor(int change);
+    static Color RankPointColor(int change);
 
 private:
-    Ptr<ZVContainerJamsLeaderboardEntryUIA> m_uia;
     Ptr<ZVButtonBaseUIA> m_button;
     Ptr<ZVButtonContentLeaderboardEntryUIA> m_content;
     Ptr<ZVRewardItemMiniUIA> m_rankPoints;

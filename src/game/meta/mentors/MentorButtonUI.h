@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/hometrack/overview/TutorialFinger.h"
+#include "game/menus/BaseUI.h"
 #include "game/meta/mentors/Mentor.h"
 
 namespace Scrimlands {
@@ -8,12 +10,11 @@ class ZVButtonBaseUIA;
 class ZVButtonMentorContentUIA;
 class ZVButtonMentorTopBarUIA;
 class ZVButtonMentorUIA;
-class ZVTutorialFingerUIA;
 
 /// A mentor's button: the slanted portrait on the style's colour, grey while locked, a badge when street cred pays
 /// for the next upgrade, and the tutorial's finger when it asks for one.
 template <class Frame>
-class MentorButton : public Object {
+class MentorButton : public BaseUI<Frame> {
 public:
     using SelectAction = std::function<void(Mentor&)>;
 
@@ -26,25 +27,23 @@ public:
     void OnClick();
 
     Mentor* GetMentor() const { return m_mentor.Get(); }
-    Frame& UIA() const { return *m_uia; }
     ZVButtonBaseUIA& ButtonBase() const;
     ZVButtonMentorContentUIA& MentorContent() const { return *m_mentorContent; }
-    bool HasTutorialFinger() const { return bool(m_FTUEfinger); }
-    bool IsDestroyed() const override;
+    bool HasTutorialFinger() const { return m_FTUEfinger.IsShown(); }
 
 protected:
     /// The overlay's button shows the name and raises its badge; the top bar's does neither.
     virtual bool IsTopBar() const = 0;
+    void OnDestroy() override { m_FTUEfinger.Remove(); }
 
 private:
     void BindTap(const std::string& tutorialButtonId);
     void ShowFingerIfAsked(const std::string& tutorialButtonId);
 
-    Ptr<Frame> m_uia;
     SelectAction m_action;
     Weak<Mentor> m_mentor;
     Ptr<ZVButtonMentorContentUIA> m_mentorContent;
-    Ptr<ZVTutorialFingerUIA> m_FTUEfinger;
+    TutorialFinger m_FTUEfinger;
 };
 
 class MentorButtonUI : public MentorButton<ZVButtonMentorUIA> {

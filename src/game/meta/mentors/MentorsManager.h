@@ -1,20 +1,23 @@
 #pragma once
 
+#include "foundation/math/Color.h"
+#include "framework/app/Manager.h"
 #include "game/meta/mentors/Mentor.h"
+#include "game/meta/player/IPlayerInventoryManager.h"
 #include "game/protocol/gamedata/Configs.h"
+#include "game/protocol/messages/Upgrades.h"
 
 namespace Scrimlands {
 
 struct PlayerInventoryResponseData;
 struct GameDataResponseData;
-struct UnlockMentorResponse;
 
 /// Where a mentor's social link leads.
 enum class MediaType { None = 0, Instagram = 1, Tiktok = 2, ZelvaneWebsite = 3, ZelvaneTV = 4 };
 
 /// The mentors of the catalogue with the player's levels and tokens: what can be unlocked or upgraded and at what
 /// cost, the unlock and upgrade calls, the mentor badges, and the colours and icons of styles and links.
-class MentorsManager : public MetaManager {
+class MentorsManager : public MetaManager, public IPlayerInventoryManager {
 public:
     using StyleMap = std::vector<std::pair<TrickStyle, Ptr<Mentor>>>;
 
@@ -28,8 +31,7 @@ public:
     MentorsManager();
 
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
-    /// Receives every inventory that the backend sends.
-    void ApplyInventoryData(const PlayerInventoryResponseData& inventory);
+    void ApplyInventoryData(const PlayerInventoryResponseData& inventory) override;
     /// The catalogue and the costs of the game data.
     void ApplyGameData(const GameDataResponseData& gameData);
 

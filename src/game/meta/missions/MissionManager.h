@@ -9,6 +9,7 @@
 namespace Scrimlands {
 
 class Leaderboard;
+class LeaderboardEntry;
 struct RunMissionData;
 
 /// The mission definitions of the login, one `MissionContainer` per game mode, the progress report of a finished run,
@@ -48,6 +49,10 @@ public:
     void CreateMissionProgressionRequest(const RunMissionData& runData, const Leaderboard* leaderboard,
                                          MissionGameMode gameMode,
                                          std::vector<MissionProgressRequestData>& progress) const;
+    /// The same for a given list of missions. `ownEntry` is the local player's row on the jam's leaderboard, if any.
+    static void CreateMissionProgressionRequest(const std::vector<Mission>& missions, const RunMissionData& runData,
+                                                const LeaderboardEntry* ownEntry, MissionGameMode gameMode,
+                                                std::vector<MissionProgressRequestData>& progress);
 
 protected:
     void OnDispose() override;

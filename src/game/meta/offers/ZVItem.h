@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/protocol/gamedata/Items.h"
+#include "ui/elements/tree/UIElement.h"
 
 namespace Scrimlands {
 

@@ -60,7 +60,7 @@ public:
     void ShowCustomizeButton(Action action);
     void HideCustomizeButton();
     void ShowMentors(bool show);
-    void SetActiveMentor(const Mentor& mentor);
+    void SetActiveMentor(Mentor& mentor);
     void ClearActiveMentor();
 
     /// Flies the granted resources to their counters, from the start of the next update.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Routine.h"
+#include "framework/app/Manager.h"
 #include "framework/services/http/IHttpRequest.h"
 #include "game/protocol/messages/Shop.h"
 

@@ -7,7 +7,6 @@
 
 namespace Scrimlands {
 
-class GameplayRun;
 class WheeledTutorial;
 struct BoostData;
 
@@ -51,6 +50,15 @@ public:
 
     Scrimlands::Sport PlayerType() const override { return Scrimlands::Sport::BMX; }
     void OnUpdatePlayer(PlayerSystemData& data) override;
+
+    // Helpers of the rig and the sound that the step does not use.
+
+    /// Centres the pelvis, and has the ragdolls follow it at once.
+    void resetPelvis(const BmxRigReferences& rig);
+    static void Bend(const BmxRigReferences& rig, float bend) { rig.Bend(bend); }
+    static void changeSoundState(PlayerSystemState& state, RunStateSound value) { state.runStateSoundNext = value; }
+    static void startAnimation(const BmxRigReferences& rig, std::string_view state, float transitionDuration);
+    void OnComboCompleted() {}
 
     /// The tutorial triggers' step; without one, the triggers do nothing.
     void SetTutorial(Ptr<WheeledTutorial> tutorial) { m_tutorial = std::move(tutorial); }

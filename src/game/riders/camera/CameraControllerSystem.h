@@ -3,7 +3,7 @@
 #include "engine/entities/System.h"
 
 namespace engine {
-class SceneObject;
+class Camera;
 }
 
 namespace Scrimlands {
@@ -31,7 +31,7 @@ struct CameraSettings {
 /// Puts the main camera on its target at once, when a run starts. `CameraSystem` follows from there.
 class CameraControllerSystem : public engine::System {
 public:
-    /// Does nothing without a target.
+    /// Does nothing without a target, or without a main camera.
     void SnapToTarget();
 
     /// Where the camera stands and looks after a snap, for a target at `p` turned by `q`.
@@ -41,7 +41,7 @@ protected:
     void OnUpdate() override {}
 
 private:
-    Weak<engine::SceneObject> m_cameraTransform;
+    Weak<engine::Camera> m_cameraTransform;
     /// Of the last snap.
     float2 m_lookAtOffset;
 };

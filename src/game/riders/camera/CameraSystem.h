@@ -5,8 +5,7 @@
 
 namespace engine {
 class Camera;
-class SceneObject;
-}  // namespace engine
+}
 
 namespace Scrimlands {
 
@@ -21,16 +20,16 @@ public:
     static float3 CalculateCameraPosition(float3 targetPos, float distance, float3 eulerAngle);
 
     // The modes, each advancing the target's smoothing and placing the camera.
-    static void FilmGamePlay(Tolvex::CameraTarget& target, engine::SceneObject& camera);
-    static void FilmGamePlay2(Tolvex::CameraTarget& target, engine::SceneObject& camera, engine::Camera& lens);
-    static void FilmFollowDrone(Tolvex::CameraTarget& target, engine::SceneObject& camera);
-    static void FilmFixedSpot(const Tolvex::CameraTarget& target, engine::SceneObject& camera,
+    static void FilmGamePlay(Tolvex::CameraTarget& target, engine::Camera& camera);
+    static void FilmGamePlay2(Tolvex::CameraTarget& target, engine::Camera& camera);
+    static void FilmFollowDrone(Tolvex::CameraTarget& target, engine::Camera& camera);
+    static void FilmFixedSpot(const Tolvex::CameraTarget& target, engine::Camera& camera,
                               std::span<const float3> waypoints, float height);
 
     /// The field of view at a speed along the track, in degrees.
     static float FieldOfView(float speedX);
     /// Places the camera at `from`, looking at `at`, with the world's up.
-    static void LookFrom(engine::SceneObject& camera, float3 from, float3 at);
+    static void LookFrom(engine::Camera& camera, float3 from, float3 at);
 
 protected:
     void OnCreate() override;

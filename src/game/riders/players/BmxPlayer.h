@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view RUN_SOUND = "/SFX/RunBMX";
 
     /// `position` is on the ground between the wheels.
-    static Ptr<BmxPlayer> Create(float3 position, bool isGhost) { return New<BmxPlayer>(position, isGhost); }
+    static Ptr<BmxPlayer> Create(float3 position, bool isGhost);
     /// Dresses a rig and paints its bike; without a look, as the player has chosen.
     static void UpdateVisuals(engine::SceneObject& rig, const VisualCosmeticSet* overrideLook = nullptr);
 

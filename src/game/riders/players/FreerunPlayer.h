@@ -20,8 +20,12 @@ public:
     static constexpr std::string_view RUN_SPEED_PARAMETER = "run_speed";
     static constexpr std::string_view RIG = "RemoteAssets/Rigs/rig_freerun.prefab";
     static constexpr std::string_view RUN_SOUND = "/SFX/RunParkour";
+    static constexpr std::string_view RUN_SOUND_INSTANCE = "RunPARKOUR-0";
+    /// The capsule at rest: its lower end's centre, and the length of its straight part.
+    static constexpr float REST_BOTTOM = 0.3f;
+    static constexpr float REST_LENGTH = 1.15f;
 
-    static Ptr<FreerunPlayer> Create(float3 position, bool isGhost) { return New<FreerunPlayer>(position, isGhost); }
+    static Ptr<FreerunPlayer> Create(float3 position, bool isGhost);
     /// Dresses a rig; without a look, as the player has chosen.
     static void UpdateVisuals(engine::SceneObject& rig, const VisualCosmeticSet* overrideLook = nullptr);
 

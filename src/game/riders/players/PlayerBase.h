@@ -66,10 +66,18 @@ protected:
     /// Throws `InvalidOperationError`, leaving nothing behind, when the template is not a rig of this sport.
     template <class References>
     References& CreateRig(const std::string& address, float3 offset);
+    /// Takes the body out again and throws `InvalidOperationError` with the reason.
+    [[noreturn]] void AbandonBody(const std::string& reason);
     void CreateCharacterRagdoll(float3 position, const engine::SceneObject& bones);
     engine::Entity CreateRagdoll(const std::string& path, float3 position, const engine::SceneObject& bones);
+    /// Poses the rig as its controller starts.
+    void PrepareAnimator();
+    /// Adds the body and the ragdolls to the root's group, which goes with the root.
+    void LinkRider(std::initializer_list<engine::Entity> members);
     /// Does nothing for a ghost.
     void StartSounds(const std::string& runSound, std::string instance);
+    /// After `Destroy` has removed the entities, for a sport to forget its own.
+    virtual void OnDestroyed() {}
 
     RigReferences& References() const { return *m_references; }
     float3 Velocity() const;

@@ -8,6 +8,7 @@ class SceneObject;
 namespace Scrimlands {
 
 struct CharacterVisualAsset;
+struct VisualCosmeticSet;
 
 /// Dressing a rig: each slot's models are children of its "rig_character/ZV_characters", switched on and given their
 /// materials; the bike and the board are recoloured part by part.
@@ -50,3 +51,11 @@ void AddShader(engine::SceneObject& object, const std::string& shader);
 }  // namespace RiderAppearance
 
 }  // namespace Scrimlands
+
+namespace Scrimlands::RiderAppearance {
+
+/// Switches the models of the character's slots on and gives them their materials: the first stages of dressing a
+/// rider of any sport. Null when the rig has no models, which is then left as it is.
+engine::SceneObject* DressCharacter(engine::SceneObject& rig, const VisualCosmeticSet* look);
+
+}  // namespace Scrimlands::RiderAppearance

@@ -2,7 +2,6 @@
 
 namespace Scrimlands {
 
-class SoundEvent;
 struct PlayerSystemState;
 enum class RunStateSound;
 
@@ -25,7 +24,8 @@ public:
 private:
     void SetParameter(const std::string& name, float value) const;
 
-    Weak<SoundEvent> m_event;
+    /// Empty while it is silent.
+    std::string m_path;
     std::string m_instance;
 };
 

@@ -10,8 +10,9 @@ public:
     static constexpr std::string_view RIG = "RemoteAssets/Rigs/rig_skate.prefab";
     static constexpr std::string_view BOARD_RAGDOLL = "player/ragdoll_skate_01";
     static constexpr std::string_view RUN_SOUND = "/SFX/RunSkate";
+    static constexpr std::string_view RUN_SOUND_INSTANCE = "RunSKATE-0";
 
-    static Ptr<SkatePlayer> Create(float3 position, bool isGhost) { return New<SkatePlayer>(position, isGhost); }
+    static Ptr<SkatePlayer> Create(float3 position, bool isGhost);
     /// Dresses a rig, paints its board and gives it its menu pose; without a look, as the player has chosen.
     static void UpdateVisuals(engine::SceneObject& rig, const SkateRigReferences& references,
                               const VisualCosmeticSet* overrideLook = nullptr);

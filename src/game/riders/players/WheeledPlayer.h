@@ -26,7 +26,9 @@ protected:
     WheeledPlayer(bool isGhost, int vehicleRagdollGroup)
         : PlayerBase(isGhost), m_vehicleRagdollGroup(vehicleRagdollGroup) {}
 
+    /// The body, held in its lane and free to pitch on its wheels.
     void CreateVehicle(std::string_view name, float3 position, engine::ColliderPtr collider);
+    void OnDestroyed() override;
 
     End m_front;
     End m_rear;

@@ -72,7 +72,7 @@ public:
     int AddParameter(const glm::vec<N, float>& value) {
         return AddParameter(std::span<const float>(&value.x, N));
     }
-    /// Throws `std::invalid_argument` beyond `MAX_STRING_BYTES`.
+    /// A text is cut to `MAX_STRING_BYTES`, at the start of a character.
     int AddParameter(std::string_view value);
 
     // Each is false, and gives the zero value, outside its pool.

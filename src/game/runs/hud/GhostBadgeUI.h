@@ -1,20 +1,17 @@
 #pragma once
 
 #include "game/layouts/run/GhostBadgeUIA.h"
+#include "game/menus/BaseUI.h"
 
 namespace Scrimlands {
 
 class GhostPlayer;
 
 /// A badge that floats over a jam ghost: its placement, its name and its live score.
-class GhostBadgeUI : public Object {
+class GhostBadgeUI : public BaseUI<GhostBadgeUIA> {
 public:
     /// Hidden and not interactive until it has a target.
     explicit GhostBadgeUI(UIElement parent);
-
-    GhostBadgeUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
-    void Destroy();
 
     /// Placement counts from 1.
     void SetTarget(GhostPlayer* ghost, int placement, const std::string& name);
@@ -34,7 +31,6 @@ public:
 private:
     void UpdateScale();
 
-    Ptr<GhostBadgeUIA> m_uia;
     Weak<GhostPlayer> m_ghost;
 };
 

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "ui/elements/tree/UIElement.h"
+#include "game/layouts/jams/ZVContainerLeaderboardMiniUIA.h"
+#include "game/menus/BaseUI.h"
 
 namespace Scrimlands {
 
 class Jam;
 class Leaderboard;
 class TimerUI;
-class ZVContainerLeaderboardMiniUIA;
 class ZVLeaderboardEntryUI;
-struct LeaderboardEntry;
+class LeaderboardEntry;
 
 /// The leaderboard panel of a jam: its league, its name, the time left and the rows of its entries; in the minimal
 /// form only the local player's row and its neighbours.
-class LeaderboardUI : public Object {
+class LeaderboardUI : public BaseUI<ZVContainerLeaderboardMiniUIA> {
 public:
     using EntryClicked = std::function<void(ZVLeaderboardEntryUI&)>;
 
     LeaderboardUI(UIElement parent, Jam& jam, EntryClicked onEntryClicked, bool minimal);
-
-    ZVContainerLeaderboardMiniUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
-    void Destroy();
 
     /// Rebuilds the rows from the leaderboard.
     void UpdateContent();
@@ -33,19 +29,22 @@ public:
     ZVLeaderboardEntryUI* GetEntryUI(const LeaderboardEntry& entry) const;
     void Expand(bool expanded);
 
-    /// Which entries the minimal form shows: the local player's and its neighbours.
-    static std::pair<int, int> MinimalRange(const std::vector<LeaderboardEntry>& entries);
+    /// The entries that a panel shows, as [first, last); the minimal form keeps the local player's and its neighbours.
+    static std::pair<int, int> ShownRange(const std::vector<bool>& isLocalPlayer, bool minimal);
+    /// The countdown's text: "jam_ends_in" with the time, or followed by it when the pattern gives nothing.
+    static std::string TimerText(const std::string& pattern, const std::string& time);
+
+protected:
+    void OnDestroy() override;
 
 private:
     void ShowLeague();
-    void StartTimer();
+    void StartTimer(const Jam& jam);
     void OnTimerChanged(const std::string& timeText);
     void OnJamEnded();
-    void OnDestroyed();
 
-    Ptr<ZVContainerLeaderboardMiniUIA> m_uia;
     std::vector<Ptr<ZVLeaderboardEntryUI>> m_leaderboardEntryUIs;
-    Weak<Scrimlands::Leaderboard> m_leaderboard;
+    Ptr<Scrimlands::Leaderboard> m_leaderboard;
     Ptr<TimerUI> m_timer;
     EntryClicked m_onEntryClicked;
     bool m_expanded = true;

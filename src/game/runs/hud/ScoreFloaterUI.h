@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layouts/run/Floaters.h"
+#include "game/menus/BaseUI.h"
 
 namespace Pravix {
 class ElementAnimation;
@@ -13,12 +14,9 @@ class ScoreMultiplier;
 
 /// A running score beside the rider. Once banked it shows its multiplier, pops the final number and flies into a
 /// target element, where it calls back and disappears. Its layout owns it.
-class ScoreFloaterUI : public Object {
+class ScoreFloaterUI : public BaseUI<ScoreFloaterUIA> {
 public:
     explicit ScoreFloaterUI(UIElement parent);
-
-    ScoreFloaterUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
 
     /// The score towards which a count-up runs.
     int Score() const { return m_score; }
@@ -51,8 +49,8 @@ public:
 
 private:
     void Fly(UIElement flyTarget, float rise);
+    void ShowNumber(int value);
 
-    Ptr<ScoreFloaterUIA> m_uia;
     Pravix::TransformModifier* m_transformModifier = nullptr;
     Weak<Pravix::ElementAnimation> m_counterAnimation;
     int m_score = 0;

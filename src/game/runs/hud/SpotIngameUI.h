@@ -2,6 +2,7 @@
 
 #include "game/layouts/run/Floaters.h"
 #include "game/layouts/run/TrickCardIngameUIA.h"
+#include "game/menus/BaseUI.h"
 #include "ui/core/animation/Driver.h"
 
 namespace Scrimlands {
@@ -34,13 +35,9 @@ private:
 
 /// The cards of the tricks placed on a spot, hovering over it during a run. They fade in as the rider nears, glide
 /// onto the rider once it reaches the spot, and collapse one by one as tricks start.
-class SpotIngameUI : public Object {
+class SpotIngameUI : public BaseUI<SpotTricksIngameUIA> {
 public:
     SpotIngameUI(Ptr<Scrimlands::Spot> spot, GameplayRun& gameplayRun, UIElement parent);
-
-    SpotTricksIngameUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
-    void Destroy();
 
     Scrimlands::Spot& Spot() const { return *m_spot; }
     int SpotIndex() const;
@@ -66,7 +63,6 @@ public:
     static constexpr float FOLLOW_TIME = 1;
 
 private:
-    Ptr<SpotTricksIngameUIA> m_uia;
     Ptr<Scrimlands::Spot> m_spot;
     std::vector<Ptr<TrickCardIngameUI>> m_trickCards;
     Weak<GameplayRun> m_gameplayRun;
@@ -76,13 +72,9 @@ private:
 };
 
 /// One name in the HUD's list of a combo's tricks, or a grey "+" between two.
-class TrickNameIngameUI : public Object {
+class TrickNameIngameUI : public BaseUI<TrickNameIngameUIA> {
 public:
     TrickNameIngameUI(UIElement parent, const std::string& name, bool gray);
-
-    TrickNameIngameUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
-    void Destroy();
 
     /// Pops in.
     void Show();
@@ -92,7 +84,6 @@ public:
     static constexpr char GRAY[] = "#cccccc";
 
 private:
-    Ptr<TrickNameIngameUIA> m_uia;
     Ptr<Pravix::Driver<Float2>> m_nameScaleDriver;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layouts/run/Floaters.h"
+#include "game/menus/BaseUI.h"
 
 namespace Pravix {
 class ElementAnimation;
@@ -16,13 +17,11 @@ class TrickCombo;
 enum class ManualType;
 
 /// A flip's name and score, popping in beside the rider and fading out.
-class TrickFloaterUI : public Object {
+class TrickFloaterUI : public BaseUI<TrickFloaterUIA> {
 public:
     TrickFloaterUI(UIElement parent, const std::string& text, int score);
 
-    TrickFloaterUIA& UIA() const { return *m_uia; }
     ScoreFloaterUI* ScoreFloater() const { return m_scoreFloater.Get(); }
-    bool IsDestroyed() const override;
 
     /// Waits, fades out, calls back and destroys itself.
     void Fade(Action callback);
@@ -36,20 +35,17 @@ public:
     static constexpr float FADE_TIME = 0.3f;
 
 private:
-    Ptr<TrickFloaterUIA> m_uia;
     Weak<ScoreFloaterUI> m_scoreFloater;
     Weak<Pravix::ElementAnimation> m_animation;
 };
 
 /// The widgets that follow the rider during a run: the ring that times a trick, the combo's running score, the style
 /// bonus, the distance and score of a manual, grind or slide, and the flips' floaters.
-class TrickIndicatorUI : public Object {
+class TrickIndicatorUI : public BaseUI<TrickTimeFloaterUIA> {
 public:
     /// Scored floaters fly into `totalScoreElement`.
     TrickIndicatorUI(UIElement parent, IPlayer* player, UIElement totalScoreElement);
 
-    TrickTimeFloaterUIA& UIA() const { return *m_uia; }
-    bool IsDestroyed() const override;
     ScoreFloaterUI* ComboScoreFloater() const { return m_comboScoreFloater.Get(); }
 
     void ComboStarted();
@@ -100,7 +96,6 @@ private:
     void ScoreFlip(const std::string& textId, int score);
     ScoreFloaterUI& ComboFloater();
 
-    Ptr<TrickTimeFloaterUIA> m_uia;
     Weak<IPlayer> m_player;
     Pravix::SyncPosition* m_syncPosition = nullptr;
     float3 m_worldPosition{};

@@ -43,7 +43,7 @@ public:
     void LoadThumbnail(const std::string& blockId, ThumbnailCallback callback);
 
 protected:
-    void OnDispose() override { m_blocks.clear(); }
+    void OnDispose() override;
 
 private:
     class BlockData;

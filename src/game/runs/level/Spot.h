@@ -40,8 +40,9 @@ public:
     static constexpr float STYLED_MULTIPLIER = 2;
 
 protected:
-    /// The entity has `SpotData`, whose type holds unless it is UNKNOWN. It is given a `SpotIndex`.
-    Spot(int index, engine::Entity entity, std::string levelId, SpotType spotType);
+    /// The entity has `SpotData`, whose type holds unless it is UNKNOWN. It is given a `SpotIndex`. Its sport is that
+    /// of its block, or else `laneSport`.
+    Spot(int index, engine::Entity entity, std::string levelId, SpotType spotType, Scrimlands::Sport laneSport);
 
 private:
     int m_index;
@@ -56,7 +57,7 @@ private:
 
 class AirSpot : public Spot {
 public:
-    AirSpot(int index, engine::Entity entity, std::string levelId);
+    AirSpot(int index, engine::Entity entity, std::string levelId, Scrimlands::Sport laneSport = Sport::NONE);
 
     /// The seconds that it leaves for tricks.
     float AirTime() const;
@@ -70,7 +71,7 @@ private:
 
 class GrindSpot : public Spot {
 public:
-    GrindSpot(int index, engine::Entity entity, std::string levelId);
+    GrindSpot(int index, engine::Entity entity, std::string levelId, Scrimlands::Sport laneSport = Sport::NONE);
 
     Scrimlands::GrindType GrindType() const { return m_data.type; }
     bool Fits(const Trick& trick) const override { return trick.IsGrindTrick(); }
@@ -81,8 +82,8 @@ private:
 
 class VaultSpot : public Spot {
 public:
-    VaultSpot(int index, engine::Entity entity, std::string levelId)
-        : Spot(index, entity, std::move(levelId), SpotType::VAULT) {}
+    VaultSpot(int index, engine::Entity entity, std::string levelId, Scrimlands::Sport laneSport = Sport::NONE)
+        : Spot(index, entity, std::move(levelId), SpotType::VAULT, laneSport) {}
 
     bool Fits(const Trick& trick) const override { return trick.IsVaultTrick(); }
 };

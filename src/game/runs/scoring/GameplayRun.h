@@ -13,7 +13,7 @@ class GhostRecorder;
 class IPlayer;
 
 /// One run of the local rider on the loaded track: its rider, its state, its recording and, in the base, its score.
-/// The game state publishes it as an entity singleton: `Ecs::GetSingleton<GameplayRun>()`. See docs/runs.md.
+/// The game state publishes it as an entity singleton: `Ecs::GetSingleton<GameplayRun>()`.
 class GameplayRun : public RunScoring {
 public:
     enum class State { READY, RUNNING, PAUSED, FINISHED };

@@ -33,6 +33,8 @@ public:
     virtual Course GetCourse() = 0;
     /// The lane's air, vault or grind spot of an entity, or null.
     virtual const Spot* FindSpot(SpotType type, engine::Entity entity) const = 0;
+    /// The `SpotIndex` of a spot's entity, or -1 for the null entity or one without it.
+    virtual int SpotIndexOf(engine::Entity entity) const;
 
     virtual void RecordPlayerVisuals(GhostRecorder& recorder) const = 0;
     virtual void PlaySound(const std::string& path) = 0;

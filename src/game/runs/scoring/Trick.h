@@ -33,6 +33,8 @@ public:
     /// True while the backend is being asked for an upgrade.
     bool IsUpgrading() const { return m_isUpgrading; }
     void StartUpgrading() { m_isUpgrading = true; }
+    /// After a refused upgrade: the trick may be upgraded again.
+    void CancelUpgrading() { m_isUpgrading = false; }
     void Upgraded();
 
     TrickDuration GetDuration() const { return {length, tail}; }

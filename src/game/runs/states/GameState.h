@@ -46,6 +46,21 @@ public:
     /// The camera's position for a requested x, and its rotation as Euler angles in degrees.
     float3 CalculateCameraPositionBetweenSpots(float3& rotation, float x) const;
 
+    /// What the menu camera's placement reads of the world.
+    struct CameraLane {
+        /// The rider's reference point: in front of, above and behind the rider.
+        float3 riderPoint;
+        float3 cameraPosition;
+        float endX = 0;
+        /// Ordered by x.
+        std::vector<float3> waypoints;
+        float laneZ = 0;
+    };
+    static float3 CameraPositionBetweenSpots(float3& rotation, float x, const CameraLane& lane);
+    /// The reference point of the rider, as a local offset.
+    static constexpr float3 CAMERA_RIDER_OFFSET{0.5f, 1, -3};
+    static constexpr float CAMERA_PITCH = 30;
+
     /// Once the run exists, 0.1 s after entering.
     Event<> OnEnterState;
     /// At the end of leaving.

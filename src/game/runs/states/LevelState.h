@@ -2,6 +2,7 @@
 
 #include "framework/app/states/State.h"
 #include "game/runs/level/LevelInfo.h"
+#include "game/shell/startup/StartupUIImpl.h"
 
 namespace Tolvex {
 class LevelPackage;
@@ -10,7 +11,9 @@ class LevelPackage;
 namespace Scrimlands {
 
 class Level;
-struct ContentLoadingParameters;
+
+/// What the loading screen of a track shows.
+using ContentLoadingParameters = StartupUIImpl::ContentLoadingParameters;
 
 /// Owns the loaded level of a track: builds the voxel volume "track", instantiates the level in timed steps, tells
 /// its listeners once the level stands, and destroys it again on a reset or on leaving. The game state of the track
@@ -46,10 +49,10 @@ protected:
     void OnExit() override;
 
 private:
-    void StartCreation(bool showLoadingScreen);
-    void InstantiateLevel();
-    void AnnounceLevel();
-    void FinishCreation();
+    void InstantiateLevel(int creation);
+    void AnnounceLevel(int creation);
+    void FinishCreation(int creation);
+    void CancelCreation();
     void CreateMarchingCubesVolumes();
     void DestroyLevel();
 
@@ -59,6 +62,8 @@ private:
     double m_stopwatchStart = 0;
     /// Counts creations, so that the steps of one that a reset has overtaken do nothing.
     int m_creation = 0;
+    /// A creation has stopped the performance adaptation and not yet allowed it again.
+    bool m_creationPending = false;
 };
 
 }  // namespace Scrimlands

@@ -14,8 +14,34 @@ public:
     /// The steps of each sport.
     static constexpr int STEPS_PER_SPORT = 175;
 
+    /// What the tutorial reads of the rest of the game, and how it acts on it.
+    struct Context {
+        std::function<Sport()> selectedSport;
+        std::function<int(Sport)> sportLevel;
+        std::function<int(Sport)> rankPoints;
+        std::function<bool()> notificationPermissionAnswered;
+        /// The analytics id of the deepest active state.
+        std::function<std::string()> activeStateId;
+        std::function<void(const FTUEStep&, Sport)> stepCompleted;
+        std::function<void(const std::string& locaId)> showFloatingInfo;
+        /// Opens a state as a popup over the active state.
+        std::function<void(const Ptr<Tolvex::State>&)> openPopup;
+    };
+
+    /// The context of the running game.
+    static Context GameContext();
+
     /// Builds the whole table.
-    FTUEManager();
+    explicit FTUEManager(Context context = GameContext());
+
+    // The gate; see `FTUE`.
+    bool ShowFinger(const std::string& buttonId, const std::string& stateId, bool forceSkip);
+    void WithdrawFinger(const std::string& buttonId, const std::string& stateId);
+    void AllowPopup(const std::string& expectedButtonId, const std::string& stateId, bool forceSkip);
+    void Press(const std::string& buttonId, const Action& then, bool isPopup);
+    bool HasFTUESteps() const;
+    void ShowPopup(const FTUEStep& step);
+    void DestroyPopup();
 
     bool IsDisabled(Sport sport) const;
     /// Switches the tutorial on or off for every sport.
@@ -46,6 +72,12 @@ protected:
 private:
     enum class Mentor { CORE, STYLE };
 
+    Sport SelectedSport() const;
+    /// Matching with the active state, the selected sport and its level.
+    std::vector<const FTUEStep*> ActiveSteps(bool usePressCheckFilter) const;
+    void ResetFilter(const std::string& stateId, bool asError);
+    void PressMatched(const std::string& buttonId, const Action& then, bool isPopup);
+
     void BuildTable(Sport sport);
     void AddLevel(Sport sport, int level, const std::function<void()>& steps);
     void AddStep(Sport sport, std::string suffix, std::string state, std::string buttonId);
@@ -55,6 +87,7 @@ private:
 
     std::map<Sport, std::vector<FTUEStep>> m_FTUESteps;
     std::map<Sport, bool> m_disabled;
+    Context m_context;
     // While the table is built: the level and the step's position within it.
     int m_buildLevel = 0;
     int m_buildPosition = 0;

@@ -29,7 +29,7 @@ public:
     bool HasConsented() const { return m_hasConsented; }
 
 protected:
-    void OnDispose() override {}
+    void OnDispose() override;
 
 private:
     void LoadAd();

@@ -33,6 +33,8 @@ private:
     void OnDependencies(engine::PushDependencies status, const Callback& callback);
 
     bool m_hasInitialized = false;
+    /// The tokens registered with the backend since the login, beside those that the login listed.
+    std::vector<std::string> m_registeredTokens;
 };
 
 }  // namespace Scrimlands

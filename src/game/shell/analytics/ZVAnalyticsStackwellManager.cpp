@@ -30,7 +30,7 @@ bool ZVAnalyticsStackwellManager::EnsureInitialization() {
 }
 
 void ZVAnalyticsStackwellManager::OnAnalyticsEventCreated(const AnalyticsEvent& event) {
-    if (!m_hasConsent || event.eventName != AnalyticsEvents::STATE_CHANGE) return;
+    if (!m_hasConsent || !Init() || event.eventName != AnalyticsEvents::STATE_CHANGE) return;
     const auto state = event.payload.find("state_id");
     if (state != event.payload.end() && state->second.IsString() && !state->second.AsString().empty()) {
         SendScreenEvent(state->second.AsString());

@@ -15,6 +15,9 @@ public:
 
     /// Whether screens are forwarded from now on. The first consent starts the service's client.
     bool InitWithConsent(bool consent);
+    /// Starts the service's client and attaches the listener; false without a configuration address.
+    bool Init() { return EnsureInitialization(); }
+    bool IsInitialized() const { return m_isInitialized; }
 
 protected:
     void OnDispose() override {}

@@ -50,6 +50,8 @@ public:
     void SaveAuthInfo(const ZVAuthInfo& authInfo);
     void LoadAuthInfoFromDisk();
     void DeleteAuthFile();
+    /// Lets go of the tokens held, so that the backend login no longer carries them; the file stays.
+    void ForgetTokens() { m_authInfo.reset(); }
     /// Forgets the tokens and the local account, and restarts.
     void Logout();
 

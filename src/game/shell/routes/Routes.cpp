@@ -195,7 +195,13 @@ Ptr<IHttpRequest> Routes::SkipMissionRegen(const SkipMissionRegenRequest& reques
 
 Ptr<IHttpRequest> Routes::UpgradeTrick(const UpgradeTrickRequest& request,
                                        ResponseCallback<UpgradeTrickResponse> onSuccess) {
-    return Send(Route("/v1/inventory/upgradeTrick").Post(request).LoggedIn(), std::move(onSuccess));
+    return UpgradeTrick(request, std::move(onSuccess), HttpManager::HandleError);
+}
+
+Ptr<IHttpRequest> Routes::UpgradeTrick(const UpgradeTrickRequest& request,
+                                       ResponseCallback<UpgradeTrickResponse> onSuccess, FailureCallback onFailure) {
+    return Send(Route("/v1/inventory/upgradeTrick").Post(request).LoggedIn(), std::move(onSuccess),
+                std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::SetDefaultAppearance(const SetDefaultAppearanceRequest& request,

@@ -93,6 +93,8 @@ public:
     // Upgrades and appearance
     static Ptr<IHttpRequest> UpgradeTrick(const UpgradeTrickRequest& request,
                                           ResponseCallback<UpgradeTrickResponse> onSuccess);
+    static Ptr<IHttpRequest> UpgradeTrick(const UpgradeTrickRequest& request,
+                                          ResponseCallback<UpgradeTrickResponse> onSuccess, FailureCallback onFailure);
     static Ptr<IHttpRequest> SetDefaultAppearance(const SetDefaultAppearanceRequest& request,
                                                   ResponseCallback<ChangeAppearanceResponse> onSuccess);
     static Ptr<IHttpRequest> ChangeAppearance(const ChangeAppearanceRequest& request,

@@ -9,13 +9,7 @@ namespace Scrimlands {
 class SoundEvent;
 
 /// The raw bytes of a sound bank, as the asset catalog holds them.
-struct SoundBankAsset : Object {
-    static constexpr std::string_view EXTENSION = "bank";
-
-    Bytes bytes;
-
-    static Ptr<SoundBankAsset> Decode(const engine::AssetFile& file);
-};
+using SoundBankAsset = engine::RawAsset;
 
 /// All the game's sound: it loads the banks from the asset catalog once that is ready, finds events by path, keeps a
 /// `SoundEvent` for each path that is asked for, starts the music and applies the player's sound setting.
@@ -30,8 +24,10 @@ public:
 
     FMODManager();
 
-    /// Loads the banks, and then starts the music.
+    /// Loads the banks from the asset catalog, and then starts the music.
     void Init();
+    /// Loads master banks and then the game's bank, as `Init` does with those of the catalog.
+    void LoadBanks(const std::vector<Ptr<SoundBankAsset>>& masters, const Ptr<SoundBankAsset>& bank);
     bool AreBanksLoaded() const { return m_banksLoaded; }
 
     /// The event of a path without the "event:" prefix; null, with a log line, when no loaded bank has it.
@@ -40,6 +36,9 @@ public:
         event = GetOrCreateSoundEvent(path);
         return event != nullptr;
     }
+
+    /// The event of a path if it has been asked for before; never looks it up.
+    SoundEvent* FindSoundEvent(std::string_view path) const;
 
     /// A volume above 0 becomes the player's setting (on or off); 0 or below mutes whatever the setting.
     static void SetMasterVolume(float volume);
@@ -56,8 +55,9 @@ protected:
 private:
     void OnMasterBankLoaded(const std::vector<Ptr<SoundBankAsset>>& assets);
     void OnBanksLoaded(const Ptr<SoundBankAsset>& asset);
+    Ptr<SoundBankAsset> FindMainBank() const;
     void RegisterEvents(const engine::Audio::LoadedBank& bank, std::string_view kind);
-    static void EventSoundBanksLoaded();
+    void EventSoundBanksLoaded();
     static void EventCallback(engine::SoundInstance& instance);
 
     std::vector<std::string> m_soundBanks;

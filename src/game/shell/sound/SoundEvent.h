@@ -4,12 +4,16 @@
 
 namespace Scrimlands {
 
+class FMODManager;
+
 /// One event of the sound banks, by the path that the game knows it by (such as "/Music/Playlist"), with the
 /// instances that callers keep under ids of their own (such as "music" or "RunBMX-0").
 class SoundEvent : public Object {
 public:
     /// `found` tells whether a loaded bank has the event; without one, every play does nothing.
     SoundEvent(std::string path, bool& found);
+    /// Looks the event up in the events of a given manager.
+    SoundEvent(const FMODManager& manager, std::string path, bool& found);
 
     const std::string& Path() const { return m_path; }
     const engine::SoundEventReference& Reference() const { return m_reference; }
@@ -31,7 +35,7 @@ public:
     size_t InstanceCount() const { return m_instances.size(); }
 
 private:
-    Weak<engine::SoundInstance> CreateAndStart();
+    Weak<engine::SoundInstance> CreateAndStart(bool releaseWhenStopped);
     /// The kept instance, or null after logging why not; a dead one is forgotten.
     engine::SoundInstance* Kept(const std::string& instanceId, std::string_view deadMessage);
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/app/states/State.h"
+#include "framework/app/ui/templates/DefaultLoginStateUIA.h"
+#include "game/menus/BaseUI.h"
 
 namespace Tolvex {
-class DefaultLoginStateUIA;
 class LoadingStateCtrlState;
 }  // namespace Tolvex
 
@@ -12,8 +13,12 @@ namespace Scrimlands {
 /// An older login screen with a bar that fills by itself. Nothing in the game enters it.
 class LoginState : public State {
 public:
+    /// The bar gains this much in each execution.
+    static constexpr float PROGRESS_PER_STEP = 0.01f;
+
     float Progress() const { return m_progress; }
     bool IsFadingOut() const { return m_fadeOut; }
+    Tolvex::DefaultLoginStateUIA* Layout() const { return m_layout.Get(); }
 
 protected:
     void OnEnter() override;
@@ -26,18 +31,17 @@ private:
     bool m_fadeOut = false;
 };
 
-/// An older view of the start-up's progress, as a bar with a percentage. Nothing in the game makes it.
-class LoginUI : public Object {
+/// An older view of the start-up's progress, as a bar with a percentage, on the overlay. Nothing in the game makes it.
+class LoginUI : public BaseUI<Tolvex::DefaultLoginStateUIA> {
 public:
-    LoginUI(Tolvex::LoadingStateCtrlState& startup, UIElement parent);
-    ~LoginUI() override;
+    explicit LoginUI(Tolvex::LoadingStateCtrlState& startup);
 
-    void Destroy();
-    bool IsDestroyed() const override { return !m_layout; }
     void ShowProgress(float progress);
 
+protected:
+    void OnDestroy() override;
+
 private:
-    Ptr<Tolvex::DefaultLoginStateUIA> m_layout;
     Weak<Tolvex::LoadingStateCtrlState> m_startup;
 };
 

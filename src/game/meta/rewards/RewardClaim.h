@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Scrimlands {
+
+class RewardClaimPopup;
+struct AddResourceResponseData;
+
+/// The reward popup of a claim. It opens as the claim is sent, and reveals the grant when the answer arrives. The
+/// grant is applied exactly once, also when the popup has gone meanwhile.
+class RewardClaim : public Object {
+public:
+    /// Opens the popup at once. `onClose` runs when the popup closes, or after the grant when it is gone.
+    static Ptr<RewardClaim> Open(Action onClose = {});
+
+    /// Hands the grant to the popup, which applies and reveals it; applies it here when the popup is gone.
+    void Deliver(const AddResourceResponseData& resources);
+    /// Null once the popup is gone.
+    RewardClaimPopup* Popup() const { return m_popup.Get(); }
+    bool Delivered() const { return m_delivered; }
+
+private:
+    Weak<RewardClaimPopup> m_popup;
+    Action m_onClose;
+    bool m_delivered = false;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,195 @@
+#include "game/runs/ghosts/GhostPlayer.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Renderers.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/app/App.h"
+#include "game/riders/IPlayer.h"
+#include "game/runs/ghosts/Interpolator.h"
+#include "ui/core/runtime/Updatable.h"
+
+namespace Scrimlands {
+
+namespace {
+
+/// Below this opacity a ghost casts no shadow.
+constexpr float SHADOW_OPACITY = 0.5f;
+
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+GhostPlayer::GhostPlayer(Ptr<GhostData> data, Ptr<IPlayer> player)
+    : m_ghostData(std::move(data)), m_player(std::move(player)) {
+    m_updateLoop = New<UpdateLoop>("GhostPlayer", Bind(this, &GhostPlayer::Step));
+}
+
+void GhostPlayer::Step() {
+    if (!m_play || !m_ghostData) return;
+    Update(App::FixedDeltaTime());
+    if (m_time >= m_ghostData->Length()) {
+        m_play = false;
+        OnCompleted.Raise();
+    }
+}
+
+void GhostPlayer::Reset() {
+    m_play = false;
+    m_time = 0;
+    m_nextEventIndex = 0;
+    m_lastValueIndex = 0;
+}
+
+void GhostPlayer::Update(float deltaTime) {
+    if (!m_play || !m_ghostData || !m_player) return;
+    const float length = m_ghostData->Length();
+    m_time = std::clamp(m_time + deltaTime, 0.0f, length);
+    ApplyDueEvents();
+    ApplyValues();
+    m_inOutOpacity = Clamp01(m_time / FADE_IN_TIME) * Clamp01((length - m_time) / FADE_OUT_TIME);
+    ApplyOpacity();
+}
+
+void GhostPlayer::ApplyDueEvents() {
+    if (m_nextEventIndex < 0) return;
+    const GhostData& data = *m_ghostData;
+    const int start = std::exchange(m_nextEventIndex, -1);
+    for (int entry = start; entry < data.EventCount(); ++entry) {
+        const int key = data.GetEventKey(entry);
+        const int parameter = data.GetEventParameterIndex(entry);
+        if (key == GhostKeys::TIME) {
+            float time = 0;
+            data.GetParameter(parameter, time);
+            if (time > m_time) {
+                m_nextEventIndex = entry;
+                return;
+            }
+        } else if (key == GhostKeys::SCORE) {
+            data.GetParameter(parameter, m_score);
+            OnScoreChanged.Raise(m_score);
+        } else {
+            m_player->ApplyEvent(key, parameter, data);
+            if (key == GhostKeys::SET_PLAYER_VISUALS) MakeTranslucent();
+        }
+    }
+}
+
+float GhostPlayer::FrameTime(int entry) const {
+    float time = 0;
+    m_ghostData->GetParameter(m_ghostData->GetValueParameterIndex(entry), time);
+    return time;
+}
+
+int GhostPlayer::NextFrame(int entry) const {
+    const int count = m_ghostData->ValueCount();
+    for (int next = entry + 1; next < count; ++next) {
+        if (m_ghostData->GetValueKey(next) == GhostKeys::TIME) return next;
+    }
+    return count;
+}
+
+void GhostPlayer::ApplyValues() {
+    const GhostData& data = *m_ghostData;
+    const int count = data.ValueCount();
+    if (m_lastValueIndex >= count || data.GetValueKey(m_lastValueIndex) != GhostKeys::TIME) return;
+
+    int current = m_lastValueIndex;
+    int next = NextFrame(current);
+    while (next < count && FrameTime(next) <= m_time) {
+        current = next;
+        next = NextFrame(current);
+    }
+    m_lastValueIndex = current;
+    // Past the last sampled frame, the ghost keeps its last pose.
+    if (next >= count) return;
+
+    const float from = FrameTime(current);
+    const float span = FrameTime(next) - from;
+    const float t = span > 0 ? (m_time - from) / span : 0.0f;
+    const int following = NextFrame(next);
+    for (int entry = current + 1; entry < next; ++entry) {
+        const int key = data.GetValueKey(entry);
+        const int index0 = data.GetValueParameterIndex(entry);
+        int index1 = index0;
+        for (int later = next + 1; later < following; ++later) {
+            if (data.GetValueKey(later) == key) {
+                index1 = data.GetValueParameterIndex(later);
+                break;
+            }
+        }
+        m_player->ApplyValue(key, Interpolator(t, index0, index1, data.FloatParameters()));
+    }
+}
+
+void GhostPlayer::SetOpacity(float value) {
+    m_opacity = value;
+    ApplyOpacity();
+}
+
+void GhostPlayer::MakeTranslucent() {
+    m_renderers.clear();
+    m_materials.clear();
+    engine::SceneObject* rig = m_player->RigObject();
+    if (!rig) return;
+    const engine::Shader* translucent = engine::Shader::Find(engine::shaders::TRANSPARENT_NO_OVERLAP);
+    std::map<const engine::Material*, Ptr<engine::Material>> copies;
+    for (engine::SceneObject* object : rig->Tree(false)) {
+        for (const Ptr<engine::Behaviour>& behaviour : object->Behaviours()) {
+            auto* renderer = dynamic_cast<engine::Renderer*>(behaviour.Get());
+            if (!renderer) continue;
+            m_renderers.push_back({renderer, renderer->CastsShadows()});
+            std::vector<Ptr<engine::Material>> materials;
+            for (const Ptr<engine::Material>& source : renderer->Materials()) {
+                if (!source) continue;
+                Ptr<engine::Material>& copy = copies[source.Get()];
+                if (!copy) {
+                    copy = source->Clone();
+                    if (translucent) copy->SetShader(*translucent);
+                    m_materials.push_back(copy);
+                }
+                materials.push_back(copy);
+            }
+            renderer->SetMaterials(std::move(materials));
+        }
+    }
+    ShowOpacity();
+}
+
+void GhostPlayer::ApplyOpacity() {
+    const float final = m_inOutOpacity * m_opacity;
+    if (final == m_finalOpacity) return;
+    const bool crossed = (final >= SHADOW_OPACITY) != (m_finalOpacity >= SHADOW_OPACITY);
+    m_finalOpacity = final;
+    ShowOpacity();
+    if (crossed) {
+        for (const GhostRenderer& ghost : m_renderers) {
+            if (engine::Renderer* renderer = ghost.renderer.Get()) {
+                renderer->SetCastsShadows(final >= SHADOW_OPACITY && ghost.castsShadows);
+            }
+        }
+    }
+    OnOpacityChanged.Raise(final);
+}
+
+void GhostPlayer::ShowOpacity() const {
+    for (const Ptr<engine::Material>& material : m_materials) {
+        float4 color = material->Color();
+        color.w = m_finalOpacity;
+        material->SetColor(color);
+    }
+}
+
+void GhostPlayer::Destroy() {
+    m_materials.clear();
+    m_renderers.clear();
+    if (UpdateLoop* loop = m_updateLoop.Get()) loop->Destroy();
+    m_updateLoop = nullptr;
+    if (m_player) m_player->Destroy();
+    m_player = nullptr;
+    m_ghostData = nullptr;
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,39 @@
+#include "game/runs/hud/GhostBadgeUI.h"
+#include "game/runs/hud/LeaderboardUI.h"
+#include "game/runs/hud/SpotIngameUI.h"
+
+// The measures of the in-run views, apart from the views so that they stand on their own.
+
+namespace Scrimlands {
+
+namespace {
+
+/// At this distance from the camera, and nearer, a badge has its full size.
+constexpr float FULL_SIZE_DISTANCE = 10;
+constexpr float SMALLEST_SCALE = 0.75f;
+
+}  // namespace
+
+float SpotIngameUI::OpacityAt(float distance) {
+    return std::clamp(1 - (distance - NEAR_DISTANCE) / FADE_DISTANCE, 0.0f, 1.0f);
+}
+
+float GhostBadgeUI::ScaleAt(float distance) {
+    return std::clamp(FULL_SIZE_DISTANCE / distance, SMALLEST_SCALE, 1.0f);
+}
+
+std::pair<int, int> LeaderboardUI::ShownRange(const std::vector<bool>& isLocalPlayer, bool minimal) {
+    const int count = int(isLocalPlayer.size());
+    if (!minimal) return {0, count};
+    const auto own = std::ranges::find(isLocalPlayer, true);
+    if (own == isLocalPlayer.end()) return {0, 0};
+    const int index = int(own - isLocalPlayer.begin());
+    return {std::max(0, index - 1), std::min(count, index + 2)};
+}
+
+std::string LeaderboardUI::TimerText(const std::string& pattern, const std::string& time) {
+    const std::string text = Format(pattern, time);
+    return text.empty() ? pattern + time : text;
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,307 @@
+#include "game/runs/hud/TrickIndicatorUI.h"
+
+#include "framework/app/camera/CameraManager.h"
+#include "framework/app/localization/LocalizationManager.h"
+#include "game/riders/IPlayer.h"
+#include "game/riders/PlayerExtensions.h"
+#include "game/runs/hud/ScoreFloaterUI.h"
+#include "game/runs/scoring/RunScoring.h"
+#include "game/runs/scoring/TrickCombo.h"
+#include "game/runs/scoring/TrickManager.h"
+#include "game/runs/scoring/TrickStyleConfig.h"
+#include "game/shell/Game.h"
+#include "ui/core/animation/Animation.h"
+#include "ui/core/animation/DriverExtensions.h"
+#include "ui/core/animation/ElementAnimation.h"
+#include "ui/elements/controllers/SyncPosition.h"
+#include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/text/Text.h"
+
+namespace Scrimlands {
+
+namespace {
+
+/// The time ring starts at twice its size.
+constexpr float RING_START_SCALE = 2;
+constexpr float PULSE_SCALE = 2;
+
+std::string Localized(const std::string& id) {
+    return App::LocalizationManager().GetString(id).value_or(id);
+}
+
+bool IsAlive(const Weak<ElementAnimation>& animation) {
+    return animation && !animation->IsDestroyed();
+}
+
+void DestroyAnimation(Weak<ElementAnimation>& animation) {
+    if (IsAlive(animation)) animation->Destroy();
+    animation = {};
+}
+
+/// Set (1, 1), grow to `peak`, shrink back, on one track.
+void AddPulse(Animation& animation, uint8_t track, const Ptr<Driver<Float2>>& scale, Float2 from, float peak, float up,
+              float down) {
+    animation.AddSet(track, scale, from);
+    animation.AddTween(track, up, scale, Float2(peak, peak));
+    animation.AddTween(track, down, scale, Float2(1, 1));
+}
+
+}  // namespace
+
+// TrickFloaterUI
+
+TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int score) : BaseUI(parent) {
+    TrickFloaterUIA& layout = *UIA();
+    layout.SetParameterName(text);
+    const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(layout.ScoreContainer());
+    floater->SetScore(score);
+    m_scoreFloater = floater;
+    const Ptr<Driver<Float2>> nameScale = CreateScaleDriver(layout.TrickName().CreateModifier<TransformModifier>());
+    const Ptr<Driver<Float2>> scoreScale =
+        CreateScaleDriver(layout.ScoreContainer().CreateModifier<TransformModifier>());
+    ElementAnimation& popIn = layout.BaseElement().CreateAnimation();
+    m_animation = &popIn;
+    AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+             TrickIndicatorUI::PULSE_DOWN_TIME);
+    AddPulse(popIn.Animation(), 1, scoreScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+             TrickIndicatorUI::PULSE_DOWN_TIME);
+    popIn.Animation().Play([weak = Weak<TrickFloaterUI>(this)] {
+        if (TrickFloaterUI* floater = weak.Get()) floater->OnAnimationFinished.Raise();
+    });
+}
+
+void TrickFloaterUI::Fade(Action callback) {
+    TrickFloaterUIA* layout = UIA();
+    if (!layout) return;
+    const UIElement base = layout->BaseElement();
+    const Ptr<Driver<Color>> color = New<Driver<Color>>(
+        [base](Color value) {
+            if (base) base.SetColor(value);
+        },
+        [base] { return base ? base.Color() : Color::White; });
+    Animation& fade = base.CreateAnimation().Animation();
+    fade.AddWait(0, FADE_WAIT);
+    fade.AddTween(0, FADE_TIME, color, Color(1, 1, 1, 0));
+    fade.Play(true, [weak = Weak<TrickFloaterUI>(this), callback = std::move(callback)] {
+        if (callback) callback();
+        if (TrickFloaterUI* floater = weak.Get()) floater->Destroy();
+    });
+}
+
+void TrickFloaterUI::Score(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback) {
+    const auto score = [weak = Weak<TrickFloaterUI>(this), finalScore, multiplier, flyTarget, callback] {
+        TrickFloaterUI* floater = weak.Get();
+        if (!floater) return;
+        if (ScoreFloaterUI* scoreFloater = floater->m_scoreFloater.Get()) {
+            scoreFloater->Scored(finalScore, multiplier, flyTarget, callback);
+        }
+        floater->Destroy();
+    };
+    const ElementAnimation* popIn = m_animation.Get();
+    if (!popIn || popIn->IsDestroyed() || popIn->Animation().CurrentState() == Animation::State::FINISHED) {
+        score();
+    } else {
+        OnAnimationFinished.Add(this, [score] { score(); });
+    }
+}
+
+// TrickIndicatorUI
+
+TrickIndicatorUI::TrickIndicatorUI(UIElement parent, IPlayer* player, UIElement totalScoreElement)
+    : BaseUI(parent), m_player(player), m_totalScoreElement(totalScoreElement) {
+    TrickTimeFloaterUIA& layout = *UIA();
+    FetchWorldPosition();
+    m_syncPosition = &layout.BaseElement().CreateController<SyncPosition>();
+    m_syncPosition->SetDriver(New<Driver<Float2>>([](Float2) {}, Bind(this, &TrickIndicatorUI::GetPosition)));
+    layout.TimeIndicator().SetActivity(false);
+    layout.StyleBonus().SetActivity(false);
+    layout.DistanceCounterContainer().SetColor(Color(1, 1, 1, 0));
+}
+
+float3 TrickIndicatorUI::FetchWorldPosition() {
+    if (IPlayer* player = m_player.Get()) {
+        m_worldPosition = PlayerExtensions::GetPosition(*player, player->TrickIndicatorOffset());
+    }
+    return m_worldPosition;
+}
+
+Float2 TrickIndicatorUI::GetPosition() {
+    const float2 screen = App::CameraManager().WorldToScreenPoint(FetchWorldPosition());
+    return {screen.x, screen.y};
+}
+
+ScoreFloaterUI& TrickIndicatorUI::ComboFloater() {
+    // A combo that began before this indicator existed (a run resumed in mid-air) gets its floater here.
+    if (!m_comboScoreFloater || m_comboScoreFloater->IsDestroyed()) ComboStarted();
+    return *m_comboScoreFloater;
+}
+
+void TrickIndicatorUI::ComboStarted() {
+    const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(UIA()->ComboScoreContainer());
+    floater->SetScore(0);
+    m_comboScoreFloater = floater;
+}
+
+void TrickIndicatorUI::StartTimeIndicator(float time) {
+    DestroyAnimation(m_scaleAnimation);
+    TrickTimeFloaterUIA& layout = *UIA();
+    layout.TimeIndicator().SetActivity(true);
+    layout.SetParameterScale(RING_START_SCALE);
+    ElementAnimation& ring = layout.BaseElement().CreateAnimation();
+    m_scaleAnimation = &ring;
+    ring.Animation().AddTween01(0, time, [weak = Weak<TrickIndicatorUI>(this)](float t) {
+        if (TrickIndicatorUI* indicator = weak.Get(); indicator && indicator->UIA()) {
+            indicator->UIA()->SetParameterScale(RING_START_SCALE - t);
+        }
+    });
+    ring.Animation().Play(true, [weak = Weak<TrickIndicatorUI>(this)] {
+        if (TrickIndicatorUI* indicator = weak.Get()) DestroyAnimation(indicator->m_scaleAnimation);
+    });
+}
+
+void TrickIndicatorUI::HideTimeIndicator() {
+    if (!UIA()) return;
+    if (!IsAlive(m_scaleAnimation)) UIA()->TimeIndicator().SetActivity(false);
+}
+
+void TrickIndicatorUI::ShowTimeIndicator() {
+    if (!UIA() || IsAlive(m_scaleAnimation)) return;
+    UIA()->TimeIndicator().SetActivity(true);
+    UIA()->SetParameterScale(1);
+}
+
+void TrickIndicatorUI::TrickStarted(const TrickCombo& combo) {
+    const TrickExecution* execution = combo.CurrentTrick();
+    if (!execution || !UIA()) return;
+    const float length = execution->trick->GetDuration().trick;
+    StartTimeIndicator(length);
+    ComboFloater().AddScore(execution->score, length);
+    if (execution->styleScore >= 1) {
+        ShowStyleBonus(execution->styleScore, length,
+                       TrickManager::GetStyleConfig(execution->spotStyle).bonusScoreTextColor);
+    }
+}
+
+void TrickIndicatorUI::ShowStyleBonus(int styleScore, float time, const std::string& color) {
+    TrickTimeFloaterUIA& layout = *UIA();
+    layout.StyleBonus().SetActivity(true);
+    layout.StyleBonusScoreGraphics().SetContent("0");
+    layout.StyleBonusTextGraphics().SetColor(Color(color));
+    Animation& count = layout.BaseElement().CreateAnimation().Animation();
+    count.AddTween01(0, time, [weak = Weak<TrickIndicatorUI>(this), styleScore](float t) {
+        if (TrickIndicatorUI* indicator = weak.Get(); indicator && indicator->UIA()) {
+            indicator->UIA()->StyleBonusScoreGraphics().SetContent(int(float(styleScore) * t));
+        }
+    });
+    count.Play(true);
+}
+
+void TrickIndicatorUI::TrickCompleted(const TrickCombo& combo) {
+    if (!UIA()) return;
+    ScoreFloaterUI& floater = ComboFloater();
+    if (const TrickExecution* last = combo.LastTrick()) floater.AddScore(last->styleScore);
+    floater.Highlight();
+    UIA()->StyleBonus().SetActivity(false);
+}
+
+void TrickIndicatorUI::ScoreFlip(const std::string& textId, int score) {
+    if (!UIA()) return;
+    ScoreFloaterUI& floater = ComboFloater();
+    floater.AddScore(score);
+    floater.Highlight();
+    New<TrickFloaterUI>(UIA()->TrickContainer(), Localized(textId), score)->Fade({});
+}
+
+void TrickIndicatorUI::ScoreBackFlip(int score, ScoreMultiplier) {
+    ScoreFlip("backflip_trick", score);
+}
+
+void TrickIndicatorUI::ScoreFrontFlip(int score, ScoreMultiplier) {
+    ScoreFlip("frontflip_trick", score);
+}
+
+void TrickIndicatorUI::ComboCompleted(int score, ScoreMultiplier multiplier, Action callback) {
+    ScoreFloaterUI* floater = m_comboScoreFloater.Get();
+    if (!floater || floater->IsDestroyed()) return;
+    m_comboScoreFloater = {};
+    floater->Scored(score, multiplier, m_totalScoreElement, std::move(callback));
+}
+
+void TrickIndicatorUI::StartMove(Move& move, const std::string& label) {
+    TrickTimeFloaterUIA* layout = UIA();
+    if (!layout) return;
+    layout->SetParameterDistanceCounterText(label);
+    if (!IsAlive(move.scaleAnimation)) {
+        ElementAnimation& pulse = layout->DistanceCounterIndicator().CreateAnimation();
+        move.scaleAnimation = &pulse;
+        AddPulse(pulse.Animation(), 1, CreateScaleDriver(layout->DistanceCounterContainerModifier()), Float2(1, 1),
+                 PULSE_SCALE, PULSE_UP_TIME, PULSE_DOWN_TIME);
+        AddPulse(pulse.Animation(), 2, CreateScaleDriver(layout->ManualScoreContainerModifier()), Float2(1, 1),
+                 PULSE_SCALE, PULSE_UP_TIME, PULSE_DOWN_TIME);
+    }
+    move.scaleAnimation->Animation().Replay();
+}
+
+void TrickIndicatorUI::UpdateMove(Move& move, int distance, int score) {
+    TrickTimeFloaterUIA* layout = UIA();
+    if (!layout) return;
+    layout->SetParameterDistanceCounter(fmt::format("{}", distance) + "m");
+    if (!move.scoreFloater || move.scoreFloater->IsDestroyed()) {
+        move.scoreFloater = New<ScoreFloaterUI>(layout->ManualScoreContainer());
+    }
+    move.scoreFloater->SetScore(score);
+    if (!IsAlive(move.textFadeAnimation)) {
+        const UIElement container = layout->DistanceCounterContainer();
+        ElementAnimation& fade = container.CreateAnimation();
+        move.textFadeAnimation = &fade;
+        fade.Animation().AddTween01(0, COUNTER_FADE_TIME, [container](float t) {
+            if (container) container.SetColor(Color(1, 1, 1, 1 - t));
+        });
+    }
+    move.textFadeAnimation->Animation().Replay();
+}
+
+void TrickIndicatorUI::ScoreMove(Move& move, int finalScore, ScoreMultiplier multiplier, Action callback) {
+    ScoreFloaterUI* floater = move.scoreFloater.Get();
+    move.scoreFloater = {};
+    if (floater && !floater->IsDestroyed())
+        floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
+}
+
+void TrickIndicatorUI::ManualStarted(ManualType type) {
+    StartMove(m_manual, Localized(type == ManualType::FRONT ? "nosemanual_trick" : "manual_trick"));
+}
+
+void TrickIndicatorUI::GrindStarted(const std::string& grindName) {
+    StartMove(m_grind, grindName);
+}
+
+void TrickIndicatorUI::SlideStarted() {
+    StartMove(m_slide, "Slide");
+}
+
+void TrickIndicatorUI::DoManual(int distance, int score) {
+    UpdateMove(m_manual, distance, score);
+}
+
+void TrickIndicatorUI::DoGrind(int distance, int score) {
+    UpdateMove(m_grind, distance, score);
+}
+
+void TrickIndicatorUI::DoSlide(int distance, int score) {
+    UpdateMove(m_slide, distance, score);
+}
+
+void TrickIndicatorUI::ScoreManual(int finalScore, ScoreMultiplier multiplier, Action callback) {
+    ScoreMove(m_manual, finalScore, multiplier, std::move(callback));
+}
+
+void TrickIndicatorUI::ScoreGrind(int finalScore, ScoreMultiplier multiplier, Action callback) {
+    ScoreMove(m_grind, finalScore, multiplier, std::move(callback));
+}
+
+void TrickIndicatorUI::ScoreSlide(int finalScore, ScoreMultiplier multiplier, Action callback) {
+    ScoreMove(m_slide, finalScore, multiplier, std::move(callback));
+}
+
+}  // namespace Scrimlands

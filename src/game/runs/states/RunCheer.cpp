@@ -1,0 +1,33 @@
+#include "engine/math/Random.h"
+#include "game/runs/states/RunResultStates.h"
+
+// The message that a result screen shows with a finished run.
+
+namespace Scrimlands {
+
+namespace {
+
+std::vector<std::string> Keys(std::string_view prefix, int count) {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= count; ++i) keys.push_back(fmt::format("{}{:02}", prefix, i));
+    return keys;
+}
+
+const std::string& Pick(const std::vector<std::string>& keys, engine::Random& random) {
+    return keys[size_t(random.Range(0, int(keys.size())))];
+}
+
+}  // namespace
+
+std::string RunFinishState::ChooseCheer(int score, std::optional<int> required, int best, Sport sport,
+                                        engine::Random& random) {
+    static const std::vector<std::string> highScoreMessages = Keys("high_score_", 10);
+    static const std::vector<std::string> encouragementMessages = Keys("finish_run_", 10);
+    static const std::vector<std::string> parkourTips = Keys("tip_parkour_", 4);
+    static const std::vector<std::string> genericTips = Keys("tip_generic_", 4);
+    if ((required && score >= *required) || score >= best) return Pick(highScoreMessages, random);
+    if (score >= ENCOURAGEMENT_SCORE) return Pick(encouragementMessages, random);
+    return Pick(sport == Sport::FREERUN ? parkourTips : genericTips, random);
+}
+
+}  // namespace Scrimlands

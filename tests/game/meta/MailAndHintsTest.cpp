@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/ui/UIManager.h"
+#include "game/layouts/texts/FloatingTexts.h"
+#include "game/meta/mail/MailEntryUI.h"
+#include "game/meta/overlay/FloatingInfoUI.h"
+#include "support/framework/TestApp.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST(MailEntry, SizesItsRowAndShowsWhetherTheMailIsReadAndClaimed) {
+    for (auto [height, row] : {std::pair(0.0f, 160.0f), std::pair(100.0f, 120.0f), std::pair(200.0f, 200.0f)}) {
+        EXPECT_EQ(MailEntryUI::RowHeight(height), row);
+    }
+    ::Testing::TestApp app;
+    const UIElement inbox = UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize());
+    MailResponseData mail;
+    mail.mailId = "m1";
+    mail.shortHeaderText = "mail_header";
+    mail.resources.push_back(std::make_shared<ResourceResponseData>());
+    const auto fresh = New<MailEntryUI>(inbox, mail);
+    const MailEntryParams& looks = fresh->UIA()->Parameters();
+    EXPECT_EQ(looks.m_entryHeight, 160);
+    EXPECT_EQ(looks.m_mailImage, MailEntryUI::DEFAULT_MAIL_IMAGE);
+    EXPECT_EQ(looks.m_mailHeaderTextShort, "mail_header");
+    EXPECT_EQ(looks.m_mailIcon, "icon_mail_new");
+    EXPECT_EQ(looks.m_bgColor, Color("#FFFFFF"));
+    EXPECT_TRUE(looks.m_notification);
+    EXPECT_TRUE(looks.m_outlineHighlight);
+    // No reward picture named: its slot stays empty.
+    EXPECT_FALSE(fresh->HasExistingImage(mail));
+    EXPECT_EQ(looks.m_rewardImageColor, Color("#FFFFFF00"));
+
+    mail.viewed = true;
+    mail.claimed = true;
+    mail.entryHeight = 100;
+    const auto done = New<MailEntryUI>(inbox, mail);
+    const MailEntryParams& read = done->UIA()->Parameters();
+    EXPECT_EQ(read.m_entryHeight, 120);
+    EXPECT_EQ(read.m_mailIcon, "icon_mail_open");
+    EXPECT_EQ(read.m_bgColor, Color("#CDCDCD"));
+    EXPECT_FALSE(read.m_notification);
+    EXPECT_FALSE(read.m_outlineHighlight);
+    EXPECT_TRUE(read.m_claimed);
+
+    mail.resources.clear();
+    mail.claimed = false;
+    EXPECT_FALSE(New<MailEntryUI>(inbox, mail)->UIA()->Parameters().m_notification);
+}
+
+TEST(FloatingInfo, RisesFadesOverItsSecondHalfAndRemovesItself) {
+    EXPECT_FLOAT_EQ(FloatingInfoUI::AlphaAt(0.25f), 1);
+    EXPECT_FLOAT_EQ(FloatingInfoUI::AlphaAt(0.75f), 0.5f);
+    EXPECT_FLOAT_EQ(FloatingInfoUI::AlphaAt(1), 0);
+
+    ::Testing::TestApp app;
+    Weak<FloatingInfoUI> hint = New<FloatingInfoUI>("follow_the_finger_please");
+    ASSERT_TRUE(hint);
+    const Weak<ZVTextFloatingInfoUIA> layout(hint->Layout());
+    EXPECT_EQ(layout->Parameters().m_textLocaId, "follow_the_finger_please");
+    app.host.RunFor(1.2);
+    ASSERT_TRUE(layout);
+    EXPECT_LT(layout->Parameters().m_textFadeColor.a, 1);
+    app.host.RunFor(0.6);
+    EXPECT_FALSE(layout);
+}
+
+}  // namespace
+}  // namespace Scrimlands

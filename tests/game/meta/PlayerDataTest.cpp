@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "game/meta/LoginFixture.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/shell/player/LocalPlayerData.h"
+#include "support/framework/TestApp.h"
+
+namespace Scrimlands {
+namespace {
+
+struct PlayerData : testing::Test {
+    ::Testing::TestApp app;
+    TXLoginResponse login = Testing::MetaLogin();
+    Ptr<PlayerDataManager> player = New<PlayerDataManager>();
+};
+
+TEST_F(PlayerData, TakesTheAccountAndReplacesTheWholeInventory) {
+    login.canSetName = true;
+    login.inventory.gems = 40;
+    login.inventory.energy = {8, engine::FromUnixMilliseconds(5000)};
+    login.inventory.maxEnergy = 10;
+    login.inventory.tricks = {{"kickflip", 2}, {"barspin", 0}};
+    login.inventory.trickCards = {{"kickflip", 3}};
+    int updates = 0;
+    player->OnInventoryUpdated.Add(player, [&] { ++updates; });
+    player->ApplyLoginData(login);
+    EXPECT_EQ(player->Name(), "Rider");
+    EXPECT_EQ(player->Tag(), "me");
+    EXPECT_TRUE(player->CanChangeName());
+    EXPECT_FALSE(player->MustAcceptTos());
+    EXPECT_EQ(player->PlayerXp(), 10);
+    EXPECT_EQ(player->Gems(), 40);
+    EXPECT_EQ(player->Tickets(), 8);
+    EXPECT_EQ(player->TicketRegenTime(), engine::FromUnixMilliseconds(5000));
+    EXPECT_EQ(player->DarkTokens(), 2);
+    EXPECT_EQ(updates, 1);
+
+    // A trick at level 0 is listed but not owned.
+    EXPECT_TRUE(player->HasTrick("kickflip"));
+    EXPECT_FALSE(player->HasTrick("barspin"));
+    EXPECT_EQ(player->UnlockedTricks(), (std::vector<std::string>{"barspin", "kickflip"}));
+    EXPECT_EQ(player->GetTrickCardCount("kickflip"), 3);
+    EXPECT_EQ(player->GetTrickLevel("unknown"), 0);
+    player->UnlockTrick("barspin");
+    EXPECT_EQ(player->GetTrickLevel("barspin"), 1);
+
+    PlayerInventoryResponseData next;
+    next.trackTokens = {{"wild", 0}, {"dark", 0}, {"fresh", 9}};
+    next.tricks = {{"barspin", 1}};
+    player->ApplyInventoryData(next);
+    EXPECT_EQ(player->Gems(), 0);
+    EXPECT_FALSE(player->HasTrick("kickflip"));
+    EXPECT_EQ(player->GetTrickCardCount("kickflip"), 0);
+    EXPECT_EQ(player->FreshTokens(), 9);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(PlayerData, RefusesAnInventoryWithoutEveryTokenKindAndKeepsItsCounters) {
+    player->ApplyLoginData(login);
+    PlayerInventoryResponseData partial;
+    partial.gems = 500;
+    partial.trackTokens = {{"wild", 1}, {"fresh", 1}};
+    EXPECT_THROW(player->ApplyInventoryData(partial), std::invalid_argument);
+    EXPECT_EQ(player->Gems(), 0);
+    EXPECT_EQ(player->WildTokens(), 1);
+    EXPECT_EQ(player->DarkTokens(), 2);
+}
+
+TEST_F(PlayerData, RefusesLoginsWithoutWhatItNeeds) {
+    auto noLevel = login;
+    std::erase_if(noLevel.gameData.configs.progressionConfigs,
+                  [](const ProgressionConfigResponseData& config) { return config.progressionId == "playerLevel"; });
+    EXPECT_THROW(player->ApplyLoginData(noLevel), std::invalid_argument);
+    auto noXp = login;
+    noXp.progression.resources.erase("playerXp");
+    EXPECT_THROW(player->ApplyLoginData(noXp), std::invalid_argument);
+}
+
+TEST_F(PlayerData, RegeneratesTicketsUpToTheCapAndSpendsLocally) {
+    login.inventory.energy.amount = 8;
+    login.inventory.maxEnergy = 10;
+    login.inventory.gems = 30;
+    player->ApplyLoginData(login);
+    player->GainJamTickets(5);
+    EXPECT_EQ(player->Tickets(), 10);
+    EXPECT_EQ(player->TicketRegenTime(), App::ServerTimeNow());
+    player->UseJamTickets(3);
+    player->UseGems(12);
+    player->UsePremiumJamTickets(1);
+    EXPECT_EQ(player->Tickets(), 7);
+    EXPECT_EQ(player->Gems(), 18);
+    EXPECT_EQ(player->PremiumTickets(), -1);
+}
+
+TEST_F(PlayerData, ANewDeviceStartsWithTheDefaults) {
+    EXPECT_EQ(player->SelectedSport(), Sport::BMX);
+    EXPECT_EQ(player->GetZVLoginStatus(), ZVLoginStatus::NOT_ASKED);
+    EXPECT_EQ(player->GetTrackScore("home", Sport::BMX), 0);
+    EXPECT_EQ(player->GetDeck("home"), nullptr);
+    EXPECT_FALSE(player->HasJoinedFirstJam(Sport::SKATE));
+    EXPECT_FALSE(player->HasHostedFirstJam(Sport::SKATE));
+    EXPECT_FALSE(player->RankTrialsStarted(Sport::FREERUN));
+}
+
+}  // namespace
+}  // namespace Scrimlands

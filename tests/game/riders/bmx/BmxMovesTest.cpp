@@ -1,0 +1,181 @@
+#include "engine/entities/Component.h"
+#include "game/riders/PlayerUtils.h"
+#include "game/riders/bmx/BmxPlayerSystem.h"
+#include "game/riders/support/RiderTest.h"
+#include "game/runs/level/SpotComponents.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+using engine::Entity;
+
+struct BmxMovesTest : RiderTest {
+    /// A trigger volume whose parent carries what it stands for.
+    template <class Marker>
+    Entity AddVolume(float3 center, float3 size, PhysicsLayers layer, Marker marker) {
+        const Entity owner = entities.CreateWith(engine::LocalTransform(), engine::LocalToWorld(), marker);
+        const auto box = ::Testing::PhysicsScene::Box(size, ::Testing::PhysicsScene::TRIGGER);
+        box->SetFilter(LayerFilter(layer, PhysicsLayers::PLAYER));
+        const Entity volume = scene->AddStatic(box, center);
+        entities.Add(volume, engine::Parent{owner});
+        return owner;
+    }
+
+    /// Throws the rider up from `height`, and keeps it leaning.
+    void Launch(const IPlayer& player, float height, float lean) {
+        auto& transform = entities.Get<engine::LocalTransform>(player.PlayerEntity());
+        transform.position.y = height;
+        Velocity(player).linear = {4, 6, 0};
+        Input().steering.x = lean;
+    }
+
+    engine::CollisionFilter BodyFilter(const IPlayer& player) {
+        return entities.Get<engine::PhysicsCollider>(player.PlayerEntity()).value->Filter();
+    }
+};
+
+TEST_F(BmxMovesTest, LeaningThroughALongAirTimeFlipsEachWay) {
+    const std::pair<float, const char*> cases[] = {{-1, "BackFlipDone"}, {1, "FrontFlipDone"}};
+    for (const auto& [lean, flip] : cases) {
+        run = New<TestRun>();
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+        Step();
+        Launch(*player, 12, lean);
+        Step(100);
+        EXPECT_GE(run->Calls(flip), 1) << flip;
+        EXPECT_EQ(run->Calls(lean < 0 ? "FrontFlipDone" : "BackFlipDone"), 0) << flip;
+        player->Destroy();
+    }
+}
+
+TEST_F(BmxMovesTest, LiftingTheFrontWheelIsAManual) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(90);
+    Input().steering.x = -1;
+    for (int step = 0; step < 60 && run->Calls("StartManual") == 0; ++step) Step();
+    EXPECT_EQ(run->Calls("StartManual"), 1);
+    EXPECT_TRUE(State(*player).manual);
+    EXPECT_GE(State(*player).frontAirTime, 9);
+    Input().steering.x = 0;
+    for (int step = 0; step < 120 && State(*player).manual; ++step) Step();
+    EXPECT_EQ(run->Calls("EndManual"), 1);
+}
+
+TEST_F(BmxMovesTest, ATrickTurnsTheCollidersOffAndOnAndIsCompleted) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step();
+    Launch(*player, 3, 0);
+    PlayerSystemState& state = State(*player);
+    state.trickPhase = TrickPhase::STARTED;
+    state.trickTime = 0;
+    state.trickDuration = TrickDuration(0.6f, 0.2f);
+    Step(10);
+    EXPECT_EQ(state.trickPhase, TrickPhase::STARTED);
+    Step(6);
+    EXPECT_EQ(state.trickPhase, TrickPhase::EXECUTING);
+    EXPECT_NE(BodyFilter(*player), PlayerUtils::PLAYER_ENABLED_COLLISION_FILTER);
+    Step(22);
+    EXPECT_EQ(state.trickPhase, TrickPhase::COMPLETED);
+    EXPECT_EQ(BodyFilter(*player), PlayerUtils::PLAYER_ENABLED_COLLISION_FILTER);
+    EXPECT_EQ(run->Calls("CompleteTrick"), 1);
+    EXPECT_FALSE(state.failed);
+}
+
+TEST_F(BmxMovesTest, MeetingTheGroundInTheMiddleOfATrickBails) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step();
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).position.y = 0.6f;
+    PlayerSystemState& state = State(*player);
+    state.trickPhase = TrickPhase::EXECUTING;
+    state.trickDuration = TrickDuration(5, 0);
+    for (int step = 0; step < 60 && !state.failed; ++step) Step();
+    EXPECT_TRUE(state.failed);
+    EXPECT_EQ(run->Calls("Fail"), 1);
+}
+
+TEST_F(BmxMovesTest, SpotsAreEnteredAndLeftAndAFailVolumeBails) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Entity spot = AddVolume({8, 0.5f, 0}, {2, 2, 2}, PhysicsLayers::SPOT_TRIGGER, AirSpotData{.airTime = 1});
+    const Entity pit = AddVolume({24, 0.5f, 0}, {2, 2, 2}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+    Step();
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Input().jump = true;
+    for (int step = 0; step < 200 && run->activeSpot != spot; ++step) Step();
+    EXPECT_EQ(run->activeSpot, spot);
+    EXPECT_EQ(State(*player).activeSpot, spot);
+    for (int step = 0; step < 200 && run->activeSpot == spot; ++step) Step();
+    EXPECT_EQ(run->activeSpot, Entity());
+    EXPECT_EQ(run->Calls("SetActiveSpot"), 2);
+    EXPECT_FALSE(State(*player).failed);
+
+    for (int step = 0; step < 200 && !State(*player).failed; ++step) Step();
+    EXPECT_TRUE(State(*player).failed);
+    EXPECT_NEAR(Position(*player).x, 23, 1.5f);
+    EXPECT_TRUE(entities.Has<FailTriggerTag>(pit));
+}
+
+TEST_F(BmxMovesTest, ScoresBecomeBoostThatTheHeldButtonSpends) {
+    AddGround({{-5, 0}, {400, 0}});
+    BoostData& boost = Tolvex::GetSingletonData<BoostData>(entities);
+    boost = {.boostEnabled = true,
+             .boostStrength = 0.05f,
+             .comboScored = true,
+             .comboScore = 250,
+             .manualScored = true,
+             .manualScore = 31};
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(60);
+    EXPECT_EQ(boost.boostTicks, 3 + 4);
+    EXPECT_FALSE(boost.comboScored || boost.manualScored);
+    EXPECT_TRUE(log.Contains("combo scored - boost ticks: 3"));
+
+    Input().jump = true;
+    Step(3);
+    EXPECT_EQ(boost.boostTicks, 4);
+    EXPECT_TRUE(log.Contains("BOOST USED: 4"));
+    Step(10);
+    EXPECT_EQ(boost.boostTicks, 0);
+    EXPECT_FALSE(State(*player).failed);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BmxMovesTest, TheRunSoundHearsTheGroundEveryFifthStepAndABailAtOnce) {
+    AddGround({{-5, 0}, {100, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(60);
+    const std::vector<int> states = surroundings->runStates;
+    EXPECT_NEAR(double(states.size()), 60 / 5, 1);
+    EXPECT_EQ(states.back(), int(RunStateSound::OnGravel));
+
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).rotation = engine::EulerDegrees({0, 0, 180});
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).position.y = 1.5f;
+    for (int step = 0; step < 60 && !State(*player).failed; ++step) Step();
+    ASSERT_TRUE(State(*player).failed);
+    EXPECT_EQ(surroundings->runStates.back(), int(RunStateSound::Fail));
+}
+
+TEST_F(BmxMovesTest, ThePelvisCanBeCentredAndTheHeadBent) {
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    const BmxRigReferences& rig = player->References();
+    rig.pelvis_offset->SetLocalPosition({0.3f, 0.1f, 0});
+    auto& system = host.World().GetSystem<BmxPlayerSystem>();
+    system.resetPelvis(rig);
+    EXPECT_EQ(rig.pelvis_offset->LocalPosition(), float3(0));
+    BmxPlayerSystem::Bend(rig, 30);
+    EXPECT_NEAR(glm::degrees(glm::angle(rig.head->LocalRotation())), 30, 1e-3);
+    BmxPlayerSystem::startAnimation(rig, "bmx_rig_ride", 0);
+    rig.animator->Update(0.1f);
+    EXPECT_EQ(rig.animator->CurrentState(), "bmx_rig_ride");
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

@@ -1,0 +1,121 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "game/riders/camera/CameraControllerSystem.h"
+#include "game/riders/camera/CameraSystem.h"
+#include "game/riders/support/RiderTest.h"
+#include "support/engine/VectorMatchers.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+using Tolvex::CameraTarget;
+using Tolvex::CameraType;
+
+struct FollowCameraTest : RiderTest {
+    engine::Camera& Main() { return *host.Graphics().MainCamera(); }
+    CameraTarget& Target() { return Tolvex::GetSingletonData<CameraTarget>(entities); }
+};
+
+TEST_F(FollowCameraTest, TheFieldOfViewNarrowsWithForwardSpeedOnly) {
+    const std::pair<float, float> table[] = {{0, 65}, {15, 55}, {30, 45}, {60, 45}, {-8, 65}};
+    for (const auto& [speed, degrees] : table) EXPECT_FLOAT_EQ(CameraSystem::FieldOfView(speed), degrees) << speed;
+}
+
+TEST_F(FollowCameraTest, AFarGoalIsReachedAtOnceAndAReachedOneStays) {
+    CameraTarget target;
+    target.m_currentTargetPosition = {100, 2, 0};
+    CameraSystem::FilmGamePlay2(target, Main());
+    const float3 lookAt = target.m_currentTargetPosition + target.m_targetOffset;
+    const float3 from = target.m_currentTargetPosition + target.m_dronePositionOffset;
+    EXPECT_THAT(target.m_droneLookAtPosition, ::Testing::IsCloseTo(lookAt));
+    EXPECT_THAT(target.m_dronePosition, ::Testing::IsCloseTo(from));
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo(from));
+    EXPECT_THAT(Main().Forward(), ::Testing::IsCloseTo(glm::normalize(lookAt - from)));
+    EXPECT_FLOAT_EQ(Main().fieldOfView, 65);
+
+    CameraSystem::FilmGamePlay2(target, Main());
+    EXPECT_THAT(target.m_dronePosition, ::Testing::IsCloseTo(from));
+    EXPECT_THAT(target.m_droneLookAtPosition, ::Testing::IsCloseTo(lookAt));
+}
+
+TEST_F(FollowCameraTest, ANearGoalIsApproachedByAtLeastAShareOfTheGap) {
+    CameraTarget target;
+    target.m_currentTargetPosition = {1, 0, 0};
+    target.m_dronePosition = target.m_dronePositionOffset;
+    target.m_droneLookAtPosition = target.m_targetOffset;
+    CameraSystem::FilmGamePlay2(target, Main());
+    EXPECT_THAT(target.m_dronePosition, ::Testing::IsCloseTo(target.m_dronePositionOffset + float3(0.05f, 0, 0)));
+}
+
+TEST_F(FollowCameraTest, AFinishedRunLosesTheForwardOffset) {
+    CameraTarget target;
+    target.m_type = CameraType::GamePlay;
+    target.m_currentTargetPosition = {10, 1, 0};
+    target.m_targetOffset = {1.75f, 0.6f, 0.2f};
+    target.m_runFinished = true;
+    CameraSystem::FilmGamePlay(target, Main());
+    EXPECT_THAT(target.m_prevTargetPosition, ::Testing::IsCloseTo({10, 1.6f, 0.2f}));
+    target.m_runFinished = false;
+    CameraSystem::FilmGamePlay(target, Main());
+    EXPECT_THAT(target.m_prevTargetPosition, ::Testing::IsCloseTo({11.75f, 1.6f, 0.2f}));
+}
+
+TEST_F(FollowCameraTest, ASlowDroneLooksAlongTheTrack) {
+    CameraTarget target;
+    target.m_currentTargetPosition = {5, 0, 0};
+    target.m_physicsVelocity = {0.01f, 0, 0};
+    target.m_targetOffset = {};
+    target.m_velocityPositionOffset = {};
+    CameraSystem::FilmFollowDrone(target, Main());
+    // The goal is 0.5 along (1, 0, 0) plus 3 ahead and 4 across, approached by 7.5 %.
+    EXPECT_THAT(target.m_droneLookAtPosition, ::Testing::IsCloseTo(float3(8.5f, 0, 4) * 0.075f));
+}
+
+TEST_F(FollowCameraTest, AFixedSpotIsTheNearestWaypointButTheLast) {
+    CameraTarget target;
+    target.m_currentTargetPosition = {13, 0, 0};
+    const std::vector<float3> waypoints{{8, 0, 0}, {12, 0, 0}, {10, 0, 0}};
+    CameraSystem::FilmFixedSpot(target, Main(), waypoints, CameraSystem::FIXED_SPOT_CAMERA_HEIGHT);
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo({0.5f * (13 + 8) + 5, 5, -3}));
+
+    CameraSystem::FilmFixedSpot(target, Main(), std::vector<float3>{{30, 1, 0}}, 5);
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo({0.5f * (13 + 30) + 5, 6, -3}));
+}
+
+TEST_F(FollowCameraTest, APausedRunFreezesTheCameraAndItsSmoothing) {
+    CameraTarget& target = Target();
+    target.m_active = true;
+    target.m_currentTargetPosition = {3, 0, 0};
+    Step();
+    const CameraTarget before = Target();
+    const float3 position = Main().position;
+    run->paused = true;
+    Target().m_currentTargetPosition = {50, 0, 0};
+    Step(5);
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo(position));
+    EXPECT_THAT(Target().m_dronePosition, ::Testing::IsCloseTo(before.m_dronePosition));
+    run->paused = false;
+    Step();
+    EXPECT_GT(Main().position.x, position.x + 10);
+}
+
+TEST_F(FollowCameraTest, TheSnapStandsBackFromTheTarget) {
+    const CameraSettings settings{
+        .minDistance = 5, .maxDistance = 9, .offset = {0, 1.65f}, .lookAtOffset = {0.5f, -0.5f}};
+    const auto [position, lookAt] = CameraControllerSystem::SnapPose(settings, {10, 2, 1}, {});
+    EXPECT_THAT(position, ::Testing::IsCloseTo({10, 3.65f, -4}));
+    EXPECT_THAT(lookAt, ::Testing::IsCloseTo({10.5f, 3.15f, 1}));
+
+    Tolvex::SetSingletonData(entities, settings);
+    auto& snap = host.World().GetSystem<CameraControllerSystem>();
+    const float3 unmoved = Main().position;
+    snap.SnapToTarget();
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo(unmoved));
+    const engine::Entity target = entities.CreateWith(engine::LocalTransform{.position = {10, 2, 1}});
+    Tolvex::SetSingletonData(entities, CameraTargetData(target));
+    snap.SnapToTarget();
+    EXPECT_THAT(Main().position, ::Testing::IsCloseTo({10, 3.65f, -4}));
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

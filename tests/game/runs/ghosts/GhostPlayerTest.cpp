@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "game/runs/ghosts/FakePlayer.h"
+#include "game/runs/ghosts/GhostPlayer.h"
+#include "support/framework/TestApp.h"
+
+namespace Testing {
+namespace {
+
+constexpr float STEP = 1.0f / 60;
+
+/// Where the recorded rider is after a number of steps: a jump along a curve.
+float3 RideAt(int step) {
+    const float t = float(step) * STEP;
+    return {3 * t + 0.123456f, 2 * std::sin(t * 2), 0};
+}
+
+class GhostPlayerTest : public testing::Test {
+protected:
+    TestApp app;
+
+    /// A ride of `steps` fixed steps, with a score after 30 of them, saved and read back as a file.
+    static Ptr<GhostData> RecordedRide(int steps) {
+        const auto rider = New<FakePlayer>();
+        const auto recorder = New<GhostRecorder>(rider);
+        recorder->StartRecord();
+        for (int step = 1; step <= steps; ++step) {
+            rider->position = RideAt(step);
+            recorder->RecordFrame(STEP);
+            if (step == 30) recorder->RecordEvent(GhostKeys::SCORE, 450);
+        }
+        return GhostData::Deserialize(*recorder->Data()->Serialize());
+    }
+};
+
+TEST_F(GhostPlayerTest, ReplaysTheSavedRideAtItsSampledFrames) {
+    const Ptr<GhostData> ghost = RecordedRide(120);
+    const auto rider = New<FakePlayer>();
+    rider->position.z = 7;
+    const auto player = New<GhostPlayer>(ghost, rider);
+    std::vector<int> scores;
+    const Ptr<Object> token = player->OnScoreChanged.Subscribe([&](int score) { scores.push_back(score); });
+
+    player->Play();
+    for (int step = 1; step <= 117; ++step) {
+        player->Update(STEP);
+        // The rider samples itself in steps 1, 5, 9, ...
+        if (step % 4 == 1) {
+            EXPECT_NEAR(rider->position.x, RideAt(step).x, 0.05f) << step;
+            EXPECT_NEAR(rider->position.y, RideAt(step).y, 0.05f) << step;
+        }
+    }
+    EXPECT_EQ(rider->position.z, 7);  // a ghost keeps its own lane
+    EXPECT_EQ(scores, std::vector<int>{450});
+    EXPECT_EQ(rider->appliedEvents, std::vector<int>{GhostKeys::START});
+}
+
+TEST_F(GhostPlayerTest, FadesInAndOutAndKeepsItsLastPose) {
+    const Ptr<GhostData> ghost = RecordedRide(600);  // 10 s
+    const auto rider = New<FakePlayer>();
+    const auto player = New<GhostPlayer>(ghost, rider);
+    std::vector<float> opacities;
+    const Ptr<Object> token = player->OnOpacityChanged.Subscribe([&](float opacity) { opacities.push_back(opacity); });
+
+    player->Play();
+    player->Update(0.5f);
+    EXPECT_NEAR(opacities.back(), 0.5f, 1e-4);
+    player->Update(4.5f);
+    EXPECT_NEAR(opacities.back(), 1, 1e-4);
+    player->SetOpacity(0.6f);
+    player->SetOpacity(0.6f);
+    EXPECT_NEAR(opacities.back(), 0.6f, 1e-4);
+    const size_t changes = opacities.size();
+    player->SetOpacity(1);
+    player->Update(4.75f);
+    EXPECT_NEAR(opacities.back(), 0.5f, 1e-3);
+    EXPECT_EQ(opacities.size(), changes + 2);
+
+    const float3 last = rider->position;
+    player->Update(1);
+    EXPECT_NEAR(opacities.back(), 0, 1e-6);
+    EXPECT_EQ(rider->position, last);
+
+    // A reset rewinds and pauses; playing again replays every event.
+    player->Reset();
+    player->Update(1);
+    EXPECT_EQ(rider->appliedEvents.size(), 1u);
+    player->Play();
+    player->Update(STEP);
+    EXPECT_EQ(rider->appliedEvents.size(), 2u);
+
+    player->Destroy();
+    EXPECT_TRUE(player->IsDestroyed());
+    EXPECT_EQ(rider->destroyed, 1);
+}
+
+TEST_F(GhostPlayerTest, HoldsAValueThatTheNextFrameLacks) {
+    GhostData data(0, Sport::BMX);
+    data.IncrementLength(1);
+    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
+    data.AddValue(GhostKeys::TIME, data.AddParameter(0.0f));
+    data.AddValue(GhostKeys::TRANSFORM, data.AddParameter(std::span<const float>(pose)));
+    data.AddValue(GhostKeys::TIME, data.AddParameter(1.0f));
+    const std::array<float, 7> rig{1, 0, 0, 0, 0, 0, 1};
+    data.AddValue(GhostKeys::RIG, data.AddParameter(std::span<const float>(rig)));
+    const auto rider = New<FakePlayer>();
+    const auto player = New<GhostPlayer>(GhostData::Deserialize(*data.Serialize()), rider);
+    player->Play();
+    player->Update(0.5f);
+    EXPECT_EQ(rider->position.x, 1);
+    EXPECT_EQ(rider->position.y, 2);
+}
+
+}  // namespace
+}  // namespace Testing

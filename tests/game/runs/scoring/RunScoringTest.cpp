@@ -1,0 +1,211 @@
+#include "game/runs/scoring/ScoringFixture.h"
+#include "support/engine/LogCapture.h"
+
+namespace Testing {
+namespace {
+
+class RunScoringTest : public testing::Test {
+protected:
+    Ptr<FakeRunContext> context = New<FakeRunContext>();
+    Ptr<TestScoring> run = New<TestScoring>(context);
+
+    /// Holds a manual from x = 0 to x = `metres` and lands it.
+    void RideManual(float metres, bool nose = false) {
+        run->StartManual({0, 0}, nose);
+        run->Ride({0, 0}, {metres, 0}, 60);
+        run->EndManual();
+        run->Step({metres, 0});
+    }
+
+    void RideGrind(float metres) {
+        ASSERT_TRUE(run->InitGrind());
+        run->StartGrind({0, 0});
+        run->Ride({0, 0}, {metres, 0}, 30);
+        run->EndGrind();
+        run->Step({metres, 0});
+    }
+};
+
+TEST_F(RunScoringTest, ScoresManualsByDistanceAndHalvesRepeats) {
+    RideManual(12);
+    EXPECT_EQ(run->Score(), 187);  // floor(150 * 0.025 * 10 + 150)
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalManualDistance, 12);
+    RideManual(12);
+    EXPECT_EQ(run->Score(), 187 + 93);
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalManualDistance, 24);
+    RideManual(12, true);  // a nose manual has a count of its own, and a statistic
+    EXPECT_EQ(run->Score(), 187 + 93 + 218);
+    EXPECT_EQ(context->sounds, 3);
+    EXPECT_EQ(run->scoreChanges, 3);
+}
+
+TEST_F(RunScoringTest, ManualMeasuresOnlyAfterItsDelayAndKeepsAShortDistance) {
+    int initialized = 0;
+    const Ptr<Object> token = run->OnManualInitialized.Subscribe([&] { ++initialized; });
+    run->StartManual({0, 0}, false);
+    run->Ride({0, 0}, {1.5f, 0}, 20);  // a third of a second: nothing is measured yet
+    EXPECT_FLOAT_EQ(run->ManualDistance(), 0);
+    run->Ride({1.5f, 0}, {1.8f, 0}, 10);
+    run->EndManual();
+    run->Step({1.8f, 0});
+    EXPECT_EQ(run->Score(), 0);
+    EXPECT_EQ(initialized, 0);
+
+    // The next manual carries the 1.8 metres on.
+    run->StartManual({1.8f, 0}, false);
+    run->Ride({1.8f, 0}, {2.8f, 0}, 30);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_NEAR(run->ManualDistance(), 0.8f, 1e-4);
+    EXPECT_EQ(run->CurrentManualScore(), 153);
+}
+
+TEST_F(RunScoringTest, ManualEndingInTheAirWaitsForLandingOrItsThreshold) {
+    run->InAir();
+    run->StartManual({0, 0}, false);
+    run->Ride({0, 0}, {4, 0}, 60);
+    run->EndManual();
+    run->Ride({4, 0}, {4, 0}, 47);
+    EXPECT_EQ(run->Score(), 0);
+    run->Ride({4, 0}, {4, 0}, 1);  // 0.8 s after its last step
+    EXPECT_EQ(run->Score(), 157);
+}
+
+TEST_F(RunScoringTest, ScoresGrindsByFamilyRepetition) {
+    context->rotations[TrickType::defaultGrind] = {MakeTrick("grind", TrickType::defaultGrind, 0)};
+    RideGrind(8);
+    EXPECT_EQ(run->Score(), 270);  // 225 + floor(225 * 0.025 * 8)
+    RideGrind(8);
+    EXPECT_EQ(run->Score(), 270 + 135);
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalGrindDistance, 16);
+}
+
+TEST_F(RunScoringTest, FreerunGrindsAreAlwaysWorthTheSame) {
+    context->sport = Sport::FREERUN;
+    const Ptr<Trick> trick = run->InitGrind();
+    ASSERT_TRUE(trick);
+    EXPECT_EQ(trick->id, "temp");
+    run->StartGrind({0, 0});
+    run->Ride({0, 0}, {30, 0}, 30);
+    EXPECT_EQ(run->GrindScore(), 666);
+}
+
+TEST_F(RunScoringTest, GrindWithoutATrickScoresNothing) {
+    EXPECT_EQ(run->InitGrind(), nullptr);
+    run->StartGrind({0, 0});
+    run->Ride({0, 0}, {3, 0}, 10);
+    run->EndGrind();
+    run->Step({3, 0});
+    EXPECT_EQ(run->Score(), 0);
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalGrindDistance, 3);
+}
+
+TEST_F(RunScoringTest, GrindOrSlideEndingInAComboIsScoredAtOnce) {
+    context->sport = Sport::FREERUN;
+    run->InAir();
+    run->StartSlide({0, 0});
+    run->Ride({0, 0}, {4, 0}, 20);
+    run->EndSlide();
+    run->BackFlipDone();  // opens a combo
+    run->Step({4, 0});
+    EXPECT_EQ(run->Score(), 330);
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalGrindDistance, 4);
+}
+
+TEST_F(RunScoringTest, ShortSlideCarriesIntoTheNext) {
+    context->sport = Sport::FREERUN;
+    run->StartSlide({0, 0});
+    run->Ride({0, 0}, {0.4f, 0}, 5);
+    run->EndSlide();
+    run->Step({0.4f, 0});
+    EXPECT_EQ(run->Score(), 0);
+    run->StartSlide({0.4f, 0});
+    run->Ride({0.4f, 0}, {4, 0}, 20);
+    run->EndSlide();
+    run->Step({4, 0});
+    EXPECT_EQ(run->Score(), 330);
+    EXPECT_NEAR(run->SlideDistance(), 0, 1e-6);
+}
+
+TEST_F(RunScoringTest, PendingMovesAreScoredAtTheFinish) {
+    context->rotations[TrickType::defaultGrind] = {MakeTrick("grind", TrickType::defaultGrind, 0)};
+    ASSERT_TRUE(run->InitGrind());
+    run->StartGrind({0, 0});
+    run->Ride({0, 0}, {8, 0}, 30);
+    run->ScorePending();
+    EXPECT_EQ(run->Score(), 270);
+}
+
+TEST_F(RunScoringTest, CombosCountOnLandingAndBailsDropThem) {
+    const Ptr<Trick> quick = MakeTrick("quick", TrickType::quickTrick, 0);
+    context->rotations[TrickType::quickTrick] = {quick};
+    run->InAir();
+    const AirTrickStart start = run->StartAirTrick();
+    EXPECT_EQ(start.trick, quick);
+    EXPECT_EQ(start.trickState, AirTrickSource::QUICK);
+    LogCapture log;
+    EXPECT_FALSE(run->StartAirTrick().trick);
+    EXPECT_TRUE(log.Contains("Can't start new trick while executing another."));
+    run->BackFlipDone();
+    run->OnGround(1.9f);
+    run->CompleteCombo();
+    EXPECT_EQ(run->Score(), 300 + 200);
+    EXPECT_EQ(run->RunMissionData().totalQuickTricks, 1);
+    EXPECT_TRUE(run->RunMissionData().trickStyleCount.empty());
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalAirTime, 1);
+    EXPECT_EQ(run->RunMissionData().totalBackFlips, 1);
+
+    // Two tricks and a flip, then a bail: nothing is added.
+    run->StartAirTrick();
+    run->CompleteTrick();
+    run->StartAirTrick();
+    run->FrontFlipDone();
+    run->Fail();
+    run->CompleteCombo();
+    EXPECT_EQ(run->Score(), 500);
+    EXPECT_TRUE(run->Failed());
+}
+
+TEST_F(RunScoringTest, RepetitionsOfAFamilyStopAtFour) {
+    context->rotations[TrickType::quickTrick] = {
+        MakeTrick("a", TrickType::quickTrick, 0, TrickStyle::NONE, Sport::BMX, "f"),
+        MakeTrick("b", TrickType::quickTrick, 0, TrickStyle::NONE, Sport::BMX, "f")};
+    std::vector<int> repetitions;
+    for (int start = 0; start < 6; ++start) {
+        run->StartAirTrick();
+        repetitions.push_back(run->CurrentCombo()->CurrentTrick()->repetitions);
+        run->CompleteTrick();
+    }
+    EXPECT_EQ(repetitions, (std::vector<int>{0, 1, 2, 3, 4, 4}));
+    EXPECT_EQ(run->CurrentCombo()->CompletedTricks()[5].trick->id, "b");
+}
+
+TEST_F(RunScoringTest, EmptyRotationStartsNoTrick) {
+    EXPECT_FALSE(run->StartAirTrick().trick);
+    EXPECT_FALSE(run->StartVaultTrick());
+    EXPECT_EQ(run->CurrentCombo(), nullptr);
+}
+
+TEST_F(RunScoringTest, MissionsIgnoreZeroAndUnknownKeys) {
+    run->IncrementMission("rolls", 2);
+    run->IncrementMission("rolls", 0);
+    run->IncrementMission("jumps", 5);
+    run->IncrementMission("trick_style", 1, TrickStyle::WILD);
+    EXPECT_EQ(run->RunMissionData().totalRolls, 2);
+    EXPECT_EQ(run->RunMissionData().trickStyleCount.at(TrickStyle::WILD), 1);
+    run->OnGround(3);  // not in the air
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalAirTime, 0);
+}
+
+TEST_F(RunScoringTest, ReportsSpotChangesOnlyWhenTheyChange) {
+    const engine::Entity spot{1, 7};
+    context->spotIndices[spot] = 3;
+    std::vector<int> changes;
+    const Ptr<Object> token = run->OnSpotChange.Subscribe([&](int index) { changes.push_back(index); });
+    run->SetActiveSpot(spot);
+    run->SetActiveSpot(spot);
+    run->SetActiveSpot({});
+    EXPECT_EQ(changes, (std::vector<int>{3, -1}));
+}
+
+}  // namespace
+}  // namespace Testing

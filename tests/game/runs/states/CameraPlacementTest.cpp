@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Random.h"
+#include "game/runs/states/GameState.h"
+#include "game/runs/states/RunResultStates.h"
+
+namespace Scrimlands {
+namespace {
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+
+/// A lane along x from 0 to 40 at z 2, rising 4 units over its second stretch, with the rider just past its start.
+GameState::CameraLane Lane(float riderX = 0.2f) {
+    GameState::CameraLane lane;
+    lane.riderPoint = float3(riderX, 1, -3);
+    lane.cameraPosition = float3(7, 8, -9);
+    lane.endX = 40;
+    lane.waypoints = {float3(0, 0, 2), float3(10, 0, 2), float3(30, 4, 2), float3(50, 4, 2)};
+    lane.laneZ = 2;
+    return lane;
+}
+
+TEST(CameraPlacementTest, FromTheRiderToTheFullZoomOut) {
+    struct Case {
+        const char* name;
+        float requested;
+        float3 position;
+        float pitch;
+    };
+    // Past the first waypoint by x - 0.5, the camera rises by sin(u·π/2)·13 and backs off from 3 to 20.
+    const float s20 = std::sin(19.5f / 20 * 3.14159265f / 2);
+    for (const Case& c : {
+             Case{"minus infinity is the rider", -INF, float3(0.2f, 1, 2 - 3), 0},
+             Case{"NaN is the lane's end", std::nanf(""), float3(40, 4 + 13, 2 - 20), 30},
+             Case{"beyond the end stops at it", 100, float3(40, 4 + 13, 2 - 20), 30},
+             Case{"half way on the second stretch", 20, float3(20, 2 + s20 * 13, 2 - (3 + s20 * 17)), 30},
+         }) {
+        float3 rotation;
+        const float3 position = GameState::CameraPositionBetweenSpots(rotation, c.requested, Lane());
+        EXPECT_NEAR(position.x, c.position.x, 1e-4f) << c.name;
+        EXPECT_NEAR(position.y, c.position.y, 1e-4f) << c.name;
+        EXPECT_NEAR(position.z, c.position.z, 1e-4f) << c.name;
+        EXPECT_NEAR(rotation.x, c.pitch, 1e-4f) << c.name;
+        EXPECT_EQ(rotation.y, 0) << c.name;
+    }
+}
+
+TEST(CameraPlacementTest, FirstStretchStartsAtTheRiderAndPitchesUp) {
+    float3 rotation;
+    const float3 position = GameState::CameraPositionBetweenSpots(rotation, 5.1f, Lane(0.2f));
+    // t = (5.1 - 0.2) / (10 - 0.2) = 0.5: the eased height is half way from the rider's 1 to the waypoint's 0.
+    const float u = (5.1f - 0.5f) / 20;
+    const float s = std::sin(u * 3.14159265f / 2);
+    EXPECT_NEAR(rotation.x, 15, 1e-3f);
+    EXPECT_NEAR(position.y, 0.5f + s * 13, 1e-3f);
+    EXPECT_NEAR(position.z, 2 - (3 + s * 17), 1e-3f);
+}
+
+TEST(CameraPlacementTest, WithoutWaypointsTheCameraKeepsItsHeightAndDepth) {
+    GameState::CameraLane lane = Lane();
+    lane.waypoints = {float3(0, 0, 2)};
+    float3 rotation;
+    const float3 position = GameState::CameraPositionBetweenSpots(rotation, 12, lane);
+    EXPECT_EQ(position, float3(12, 8, -9));
+    EXPECT_EQ(rotation, float3(30, 0, 0));
+}
+
+TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
+    struct Case {
+        int score;
+        std::optional<int> required;
+        int best;
+        Sport sport;
+        const char* prefix;
+    };
+    engine::Random random(7);
+    for (const Case& c : {
+             Case{5000, 5000, 9000, Sport::BMX, "high_score_"},
+             Case{100, 9000, 100, Sport::BMX, "high_score_"},
+             Case{2999, 9000, 9000, Sport::FREERUN, "tip_parkour_"},
+             Case{3000, 9000, 9000, Sport::FREERUN, "finish_run_"},
+             Case{2999, 9000, 9000, Sport::BMX, "tip_generic_"},
+             Case{2999, std::nullopt, 9000, Sport::SKATE, "tip_generic_"},
+         }) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::string key = RunFinishState::ChooseCheer(c.score, c.required, c.best, c.sport, random);
+            ASSERT_TRUE(key.starts_with(c.prefix)) << key << " for " << c.score;
+            const int number = std::stoi(key.substr(key.size() - 2));
+            EXPECT_GE(number, 1);
+            EXPECT_LE(number, std::string_view(c.prefix).starts_with("tip") ? 4 : 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "framework/services/http/CoreMessages.h"
+#include "game/runs/tutorial/FTUEManager.h"
+
+namespace Scrimlands {
+namespace {
+
+/// What the tutorial sees of a game: one sport at a level, a screen, and what it was asked to show.
+struct FakeGame {
+    Sport sport = Sport::BMX;
+    std::map<Sport, int> levels{{Sport::BMX, 1}, {Sport::SKATE, 1}, {Sport::FREERUN, 1}};
+    std::map<Sport, int> rankPoints;
+    bool notificationAnswered = false;
+    std::string stateId;
+    std::vector<std::string> completedSteps;
+    std::vector<std::string> hints;
+    int popupsOpened = 0;
+
+    FTUEManager::Context Context() {
+        return {
+            .selectedSport = [this] { return sport; },
+            .sportLevel = [this](Sport s) { return levels[s]; },
+            .rankPoints = [this](Sport s) { return rankPoints[s]; },
+            .notificationPermissionAnswered = [this] { return notificationAnswered; },
+            .activeStateId = [this] { return stateId; },
+            .stepCompleted = [this](const FTUEStep& step, Sport) { completedSteps.push_back(step.m_id); },
+            .showFloatingInfo = [this](const std::string& id) { hints.push_back(id); },
+            .openPopup = [this](const Ptr<Tolvex::State>&) { ++popupsOpened; },
+        };
+    }
+};
+
+class FTUETest : public ::testing::Test {
+protected:
+    FTUETest() : manager(New<FTUEManager>(game.Context())) {
+        manager->m_popupFactory = [](const FTUEStep&) { return Ptr<Tolvex::State>(); };
+    }
+
+    /// Presses a button and tells whether its action ran.
+    bool Press(const std::string& buttonId, bool isPopup = false) {
+        bool ran = false;
+        manager->Press(
+            buttonId, [&] { ran = true; }, isPopup);
+        return ran;
+    }
+
+    void InLobby(int level) {
+        game.levels[game.sport] = level;
+        game.stateId = "HomeTrackLobbyState.BMX";
+    }
+
+    FakeGame game;
+    Ptr<FTUEManager> manager;
+};
+
+TEST_F(FTUETest, EverySportHasTheWholeScriptInOrder) {
+    for (Sport sport : SPORTS) {
+        const std::vector<FTUEStep>& steps = manager->Steps(sport);
+        ASSERT_EQ(steps.size(), size_t(FTUEManager::STEPS_PER_SPORT));
+        std::set<std::string> ids;
+        std::map<int, int> perLevel;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].m_index, int(i));
+            EXPECT_FALSE(steps[i].m_buttonLocked);
+            EXPECT_TRUE(ids.insert(steps[i].m_id).second) << steps[i].m_id;
+            ++perLevel[steps[i].m_expectedSportRank];
+        }
+        const std::map<int, int> expected{{1, 8},  {2, 9},  {3, 12}, {4, 16},  {5, 17},  {6, 16},
+                                          {7, 17}, {8, 18}, {9, 17}, {10, 17}, {11, 20}, {12, 8}};
+        EXPECT_EQ(perLevel, expected);
+    }
+}
+
+TEST_F(FTUETest, StepsCarryTheScriptsIdsStatesAndPages) {
+    const auto find = [&](Sport sport, const std::string& id) -> const FTUEStep* {
+        for (const FTUEStep& step : manager->Steps(sport)) {
+            if (step.m_id == id) return &step;
+        }
+        return nullptr;
+    };
+    const FTUEStep* welcome = find(Sport::BMX, "BMX_1_5_popup_welcome_1_3");
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->m_stateId, "HomeTrackLobbyState.BMX");
+    EXPECT_EQ(welcome->m_expectedButtonId, "TUTORIAL_POPUP_HOME_TRACK_LOBBY");
+    EXPECT_EQ(welcome->m_contentLocaIds, std::vector<std::string>{"tutorial_3_1"});
+    EXPECT_EQ(welcome->m_mentorId, "mentorBmx_Core");
+    EXPECT_EQ(find(Sport::SKATE, "SKATE_1_5_popup_welcome_1_3")->m_contentLocaIds.size(), 2u);
+
+    EXPECT_TRUE(find(Sport::BMX, "BMX__3_1popup_trick"));
+    EXPECT_TRUE(find(Sport::SKATE, "SKATE__12_8popup_jam_finished"));
+    EXPECT_TRUE(find(Sport::BMX, "BMX_12_8_popup_jam_finished"));
+    EXPECT_EQ(find(Sport::FREERUN, "FREERUN_12_7_popup_jam_lobby")->m_mentorId, "mentorFreerun_Fresh");
+    EXPECT_EQ(find(Sport::FREERUN, "FREERUN__3_1popup_trick")->m_contentLocaIds.front(),
+              "tutorial_add_trick_parkour_1");
+    const FTUEStep* go = find(Sport::SKATE, "SKATE_2_7_start_rt");
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->m_expectedButtonId, FTUE::LOBBY_GO_BUTTON);
+    EXPECT_EQ(go->m_type, FTUEStepType::Button);
+    EXPECT_EQ(find(Sport::BMX, "BMX_11_1_claim_mentor")->m_stateId, "MentorsPopup.BMX");
+    EXPECT_TRUE(find(Sport::BMX, "BMX_11_11_add_trick"));
+}
+
+TEST_F(FTUETest, SwitchesItselfOffOncePastTheTutorial) {
+    struct Case {
+        const char* name;
+        int skateLevel;
+        int freerunRankPoints;
+        bool notificationAnswered;
+        bool off;
+    };
+    for (const Case& c : {Case{"fresh player", 1, 0, false, false}, Case{"level 12", 12, 0, false, false},
+                          Case{"level 13", 13, 0, false, true}, Case{"rank points", 1, 5, false, true},
+                          Case{"notifications answered", 1, 0, true, true}}) {
+        FakeGame fake;
+        fake.levels[Sport::SKATE] = c.skateLevel;
+        fake.rankPoints[Sport::FREERUN] = c.freerunRankPoints;
+        fake.notificationAnswered = c.notificationAnswered;
+        const Ptr<FTUEManager> tutorial = New<FTUEManager>(fake.Context());
+        tutorial->MarkFTUEDisabled();
+        for (Sport sport : SPORTS) EXPECT_EQ(tutorial->IsDisabled(sport), c.off) << c.name;
+    }
+    manager->SetDisabled(true);
+    manager->MarkFTUEDisabled();
+    EXPECT_TRUE(manager->IsDisabled(Sport::SKATE)) << "a switch set off stays off";
+}
+
+TEST_F(FTUETest, DisabledTutorialLetsEveryPressThrough) {
+    InLobby(1);
+    manager->SetDisabled(true);
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    EXPECT_FALSE(manager->HasFTUESteps());
+    EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
+    EXPECT_TRUE(Press(FTUE::LOBBY_DONE_BUTTON));
+    EXPECT_TRUE(game.completedSteps.empty());
+}
+
+TEST_F(FTUETest, FingerOnGoLetsOnlyGoThrough) {
+    InLobby(1);
+    EXPECT_TRUE(manager->HasFTUESteps());
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_DONE_BUTTON, game.stateId, false));
+    EXPECT_FALSE(Press(FTUE::LOBBY_DONE_BUTTON));
+    EXPECT_EQ(game.hints, std::vector<std::string>{"follow_the_finger_please"});
+    EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
+    EXPECT_EQ(game.completedSteps, std::vector<std::string>{"BMX_1_6_start_rt"});
+}
+
+TEST_F(FTUETest, ScreenWithoutStepsAtThisLevelProceeds) {
+    game.levels[Sport::BMX] = 1;
+    game.stateId = "JamLobbyState.BMX";
+    EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
+    EXPECT_FALSE(manager->HasFTUESteps());
+}
+
+TEST_F(FTUETest, ButtonNamedTwiceAlwaysChoosesTheFirstStep) {
+    InLobby(2);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_DONE_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_DONE_BUTTON));
+    EXPECT_TRUE(Press(FTUE::LOBBY_DONE_BUTTON));
+    EXPECT_EQ(game.completedSteps, (std::vector<std::string>{"BMX_2_6_change_tp", "BMX_2_6_change_tp"}));
+}
+
+TEST_F(FTUETest, TutorialPopupOpensOncePerRun) {
+    InLobby(1);
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
+    EXPECT_FALSE(Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true)) << "a popup step does not run the action";
+    EXPECT_EQ(game.completedSteps, std::vector<std::string>{"BMX_1_5_popup_welcome_1_3"});
+    EXPECT_EQ(manager->m_alreadyOpenedPopups, std::vector<std::string>{"BMX_1_5_popup_welcome_1_3"});
+
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
+    EXPECT_TRUE(Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true)) << "only popup steps match: the empty action runs";
+    EXPECT_EQ(game.completedSteps.size(), 1u);
+
+    manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
+    EXPECT_FALSE(Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true)) << "a pending button step holds it back";
+    EXPECT_TRUE(game.hints.empty());
+}
+
+TEST_F(FTUETest, ForceSkippedPopupStillResetsTheFilter) {
+    InLobby(1);
+    manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, "JamLobbyState.BMX", true);
+    EXPECT_TRUE(manager->m_pressCheckFilter.empty());
+    EXPECT_EQ(manager->m_pressCheckFilterStateId, "JamLobbyState.BMX");
+}
+
+TEST_F(FTUETest, WithdrawnFingerNoLongerBlocksTheScreen) {
+    InLobby(2);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_TRACK_PIECE_WITH_UPGRADES_BUTTON, game.stateId, false));
+    EXPECT_FALSE(Press(FTUE::LOBBY_GO_BUTTON));
+    manager->WithdrawFinger(FTUE::LOBBY_TRACK_PIECE_WITH_UPGRADES_BUTTON, game.stateId);
+    EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
+}
+
+TEST_F(FTUETest, FailingActionIsSwallowed) {
+    InLobby(1);
+    manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
+    EXPECT_NO_THROW(manager->Press(
+        FTUE::LOBBY_GO_BUTTON, [] { throw std::runtime_error("boom"); }, false));
+    EXPECT_TRUE(game.completedSteps.empty()) << "the step counts only once its action has run";
+}
+
+TEST_F(FTUETest, LoginDataOfAnotherKindIsRefused) {
+    const LoginResponse<PlayerResponseData> other;
+    EXPECT_THROW(manager->ApplyLoginData(other), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Scrimlands

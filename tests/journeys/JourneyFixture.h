@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sstream>
+
+#include "drive/driver/Driver.h"
+#include "support/common/TempFolder.h"
+
+namespace Journeys {
+
+/// The whole game, with its backend, in a new data folder, played by the driver.
+class Journey : public ::testing::Test {
+protected:
+    explicit Journey(std::string platform = "LinuxPlayer");
+
+    /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
+    /// player who accepts them would. False when that does not happen in time.
+    bool ReachHomeTrack(double limitSeconds = 300);
+    /// Presses a button if one answers to that now.
+    bool TapIfShown(std::string_view what);
+    /// What went wrong, for a failed expectation.
+    std::string Report() const { return m_driver.Dump() + "\n" + m_log.str(); }
+
+    Testing::TempFolder m_folder;
+    Scrimlands::GameHost m_host;
+    std::ostringstream m_log;
+    Scrimlands::Driver m_driver{m_host, m_log};
+};
+
+}  // namespace Journeys

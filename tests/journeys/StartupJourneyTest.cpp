@@ -1,0 +1,140 @@
+#include "engine/Engine.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
+#include "framework/app/App.h"
+#include "framework/app/config/DeploymentSettings.h"
+#include "framework/app/states/StateManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/auth/ZelvaneAuthManager.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Kandrel::Weak;
+using Scrimlands::Game;
+using Tolvex::App;
+
+TEST_F(Journey, ANewPlayerGoesFromTheFirstScreenToTheHomeTrack) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    EXPECT_FALSE(App::StateManager().IsInErrorState());
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    m_driver.Step(30);
+    EXPECT_FALSE(m_driver.ActiveStateIds().empty()) << Report();
+}
+
+/// A phone, on which the start-up asks for consent and offers the sign-in with the publisher's account.
+class PhoneJourney : public Journey {
+protected:
+    PhoneJourney() : Journey("Android") {
+        engine::StandIns& services = m_host.Engine().Outside().Local();
+        services.consent.asksForConsent = true;
+        services.webViews.postsPageMessages = true;
+    }
+
+    engine::StandIns& Services() { return m_host.Engine().Outside().Local(); }
+
+    /// Lists the outside services with the identifiers of this installation, once the settings are read.
+    void ListServices() {
+        const auto id = [](std::string_view name) {
+            return App::Deployment().Get(fmt::format("consentId.{}.android", name));
+        };
+        Services().consent.sdks = {{id("attribution"), "Attribution", "ads"},
+                                   {id("push"), "Push", "analytics"},
+                                   {id("analytics"), "Analytics", "analytics"},
+                                   {id("ads"), "Ads", "ads"},
+                                   {id("social"), "Social", "ads"}};
+    }
+
+    /// Runs until the consent banner is shown, and answers it as the page would.
+    bool AnswerBanner(const std::string& answer) {
+        const bool shown = m_driver.RunUntil(
+            [this] {
+                TapIfShown("button_consent");  // the terms come first
+                const Weak<engine::LocalWebView> view = Services().webViews.Latest();
+                return view && view->CurrentUrl().ends_with("banner.html");
+            },
+            120);
+        if (!shown) return false;
+        Services().webViews.Latest()->Post("https://cmsdk/Banner%7C" + answer);
+        m_driver.Step(10);
+        return true;
+    }
+};
+
+TEST_F(PhoneJourney, RefusedConsentReachesNoServiceAndTheSignInLinksTheAccount) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("REJECT")) << Report();
+
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+
+    engine::StandIns& services = Services();
+    EXPECT_EQ(services.attribution.CountCalls("SetMeasurementConsent(true)"), 0);
+    EXPECT_EQ(services.ads.CountCalls("SetConsent(true)"), 0);
+    EXPECT_GE(services.ads.CountCalls("SetConsent(false)"), 1);
+    EXPECT_EQ(services.socialEvents.CountCalls("SetAutoLogAppEvents(true)"), 0);
+    EXPECT_EQ(services.push.CountCalls("SetAnalyticsCollection(true)"), 0);
+}
+
+TEST_F(PhoneJourney, LaterIsAskedOnceAndNeverAgain) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_later").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_later");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    EXPECT_GE(Services().attribution.CountCalls("SetMeasurementConsent(true)"), 1);
+
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            EXPECT_FALSE(m_driver.FindButton("button_later").has_value());
+            const Game* game = Game::TryInstance();
+            return game && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        300))
+        << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+
+    // Long enough for the refresh token to expire as well: the refresh fails.
+    m_driver.Skip(100.0 * 24 * 3600);
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            return m_driver.FindButton("zv_auth_failed_later").has_value() ||
+                   m_driver.FindButton("button_later").has_value();
+        },
+        120))
+        << Report();
+    EXPECT_TRUE(Game::ZelvaneAuthManager().TokenRefreshFailed());
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Your sign-in has expired"), texts.end()) << Report();
+    m_driver.Tap("button_later");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // The expired tokens are no longer offered to the backend.
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+}
+
+}  // namespace
+}  // namespace Journeys

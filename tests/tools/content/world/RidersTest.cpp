@@ -1,0 +1,164 @@
+// The riders as the world step builds them: poses that keep the ragdoll clear of the ground, and rigs that load from
+// the built catalog and draw a rider.
+
+#include <gtest/gtest.h>
+
+#include "content/world/Clips.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTemplate.h"
+#include "support/engine/TestEngine.h"
+
+namespace Content {
+namespace {
+
+using engine::Json;
+
+std::filesystem::path Checkout() {
+    return engine::ProgramPath().parent_path().parent_path().parent_path().parent_path();
+}
+std::filesystem::path BuiltContent() {
+    return engine::ProgramPath().parent_path().parent_path() / "content";
+}
+Json Source(const std::string& name) {
+    return Json::Parse(engine::ReadTextFile(Checkout() / "content" / name));
+}
+
+/// The tree of a sport's rig, as the step makes it.
+RigFrame Frame(const std::string& sport) {
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    RigFrame rig{.skeleton = Skeleton::FromJson(
+                     Json::Array{Json::Members{{"name", "rig_character"}, {"at", Json::Array{0, 0, 0}}}})};
+    rig.skeleton.Append(Skeleton::FromJson(character["bones"]), "rig_character");
+    const std::string kit = sport == "bmx" ? "bike" : sport == "skate" ? "board" : "";
+    if (!kit.empty()) {
+        rig.skeleton.Append(Skeleton::FromJson(Json::Array{
+                                Json::Members{{"name", gear[kit]["root"].AsString()}, {"at", Json::Array{0, 0, 0}}}}),
+                            "rig_character");
+        rig.skeleton.Append(Skeleton::FromJson(gear[kit]["bones"]), gear[kit]["root"].AsString());
+        for (const auto& [name, anchor] : gear[kit]["anchors"].AsObject()) {
+            const auto& point = anchor.AsArray().at(1).AsArray();
+            rig.anchors[name] = {rig.skeleton.Require(anchor.AsArray().at(0).AsString()),
+                                 {float(point[0].AsNumber()), float(point[1].AsNumber()), float(point[2].AsNumber())}};
+        }
+    }
+    return rig;
+}
+
+/// The lowest point of the body's ragdoll: the joints of its bodies, less their radii (those of the ragdoll
+/// template: the shins end 0.15 above the ankle).
+float LowestRagdollPoint(const RigFrame& rig, const std::vector<BonePose>& pose) {
+    const std::vector<engine::float4x4> world = rig.skeleton.World(pose);
+    const auto at = [&](const char* bone, float3 local) {
+        return engine::TransformPoint(world[rig.skeleton.Require(bone)], local).y;
+    };
+    float lowest = at("hips", {0, 0, 0}) - 0.1f;
+    for (const char* side : {"l", "r"}) {
+        lowest = std::min(lowest, at(fmt::format("shin_{}", side).c_str(), {0, -0.26f, 0}) - 0.05f);
+        lowest = std::min(lowest, at(fmt::format("forearm_{}", side).c_str(), {0, -0.22f, 0}) - 0.045f);
+    }
+    return lowest;
+}
+
+TEST(RidersTest, EveryRidingPoseKeepsTheRagdollOffTheGroundAndTheRail) {
+    // The rig's origin is on the ground (or on the rail that the wheels ride), and the pelvis sways the upper body
+    // by up to a quarter of a unit; only the legs and the hips stay where the clip puts them.
+    const std::map<std::string, std::vector<std::string>> riding{
+        {"bmx", {"bmx_rig_ride_pedal", "bmx_rig_ride_zoom", "bmx_rig_ride", "grind", "trick"}},
+        {"skate", {"skate_rig_ride_kick", "ride", "skate_rig_ride_zoom", "skate_rig_ride_manual", "grind", "trick"}}};
+    const Json tricks = Source("clips/tricks.json");
+    for (const auto& [sport, states] : riding) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        std::vector<std::pair<std::string, const Json*>> checked;
+        for (const std::string& state : states) checked.emplace_back(state, &clips["clips"][state]);
+        for (const auto& [path, clip] : tricks.AsObject()) {
+            if (clip["sport"].AsString() == sport && clip["loop"].IsBool()) checked.emplace_back(path, &clip);
+        }
+        for (const auto& [name, clip] : checked) {
+            const float length = float((*clip)["length"].AsNumber());
+            for (float t = 0; t <= length; t += length / 12) {
+                EXPECT_GT(LowestRagdollPoint(rig, PoseAt(rig, clips["poses"], *clip, t)), 0.12f)
+                    << sport << " " << name << " at " << t;
+            }
+        }
+    }
+}
+
+TEST(RidersTest, HandsAndFeetReachTheGearThroughoutAPedalStroke) {
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    const Json& pedal = clips["clips"]["bmx_rig_ride_pedal"];
+    for (float t = 0; t < 0.8f; t += 0.05f) {
+        const std::vector<BonePose> pose = PoseAt(rig, clips["poses"], pedal, t);
+        const std::vector<engine::float4x4> world = rig.skeleton.World(pose);
+        const auto point = [&](const char* bone, float3 local = {}) {
+            const int index = rig.skeleton.Require(bone);
+            return engine::TransformPoint(world[index], local);
+        };
+        const auto anchor = [&](const char* name) {
+            const Anchor& a = rig.anchors.at(name);
+            return engine::TransformPoint(world[a.bone], a.point - rig.skeleton.Bones()[a.bone].head);
+        };
+        EXPECT_LT(glm::distance(point("foot_r"), anchor("pedal_r") + float3{0, 0.085f, -0.035f}), 0.01f) << t;
+        EXPECT_LT(glm::distance(point("foot_l"), anchor("pedal_l") + float3{0, 0.085f, -0.035f}), 0.01f) << t;
+        EXPECT_LT(glm::distance(point("hand_l"), anchor("grip_l") + float3{0, 0.055f, -0.02f}), 0.01f) << t;
+    }
+}
+
+/// Stand-ins for the game's behaviours, which these tests only need to read.
+class AnyBehaviour : public engine::Behaviour {
+public:
+    void Load(engine::Archive&) override {}
+};
+
+TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
+    Testing::TestEngine engine({.size = {480, 360}});
+    for (const char* name :
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder"}) {
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    }
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.position = {0, 0.95f, -3.2f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+
+    const std::map<std::string, std::vector<std::string>> states{
+        {"bmx", {"bmx_rig_ride_pedal", "bmx_rig_ride_zoom", "bmx_rig_run_finish_idle", "grind", "trick"}},
+        {"skate", {"ride", "skate_rig_ride_kick", "skate_rig_ride_manual", "skate_rig_grab_indy", "grind"}},
+        {"freerun", {"run", "sprint", "jump", "slide", "vault_kong", "wall_run_to_ledge", "frontflip"}}};
+    for (const auto& [sport, names] : states) {
+        const Ptr<engine::SceneTemplate> rig =
+            catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_" + sport + ".prefab");
+        ASSERT_TRUE(rig) << sport;
+        engine::SceneObject& object = engine.Scene().Instantiate(*rig);
+        object.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        auto* animator = object.GetBehaviour<engine::Animator>();
+        ASSERT_TRUE(animator);
+        for (const std::string& state : names) {
+            ASSERT_TRUE(animator->HasState(state)) << sport << " " << state;
+            animator->Play(state);
+            engine.Frames(8);
+            const engine::Picture picture = engine.Snapshot(fmt::format("rider-{}-{}", sport, state));
+            // Whatever the pose, a good part of the rider's box is covered by the rider.
+            const engine::int2 low(camera.WorldToScreenPoint({-0.8f, 0, 0}));
+            const engine::int2 high(camera.WorldToScreenPoint({0.8f, 1.9f, 0}));
+            int covered = 0;
+            for (int y = low.y; y < high.y; y += 2) {
+                for (int x = low.x; x < high.x; x += 2)
+                    covered += !Testing::IsNear(picture.At(x, y), {204, 230, 255}, 8);
+            }
+            EXPECT_GT(covered, (high.x - low.x) * (high.y - low.y) / 4 / 12) << sport << " " << state;
+        }
+        object.Destroy();
+        engine.Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace Content

@@ -1,0 +1,357 @@
+#include "drive/driver/Driver.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Picture.h"
+#include "engine/host/Application.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "foundation/text/Strings.h"
+#include "framework/app/App.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/app/states/StateManager.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/runs/scoring/GameplayRun.h"
+#include "ui/elements/controllers/Button.h"
+#include "ui/elements/graphics/UIRoot.h"
+#include "ui/elements/text/Text.h"
+
+namespace Scrimlands {
+
+namespace {
+
+using engine::Key;
+
+/// The keys that a script may name.
+const std::map<std::string, Key, std::less<>>& KeyNames() {
+    static const std::map<std::string, Key, std::less<>> names = [] {
+        std::map<std::string, Key, std::less<>> table{
+            {"SPACE", Key::SPACE},           {"ENTER", Key::ENTER},     {"ESCAPE", Key::ESCAPE},
+            {"BACKSPACE", Key::BACKSPACE},   {"TAB", Key::TAB},         {"UP", Key::UP_ARROW},
+            {"DOWN", Key::DOWN_ARROW},       {"LEFT", Key::LEFT_ARROW}, {"RIGHT", Key::RIGHT_ARROW},
+            {"LEFT_SHIFT", Key::LEFT_SHIFT}, {"F11", Key::F11},
+        };
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            table[std::string(1, letter)] = static_cast<Key>(static_cast<int>(Key::A) + (letter - 'A'));
+        }
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            table[std::string(1, digit)] = static_cast<Key>(static_cast<int>(Key::ALPHA0) + (digit - '0'));
+        }
+        return table;
+    }();
+    return names;
+}
+
+/// Every active, visible element under the UI's roots, parents before children.
+void Visit(UIElement element, const std::function<void(UIElement)>& visit) {
+    if (element.IsDestroyed() || !element.IsActive() || !element.IsVisible()) return;
+    visit(element);
+    for (UIElement child : element.Children()) Visit(child, visit);
+}
+
+void VisitAll(const std::function<void(UIElement)>& visit) {
+    UIManager* ui = App::TryUI();
+    if (!ui) return;
+    for (UIElement root : ui->Root().RootElements()) Visit(root, visit);
+}
+
+std::string TextOf(UIElement element) {
+    std::string text;
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        if (auto* label = dynamic_cast<Pravix::Text*>(graphics)) {
+            const std::string content = Trim(label->ContentString());
+            if (!content.empty()) text += (text.empty() ? "" : " ") + content;
+        }
+    }
+    return text;
+}
+
+/// The texts inside an element, its own first.
+std::string TextsUnder(UIElement element) {
+    std::string texts;
+    Visit(element, [&](UIElement inner) {
+        const std::string text = TextOf(inner);
+        if (!text.empty()) texts += (texts.empty() ? "" : " ") + text;
+    });
+    return texts;
+}
+
+Pravix::Button* EnabledButtonOf(UIElement element) {
+    for (Pravix::Controller* controller : element.Controllers()) {
+        auto* button = dynamic_cast<Pravix::Button*>(controller);
+        if (button && button->Enabled()) return button;
+    }
+    return nullptr;
+}
+
+bool Matches(std::string_view a, std::string_view b) {
+    return ToLower(Trim(a)) == ToLower(Trim(b));
+}
+
+double ParseNumber(const std::string& text, std::string_view what) {
+    try {
+        size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw DriveError(fmt::format("{} must be a number, not \"{}\"", what, text));
+}
+
+}  // namespace
+
+Driver::Driver(GameHost& host, std::ostream& out) : m_host(host), m_out(out) {}
+
+bool Driver::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            Execute(line);
+        } catch (const std::exception& error) {
+            m_out << fmt::format("line {}: {}: {}\n", number, Trim(line), error.what()) << Dump();
+            m_out.flush();
+            return false;
+        }
+        m_out.flush();
+    }
+    return true;
+}
+
+void Driver::Execute(std::string_view line) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.starts_with('#')) return;
+    const size_t space = trimmed.find(' ');
+    const std::string command = ToLower(trimmed.substr(0, space));
+    const std::string rest = space == std::string::npos ? std::string() : Trim(trimmed.substr(space + 1));
+    const std::vector<std::string> words = Split(rest, ' ', SplitOptions::RemoveEmpty);
+    const auto need = [&](size_t count) {
+        if (words.size() != count) throw DriveError(fmt::format("{} takes {} argument(s)", command, count));
+    };
+
+    if (command == "dump") {
+        m_out << Dump();
+    } else if (command == "tap") {
+        if (words.size() == 2 && std::isdigit(static_cast<unsigned char>(words[0][0])) &&
+            std::isdigit(static_cast<unsigned char>(words[1][0]))) {
+            TapAt({ParseNumber(words[0], "X"), ParseNumber(words[1], "Y")});
+        } else {
+            if (rest.empty()) throw DriveError("tap takes what to press, or X and Y");
+            Tap(rest);
+        }
+    } else if (command == "drag") {
+        need(4);
+        Drag({ParseNumber(words[0], "X"), ParseNumber(words[1], "Y")},
+             {ParseNumber(words[2], "X"), ParseNumber(words[3], "Y")});
+    } else if (command == "key") {
+        need(2);
+        if (words[1] != "down" && words[1] != "up") throw DriveError("key takes NAME down or NAME up");
+        Key(words[0], words[1] == "down");
+    } else if (command == "type") {
+        Type(rest);
+    } else if (command == "step") {
+        need(1);
+        const double frames = ParseNumber(words[0], "N");
+        if (frames < 0 || frames != std::floor(frames)) throw DriveError("step takes a whole number of frames");
+        Step(static_cast<int>(frames));
+    } else if (command == "wait") {
+        need(1);
+        Wait(words[0]);
+    } else if (command == "skip") {
+        need(1);
+        const double seconds = ParseNumber(words[0], "SECONDS");
+        if (seconds < 0) throw DriveError("skip cannot go back in time");
+        Skip(seconds);
+    } else if (command == "ride") {
+        need(0);
+        const auto [outcome, score] = Ride();
+        m_out << fmt::format("ride: {} score {}\n", outcome, score);
+    } else if (command == "shot") {
+        need(1);
+        Shot(words[0]);
+    } else {
+        throw DriveError(fmt::format("there is no command \"{}\"", command));
+    }
+}
+
+// What the game shows
+
+std::vector<std::string> Driver::ActiveStateIds() const {
+    const StateManager* states = App::TryStateManager();
+    const State* active = states ? states->ActiveState() : nullptr;
+    if (!active) return {};
+    std::vector<std::string> ids{active->ToString()};
+    if (const std::optional<std::string> id = active->GetStateIDForAnalytics(); id && !id->empty()) ids.push_back(*id);
+    return ids;
+}
+
+bool Driver::IsStateActive(std::string_view stateId) const {
+    const StateManager* states = App::TryStateManager();
+    if (!states) return false;
+    // The state or any of its ancestors counts, so that a state with sub-states can be waited for.
+    for (const State* state = states->ActiveState(); state; state = state->ParentState()) {
+        if (state->ToString() == stateId) return true;
+        if (const auto id = state->GetStateIDForAnalytics(); id && *id == stateId) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Driver::VisibleTexts() const {
+    std::vector<std::string> texts;
+    VisitAll([&](UIElement element) {
+        std::string text = TextOf(element);
+        if (!text.empty()) texts.push_back(std::move(text));
+    });
+    return texts;
+}
+
+std::vector<Driver::Button> Driver::Buttons() const {
+    std::vector<Button> buttons;
+    VisitAll([&](UIElement element) {
+        const Pravix::Button* button = EnabledButtonOf(element);
+        if (!button || !element.IsInteractable()) return;
+        const Float2 center = element.ScreenCenter();
+        buttons.push_back({button->ClickActionKey(), element.Name(), TextsUnder(element), {center.x, center.y}});
+    });
+    return buttons;
+}
+
+std::optional<Driver::Button> Driver::FindButton(std::string_view what) const {
+    const std::vector<Button> buttons = Buttons();
+    for (const auto field : {&Button::key, &Button::name, &Button::text}) {
+        for (const Button& button : buttons) {
+            if (!(button.*field).empty() && Matches(button.*field, what)) return button;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Driver::Dump() const {
+    std::string dump;
+    const std::vector<std::string> ids = ActiveStateIds();
+    dump += fmt::format("state: {}\n", ids.empty() ? "(none)" : Join(ids, " / "));
+    for (const std::string& text : VisibleTexts()) dump += fmt::format("text: {}\n", text);
+    for (const Button& button : Buttons()) {
+        dump +=
+            fmt::format("button: key={} name={} text=\"{}\" at {:.0f} {:.0f}\n", button.key.empty() ? "-" : button.key,
+                        button.name, button.text, button.center.x, button.center.y);
+    }
+    return dump;
+}
+
+// Input
+
+void Driver::Send(std::initializer_list<engine::InputEvent> events) {
+    engine::Engine& engine = m_host.Engine();
+    for (const engine::InputEvent& event : events) engine.Input().Inject(event);
+    do {
+        engine.Frame();
+    } while (engine.Input().HasQueuedEvents());
+}
+
+void Driver::Tap(const std::string& what) {
+    const std::optional<Button> button = FindButton(what);
+    if (!button) throw DriveError(fmt::format("no button that can be pressed answers to \"{}\"", what));
+    TapAt(button->center);
+}
+
+void Driver::TapAt(engine::float2 position) {
+    Send({engine::MouseMoveEvent{position}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
+    Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
+}
+
+void Driver::Drag(engine::float2 from, engine::float2 to) {
+    constexpr int STEPS = 10;
+    Send({engine::MouseMoveEvent{from}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
+    for (int i = 1; i <= STEPS; ++i) {
+        Send({engine::MouseMoveEvent{glm::mix(from, to, static_cast<float>(i) / STEPS)}});
+    }
+    Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
+}
+
+void Driver::Key(const std::string& name, bool down) {
+    const auto found = KeyNames().find(ToUpper(name));
+    if (found == KeyNames().end()) throw DriveError(fmt::format("there is no key \"{}\"", name));
+    Send({engine::KeyEvent{found->second, down}});
+}
+
+void Driver::Type(const std::string& text) {
+    Send({engine::TextEvent{text}});
+}
+
+// Time
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_host.Engine().Frame();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    engine::Engine& engine = m_host.Engine();
+    const double end = engine.Time().RealtimeSinceStartup() + limitSeconds;
+    while (!condition()) {
+        if (engine.Time().RealtimeSinceStartup() >= end || engine.Application().IsQuitRequested()) return false;
+        engine.Frame();
+    }
+    return true;
+}
+
+void Driver::Wait(const std::string& stateId, double limitSeconds) {
+    if (!RunUntil([&] { return IsStateActive(stateId); }, limitSeconds)) {
+        throw DriveError(fmt::format("{} was not reached within {} s", stateId, limitSeconds));
+    }
+}
+
+void Driver::Skip(double seconds) {
+    m_host.Engine().Time().Skip(seconds);
+    m_host.Engine().Frame();
+}
+
+std::pair<std::string, int> Driver::Ride(double limitSeconds) {
+    const auto run = [] { return GetSingleton<GameplayRun>(App::EntityManager()); };
+    if (!App::TryInstance() || !App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>()) {
+        throw DriveError("there is no run to ride");
+    }
+    // The autopilot holds the throttle and jumps now and then, as a player who only wants to reach the end would.
+    constexpr double JUMP_EVERY_SECONDS = 1.5;
+    Key("W", true);
+    engine::Engine& engine = m_host.Engine();
+    double nextJump = engine.Time().RealtimeSinceStartup() + JUMP_EVERY_SECONDS;
+    std::string outcome;
+    const bool ended = RunUntil(
+        [&] {
+            if (!App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>()) {
+                outcome = "failed";
+                return true;
+            }
+            if (run()->IsFinished()) {
+                outcome = "finished";
+                return true;
+            }
+            if (IsStateActive("FailureState")) {
+                outcome = "failed";
+                return true;
+            }
+            if (engine.Time().RealtimeSinceStartup() >= nextJump) {
+                nextJump += JUMP_EVERY_SECONDS;
+                engine.Input().Inject(engine::KeyEvent{Key::SPACE, true});
+                engine.Input().Inject(engine::KeyEvent{Key::SPACE, false});
+            }
+            return false;
+        },
+        limitSeconds);
+    Key("W", false);
+    if (!ended) throw DriveError(fmt::format("the run did not end within {} s", limitSeconds));
+    const bool hasRun = App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>() != nullptr;
+    return {outcome, hasRun ? run()->Score() : 0};
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (file.extension() != ".png") throw DriveError("shot takes a file name that ends in .png");
+    m_host.Engine().TakePicture().SavePng(file);
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "drive/host/GameHost.h"
+#include "engine/input/InputEvent.h"
+
+namespace Scrimlands {
+
+/// A command that could not be carried out, and why.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game by commands, one a line, through the same input as a player:
+///
+///     dump                     the active state, the visible texts and the buttons that can be pressed
+///     tap WHAT | tap X Y       press a visible button by action key, element name or text; or a point
+///     drag X Y X Y             drag the pointer from one point to another
+///     key NAME down|up         press or release a key, such as D or SPACE
+///     type TEXT                type into the focused field
+///     step N                   run N frames
+///     wait STATE_ID            run until that state is active
+///     skip SECONDS             move the game's and the backend's clocks on
+///     ride                     ride until the run ends; prints its outcome and score
+///     shot FILE.png            save a picture of the screen
+///
+/// Points are pixels from the lower left corner of the screen.
+class Driver {
+public:
+    /// A button that can be pressed now.
+    struct Button {
+        std::string key;
+        std::string name;
+        std::string text;
+        engine::float2 center;
+    };
+
+    /// The longest that `wait` and `ride` run, in seconds of game time.
+    static constexpr double WAIT_LIMIT_SECONDS = 600;
+
+    Driver(GameHost& host, std::ostream& out);
+
+    /// Carries out one line; empty lines and lines that start with "#" do nothing. Raises `DriveError`.
+    void Execute(std::string_view line);
+    /// Carries out every line, and stops at the first that fails, after printing why and a dump. False then.
+    bool Run(std::istream& script);
+
+    // The commands
+    std::string Dump() const;
+    void Tap(const std::string& what);
+    void TapAt(engine::float2 position);
+    void Drag(engine::float2 from, engine::float2 to);
+    void Key(const std::string& name, bool down);
+    void Type(const std::string& text);
+    void Step(int frames);
+    void Wait(const std::string& stateId, double limitSeconds = WAIT_LIMIT_SECONDS);
+    void Skip(double seconds);
+    /// The outcome ("finished" or "failed") and the score.
+    std::pair<std::string, int> Ride(double limitSeconds = WAIT_LIMIT_SECONDS);
+    void Shot(const std::filesystem::path& file);
+
+    // What the game shows
+    /// The class of the active state, and its analytics id if it has one.
+    std::vector<std::string> ActiveStateIds() const;
+    bool IsStateActive(std::string_view stateId) const;
+    std::vector<std::string> VisibleTexts() const;
+    std::vector<Button> Buttons() const;
+    /// The button that answers to a key, name or text; none when nothing visible does.
+    std::optional<Button> FindButton(std::string_view what) const;
+
+    /// Runs frames until the condition holds; false when the game time runs out first.
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
+
+private:
+    void Send(std::initializer_list<engine::InputEvent> events);
+
+    GameHost& m_host;
+    std::ostream& m_out;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,135 @@
+#include "drive/host/GameHost.h"
+
+#include <fstream>
+
+#include "backend/LocalBackend.h"
+#include "engine/Engine.h"
+#include "engine/host/Application.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "foundation/text/Strings.h"
+#include "framework/app/config/DeploymentSettings.h"
+#include "game/shell/Game.h"
+
+namespace Scrimlands {
+
+namespace {
+
+/// The game's own id at the account service; the local one takes any.
+constexpr std::string_view LOCAL_ACCOUNT_CLIENT_ID = "scrimland";
+
+std::string_view LevelName(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::INFO: return "INFO";
+        case engine::LogLevel::WARNING: return "WARNING";
+        case engine::LogLevel::ERROR: return "ERROR";
+    }
+    return "";
+}
+
+/// Writes the log to a file that starts again, keeping one older file, when it has grown too large.
+class LogFile {
+public:
+    LogFile(std::filesystem::path path, std::uintmax_t limit, bool echo)
+        : m_path(std::move(path)), m_limit(limit), m_echo(echo) {
+        Open(std::ios::trunc);
+    }
+
+    void Write(engine::LogLevel level, std::string_view line) {
+        const std::string text = fmt::format("[{}] {}\n", LevelName(level), line);
+        if (m_echo) {
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        }
+        m_written += text.size();
+        if (m_written > m_limit) {
+            m_file.close();
+            std::error_code ignored;
+            std::filesystem::rename(m_path, m_path.string() + ".old", ignored);
+            Open(std::ios::trunc);
+            m_written = text.size();
+        }
+        m_file << text;
+        m_file.flush();
+    }
+
+private:
+    void Open(std::ios::openmode mode) { m_file.open(m_path, std::ios::out | mode); }
+
+    std::filesystem::path m_path;
+    std::uintmax_t m_limit;
+    bool m_echo;
+    std::ofstream m_file;
+    std::uintmax_t m_written = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> GameHost::PlatformNamed(std::string_view name) {
+    const std::string lower = ToLower(name);
+    if (lower == "linux" || name == engine::PLATFORM_LINUX) return std::string(engine::PLATFORM_LINUX);
+    if (lower == "android" || name == engine::PLATFORM_ANDROID) return std::string(engine::PLATFORM_ANDROID);
+    if (lower == "ios" || name == engine::PLATFORM_IOS) return std::string(engine::PLATFORM_IOS);
+    return std::nullopt;
+}
+
+GameHost::GameHost(Options options) : m_options(std::move(options)) {
+    engine::EngineOptions engineOptions;
+    engineOptions.windowed = m_options.windowed;
+    engineOptions.fullScreen = m_options.fullScreen;
+    engineOptions.size = m_options.size;
+    engineOptions.dataFolder = m_options.dataFolder;
+    engineOptions.contentFolder = m_options.contentFolder;
+    engineOptions.platform = m_options.platform;
+    engineOptions.randomSeed = m_options.randomSeed;
+    m_engine = std::make_unique<engine::Engine>(engineOptions);
+    OpenLog();
+
+    m_serverUrl = m_options.serverUrl;
+    if (m_serverUrl.empty()) {
+        engine::Engine* host = m_engine.get();
+        m_backend = std::make_unique<Backend::LocalBackend>(Backend::BackendOptions{
+            .dataFolder = host->Application().PersistentDataPath() / "backend",
+            .contentFolder = m_options.contentFolder,
+            .clock = [host] { return host->Time().UtcNow(); },
+            .seed = m_options.randomSeed,
+            .startLevel = m_options.startLevel,
+        });
+        m_serverUrl = m_backend->Url();
+    }
+}
+
+GameHost::~GameHost() {
+    if (m_engine) m_engine->Scene().Clear();
+    m_engine.reset();
+    m_backend.reset();
+    m_logSink.reset();
+}
+
+void GameHost::OpenLog() {
+    const std::filesystem::path file = m_engine->Application().PersistentDataPath() / LOG_FILE;
+    auto log = std::make_shared<LogFile>(file, LOG_LIMIT_BYTES, m_options.verbose);
+    m_logSink = std::make_unique<engine::LogSink>(
+        [log](engine::LogLevel level, std::string_view line) { log->Write(level, line); });
+}
+
+void GameHost::Start() {
+    StringMap overrides{{std::string(DeploymentSettings::SERVER_URL), m_serverUrl}};
+    if (m_backend) {
+        // The local backend is also the account service and the analytics service.
+        overrides[std::string(Game::SETTING_ACCOUNT_HOST)] = m_backend->Url();
+        overrides[std::string(Game::SETTING_ACCOUNT_CLIENT_ID)] = std::string(LOCAL_ACCOUNT_CLIENT_ID);
+        overrides[std::string(Game::SETTING_ANALYTICS_CONFIG_URL)] = m_backend->AnalyticsConfigUrl();
+    }
+    auto& entryPoint = m_engine->Scene().Create("Game").AddBehaviour<GameEntryPoint>();
+    entryPoint.SetSettingOverrides(std::move(overrides));
+    entryPoint.StartApplication();
+    m_entryPoint = &entryPoint;
+}
+
+void GameHost::Run() {
+    m_engine->Run();
+}
+
+}  // namespace Scrimlands
