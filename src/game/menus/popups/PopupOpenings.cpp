@@ -9,6 +9,7 @@
 #include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/sports/SportSelectionPopups.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
@@ -16,6 +17,8 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/protocol/records/Inventory.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEStep.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -35,7 +38,10 @@ PopupManager::PopupManager()
     : PopupManager([] {
           if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
           if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
-      }) {}
+      }) {
+    // The tutorial, made before this manager, opens its popup steps as the menus' tutorial popup.
+    FTUE::SetPopupFactory([](const FTUEStep& step) -> Ptr<Tolvex::State> { return New<TutorialPopup>(step); });
+}
 
 // The popups of the other screens
 

@@ -149,6 +149,9 @@ void SettingsPopup::OnFocus() {
     ZvPopupState::OnFocus();
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->ShowBackButton(Bind(this, &SettingsPopup::Exit));
     updateLanguageName();
+    // A name set in the name entry shows on return.
+    if (m_container)
+        m_container->ZVContentSettings().NameInput().InputText().SetParameterTextString(Game::PlayerData().Name());
 }
 
 void SettingsPopup::OnExit() {
