@@ -145,9 +145,7 @@ void RewardClaimPopup::showLootbox() {
         m_claimTapIndicators.push_back(New<RewardClaimIndicatorUIA>(box->TapProgress()));
 
     destroyLootboxScene();
-    const Float2 size = list.ScreenSize();
-    m_renderTextureScene = Tolvex::UIManager::AddRenderTextureScene(
-        engine::float2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)), CAMERA_POSITION, CAMERA_ROTATION);
+    m_renderTextureScene = Tolvex::UIManager::AddRenderTextureScene(sceneSize(), CAMERA_POSITION, CAMERA_ROTATION);
     if (m_renderTextureScene) {
         if (Pravix::RawImage* raw = m_rawImage.Get()) {
             raw->SetTexture(Ptr<Pravix::ITexture>(&m_renderTextureScene->RenderTexture()));
@@ -167,6 +165,13 @@ void RewardClaimPopup::showLootbox() {
     m_looboxOpened = false;
     m_lootboxVisible = true;
     updateCurrentRewards();
+}
+
+engine::float2 RewardClaimPopup::sceneSize() const {
+    // A list built in this frame has not been laid out yet: the frame around it has, and covers the screen.
+    Float2 size = m_uia->RewardContainerList().ScreenSize();
+    if (size.x < MIN_SCENE_PIXELS || size.y < MIN_SCENE_PIXELS) size = UIA()->BaseElement().ScreenSize();
+    return {std::max(size.x, MIN_SCENE_PIXELS), std::max(size.y, MIN_SCENE_PIXELS)};
 }
 
 void RewardClaimPopup::skinLootbox() {

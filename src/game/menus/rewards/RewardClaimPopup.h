@@ -39,6 +39,8 @@ public:
     static constexpr std::string_view WHITE = "FFFFFF";
     static constexpr std::string_view GREY = "888888";
     static constexpr std::string_view OVERVIEW_BACKGROUND = "#12517D";
+    /// The smallest side of the box's scene, in pixels.
+    static constexpr float MIN_SCENE_PIXELS = 16;
 
     RewardClaimPopup();
     ~RewardClaimPopup() override;
@@ -73,6 +75,8 @@ private:
     /// Opens the mentor unlock in place of the reveal when a mentor token of the group makes one available.
     bool openMentorUnlock();
     void showLootbox();
+    /// The pixel size of the box's scene.
+    engine::float2 sceneSize() const;
     void skinLootbox();
     void dropLootbox();
     void openedLootbox();

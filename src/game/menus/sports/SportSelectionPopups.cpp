@@ -99,6 +99,8 @@ void SportSelectionPopup::OnFocus() {
 
 void SportSelectionPopup::OnExit() {
     ZvPopupState::OnExit();
+    // Only the choose button leaves with a sport; a restart that tears the popup down has none to report.
+    if (m_selectedSport == Sport::NONE) return;
     Game::Instance().ChangeSport(m_selectedSport);
     if (StarterSportSelected) StarterSportSelected(m_selectedSport);
     Game::TXAnalyticsManager().CreateInitialSportSelectedEvent(m_selectedSport);
