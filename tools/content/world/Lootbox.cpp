@@ -7,6 +7,7 @@
 #include "engine/scene/Renderers.h"
 #include "engine/scene/TemplateDescription.h"
 #include "engine/serialization/Archive.h"
+#include "foundation/image/PngEncoder.h"
 
 namespace Content {
 namespace {
@@ -18,6 +19,9 @@ constexpr std::string_view PREFAB = "RemoteAssets/Rigs/lootbox.prefab";
 constexpr std::string_view CONTROLLER = "RemoteAssets/Rigs/lootbox.controller";
 constexpr std::string_view CLIPS = "RemoteAssets/Rigs/Clips/lootbox/";
 constexpr std::string_view MODELS = "RemoteAssets/Models/LootBoxes/";
+/// Where the game looks for the texture of a gacha's look.
+constexpr std::string_view TEXTURES = "RemoteAssets/Models/LootBoxes/LootboxTextures/";
+constexpr int TEXTURE_SIZE = 8;
 /// The behaviour through which the game finds the renderer whose texture a gacha replaces.
 constexpr std::string_view REFERENCES = "LootboxReferences";
 
@@ -104,6 +108,20 @@ engine::ClipDescription MakeClip(const Json& clip) {
     return description;
 }
 
+/// The look's colour, with a band of it lightened across the middle rows.
+Bytes TextureOf(std::string_view color) {
+    const float4 base = ParseColor(color);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < TEXTURE_SIZE; ++y) {
+        const bool band = y == TEXTURE_SIZE / 2 - 1 || y == TEXTURE_SIZE / 2;
+        const float4 shade = band ? glm::mix(base, float4(1), 0.55f) : base;
+        for (int x = 0; x < TEXTURE_SIZE; ++x) {
+            for (int c = 0; c < 4; ++c) pixels.push_back(uint8_t(std::lround(std::clamp(shade[c], 0.0f, 1.0f) * 255)));
+        }
+    }
+    return EncodePng(ByteSpan(pixels), TEXTURE_SIZE, TEXTURE_SIZE, 4, RowOrder::TopFirst);
+}
+
 Bytes TextBytes(const Json& json) {
     return ToBytes(json.ToString());
 }
@@ -119,6 +137,8 @@ void PlanLootbox(Step& step, CatalogPlan& catalog) {
     for (const std::string& address : {std::string(PREFAB), std::string(CONTROLLER), baseMesh, lidMesh, material})
         catalog.Reserve(address);
     for (const auto& [state, clip] : box["clips"].AsObject()) catalog.Reserve(ClipAddress(state));
+    for (const auto& [look, color] : box["textures"].AsObject())
+        catalog.Reserve(fmt::format("{}{}.png", TEXTURES, look));
 
     step.Add("lootbox", {text}, [=](Output& output) {
         CatalogPlan::Write(output, PREFAB, TextBytes(engine::Write(MakeTemplate(box))));
@@ -128,6 +148,8 @@ void PlanLootbox(Step& step, CatalogPlan& catalog) {
         CatalogPlan::Write(output, material, MaterialOf(box["base"]["color"].AsString()));
         for (const auto& [state, clip] : box["clips"].AsObject())
             CatalogPlan::Write(output, ClipAddress(state), MakeClip(clip).Encode());
+        for (const auto& [look, color] : box["textures"].AsObject())
+            CatalogPlan::Write(output, fmt::format("{}{}.png", TEXTURES, look), TextureOf(color.AsString()));
     });
 }
 
