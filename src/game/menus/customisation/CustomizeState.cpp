@@ -23,6 +23,8 @@
 #include "game/protocol/messages/Appearance.h"
 #include "game/runs/states/GameState.h"
 #include "game/shell/Game.h"
+#include "ui/core/input/InputSystem.h"
+#include "ui/core/runtime/PravixCore.h"
 
 namespace Scrimlands {
 
@@ -35,6 +37,10 @@ constexpr char ITEM_CLICK[] = "customize_item";
 constexpr char CATEGORY_CLICK[] = "customize_category";
 const Color WHITE{"FFFFFF"};
 const LinearGradient OTHER_TAB_GRADIENT{Color("cac6c8"), Color("969293"), Axle::VERTICAL};
+
+Pravix::InputSystem& UIInput() {
+    return App::PravixCore()->Inputs();
+}
 
 LinearGradient TabGradient(const CustomizeState::TabInfo& info) {
     return {info.m_color2, info.m_color1, Axle::VERTICAL};
@@ -328,9 +334,10 @@ void CustomizeState::afterNameInputCreated(ZvPopupState& _popup) {
 }
 
 void CustomizeState::saveCustomisations() {
-    // Until the answer comes the screen takes no picks and no second save. The whole UI stays live, so that the
-    // retry prompt of a failed request can still be pressed.
+    // Until the answer comes the UI takes no input. The prompts of a failed request turn it on again, and the screen
+    // still takes no picks and no second save then.
     m_saving = true;
+    UIInput().Disable();
     Game::PlayerCustomizationsManager().TrySaveCosmeticsChanges(m_sport, Bind(this, &CustomizeState::onCosmeticsSaved),
                                                                 Bind(this, &CustomizeState::onSaveRejected));
 }
@@ -338,6 +345,7 @@ void CustomizeState::saveCustomisations() {
 void CustomizeState::onCosmeticsSaved(const ChangeAppearanceResponse&) {
     Log::Info("CustomizeState: Cosmetics saved.");
     m_saving = false;
+    UIInput().Enable();
     Exit();
 }
 
@@ -345,6 +353,7 @@ void CustomizeState::onSaveRejected() {
     // The manager has put the stored look back on the rider; nothing is sent, so nothing will answer.
     Log::Info("CustomizeState: the look was refused; the stored one stays.");
     m_saving = false;
+    UIInput().Enable();
     Exit();
 }
 
@@ -361,6 +370,8 @@ void CustomizeState::OnFocus() {
 }
 
 void CustomizeState::OnExit() {
+    // Input is never left off behind a screen that has gone.
+    if (m_saving) UIInput().Enable();
     State::OnExit();
     if (m_baseElement && !m_baseElement.IsDestroyed()) m_baseElement.Destroy();
     m_baseElement = {};
