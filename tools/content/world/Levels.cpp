@@ -701,6 +701,16 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
         catalog.Reserve(address);
         assets.emplace_back(address, mesh.Encode());
     }
+    // The materials that the game draws the volume's layers with.
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        const std::string address =
+            fmt::format("RemoteAssets/GeneralAssets/VoxelLayerMaterials/Layer{}Material.mat", layer);
+        catalog.Reserve(address);
+        assets.emplace_back(
+            address,
+            ToBytes(
+                engine::Write(engine::MaterialDescription{.shader = std::string(Tolvex::TERRAIN_SHADER)}).ToString()));
+    }
     for (const std::string_view material : {PROP_MATERIAL, SKY_MATERIAL}) {
         catalog.Reserve(std::string(material));
         engine::MaterialDescription description;
