@@ -2,8 +2,14 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "game/menus/customisation/NameInputPopup.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/rating/RatingPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
+#include "game/menus/sports/SportSelectionPopups.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
@@ -11,6 +17,8 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/protocol/records/Inventory.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEStep.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -30,23 +38,34 @@ PopupManager::PopupManager()
     : PopupManager([] {
           if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
           if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
-      }) {}
+      }) {
+    // The tutorial, made before this manager, opens its popup steps as the menus' tutorial popup.
+    FTUE::SetPopupFactory([](const FTUEStep& step) -> Ptr<Tolvex::State> { return New<TutorialPopup>(step); });
+}
 
 // The popups of the other screens
 
-Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState>) {
-    return Unavailable<NameInputPopup>("NameInputPopup");
+Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState> _onCreate) {
+    Then<NameInputPopup> then;
+    if (_onCreate) then = [onCreate = std::move(_onCreate)](NameInputPopup& popup) { onCreate(popup); };
+    return Open(New<NameInputPopup>(), std::move(then));
 }
 
-Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)>) {
-    return Unavailable<SportSelectionPopup>("SportSelectionPopup");
+Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)> _onSportSelected) {
+    auto popup = New<SportSelectionPopup>();
+    popup->StarterSportSelected = std::move(_onSportSelected);
+    return Open(popup);
 }
 
-Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup>) {
-    return Unavailable<RewardClaimPopup>("RewardClaimPopup");
+Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup> then) {
+    return Open(New<RewardClaimPopup>(), std::move(then));
 }
 
-void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>&, const AddResourceResponseData& _resources) {
+void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>& _popup, const AddResourceResponseData& _resources) {
+    if (_popup && !_popup->HasClosed()) {
+        _popup->Proceed(_resources);
+        return;
+    }
     Game::Instance().ApplyResources(&_resources);
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->GiveResources(_resources.addedResourceGroups);
 }
@@ -69,15 +88,15 @@ Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
 }
 
 Ptr<SettingsPopup> PopupManager::OpenSettings() {
-    return Unavailable<SettingsPopup>("SettingsPopup");
+    return Open<SettingsPopup>();
 }
 
 Ptr<FreerunDiscordPopup> PopupManager::OpenFreerunDiscordPopup() {
-    return Unavailable<FreerunDiscordPopup>("FreerunDiscordPopup");
+    return Open<FreerunDiscordPopup>();
 }
 
 Ptr<RatingPopup> PopupManager::OpenRatingPopup() {
-    return Unavailable<RatingPopup>("RatingPopup");
+    return Open<RatingPopup>();
 }
 
 void PopupManager::OpenMentors() {
