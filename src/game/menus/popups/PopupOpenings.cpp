@@ -2,8 +2,10 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "game/menus/mail/MailPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/shop/ShopPopups.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
@@ -59,13 +61,15 @@ void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, Pur
     OpenPremiumPassOffer("seasonPath_purchase", std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure));
 }
 
-void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess, PurchaseFailure) {
-    if (!Game::Shop().GetFirstPlacementByLocation(_location)) return;
-    Unavailable<PremiumPassOfferPopup>("PremiumPassOfferPopup");
+void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess _onPurchaseSuccess,
+                                        PurchaseFailure _onPurchaseFailure) {
+    const PlacementResponseData* placement = Game::Shop().GetFirstPlacementByLocation(_location);
+    if (!placement) return;
+    Open(New<PremiumPassOfferPopup>(*placement, std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure)));
 }
 
 Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
-    return Unavailable<MailInboxPopup>("MailInboxPopup");
+    return Open<MailInboxPopup>();
 }
 
 Ptr<SettingsPopup> PopupManager::OpenSettings() {
@@ -113,18 +117,18 @@ Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
 }
 
 Ptr<ShopPopup> PopupManager::OpenShop() {
-    return Unavailable<ShopPopup>("ShopPopup");
+    return Open<ShopPopup>();
 }
 
-Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string&) {
-    return Unavailable<OutOfResourcesPopup>("OutOfResourcesPopup");
+Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string& _location) {
+    return Open(New<OutOfResourcesPopup>(_location));
 }
 
 void PopupManager::OpenMainMenuOffer(const std::string& _location) {
     ShopManager& shop = Game::Shop();
     for (const PlacementResponseData* placement : shop.GetPlacementsByLocation(_location)) {
         if (placement && !shop.CheckIfPlacementIsEmptyOrOfferUniqueContentsAreOwned(*placement)) {
-            Unavailable<MainMenuOfferPopup>("MainMenuOfferPopup");
+            Open(New<MainMenuOfferPopup>(*placement));
             return;
         }
     }
