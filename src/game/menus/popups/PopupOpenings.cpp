@@ -6,6 +6,7 @@
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
@@ -100,8 +101,8 @@ void PopupManager::OpenMentors(const Mentor&) {
     Unavailable<MentorsPopup>("MentorsPopup");
 }
 
-void PopupManager::OpenTrickUpgrade(const Ptr<Trick>&, Action) {
-    Unavailable<TrickUpgradePopup>("TrickUpgradePopup");
+void PopupManager::OpenTrickUpgrade(const Ptr<Trick>& _trick, Action _upgradeCallback) {
+    if (_trick) Open(New<TrickUpgradePopup>(_trick, std::move(_upgradeCallback)));
 }
 
 Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
