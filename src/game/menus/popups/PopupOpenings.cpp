@@ -5,6 +5,7 @@
 #include "game/menus/mail/MailPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/mentors/Mentor.h"
@@ -110,7 +111,7 @@ Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
 }
 
 Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
-    return Unavailable<RankProgressionPopup>("RankProgressionPopup");
+    return Open<RankProgressionPopup>();
 }
 
 Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {

@@ -113,11 +113,6 @@ void TrickUpgradePopup::ShowBackButton(bool forceSkip) {
         overlay->ShowBackButton(Bind(this, &TrickUpgradePopup::Exit), BackButtonText::BACK, forceSkip);
 }
 
-void TrickUpgradePopup::DestroyFinger() {
-    if (m_upgradeTutorialFinger) m_upgradeTutorialFinger->Destroy();
-    m_upgradeTutorialFinger = nullptr;
-}
-
 void TrickUpgradePopup::updateUI() {
     if (!m_trickContent || !m_upgradeButton) return;
     const Values values = Compute();
@@ -146,8 +141,8 @@ void TrickUpgradePopup::updateUI() {
     const bool enoughSkill = values.skillPoints >= values.requirement.skillPoints;
     ShowBackButton(enoughSkill && values.canUpgrade && NewTrackOverviewUI::UpgradeAmount() == 0);
 
-    DestroyFinger();
     if (!enoughSkill) {
+        m_upgradeTutorialFinger.Remove();
         m_upgradeButton->SetAction("button_action", Bind(this, &TrickUpgradePopup::popupShop));
     } else {
         m_upgradeButton->SetAction("button_action", Bind(this, [this] {
@@ -155,11 +150,8 @@ void TrickUpgradePopup::updateUI() {
                                                    Bind(this, &TrickUpgradePopup::startUpgrade));
                                    }));
         const bool forceSkip = !values.canUpgrade || NewTrackOverviewUI::UpgradeAmount() > 0;
-        if (FTUE::ShowFinger(FTUE::UPGRADE_TRICK_BUTTON, FTUE::ActiveStateId(), forceSkip)) {
-            m_upgradeTutorialFinger = New<ZVTutorialFingerUIA>(m_upgradeButton->BaseElement());
-            m_upgradeTutorialFinger->SetParameterCurrentAnimation(
-                m_upgradeTutorialFinger->Parameters().m_animationBottomLeft);
-        }
+        m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, m_upgradeButton->BaseElement(),
+                                      ZVTutorialFingerParams{}.m_animationBottomLeft);
     }
 
     ZVButtonContentUpgradeUIA& content = *m_upgradeButtonContent;

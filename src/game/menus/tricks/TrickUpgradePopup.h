@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hometrack/overview/TutorialFinger.h"
 #include "game/menus/popups/ZvPopupState.h"
 
 namespace Scrimlands {
@@ -9,7 +10,6 @@ class ZVButtonBaseUIA;
 class ZVButtonContentUpgradeUIA;
 class ZVContainerTrickUpgradeUIA;
 class ZVContentTrickInfoUIA;
-class ZVTutorialFingerUIA;
 
 /// One trick on a large card, with the button that raises its level for skill points. Too few cards disable the
 /// button; enough cards and too few skill points lead to the shop.
@@ -22,7 +22,7 @@ public:
     ZVContentTrickInfoUIA* TrickContent() const { return m_trickContent.Get(); }
     ZVButtonBaseUIA* UpgradeButton() const { return m_upgradeButton.Get(); }
     ZVButtonContentUpgradeUIA* UpgradeButtonContent() const { return m_upgradeButtonContent.Get(); }
-    ZVTutorialFingerUIA* UpgradeTutorialFinger() const { return m_upgradeTutorialFinger.Get(); }
+    bool ShowsUpgradeFinger() const { return m_upgradeTutorialFinger.IsShown(); }
 
     void updateUI();
 
@@ -34,7 +34,6 @@ private:
     struct Values;
     Values Compute() const;
     void ShowBackButton(bool forceSkip);
-    void DestroyFinger();
     void startUpgrade();
     void popupShop();
     void upgradeComplete();
@@ -45,7 +44,7 @@ private:
     Ptr<ZVContentTrickInfoUIA> m_trickContent;
     Ptr<ZVButtonBaseUIA> m_upgradeButton;
     Ptr<ZVButtonContentUpgradeUIA> m_upgradeButtonContent;
-    Ptr<ZVTutorialFingerUIA> m_upgradeTutorialFinger;
+    TutorialFinger m_upgradeTutorialFinger;
 };
 
 }  // namespace Scrimlands
