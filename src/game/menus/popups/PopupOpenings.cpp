@@ -2,7 +2,9 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/states/StateTree.h"
 #include "game/menus/mail/MailPopups.h"
+#include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
@@ -98,16 +100,21 @@ void PopupManager::OpenMentors() {
     OpenMentors(mentors.GetMentorData(sport, TrickStyle::NONE));
 }
 
-void PopupManager::OpenMentors(const Mentor&) {
-    Unavailable<MentorsPopup>("MentorsPopup");
+void PopupManager::OpenMentors(const Mentor& _mentor) {
+    Mentor& mentor = const_cast<Mentor&>(_mentor);
+    if (auto* open = dynamic_cast<MentorsPopup*>(&App::RootState().ActiveState())) {
+        open->SelectMentor(mentor);
+        return;
+    }
+    Open(New<MentorsPopup>(mentor));
 }
 
 void PopupManager::OpenTrickUpgrade(const Ptr<Trick>& _trick, Action _upgradeCallback) {
     if (_trick) Open(New<TrickUpgradePopup>(_trick, std::move(_upgradeCallback)));
 }
 
-Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
-    return Unavailable<MentorUnlockPopup>("MentorUnlockPopup");
+Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport _sport) {
+    return Open(New<MentorUnlockPopup>(_sport));
 }
 
 Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
