@@ -3,6 +3,7 @@
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
 #include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
@@ -122,7 +123,7 @@ Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
 }
 
 Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
-    return Unavailable<LeagueProgressionPopup>("LeagueProgressionPopup");
+    return Open<LeagueProgressionPopup>();
 }
 
 Ptr<ShopPopup> PopupManager::OpenShop() {
