@@ -130,11 +130,11 @@ TEST_F(FreerunRideTest, AThinWallIsVaultedAndADeepOneRolledOnto) {
         run = slideRun = New<SlideRun>();
         Tolvex::SetSingleton<RiderRun>(entities, run);
         slideRun->vaultTrick = VaultTrick();
-        const float z = thin ? 0 : 20;
-        AddGround({{-5, 0}, {100, 0}});
-        AddBlock(10, thin ? 10.4f : 14, 1);
-        const Ptr<FreerunPlayer> player = CreateRunner({0, 0, z});
-        for (int step = 0; step < 300 && Position(*player).x < 8.5f; ++step) Step();
+        const float x0 = thin ? 0 : 30;
+        if (thin) AddGround({{-5, 0}, {100, 0}});
+        AddBlock(x0 + 10, x0 + (thin ? 10.4f : 14), 1);
+        const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
+        for (int step = 0; step < 300 && Position(*player).x < x0 + 8.5f; ++step) Step();
         Release();
         const FreerunState move = thin ? FreerunState::VAULT : FreerunState::LEDGE;
         ASSERT_TRUE(StepUntil(*player, move, 10));
@@ -143,11 +143,12 @@ TEST_F(FreerunRideTest, AThinWallIsVaultedAndADeepOneRolledOnto) {
             EXPECT_TRUE(Played("/SFX/os-Parkour-vault"));
             EXPECT_GE(run->Calls("StartAirTrick"), 1) << "the vault asked the run for its trick";
             Step(60);
-            EXPECT_GT(Position(*player).x, 11);
+            EXPECT_GT(Position(*player).x, x0 + 11);
             EXPECT_NEAR(Position(*player).y, 0, 0.1f);
         } else {
             EXPECT_EQ(slideRun->missions["rolls"], 1);
-            EXPECT_NEAR(Position(*player).y, 1, 0.1f);
+            Step(20);
+            EXPECT_NEAR(Position(*player).y, 1, 0.1f) << "the runner stands on the block";
         }
         EXPECT_EQ(BodyFilter(*player), PlayerUtils::PLAYER_ENABLED_COLLISION_FILTER);
         EXPECT_FALSE(State(*player).failed);
@@ -163,17 +164,19 @@ TEST_F(FreerunRideTest, AHighWallIsClimbedOnTheRunAndALowerOneFromAStop) {
     Release();
     ASSERT_TRUE(StepUntil(*player, FreerunState::CLIMB_HIGH, 10));
     EXPECT_TRUE(StepUntil(*player, FreerunState::RUN, 300));
-    EXPECT_NEAR(Position(*player).y, 2.5f, 0.15f);
+    Step(20);
+    EXPECT_NEAR(Position(*player).y, 2.5f, 0.1f);
     EXPECT_FALSE(State(*player).failed);
 
-    AddBlock(30, 40, 3.7f);
+    AddBlock(30, 40, 1.2f);
     ASSERT_TRUE(StepUntil(*player, FreerunState::STOP, 600)) << "a wall too close to climb on the run stops the runner";
     Step(40);
     EXPECT_LT(std::abs(Velocity(*player).linear.x), 0.05f);
     Release();
     EXPECT_TRUE(StepUntil(*player, FreerunState::CLIMB_LOW, 10));
     EXPECT_TRUE(StepUntil(*player, FreerunState::RUN, 300));
-    EXPECT_NEAR(Position(*player).y, 3.7f, 0.15f);
+    Step(20);
+    EXPECT_NEAR(Position(*player).y, 1.2f, 0.1f);
     EXPECT_EQ(BodyFilter(*player), PlayerUtils::PLAYER_ENABLED_COLLISION_FILTER);
 }
 
@@ -214,8 +217,8 @@ TEST_F(FreerunRideTest, AVaultCutShortTurnsTheCollidersBackOn) {
 
 TEST_F(FreerunRideTest, JumpingOffARailEndsTheGrind) {
     AddGround({{-5, 0}, {100, 0}});
-    AddRail(2, 30, 0.5f);
-    const Ptr<FreerunPlayer> player = CreateRunner({0, 0.6f, 0});
+    AddRail(-2, 30, 0.5f);
+    const Ptr<FreerunPlayer> player = CreateRunner({0, 0.55f, 0});
     Velocity(*player).linear.x = 4;
     for (int step = 0; step < 120 && run->Calls("StartGrind") == 0; ++step) Step();
     ASSERT_EQ(run->Calls("StartGrind"), 1);
