@@ -222,6 +222,8 @@ private:
     // The stages of OnInitialize, in their order.
     void RegisterMessageTypes();
     void RegisterGameDownloadHandlers();
+    /// The riders' and the runs' systems in the new world, and the behaviours that their templates name.
+    void AddGameplay();
     void CreateGameManagers();
     void DefineBadgeContexts();
     void InstallLocaleFonts();

@@ -30,11 +30,6 @@ constexpr Color HIGHLIGHT_COLOR = "FFCC00";
 constexpr Color PLAIN_COLOR = "D8D9DA";
 constexpr std::string_view TOGGLE_SOUND = "/UI/os-toggle";
 
-/// The bottom padding of the two button columns in each state.
-constexpr float LOBBY_BUTTON_PADDING = 210;
-constexpr float PIECE_BUTTON_PADDING = 100;
-constexpr float SPOT_BUTTON_PADDING = 210;
-
 /// What the cards read of every overview: the selection and the two counters of the tutorial.
 struct OverviewShared {
     Weak<TrackOverviewTrackPieceUI> selectedBlockUI;
@@ -141,9 +136,28 @@ void NewTrackOverviewUI::CreateButtons() {
         *slot.button = New<ZVButtonBaseUIA>(slot.place, ZVButtonBaseParams{.m_outerOutlineVisible = true,
                                                                            .m_buttonAction = slot.actionKey,
                                                                            .m_buttonControllerEnabled = true});
+        (*slot.button)->SetActionListener(&uia);
         *slot.content = New<ZVButtonContentWrappingTextUIA>((*slot.button)->ContentContainer());
         (*slot.content)->ZVTextHeader().SetParameterTextString(Localized(slot.textId));
     }
+    // The slots' own buttons would send the same keys: only the plates answer presses.
+    for (Button* slotButton : {&uia.GoButtonController(), &uia.DoneButtonController(),
+                               &uia.BestBlocksButtonController(), &uia.BestTricksButtonController(),
+                               &uia.RandomiseBlocksButtonController(), &uia.ClearAllTricksButtonController()}) {
+        slotButton->SetEnabled(false);
+    }
+    m_buttons = {m_goButton.Get(),
+                 m_doneButton.Get(),
+                 m_bestBlocksButton.Get(),
+                 m_bestTricksButton.Get(),
+                 m_randomizeBlocksButton.Get(),
+                 m_clearTricksButton.Get()};
+    m_buttonContents = {m_goButtonContent.Get(),
+                        m_doneButtonContent.Get(),
+                        m_bestBlocksButtonContent.Get(),
+                        m_bestTricksButtonContent.Get(),
+                        m_randomizeBlocksButtonContent.Get(),
+                        m_clearTricksButtonContent.Get()};
 }
 
 LaneControl* NewTrackOverviewUI::Lane() const {
@@ -176,7 +190,9 @@ void NewTrackOverviewUI::UpdateState() {
 
 void NewTrackOverviewUI::UpdateState(TrackOverviewState state) {
     m_state = state;
-    ShowButtons(state);
+    // The buttons that every refresh shows or hides come first; which of them is lit waits for the cards' counts.
+    ApplyButtons(TrackOverviewButtons::Plan(state, m_isJam, 0, 0), true);
+    if (MenuBaseState* menuBase = m_menuBase.Get()) menuBase->TrackOverviewActive(state != TrackOverviewState::Lobby);
 
     int fingerCount = 0;
     int betterBlocks = 0;
@@ -193,32 +209,22 @@ void NewTrackOverviewUI::UpdateState(TrackOverviewState state) {
     engine::LogError(fmt::format("better blocks: {}", betterBlocks));
     engine::LogError(fmt::format("better tricks: {}", betterTricks));
 
-    HighlightButtons(state, betterBlocks, betterTricks);
+    ApplyButtons(TrackOverviewButtons::Plan(state, m_isJam, betterBlocks, betterTricks), false);
     const bool busy =
         betterTricks > 0 || betterBlocks > 0 || (upgradeableTricks > 0 && UpgradeAmount() == 0) || fingerCount > 0;
     fingerCount = PlaceTutorialFingers(state, fingerCount, busy);
     engine::LogError("TUTORAL FINGERS: " + std::to_string(fingerCount));
 }
 
-void NewTrackOverviewUI::ShowButtons(TrackOverviewState state) {
-    const bool lobby = state == TrackOverviewState::Lobby;
-    SetShown(*m_goButton, lobby);
-    SetShown(*m_doneButton, !lobby);
-    if (state != TrackOverviewState::SpotSelected) SetShown(*m_bestTricksButton, false);
-    SetShown(*m_clearTricksButton, state == TrackOverviewState::SpotSelected);
-    if (state != TrackOverviewState::TrackPieceSelected) SetShown(*m_bestBlocksButton, false);
-    if (m_isJam) {
-        // A jam's pieces stay as they are: neither of their buttons ever shows.
-        SetShown(*m_bestBlocksButton, false);
-        SetShown(*m_randomizeBlocksButton, false);
-    } else {
-        SetShown(*m_randomizeBlocksButton, state != TrackOverviewState::SpotSelected);
+void NewTrackOverviewUI::ApplyButtons(const TrackOverviewButtons& plan, bool shownOnly) {
+    for (int button = 0; button < TrackOverviewButtons::COUNT; ++button) {
+        if (plan.shown[size_t(button)]) SetShown(*m_buttons[size_t(button)], *plan.shown[size_t(button)]);
+        if (!shownOnly && plan.highlighted[size_t(button)]) {
+            SetHighlighted(*m_buttonContents[size_t(button)], *plan.highlighted[size_t(button)]);
+        }
     }
-    UIA()->SetParameterActionListDirection(lobby ? Axle::HORIZONTAL : Axle::VERTICAL);
-    SetActionButtonPadding(lobby                                             ? LOBBY_BUTTON_PADDING
-                           : state == TrackOverviewState::TrackPieceSelected ? PIECE_BUTTON_PADDING
-                                                                             : SPOT_BUTTON_PADDING);
-    if (MenuBaseState* menuBase = m_menuBase.Get()) menuBase->TrackOverviewActive(!lobby);
+    UIA()->SetParameterActionListDirection(plan.direction);
+    SetActionButtonPadding(plan.bottomPadding);
 }
 
 void NewTrackOverviewUI::SetActionButtonPadding(float bottom) {
@@ -228,48 +234,6 @@ void NewTrackOverviewUI::SetActionButtonPadding(float bottom) {
     right.bottom = bottom;
     UIA()->SetParameterLeftActionPadding(left);
     UIA()->SetParameterRightActionPadding(right);
-}
-
-void NewTrackOverviewUI::HighlightButtons(TrackOverviewState state, int betterBlocks, int betterTricks) {
-    switch (state) {
-        case TrackOverviewState::Lobby:
-            if (betterBlocks >= 1) {
-                SetShown(*m_bestBlocksButton, true);
-                SetHighlighted(*m_bestBlocksButtonContent, true);
-                SetHighlighted(*m_goButtonContent, false);
-            } else if (betterTricks >= 1) {
-                SetShown(*m_bestTricksButton, true);
-                SetHighlighted(*m_bestTricksButtonContent, true);
-                SetHighlighted(*m_goButtonContent, false);
-            } else {
-                if (!m_isJam) SetHighlighted(*m_bestBlocksButtonContent, false);
-                SetHighlighted(*m_bestTricksButtonContent, false);
-                SetHighlighted(*m_goButtonContent, true);
-            }
-            break;
-        case TrackOverviewState::TrackPieceSelected:
-            if (betterBlocks >= 1) {
-                SetShown(*m_bestBlocksButton, true);
-                SetHighlighted(*m_bestBlocksButtonContent, true);
-                SetShown(*m_doneButton, true);
-                SetHighlighted(*m_doneButtonContent, false);
-            } else {
-                SetHighlighted(*m_bestBlocksButtonContent, false);
-                SetHighlighted(*m_doneButtonContent, true);
-            }
-            break;
-        case TrackOverviewState::SpotSelected:
-            if (betterTricks >= 1) {
-                SetShown(*m_bestTricksButton, true);
-                SetHighlighted(*m_bestTricksButtonContent, true);
-                SetShown(*m_doneButton, true);
-                SetHighlighted(*m_doneButtonContent, false);
-            } else {
-                SetHighlighted(*m_bestTricksButtonContent, false);
-                SetHighlighted(*m_doneButtonContent, true);
-            }
-            break;
-    }
 }
 
 int NewTrackOverviewUI::PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy) {
@@ -336,7 +300,6 @@ void NewTrackOverviewUI::DoneClicked() {
 
 void NewTrackOverviewUI::GoClicked() {
     m_goButton->SetParameterButtonControllerEnabled(false);
-    UIA()->GoButtonController().SetEnabled(false);
     if (MenuBaseState* menuBase = m_menuBase.Get()) menuBase->StartRun();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/overview/TrackOverviewButtons.h"
 #include "game/hometrack/overview/TutorialFinger.h"
 #include "game/layouts/track/overview/ZVContainerTrackOverviewUIA.h"
 #include "game/menus/BaseUI.h"
@@ -16,9 +17,6 @@ class TrackOverviewTrackPieceUI;
 class TrackOverviewTrickUI;
 class ZVButtonBaseUIA;
 class ZVButtonContentWrappingTextUIA;
-
-/// What the track overview shows: the lane alone, a piece with its catalog, or a spot with its catalog.
-enum class TrackOverviewState { Lobby = 0, TrackPieceSelected = 1, SpotSelected = 2 };
 
 /// The lobby's screen on which the player arranges the selected sport's lane before a run: it shows the five pieces
 /// with their spots and tricks, lets the player replace or swap pieces and place tricks, and offers the buttons for
@@ -93,8 +91,7 @@ private:
     void CreateButtons();
     void CreateTrack();
     void SetActionButtonPadding(float bottom);
-    void ShowButtons(TrackOverviewState state);
-    void HighlightButtons(TrackOverviewState state, int betterBlocks, int betterTricks);
+    void ApplyButtons(const TrackOverviewButtons& plan, bool shownOnly);
     int PlaceTutorialFingers(TrackOverviewState state, int fingerCount, bool busy);
     void StoreDeck() const;
     static void ResetRun();
@@ -113,6 +110,9 @@ private:
         m_clearTricksButton;
     Ptr<ZVButtonContentWrappingTextUIA> m_goButtonContent, m_doneButtonContent, m_bestBlocksButtonContent,
         m_bestTricksButtonContent, m_randomizeBlocksButtonContent, m_clearTricksButtonContent;
+    /// The same, in the order of `TrackOverviewButtons::Button`.
+    std::array<ZVButtonBaseUIA*, TrackOverviewButtons::COUNT> m_buttons{};
+    std::array<ZVButtonContentWrappingTextUIA*, TrackOverviewButtons::COUNT> m_buttonContents{};
     TutorialFinger m_tutorialFinger;
 };
 

@@ -270,7 +270,9 @@ void BmxPlayerSystem::ReadWheelContacts(Step& step) const {
 }
 
 void BmxPlayerSystem::RunTutorial(Step& step) {
-    if (m_tutorial) step.limit = m_tutorial->Step(step.data, step.player);
+    const Ptr<WheeledTutorial> tutorial =
+        m_tutorial ? m_tutorial : Tolvex::GetSingleton<WheeledTutorial>(step.entities);
+    if (tutorial) step.limit = tutorial->Step(step.data, step.player);
 }
 
 void BmxPlayerSystem::ReadGrindAndManual(Step& step) const {

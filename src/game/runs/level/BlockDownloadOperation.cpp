@@ -2,7 +2,7 @@
 
 #include "framework/levels/model/LevelManager.h"
 #include "framework/services/downloads/FileDownload.h"
-#include "game/shell/Game.h"
+#include "game/runs/level/Level.h"
 
 namespace Scrimlands {
 
@@ -25,7 +25,7 @@ void BlockDownloadOperation::OnStart() {
 }
 
 void BlockDownloadOperation::StoreInfos() {
-    for (const LevelInfo& info : m_levelInfos) Game::LevelManager().SaveLevelInfo(info);
+    for (const LevelInfo& info : m_levelInfos) Level::Store().SaveLevelInfo(info);
     if (m_isIncomplete) {
         OperationFailure();
     } else {

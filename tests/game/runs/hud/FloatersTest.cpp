@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "framework/app/ui/UIManager.h"
+#include "game/protocol/gamedata/Catalogues.h"
+#include "game/runs/hud/ScoreFloaterUI.h"
+#include "game/runs/hud/TrickIndicatorUI.h"
+#include "game/runs/scoring/TrickCombo.h"
+#include "support/framework/TestApp.h"
+#include "ui/elements/text/Text.h"
+
+namespace Scrimlands {
+namespace {
+
+/// The HUD's floaters over a whole application, with a total-score element to fly into.
+class FloatersTest : public ::testing::Test {
+protected:
+    FloatersTest()
+        : parent(UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize())),
+          total(UIElement::Create(App::UI().MainElement(), FixedSize(100), FixedSize(50))) {}
+
+    static Ptr<Trick> MakeTrick(float length) {
+        TrickResponseData data;
+        data.trickId = "tailwhip";
+        data.baseScore = 100;
+        data.lengthSeconds = length;
+        return New<Trick>(data);
+    }
+
+    /// A combo in the middle of a trick worth `score`, with a style bonus.
+    static TrickCombo ComboInTrick(int score, int styleScore, float length) {
+        TrickCombo combo(ScoreMultiplier(1));
+        TrickExecution execution(MakeTrick(length), TrickScore{float(score)}, TrickStyle::NONE, 0);
+        execution.score = score;
+        execution.styleScore = styleScore;
+        combo.StartTrick(execution);
+        return combo;
+    }
+
+    Testing::TestApp app;
+    UIElement parent;
+    UIElement total;
+};
+
+TEST_F(FloatersTest, CountUpTakesScoresAddedWhileItRuns) {
+    const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(parent);
+    floater->SetScore(0);
+    floater->AddScore(100, 1);
+    app.host.RunFor(0.5);
+    EXPECT_GT(floater->ScoreUI(), 20);
+    EXPECT_LT(floater->ScoreUI(), 80);
+    floater->AddScore(50);
+    EXPECT_TRUE(floater->IsCounting());
+    app.host.RunFor(0.7);
+    EXPECT_EQ(floater->ScoreUI(), 150);
+    EXPECT_FALSE(floater->IsCounting());
+
+    floater->AddScore(10);
+    EXPECT_EQ(floater->ScoreUI(), 160) << "without a count-up a score shows at once";
+}
+
+TEST_F(FloatersTest, TimedAdditionRestartsTheCountFromWhatIsShown) {
+    const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(parent);
+    floater->AddScore(100, 1);
+    app.host.RunFor(0.5);
+    const int shown = floater->ScoreUI();
+    floater->AddScore(100, 1);
+    EXPECT_EQ(floater->ScoreUI(), shown);
+    app.host.RunFor(1.2);
+    EXPECT_EQ(floater->ScoreUI(), 200);
+}
+
+TEST_F(FloatersTest, BankedScoreLandsLaterWithAShownMultiplier) {
+    for (auto [multiplier, before, after] : {std::tuple{1.0f, 0.7, 0.9}, {2.0f, 0.85, 1.05}}) {
+        const Weak<ScoreFloaterUI> floater = New<ScoreFloaterUI>(parent);
+        floater->SetScore(300);
+        bool landed = false;
+        floater->Scored(600, ScoreMultiplier(multiplier), total, [&] { landed = true; });
+        EXPECT_EQ(floater->UIA()->MultiplierGraphics().ContentString(), ScoreMultiplier(multiplier).ToString());
+        app.host.RunFor(before);
+        EXPECT_FALSE(landed) << multiplier;
+        app.host.RunFor(after - before);
+        EXPECT_TRUE(landed) << multiplier;
+        app.host.Frames(2);
+        EXPECT_TRUE(!floater || floater->IsDestroyed()) << multiplier;
+    }
+}
+
+TEST_F(FloatersTest, IndicatorFeedsOneComboFloaterAndBanksIt) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    bool banked = false;
+    indicator->ComboCompleted(10, ScoreMultiplier(1), [&] { banked = true; });
+    app.host.RunFor(1.2);
+    EXPECT_FALSE(banked) << "without a combo there is nothing to bank";
+
+    // A run resumed in mid-air goes on with a trick before any combo start reaches this indicator.
+    const TrickCombo combo = ComboInTrick(200, 0, 0.5f);
+    indicator->TrickStarted(combo);
+    ScoreFloaterUI* floater = indicator->ComboScoreFloater();
+    ASSERT_TRUE(floater);
+    EXPECT_TRUE(floater->IsCounting());
+    EXPECT_FALSE(indicator->UIA()->StyleBonus().IsActive()) << "no style bonus without a style score";
+    indicator->HideTimeIndicator();
+    EXPECT_TRUE(indicator->UIA()->TimeIndicator().IsActive()) << "the ring runs for the trick's length";
+    app.host.RunFor(0.7);
+    indicator->HideTimeIndicator();
+    EXPECT_FALSE(indicator->UIA()->TimeIndicator().IsActive());
+    EXPECT_EQ(floater->ScoreUI(), 200);
+
+    indicator->ComboCompleted(200, ScoreMultiplier(1), [&] { banked = true; });
+    EXPECT_FALSE(indicator->ComboScoreFloater());
+    app.host.RunFor(1);
+    EXPECT_TRUE(banked);
+}
+
+TEST_F(FloatersTest, StyleBonusCountsUpDuringTheTrickAndHidesOnCompletion) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    indicator->ComboStarted();
+    TrickCombo combo = ComboInTrick(100, 40, 0.4f);
+    indicator->TrickStarted(combo);
+    EXPECT_TRUE(indicator->UIA()->StyleBonus().IsActive());
+    app.host.RunFor(0.6);
+    EXPECT_EQ(indicator->UIA()->StyleBonusScoreGraphics().ContentString(), "40");
+    combo.CompleteTrick();
+    indicator->TrickCompleted(combo);
+    EXPECT_FALSE(indicator->UIA()->StyleBonus().IsActive());
+    EXPECT_EQ(indicator->ComboScoreFloater()->Score(), 140) << "the style score joins the combo";
+}
+
+}  // namespace
+}  // namespace Scrimlands
