@@ -169,9 +169,10 @@ void FreerunPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     engine::EntityManager& entities = Entities();
     const Ptr<RiderRun> run = RiderRun::Current();
     const Ptr<FreerunPlayer>* player = entities.TryGet<Ptr<FreerunPlayer>>(data.playerEntity);
-    if (!run || !player || !*player) return;
-    auto& rig = static_cast<FreerunRigReferences&>(*(*player)->RigObject()->GetBehaviour<FreerunRigReferences>());
-    if (!rig.animator) return;
+    if (!run || !player || !*player || !(*player)->RigObject()) return;
+    auto* references = (*player)->RigObject()->GetBehaviourInTree<FreerunRigReferences>(true);
+    if (!references || !references->animator) return;
+    FreerunRigReferences& rig = *references;
     BoostData* boost = entities.TryGetSingleton<BoostData>();
 
     Step step{.entities = entities,
