@@ -267,6 +267,75 @@ TEST_F(FreerunRideTest, PastTheFinishLineTheRunnerBrakesAndIdles) {
     EXPECT_EQ(run->Calls("Finish"), 1);
 }
 
+TEST_F(FreerunRideTest, ADeepDropRollsAndARollHoldsAReleaseUntilItsLastSteps) {
+    AddGround({{-5, 4}, {6, 4}, {6, 0}, {100, 0}});
+    const Ptr<FreerunPlayer> player = CreateRunner({0, 4, 0});
+    ASSERT_TRUE(StepUntil(*player, FreerunState::ROLL, 300)) << "a drop of four rolls";
+    EXPECT_EQ(slideRun->missions["rolls"], 1);
+    EXPECT_TRUE(Played("/SFX/os-Parkour-roll"));
+    PlayerSystemState& s = State(*player);
+    while (s.stateTime > 9) Step();
+    Release(1);
+    Step();
+    EXPECT_FALSE(s.actionPending) << "a release with more than seven steps left is ignored";
+    while (s.stateTime > 7) Step();
+    Release(1);
+    Step();
+    EXPECT_TRUE(s.actionPending);
+    EXPECT_EQ(StateOf(*player), FreerunState::ROLL);
+    StepUntil(*player, FreerunState::JUMP, 10);
+    EXPECT_EQ(StateOf(*player), FreerunState::JUMP);
+    EXPECT_EQ(s.stateTime, 3) << "the jump waited until four steps were left";
+}
+
+TEST_F(FreerunRideTest, ATakeOffInAnAirSpotPlaysItsTrickOverTheSpotsAirTime) {
+    AddGround({{-5, 0}, {100, 0}});
+    const Entity spot =
+        AddVolume({6, 0.5f, 0}, {3, 2, 3}, PhysicsLayers::SPOT_TRIGGER, SpotData{.type = SpotType::AIR});
+    entities.Add(spot, AirSpotData{.airTime = 1.2f});
+    TrickResponseData data;
+    data.trickId = "dash";
+    data.trickType = TrickType::airSpot;
+    data.sport = Sport::FREERUN;
+    data.style = TrickStyle::FRESH;
+    data.lengthSeconds = 0.8f;
+    data.tailSeconds = 0.3f;
+    data.animation = "main.dash";
+    run->airTrick = {.trick = New<Trick>(data), .isLastTrick = true, .trickState = AirTrickSource::SPOT};
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    for (int step = 0; step < 300 && run->activeSpot != spot; ++step) Step();
+    ASSERT_EQ(run->activeSpot, spot);
+    Release(1);
+    Step();
+    PlayerSystemState& s = State(*player);
+    EXPECT_EQ(run->Calls("StartAirTrick"), 1);
+    EXPECT_NEAR(s.trickDuration.trick, 0.9f, 1e-5f);
+    EXPECT_NEAR(s.trickDuration.animation, 1.2f, 1e-5f);
+    EXPECT_TRUE(s.preventFlip) << "a fresh trick keeps the runner from flipping";
+    Step(50);
+    EXPECT_EQ(run->Calls("CompleteTrick"), 0);
+    Step(6);
+    EXPECT_EQ(run->Calls("CompleteTrick"), 1);
+    EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
+}
+
+TEST_F(FreerunRideTest, AHoldVolumeSpeedsTheGameUpWhileHeldAndSwallowsARelease) {
+    AddGround({{-5, 0}, {300, 0}});
+    AddTutorialVolume(4, "hold_action");
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    for (int step = 0; step < 300 && State(*player).activeFtueTrigger == FtueTrigger::NONE; ++step) Step();
+    EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
+    EXPECT_EQ(tutorialSurroundings->prompts.back().actionImage, "images/ftue_speed_freerun");
+    Input().jump = true;
+    Step(20);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    Input().jump = false;
+    Step(2);
+    EXPECT_FALSE(State(*player).actionPending);
+    EXPECT_NE(StateOf(*player), FreerunState::JUMP) << "the release answers the prompt";
+    EXPECT_LT(TimeScale(), 1);
+}
+
 TEST(FreerunGeometry, NormalsTurnAndAngle) {
     const float2 turned = FreerunPlayerSystem::rotateAroundZ({0, 1}, {0, 0}, 90);
     EXPECT_NEAR(turned.x, 1, 1e-5f);
