@@ -109,6 +109,20 @@ TEST_F(RiderTutorialTest, ABailOrAFinishInSlowMotionGivesTheGameItsSpeedBack) {
     }
 }
 
+TEST_F(RiderTutorialTest, ABmxRiderWhoBailsInSlowMotionGivesTheGameItsSpeedBackToo) {
+    AddTutorialVolume(3, "release_action");
+    AddVolume({4, 0.5f, 0}, {0.6f, 2, 3}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+    AddGround({{-5, 0}, {300, 0}});
+    Step();
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Input().jump = true;
+    RideInto(*player, FtueTrigger::RELEASE_ACTION);
+    ASSERT_LT(TimeScale(), 1);
+    for (int step = 0; step < 3000 && !State(*player).failed; ++step) Step();
+    ASSERT_TRUE(State(*player).failed);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
 TEST_F(RiderTutorialTest, LaneVolumesMoveTheRiderAcrossAndBack) {
     tutorialSurroundings->level = 2;
     AddTutorialVolume(3, "z_offset_2");
