@@ -330,8 +330,9 @@ void FreerunPlayerSystem::ReadGrind(Step& step) const {
         }
     } else {
         s.grindTime = 0;
-        // A jump off the rail leaves the grind too, although the rider is in the air by now.
-        if (s.grind && (step.state() == State::GRIND || s.jumpStartedFromGrind)) step.run.EndGrind();
+        // Leaving the rail ends the grind in whatever state the runner left it: by a jump, or by running off its end
+        // into a fall. Otherwise the run would go on counting a grind on the ground.
+        if (s.grind) step.run.EndGrind();
     }
     s.grind = step.onGrind;
 }

@@ -3,6 +3,7 @@
 #include "game/riders/PlayerUtils.h"
 #include "game/riders/freerun/FreerunPlayerSystem.h"
 #include "game/riders/skate/SportRiderTest.h"
+#include "game/runs/ghosts/GhostData.h"
 #include "game/runs/scoring/RunScoring.h"
 
 namespace Scrimlands::Testing {
@@ -228,6 +229,34 @@ TEST_F(FreerunRideTest, JumpingOffARailEndsTheGrind) {
     Step(10);
     EXPECT_EQ(run->Calls("EndGrind"), 1);
     EXPECT_FALSE(State(*player).grind);
+}
+
+TEST_F(FreerunRideTest, ARailInAGrindSpotShowsTheGrindUntilTheRunnerIsOffIt) {
+    AddGround({{-5, 0}, {100, 0}});
+    AddRail(-2, 6, 0.5f);
+    const Entity spot = AddVolume({2, 1, 0}, {8, 3, 3}, PhysicsLayers::SPOT_TRIGGER, GrindSpotData{});
+    TrickResponseData data;
+    data.trickId = "slide";
+    data.trickType = TrickType::defaultGrind;
+    data.sport = Sport::FREERUN;
+    data.animation = "main.rail_slide";
+    run->grindTrick = New<Trick>(data);
+    const Ptr<FreerunPlayer> player = CreateRunner({0, 0.55f, 0});
+    Velocity(*player).linear.x = 4;
+    for (int step = 0; step < 60 && !State(*player).grindAnimation; ++step) Step();
+    EXPECT_EQ(run->activeGrindSpot, spot);
+    EXPECT_TRUE(State(*player).grindAnimation);
+    EXPECT_EQ(StateOf(*player), FreerunState::GRIND);
+    const auto started = std::ranges::find_if(run->events, [](const TestRun::Event& e) {
+        return e.key == GhostKeys::START_GRIND && e.text == "main.rail_slide";
+    });
+    EXPECT_NE(started, run->events.end());
+    for (int step = 0; step < 300 && State(*player).grindAnimation; ++step) Step();
+    EXPECT_FALSE(State(*player).grindAnimation) << "off the rail, the grind ends";
+    EXPECT_GT(Position(*player).x, 6);
+    EXPECT_TRUE(std::ranges::any_of(run->events, [](const auto& e) { return e.key == GhostKeys::END_GRIND; }));
+    EXPECT_EQ(run->Calls("EndGrind"), 1) << "running off the rail's end ends the grind";
+    EXPECT_FALSE(State(*player).failed);
 }
 
 TEST_F(FreerunRideTest, TheTutorialsSlowMotionEndsWithAReleaseOrABail) {
