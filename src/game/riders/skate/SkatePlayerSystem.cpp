@@ -365,7 +365,7 @@ void SkatePlayerSystem::LeanAndPitch(Step& step) const {
     PlayerSystemState& s = step.s;
     const float S = step.S;
     const float omega = step.omega;
-    const float b = Clamp01(step.v2.x / LEAN_REFERENCE_SPEED);
+    const float b = Clamp01(step.v.x / LEAN_REFERENCE_SPEED);
     const float c = Clamp01(glm::dot(step.up, step.n));
     step.data.mass.centerOfMass.x = CENTER_OF_MASS_TILT_OFFSET_X;
     if (S != 0 && step.A >= AIR_TIME_THRESHOLD) step.v2.x *= AIR_LEAN_DRAG;
