@@ -137,6 +137,14 @@ TEST_F(BuiltRigTest, TheBuiltSkaterAndRunnerStandOnTheirRigsAndRagdolls) {
 namespace Scrimlands::Testing {
 namespace {
 
+TEST_F(BuiltRigTest, AGhostsStartPoseIsAStateOfTheWheeledRigs) {
+    const Ptr<BmxPlayer> bike = BmxPlayer::Create({0, 0, 0}, true);
+    const Ptr<SkatePlayer> board = SkatePlayer::Create({0, 0, 2}, true);
+    for (const WheeledPlayer* player : std::initializer_list<const WheeledPlayer*>{bike.Get(), board.Get()}) {
+        EXPECT_TRUE(player->Animator().HasState("default_pose"));
+    }
+}
+
 TEST_F(BuiltRigTest, TheBuiltSkaterCruisesOlliesAndLandsWithoutABail) {
     AddGround({{-5, 0}, {200, 0}});
     const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
