@@ -181,6 +181,21 @@ TEST_F(FreerunRideTest, AHighWallIsClimbedOnTheRunAndALowerOneFromAStop) {
     EXPECT_EQ(BodyFilter(*player), PlayerUtils::PLAYER_ENABLED_COLLISION_FILTER);
 }
 
+TEST_F(FreerunRideTest, AJumpAtAWallGrabsItsLedgeOnTheWayDown) {
+    AddGround({{-5, 0}, {100, 0}});
+    AddBlock(12, 20, 1.3f);
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    for (int step = 0; step < 300 && Position(*player).x < 8.6f; ++step) Step();
+    Release();
+    ASSERT_TRUE(StepUntil(*player, FreerunState::JUMP, 5));
+    ASSERT_TRUE(StepUntil(*player, FreerunState::LEDGE, 120));
+    EXPECT_GE(State(*player).airTime, 13);
+    EXPECT_TRUE(StepUntil(*player, FreerunState::RUN, 200));
+    Step(20);
+    EXPECT_NEAR(Position(*player).y, 1.3f, 0.1f) << "the runner rolled up onto the block";
+    EXPECT_FALSE(State(*player).failed);
+}
+
 TEST_F(FreerunRideTest, ASteepDownhillIsSlid) {
     const float angle = glm::radians(40.0f);
     AddGround({{-5, 8}, {4, 8}, {4 + 12 * std::cos(angle), 8 - 12 * std::sin(angle)}, {100, 8 - 12 * std::sin(angle)}});
