@@ -80,6 +80,7 @@ protected:
         auto level = New<TestLevel>();
         level->Initialize(New<LevelPackage>(id), false);
         level->blocks = std::move(blocks);
+        level->Prefabs().InstantiatePrefab("props/crate", engine::LocalTransform{});
         TerrainSculptor sculptor(Track().Description());
         sculpt(sculptor);
         auto instance = level->Voxels().InstantiateVoxelFeatureData(Track(), id);

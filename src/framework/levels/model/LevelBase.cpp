@@ -22,16 +22,7 @@ void LevelBase::Initialize(Ptr<LevelPackage> package, bool isPrefab) {
 }
 
 void LevelBase::Destroy() {
-    engine::EntityManager& entities = Ecs::Entities();
-    const engine::Entity root = std::exchange(m_rootEntity, {});
-    // The transform system lists a root's children only in its next run, so a level that is destroyed before then,
-    // as one that fails to read is, finds its handles by their parent.
-    std::vector<engine::Entity> handles;
-    entities.Query<engine::Parent>().ForEach([&](engine::Entity handle, const engine::Parent& parent) {
-        if (root && parent.value == root) handles.push_back(handle);
-    });
-    DestroyEntityHierarchy(entities, root);
-    for (const engine::Entity handle : handles) DestroyEntityHierarchy(entities, handle);
+    DestroyEntityHierarchy(Ecs::Entities(), std::exchange(m_rootEntity, {}));
 }
 
 void LevelBase::Serialize(engine::Archive& archive) {
