@@ -103,7 +103,11 @@ TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {
     const auto entries = mail.GetValidEntryList();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1]->type, "button");
-    for (const auto& [seconds, age] : {std::pair{59, "now"}, {120, "2 minutes ago"}, {45 * 86400, "1 month ago"}}) {
+    for (const auto& [seconds, age] : {std::pair{59, "now"},
+                                       {120, "2 minutes ago"},
+                                       {45 * 86400, "1 month ago"},
+                                       {400 * 86400, "1 year ago"},
+                                       {3 * 3600, "3 hours ago"}}) {
         EXPECT_EQ(mail.GetHumanReadableTimestamp(mail.startTime + std::chrono::seconds(seconds)), age);
     }
 }
