@@ -4,6 +4,7 @@
 #include "framework/app/ServerTime.h"
 #include "framework/app/managers/NotificationManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/accounts/StoredPlayerAccountManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/FileDownload.h"
@@ -216,6 +217,59 @@ TEST(MailManager, MailsAreValidByTheServersClockAndCountUntilSeen) {
     for (const auto& valid : inbox->GetValidMailList()) order += valid.mailId + " ";
     EXPECT_EQ(order, "seen new old ");
     EXPECT_EQ(App::NotificationManager().FindNotification("mail")->Count(), 4);
+}
+
+TEST(StoredPlayerAccountManager, MergesEveryPlaceAndFailsWhenTheyDisagree) {
+    struct Place : PlatformStoredAccountHandler {
+        StoredAccounts held;
+        std::string error;
+        std::vector<Action> answers;
+
+        void SaveLatest(const StoredPlayerAccount&, Action, OnFailure) override {}
+        void Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) override {
+            held = accounts;
+            answers.push_back(error.empty() ? onSuccess : [onFailure, error = error] { onFailure(error); });
+        }
+        void Load(OnLoaded onSuccess, OnFailure) override {
+            answers.push_back([onSuccess, held = held] { onSuccess(held); });
+        }
+    };
+    TestApp app;
+    const Testing::LogCapture log;
+    const auto first = std::make_shared<Place>(), second = std::make_shared<Place>();
+    first->held = {{{"a", "fa"}}, {{"a", "fa"}, {"b", "fb"}}};
+    second->held = {{}, {{"c", "fc"}, {"a", "elsewhere"}}};
+    const auto accounts = New<StoredPlayerAccountManager>(StoredPlayerAccountManager::Handlers{first, second});
+    int loads = 0;
+    accounts->LoadStoredAccounts([&] { ++loads; });
+    first->answers.at(0)();
+    EXPECT_FALSE(accounts->IsLoaded());
+    second->answers.at(0)();
+    ASSERT_TRUE(accounts->IsLoaded());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(accounts->GetStoredAccounts(), (std::vector<StoredPlayerAccount>{{"a", "fa"}, {"b", "fb"}, {"c", "fc"}}));
+    std::optional<StoredPlayerAccount> latest;
+    accounts->GetLatestStoredAccount([&](const auto& account) { latest = account; });
+    EXPECT_EQ(latest->folder, "fa");
+
+    std::string saved;
+    second->error = "disk full";
+    accounts->SaveLatestStoredAccount(
+        "new-login", [&] { saved += "saved"; }, [&](const std::string& error) { saved += error; });
+    EXPECT_EQ(first->held.latest->loginID, "new-login");
+    second->answers.at(1)();
+    EXPECT_EQ(saved, "");
+    first->answers.at(1)();
+    EXPECT_EQ(saved, "disk full");
+
+    second->held.latest = StoredPlayerAccount{"c", "fc"};
+    accounts->LoadStoredAccounts([&] { ++loads; });
+    first->answers.at(2)();
+    second->answers.at(2)();
+    EXPECT_FALSE(accounts->IsLoaded());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(log.Contains("Failed to load stored accounts with 1 errors."));
+    EXPECT_FALSE(log.Contains("new-login"));
 }
 
 TEST(MockServer, AnswersFromItsStoreAndFailsAnUnknownRoute) {
