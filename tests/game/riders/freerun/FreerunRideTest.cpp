@@ -142,7 +142,7 @@ TEST_F(FreerunRideTest, AThinWallIsVaultedAndADeepOneRolledOnto) {
         EXPECT_TRUE(StepUntil(*player, FreerunState::RUN, 300));
         if (thin) {
             EXPECT_TRUE(Played("/SFX/os-Parkour-vault"));
-            EXPECT_GE(run->Calls("StartAirTrick"), 1) << "the vault asked the run for its trick";
+            EXPECT_EQ(slideRun->vaultRequests, 1) << "the vault asked the run for its trick once";
             Step(60);
             EXPECT_GT(Position(*player).x, x0 + 11);
             EXPECT_NEAR(Position(*player).y, 0, 0.1f);

@@ -25,11 +25,12 @@ public:
         missions[std::string(mission)] += value;
     }
     Ptr<Trick> StartVaultTrick() override {
-        StartAirTrick();
+        ++vaultRequests;
         return vaultTrick;
     }
 
     bool inSlide = false;
+    int vaultRequests = 0;
     Ptr<Trick> vaultTrick;
     std::map<std::string, int> missions;
 };
