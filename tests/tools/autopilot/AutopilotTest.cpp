@@ -19,12 +19,30 @@ std::vector<int> Releases(AutopilotPolicy& policy, PilotView view, const std::fu
 TEST(AutopilotTest, HoldsForSpeedAndLetsGoAtEachTakeOff) {
     AutopilotPolicy policy;
     PilotView view;
-    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3}, {SpotType::GRIND, 6}};
+    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3.05f}, {SpotType::VAULT, 6.05f}, {SpotType::GRIND, 11.05f}};
     // A tenth of a metre each step, on the ground all along.
     const std::vector<int> released = Releases(
-        policy, view, [](PilotView& current, int step) { current.riderX = float(step) * 0.1f; }, 80);
-    // The spot behind the start is skipped; each of the others gets one jump of four steps.
-    EXPECT_EQ(released, (std::vector<int>{24, 25, 26, 27, 54, 55, 56, 57}));
+        policy, view, [](PilotView& current, int step) { current.riderX = float(step) * 0.1f; }, 90);
+    // The spot behind the start is skipped. The others get one jump of four steps each: at an air spot's lip past
+    // its middle, just before a vault spot, and well before the middle of a rail.
+    EXPECT_EQ(released, (std::vector<int>{40, 41, 42, 43, 55, 56, 57, 58, 75, 76, 77, 78}));
+}
+
+TEST(AutopilotTest, ARiderThatStandsStillJumpsToGetOn) {
+    AutopilotPolicy policy;
+    const std::vector<int> released = Releases(
+        policy, PilotView{}, [](PilotView&, int) {}, 70);
+    EXPECT_EQ(released, (std::vector<int>{29, 30, 31, 32, 62, 63, 64, 65}));
+}
+
+TEST(AutopilotTest, OnlyAPilotToldToLandBadlyLeansInTheAir) {
+    PilotView view;
+    view.inAir = true;
+    view.stepsInState = 5;
+    EXPECT_EQ(AutopilotPolicy().Decide(view), (PilotControls{true, 0}));
+    EXPECT_EQ(AutopilotPolicy(true).Decide(view), (PilotControls{true, -1}));
+    view.inAir = false;
+    EXPECT_EQ(AutopilotPolicy(true).Decide(view), (PilotControls{true, 0}));
 }
 
 TEST(AutopilotTest, TricksInTheAirAndStopsAtTheFinish) {

@@ -39,6 +39,8 @@ constexpr float GRAVITY = 9.81f;
 constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
 /// The width of a tile of sky, which the blocks repeat.
 constexpr float SKY_TILE = 10;
+/// The height of a pit's fail volume, from its floor; the shallowest pits are 1.67 deep.
+constexpr float FAIL_HEIGHT = 1;
 /// The layers of the colliders that the riders meet.
 constexpr uint32_t STATIC_LAYER = 1, PLAYER_LAYER = 4, SPOT_LAYER = 16, FAIL_LAYER = 32, FTUE_LAYER = 64;
 
@@ -668,7 +670,10 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
                 const float width = Steps(float(std::stoi(name.substr(5))));
                 ObjectDescription fail{.name = name};
                 fail.Add(std::string(Scrimlands::FAIL_TRIGGER_TAG_AUTHORING));
-                addTemplate(collection, TriggerChild(std::move(fail), {0, 1.5f, 0}, {width + 1, 3, 6}, FAIL_LAYER));
+                // Low and within the pit's walls, so that it stays below the rims of the shallowest pits and a rider
+                // who lands just beyond an edge is not caught by it.
+                addTemplate(collection, TriggerChild(std::move(fail), {0, FAIL_HEIGHT / 2, 0},
+                                                     {width - 0.2f, FAIL_HEIGHT, 6}, FAIL_LAYER));
             }
         }
     }
