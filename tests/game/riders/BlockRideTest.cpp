@@ -102,6 +102,7 @@ protected:
                 const float3 at = local + float3(shift, 0);
                 if (name == "spot/level_start" && !start) start = at;
                 if (name == "spot/level_end") goal = at;
+                if (name.starts_with("spot/spot_air_")) AddAirSpot(at, name);
                 if (name.starts_with("spot/spot_")) {
                     obstacles.push_back({name.starts_with("spot/spot_grind")   ? SpotType::GRIND
                                          : name.starts_with("spot/spot_vault") ? SpotType::VAULT
@@ -118,6 +119,7 @@ protected:
 
         Step();
         const float3 from = start.value_or(float3(ground.front() + float2(1, 0), 0));
+        if (sport == "freerun") GiveRunnerASpotTrick();
         Ptr<PlayerBase> player = Create(sport, from);
         AutopilotPolicy policy(landBadly);
         RideOutcome outcome;
@@ -175,6 +177,28 @@ protected:
             const float width = std::stof(name.substr(13)) * 0.5555556f;
             AddVolume(at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
         }
+    }
+
+    /// An air spot's volume, about as large as the generator makes that of a gap, with the flight that its template
+    /// names in tenths of a second.
+    void AddAirSpot(float3 at, const std::string& name) {
+        const engine::Entity spot =
+            AddVolume(at, {3.3f, 2.2f, 3}, PhysicsLayers::SPOT_TRIGGER,
+                      SpotData{.type = SpotType::AIR, .style = TrickStyle::FRESH, .slotCount = 1});
+        entities.Add(spot, AirSpotData{.airTime = std::stof(name.substr(name.rfind('_') + 1)) / 10});
+    }
+
+    /// The trick that a runner plays in an air spot.
+    void GiveRunnerASpotTrick() {
+        TrickResponseData data;
+        data.trickId = "dash";
+        data.trickType = TrickType::airSpot;
+        data.sport = Sport::FREERUN;
+        data.style = TrickStyle::FRESH;
+        data.lengthSeconds = 0.8f;
+        data.tailSeconds = 0.3f;
+        data.animation = "main.dash";
+        airRun->airTrick = {.trick = New<Trick>(data), .isLastTrick = true, .trickState = AirTrickSource::SPOT};
     }
 
     Ptr<AirRun> airRun = New<AirRun>();
@@ -254,7 +278,8 @@ TEST_P(WholeSportTest, OverEveryPieceInOneLaneTheRiderShowsTheSportsMoves) {
     const std::map<std::string, std::vector<std::string>> moves{
         {"bmx", {"StartAirTrick", "StartManual", "StartGrind"}},
         {"skate", {"StartAirTrick", "StartManual", "StartGrind"}},
-        {"freerun", {"vault requests", "state CLIMB_HIGH", "state CLIMB_LOW", "StartGrind"}},
+        {"freerun",
+         {"StartAirTrick", "vault requests", "state CLIMB_HIGH", "state CLIMB_LOW", "StartGrind", "StartSlide"}},
     };
     const std::string& sport = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
