@@ -7,6 +7,7 @@
 #include "content/world/Levels.h"
 #include "engine/files/Files.h"
 #include "foundation/text/Strings.h"
+#include "framework/app/entities/Authoring.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/PlayerExtensions.h"
@@ -14,6 +15,7 @@
 #include "game/riders/players/FreerunPlayer.h"
 #include "game/riders/players/SkatePlayer.h"
 #include "game/riders/skate/SportRiderTest.h"
+#include "game/riders/support/BuiltSurroundings.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -306,6 +308,43 @@ TEST_F(BlockRideTest, LeaningThroughEveryFlightLandsBadlyAndBailsIntoTheRagdoll)
     EXPECT_TRUE(outcome.ragdoll);
     EXPECT_TRUE(tutorialSurroundings->musicMuffled);
 }
+
+class BuiltRigRideTest : public BlockRideTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(BuiltCatalog())) GTEST_SKIP() << "the content is not built";
+        Tolvex::RegisterAuthoringBehaviours(host.Behaviours());
+        built = New<BuiltSurroundings>(assets, host.Behaviours());
+        Tolvex::SetSingleton<RiderSurroundings>(entities, Ptr<RiderSurroundings>(built));
+    }
+
+    Ptr<BuiltSurroundings> built;
+};
+
+TEST_P(BuiltRigRideTest, TheBuiltRiderRidesEveryPieceOfItsSportToTheGoal) {
+    const std::string& sport = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    std::vector<std::string> lane{blocks.start};
+    lane.insert(lane.end(), blocks.pieces.begin(), blocks.pieces.end());
+    lane.push_back(blocks.end);
+    const RideOutcome outcome = Ride(sport, lane);
+    std::cout << "[ ride ] built " << sport << " rider, all pieces: " << outcome.Describe() << "\n";
+    EXPECT_TRUE(outcome.finished) << outcome.Describe() << "\n" << log.Text();
+}
+
+TEST_P(BuiltRigRideTest, LeaningThroughEveryFlightBailsIntoTheBuiltRagdoll) {
+    // The runner drops off steps, where no spot's trick holds its flip back.
+    const std::map<std::string, std::string> bigJumps{
+        {"bmx", "bmx_big_dune"}, {"skate", "skate_big_bank"}, {"freerun", "freerun_roof_steps"}};
+    const std::string& sport = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    const RideOutcome outcome = Ride(sport, {blocks.start, bigJumps.at(sport), blocks.end}, true);
+    EXPECT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_TRUE(outcome.ragdoll) << outcome.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuiltRigRideTest, testing::Values("bmx", "skate", "freerun"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace Scrimlands::Testing
