@@ -41,6 +41,7 @@ TEST(HttpManager, EachFaultEndsInItsRetriesAndPrompt) {
         {"/404", {404}, 0, true},
         {"/500", {500}, 0, true},
         {"/503", {503}, 0, false},
+        {"/504", {504}, 0, false},
         {"/cut", {.body = Gzipped("{}"), .fault = LoopbackServer::Fault::CUT}, 3, false},
         {"/gzip", {.body = "{}"}, 0, true},
         {"/json", {.body = Gzipped("{\"name\":")}, 0, true},
