@@ -312,6 +312,23 @@ TEST_F(BackendRules, AFirstLoginHasWhatTheGameTakesForGranted) {
                               "glasses_none", "sport_equipment_none", "skateboard_default", "bike_default"}) {
         EXPECT_NO_THROW(Where(gameData["cosmetics"], "asset", asset));
     }
+    // A new rider wears, owned, the look that the game shows before it has logged in.
+    const Json& appearance = login["account"]["appearance"];
+    EXPECT_EQ(appearance["bodyTypeBySport"], Json::Parse(R"({"BMX": "MALE", "SKATE": "FEMALE", "FREERUN": "FEMALE"})"));
+    const Json body = Json::Parse(R"({"skinColor": "skin_Caucasian", "face": "face_Caucasian", "hair": "hair_Short",
+        "hairColor": "hair_color_Brown", "shirt": "shirt_t_YellowPrint", "pants": "pants_short_Yellow",
+        "shoes": "shoes_sneakers_Red", "headgear": "headgear_none", "glasses": "glasses_none"})");
+    for (const auto& [sport, equipment] :
+         {std::pair("BMX", "bike_default"), {"SKATE", "skateboard_default"}, {"FREERUN", "sport_equipment_none"}}) {
+        Json expected = body;
+        expected.Set("sportEquipment", Json(equipment));
+        Json worn(Json::Members{});
+        for (const auto& [slot, id] : appearance["cosmeticsBySportAndSlot"][sport].AsObject()) {
+            worn.Set(slot, Where(gameData["cosmetics"], "id", id)["asset"]);
+            EXPECT_TRUE(Backend::Holds(login["inventory"]["cosmetics"].AsArray(), id)) << id.ToString();
+        }
+        EXPECT_EQ(worn, expected) << sport;
+    }
     EXPECT_EQ(Where(gameData["trackPieces"], "id", "bmx_jetty_line")["spots"].AsArray().size(), 2u)
         << "without the block's start";
     EXPECT_EQ(login["homeTrack"]["levelInfos"].AsArray().size(), 16u);
