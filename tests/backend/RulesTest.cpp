@@ -245,6 +245,21 @@ TEST_F(BackendRules, JoiningCostsMoreWithEachRunningJamAndTicketsComeBack) {
     EXPECT_TRUE(later["jams"].AsArray().empty());
 }
 
+TEST_F(BackendRules, AJamBoughtAgainAtTheSamePriceIsANewJam) {
+    const Player player = PlayerAt(12);
+    Edit(player, [](Account& account) {
+        account.inventory.gems = 200;
+        account.inventory.energy.amount = account.inventory.premiumTickets = 0;
+    });
+    constexpr char HOST[] = R"({"sport": "BMX", "buyMissingTickets": true, "expectedGemCost": 45})";
+    const Json first = Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "1"}});
+    EXPECT_EQ(Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "1"}}), first);
+    const Json second = Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "2"}});
+    EXPECT_NE(second["matchId"], first["matchId"]);
+    EXPECT_EQ(AccountOf(player).inventory.gems, 200 - 2 * 45);
+    EXPECT_EQ(AccountOf(player).jamIds.size(), 2u);
+}
+
 TEST_F(BackendRules, TheBonusGameRepeatsAndOneClaimTakesAllThatIsReached) {
     const Player player = LogIn();
     Edit(player, [](Account& account) { account.xp["bonusXp"] = 450; });
