@@ -36,6 +36,20 @@ bool MergeInto(std::span<uint8_t> target, ByteSpan source, const LayerIntersecti
     return changed;
 }
 
+bool HasMatter(ByteSpan source, const LayerIntersectionData& overlap) {
+    constexpr int3 RESOLUTION(ChunkData::RESOLUTION);
+    for (int z = 0; z < overlap.m_size.z; ++z) {
+        for (int y = 0; y < overlap.m_size.y; ++y) {
+            const uint8_t* from =
+                &source[ArrayUtils::To1D(overlap.m_sourceStartCoordinate + int3(0, y, z), RESOLUTION)];
+            if (std::any_of(from, from + overlap.m_size.x,
+                            [](uint8_t voxel) { return !MarchingUtils::IsDensityOne(voxel); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<PointBox> GetRectangleIntersection(const PointBox& a, const PointBox& b) {
@@ -106,6 +120,15 @@ LayerIntersections CalculateVolumeIntersections(const LayerMap<LayerMappingData>
         AddIntersections(intersections, grid, {center - reach, center + reach}, key);
     }
     return intersections;
+}
+
+void DropEmptyIntersections(const LayerMap<LayerMappingData>& layers, LayerIntersections& intersections) {
+    for (auto entry = intersections.begin(); entry != intersections.end();) {
+        std::erase_if(entry->second, [&](const LayerIntersectionData& overlap) {
+            return !HasMatter(layers.at(overlap.m_sourceLayerCoordinate).m_layerData->Values(), overlap);
+        });
+        entry = entry->second.empty() ? intersections.erase(entry) : std::next(entry);
+    }
 }
 
 std::vector<LayerKey> MergeLayerIntersections(const LayerMap<LayerMappingData>& layers,
