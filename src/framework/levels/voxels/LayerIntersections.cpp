@@ -123,12 +123,14 @@ LayerIntersections CalculateVolumeIntersections(const LayerMap<LayerMappingData>
 }
 
 void DropEmptyIntersections(const LayerMap<LayerMappingData>& layers, LayerIntersections& intersections) {
-    for (auto entry = intersections.begin(); entry != intersections.end();) {
-        std::erase_if(entry->second, [&](const LayerIntersectionData& overlap) {
+    std::vector<std::vector<LayerIntersectionData>*> lists;
+    for (auto& [key, overlaps] : intersections) lists.push_back(&overlaps);
+    engine::ParallelFor(lists.size(), [&](size_t index) {
+        std::erase_if(*lists[index], [&](const LayerIntersectionData& overlap) {
             return !HasMatter(layers.at(overlap.m_sourceLayerCoordinate).m_layerData->Values(), overlap);
         });
-        entry = entry->second.empty() ? intersections.erase(entry) : std::next(entry);
-    }
+    });
+    std::erase_if(intersections, [](const auto& entry) { return entry.second.empty(); });
 }
 
 std::vector<LayerKey> MergeLayerIntersections(const LayerMap<LayerMappingData>& layers,
