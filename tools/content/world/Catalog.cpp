@@ -26,7 +26,8 @@ std::string CatalogPlan::FileOf(std::string_view address) {
     return name + ".pack";
 }
 
-std::string CatalogPlan::Reserve(std::string address) {
+std::string CatalogPlan::Reserve(std::string address, std::vector<std::string> labels) {
+    if (!labels.empty()) m_labels[address] = std::move(labels);
     std::string file = FileOf(address);
     for (const auto& [other, otherFile] : m_files) {
         if (otherFile == file) throw FormatError(fmt::format("\"{}\" and \"{}\" would share a file", address, other));
@@ -46,7 +47,11 @@ void CatalogPlan::Write(Output& output, std::string_view address, Bytes bytes) {
 
 void CatalogPlan::PlanCatalog(Step& step) const {
     engine::CatalogDescription catalog;
-    for (const auto& [address, file] : m_files) catalog.entries.push_back({address, file});
+    for (const auto& [address, file] : m_files) {
+        const auto labels = m_labels.find(address);
+        catalog.entries.push_back(
+            {address, file, labels == m_labels.end() ? std::vector<std::string>{} : labels->second});
+    }
     const std::string config(Tolvex::AddressableManager::BUILD_CONFIG_ADDRESS);
     catalog.entries.push_back({config, FileOf(config)});
 

@@ -14,7 +14,7 @@ public:
     static std::string FileOf(std::string_view address);
 
     /// Reserves an address, and answers its file. Raises `FormatError` for an address given twice.
-    std::string Reserve(std::string address);
+    std::string Reserve(std::string address, std::vector<std::string> labels = {});
     /// Also lists an entity template under a collection of the content scene ("spot", "player", "prop"...).
     std::string ReserveTemplate(std::string collection, std::string address);
 
@@ -26,6 +26,7 @@ public:
 
 private:
     std::map<std::string, std::string> m_files;
+    std::map<std::string, std::vector<std::string>> m_labels;
     std::map<std::string, std::vector<std::string>> m_templates;
 };
 

@@ -64,6 +64,9 @@ std::vector<Key> ReadKeys(const RigFrame& rig, const Json& poses, const Json& cl
     return keys;
 }
 
+/// The channels that are places or directions, which have no rest value to move to.
+const std::set<std::string, std::less<>> HOLDING{"spinPivot", "rootAt", "hipsAt", "kneeL", "kneeR", "elbowL", "elbowR"};
+
 /// The two keys around a time and how far it lies from the first to the second.
 struct Span {
     const Key* from;
@@ -105,12 +108,15 @@ private:
         return found == key.channels.end() ? std::nullopt : std::optional(found->second);
     }
 
-    /// The channel between the two keys, or what one of them has.
+    /// The channel between the two keys. A key without it stands at rest, as a turn of nothing; positions and
+    /// directions hold what the other key says.
     std::optional<float3> Vector(std::string_view name) const {
         const auto from = Find(*m_span.from, name), to = Find(*m_span.to, name);
         if (!from && !to) return std::nullopt;
-        if (!from) return to->vector;
-        if (!to) return from->vector;
+        if (!from || !to) {
+            if (HOLDING.contains(name)) return (from ? from : to)->vector;
+            return glm::mix(from ? from->vector : float3(0), to ? to->vector : float3(0), m_span.weight);
+        }
         return glm::mix(from->vector, to->vector, m_span.weight);
     }
 

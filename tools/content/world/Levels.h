@@ -5,8 +5,25 @@
 // The blocks of every sport, built from `blocks/<sport>.json` into level packages with their level infos and
 // thumbnails; the entity templates that they place; and the tracks of `data/tracks.json`, made of those blocks.
 
+namespace Tolvex {
+struct GeneratedChunkData;
+}
+
 namespace Content {
 
 void PlanLevels(Step& step, CatalogPlan& catalog);
+
+/// A block as the game will see it, for looking at it: its terrain meshed by the game's own mesher (at the block's
+/// origin), the ground that its source describes, and what it places where.
+struct BlockView {
+    std::vector<Tolvex::GeneratedChunkData> terrain;
+    /// The ground's outline along the lane, in the world's units.
+    std::vector<engine::float2> ground;
+    std::vector<std::pair<std::string, engine::float3>> placements;
+    float length = 0;
+};
+
+/// Raises `FormatError` for an unknown block or a broken source.
+BlockView ViewBlock(const engine::Json& sportSource, std::string_view sport, const std::string& id);
 
 }  // namespace Content

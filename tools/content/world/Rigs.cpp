@@ -235,7 +235,7 @@ ObjectDescription MakeRigTemplate(const RigPlan& plan) {
     ObjectDescription rig{.name = "rig_" + sport.name};
     rig.Add(engine::AnimatorDescription{fmt::format("{}rig_{}.controller", RIGS, sport.name)});
     if (sport.name == "bmx") {
-        rig.Add(Scrimlands::BmxRigDescription{.animator = rig.name,
+        rig.Add(Scrimlands::BmxRigDescription{.animator = "",
                                               .head = "head",
                                               .skeleton = "root",
                                               .pelvis_offset = "pelvis_offset",
@@ -245,7 +245,7 @@ ObjectDescription MakeRigTemplate(const RigPlan& plan) {
                                               .follow_transform = "follow_transform"});
     } else if (sport.name == "skate") {
         rig.Add(Scrimlands::SkateRigDescription{.character = "rig_character",
-                                                .animator = rig.name,
+                                                .animator = "",
                                                 .head = "head",
                                                 .pelvis_offset = "pelvis_offset",
                                                 .hands_level_control = "hands",
@@ -259,7 +259,7 @@ ObjectDescription MakeRigTemplate(const RigPlan& plan) {
                                                 .bend_hips = "hips",
                                                 .bend_waist = "waist"});
     } else {
-        rig.Add(Scrimlands::FreerunRigDescription{.animator = rig.name,
+        rig.Add(Scrimlands::FreerunRigDescription{.animator = "",
                                                   .head = "head",
                                                   .neck = "neck",
                                                   .shoulders = "shoulders",
@@ -363,6 +363,8 @@ ObjectDescription MakeRagdoll(std::string name, const Skeleton& skeleton, const 
         object.Add(engine::PhysicsBodyDescription{
             .motion = engine::BodyMotion::DYNAMIC, .mass = body.mass, .linearDamping = 0.05f, .angularDamping = 0.2f});
         object.Add(engine::CapsuleColliderDescription{.geometry = body.capsule});
+        // Follows the rig's bone of its name until a bail, and leads it after.
+        object.Add("EntityLink");
         for (const auto& [bone, wheel] : wheels) {
             if (bone == body.bone)
                 object.AddChild(bone + "_wheel").Add(engine::SphereColliderDescription{.geometry = wheel});

@@ -49,19 +49,21 @@ RigFrame Frame(const std::string& sport) {
     return rig;
 }
 
-/// The lowest point of the body's ragdoll: the joints of its bodies, less their radii (those of the ragdoll
-/// template: the shins end 0.15 above the ankle).
+/// The lowest point of the body's ragdoll: the ends of its bodies, less their radii (those of the ragdoll template:
+/// the shins end 0.15 above the ankle), with the upper body swayed as far down as the pelvis can take it.
 float LowestRagdollPoint(const RigFrame& rig, const std::vector<BonePose>& pose) {
     const std::vector<engine::float4x4> world = rig.skeleton.World(pose);
     const auto at = [&](const char* bone, float3 local) {
         return engine::TransformPoint(world[rig.skeleton.Require(bone)], local).y;
     };
+    // The upper body hangs from the pelvis, whose sway moves it by up to 0.95 × 0.5 of a unit.
+    constexpr float SWAY = 0.475f;
     float lowest = at("hips", {0, 0, 0}) - 0.1f;
     for (const char* side : {"l", "r"}) {
         lowest = std::min(lowest, at(fmt::format("shin_{}", side).c_str(), {0, -0.26f, 0}) - 0.05f);
-        lowest = std::min(lowest, at(fmt::format("forearm_{}", side).c_str(), {0, -0.22f, 0}) - 0.045f);
+        lowest = std::min(lowest, at(fmt::format("forearm_{}", side).c_str(), {0, -0.22f, 0}) - 0.045f - SWAY);
     }
-    return lowest;
+    return std::min(lowest, at("back", {0, -0.06f, 0}) - 0.12f - SWAY);
 }
 
 TEST(RidersTest, EveryRidingPoseKeepsTheRagdollOffTheGroundAndTheRail) {
@@ -119,7 +121,7 @@ public:
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
-         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder"}) {
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "EntityLink"}) {
         engine.Behaviours().Register<AnyBehaviour>(name);
     }
     engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
@@ -155,7 +157,60 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
             }
             EXPECT_GT(covered, (high.x - low.x) * (high.y - low.y) / 4 / 12) << sport << " " << state;
         }
+        // Each body of the sport's ragdolls follows the bone of its name.
+        const std::map<std::string, std::vector<std::string>> ragdolls{
+            {"bmx", {"ragdoll_character_skate", "ragdoll_BMX_01"}},
+            {"skate", {"ragdoll_character_skate", "ragdoll_skate_01"}},
+            {"freerun", {"ragdoll_character_skate"}}};
+        for (const std::string& ragdoll : ragdolls.at(sport)) {
+            const Ptr<engine::SceneTemplate> bodies =
+                catalog.Require<engine::SceneTemplate>("RemoteAssets/Ragdolls/" + ragdoll + ".prefab");
+            engine::SceneObject& instance = engine.Scene().Instantiate(*bodies);
+            for (const Ptr<engine::SceneObject>& body : instance.Children()) {
+                if (body->Name().ends_with("_wheel")) continue;
+                EXPECT_TRUE(object.FindDescendant(body->Name())) << sport << " lacks the bone " << body->Name();
+            }
+            instance.Destroy();
+        }
         object.Destroy();
+        engine.Frames(1);
+    }
+}
+
+TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
+    Testing::TestEngine engine({.size = {480, 360}});
+    for (const char* name :
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "EntityLink"}) {
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    }
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.position = {0, 1.1f, -3.4f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+    const Json tricks = Source("clips/tricks.json");
+    const std::vector<std::string> shown{
+        "tricks/bmx/tailwhip",    "tricks/bmx/barspin",       "tricks/bmx/superman",     "tricks/skate/kickflip",
+        "tricks/skate/indy_grab", "tricks/freerun/side_flip", "tricks/freerun/star_jump"};
+    for (const auto& [path, clip] : tricks.AsObject()) {
+        const Ptr<engine::AnimationClip> loaded = engine.Assets().Load<engine::AnimationClip>(path);
+        ASSERT_TRUE(loaded) << path;
+        EXPECT_NEAR(loaded->Length(), clip["length"].AsNumber(), 1e-4) << path;
+        if (std::ranges::find(shown, path) == shown.end()) continue;
+        const std::string sport = clip["sport"].AsString();
+        engine::SceneObject& rig = engine.Scene().Instantiate(
+            *catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_" + sport + ".prefab"));
+        rig.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        engine.Frames(1);
+        auto& animator = *rig.GetBehaviour<engine::Animator>();
+        animator.SetOverride("trick", loaded);
+        animator.Play("trick");
+        for (int frame = 1; frame <= 3; ++frame) {
+            engine.Frames(int(loaded->Length() * 60 / 4));
+            std::string name = path.substr(path.rfind('/') + 1);
+            engine.Snapshot(fmt::format("trick-{}-{}-{}", sport, name, frame));
+        }
+        rig.Destroy();
         engine.Frames(1);
     }
 }

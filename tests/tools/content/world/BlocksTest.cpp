@@ -1,0 +1,139 @@
+// The blocks as the game's own mesher makes their terrain: the surface follows the ground that the source describes,
+// and pictures of whole blocks, with their props and a rider at the start, to be looked at.
+
+#include <gtest/gtest.h>
+
+#include "content/world/Levels.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTemplate.h"
+#include "framework/levels/meshing/GeneratedChunkData.h"
+#include "framework/levels/meshing/TerrainShader.h"
+#include "support/engine/TestEngine.h"
+
+namespace Content {
+namespace {
+
+using engine::Json;
+
+std::filesystem::path Checkout() {
+    return engine::ProgramPath().parent_path().parent_path().parent_path().parent_path();
+}
+std::filesystem::path BuiltContent() {
+    return engine::ProgramPath().parent_path().parent_path() / "content";
+}
+Json Source(const std::string& sport) {
+    return Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (sport + ".json")));
+}
+
+float GroundAt(const std::vector<engine::float2>& ground, float x) {
+    for (size_t i = 1; i < ground.size(); ++i) {
+        if (x <= ground[i].x && ground[i].x > ground[i - 1].x) {
+            return glm::mix(ground[i - 1].y, ground[i].y, (x - ground[i - 1].x) / (ground[i].x - ground[i - 1].x));
+        }
+    }
+    return ground.back().y;
+}
+
+/// The highest point of the terrain's surface near the lane at x.
+std::optional<float> SurfaceAt(const BlockView& view, float x) {
+    std::optional<float> top;
+    for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+        const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+        for (const engine::float3& vertex : chunk.m_vertices) {
+            const engine::float3 p = vertex + center;
+            if (std::abs(p.x - x) < 0.3f && std::abs(p.z) < 0.6f) top = std::max(top.value_or(p.y), p.y);
+        }
+    }
+    return top;
+}
+
+TEST(BlocksTest, TheMeshedSurfaceFollowsTheGroundAlongTheLane) {
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const Json source = Source(sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const BlockView view = ViewBlock(source, sport, id);
+            ASSERT_FALSE(view.terrain.empty()) << id;
+            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) EXPECT_TRUE(chunk.m_collider) << id;
+            for (float x = 0.5f; x < view.length - 0.5f; x += 0.5f) {
+                // Pits and walls have sides where the highest point is their rim.
+                const float low = std::min(
+                    {GroundAt(view.ground, x - 0.6f), GroundAt(view.ground, x), GroundAt(view.ground, x + 0.6f)});
+                const float high = std::max(
+                    {GroundAt(view.ground, x - 0.6f), GroundAt(view.ground, x), GroundAt(view.ground, x + 0.6f)});
+                const std::optional<float> surface = SurfaceAt(view, x);
+                ASSERT_TRUE(surface) << id << " has no ground at " << x;
+                EXPECT_GT(*surface, low - 0.35f) << id << " at " << x;
+                EXPECT_LT(*surface, high + 0.35f) << id << " at " << x;
+            }
+        }
+    }
+}
+
+class AnyBehaviour : public engine::Behaviour {
+public:
+    void Load(engine::Archive&) override {}
+};
+
+TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
+    Testing::TestEngine engine({.size = {960, 360}});
+    for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",
+                             "AnimationEventForwarder", "SpotAuthoring", "GrindTagAuthoring", "LevelStartTagAuthoring",
+                             "LevelEndTagAuthoring", "FailTriggerTagAuthoring", "FtueTriggerAuthoring"}) {
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    }
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    const Ptr<engine::Material> terrain = New<engine::Material>(Tolvex::TerrainShader().name);
+
+    const std::vector<std::pair<std::string, std::string>> blocks{
+        {"bmx", "bmx_lagoon_leap"},  {"bmx", "bmx_jetty_line"},         {"skate", "skate_funbox"},
+        {"skate", "skate_bus_stop"}, {"freerun", "freerun_crane_yard"}, {"freerun", "freerun_high_drop"}};
+    for (const auto& [sport, id] : blocks) {
+        const BlockView view = ViewBlock(Source(sport), sport, id);
+        std::vector<Ptr<engine::Mesh>> meshes;
+        for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+            meshes.push_back(New<engine::Mesh>());
+            chunk.CopyTo(*meshes.back());
+        }
+        std::vector<engine::float4x4> places;
+        for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+            places.push_back(glm::translate(engine::float4x4(1), engine::float3(chunk.m_coordinate) * 10.0f));
+        }
+        const Ptr<Object> drawing = engine.Graphics().OnCollect.Subscribe([&](engine::DrawList& list) {
+            for (size_t i = 0; i < meshes.size(); ++i) list.Add({meshes[i].Get(), 0, terrain.Get(), places[i]});
+        });
+        std::vector<engine::SceneObject*> objects;
+        for (const auto& [name, at] : view.placements) {
+            const auto slash = name.find('/');
+            const std::string address =
+                fmt::format("RemoteAssets/Props/{}/{}.prefab", name.substr(0, slash), name.substr(slash + 1));
+            const Ptr<engine::SceneTemplate> prefab = catalog.Require<engine::SceneTemplate>(address);
+            engine::SceneObject& object = engine.Scene().Instantiate(*prefab);
+            object.SetPosition(at);
+            objects.push_back(&object);
+        }
+        const Ptr<engine::SceneTemplate> rig =
+            catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_" + sport + ".prefab");
+        engine::SceneObject& rider = engine.Scene().Instantiate(*rig);
+        rider.SetPosition({2.2f, GroundAt(view.ground, 2.2f), 0});
+        rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        objects.push_back(&rider);
+
+        camera.position = {view.length / 2, 2.5f, -view.length * 0.62f};
+        camera.rotation = engine::LookRotation({0, -0.08f, 1});
+        engine.Frames(3);
+        engine.Snapshot("block-" + id);
+        for (engine::SceneObject* object : objects) object->Destroy();
+        engine.Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace Content

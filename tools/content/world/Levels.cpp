@@ -1,0 +1,794 @@
+#include "content/world/Levels.h"
+
+#include "content/builder/picture/Picture.h"
+#include "content/world/Geometry.h"
+#include "engine/physics/authoring/PhysicsDescriptions.h"
+#include "engine/scene/Renderers.h"
+#include "engine/scene/TemplateDescription.h"
+#include "engine/serialization/Archive.h"
+#include "foundation/compression/Zip.h"
+#include "foundation/text/Strings.h"
+#include "framework/app/entities/BridgeComponents.h"
+#include "framework/levels/authoring/LevelWriter.h"
+#include "framework/levels/authoring/TerrainSculptor.h"
+#include "framework/services/serialization/StoredComponent.h"
+#include "game/protocol/records/Levels.h"
+#include "game/runs/level/LevelFormat.h"
+#include "game/runs/level/SpotAuthoring.h"
+
+namespace Content {
+namespace {
+
+using engine::Json;
+using engine::ObjectDescription;
+using Scrimlands::LevelFormat::GRID_PITCH;
+using Tolvex::TerrainMaterial;
+using Tolvex::TerrainShape;
+
+constexpr std::string_view PROPS = "RemoteAssets/Props/";
+constexpr std::string_view PROP_MATERIAL = "RemoteAssets/Props/prop.mat";
+constexpr std::string_view SKY_MATERIAL = "RemoteAssets/Props/sky.mat";
+constexpr std::string_view DOWNLOADS = "downloads/";
+/// The volume that the game makes for a track, whose grid every block shares.
+constexpr std::string_view VOLUME = "track";
+constexpr int CHUNK_SIZE = 10, CHUNK_RESOLUTION = 20, LAYERS = 3;
+/// Structures with square corners go on the volume's hard-edged layer.
+constexpr uint8_t HARD_LAYER = 2;
+constexpr float GRAVITY = 9.81f;
+/// The depth of the terrain, in front of and behind the lane.
+constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
+/// The width of a tile of sky, which the blocks repeat.
+constexpr float SKY_TILE = 10;
+/// The layers of the colliders that the riders meet.
+constexpr uint32_t STATIC_LAYER = 1, PLAYER_LAYER = 4, SPOT_LAYER = 16, FAIL_LAYER = 32, FTUE_LAYER = 64;
+
+float Steps(float steps) {
+    return steps * GRID_PITCH;
+}
+
+float3 ToFloat3(const Json& json) {
+    const auto& array = json.AsArray();
+    return {float(array.at(0).AsNumber()), float(array.at(1).AsNumber()), float(array.at(2).AsNumber())};
+}
+
+// What a sport's blocks are made of, and how its riders fly.
+
+struct SportStyle {
+    std::string name;
+    std::string lower;
+    TerrainMaterial ground;
+    TerrainMaterial structure;
+    /// Cruising speed, and the upward speed that a jump adds or gives.
+    float speed;
+    float jump;
+    bool jumpReplaces;
+    std::string sky;
+    std::string groundColor;
+};
+
+const std::vector<SportStyle> SPORTS{
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::WOOD, 7.0f, 3.2f, false, "beach", "#e8cf8f"},
+    {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, "streets", "#5d6470"},
+    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 4.7222223f, true, "rooftops",
+     "#8c5a4a"}};
+
+// A block as its segments lay it out, in the world's units from its entry point.
+
+struct SpotPlan {
+    Scrimlands::SpotType type;
+    std::string style;
+    int slots = 1;
+    float airTime = 0;
+    /// The spot's place and its trigger's box around it.
+    float3 at;
+    float3 size;
+    std::string templateName;
+};
+
+struct Placement {
+    std::string name;
+    float3 at;
+};
+
+struct Solid {
+    float2 min, max;
+    TerrainMaterial material;
+};
+
+struct BlockPlan {
+    std::string id;
+    const SportStyle* sport;
+    std::string kind;
+    std::vector<float2> ground;
+    std::vector<Solid> solids;
+    std::vector<SpotPlan> spots;
+    std::vector<Placement> placements;
+    std::vector<std::pair<float2, float2>> rails;
+    std::vector<std::pair<float2, float2>> walls;
+    int lengthSteps = 0;
+    int exitSteps = 0;
+    float floor = -4;
+    std::optional<float3> start, goal;
+};
+
+/// The names of the templates, which several blocks share.
+std::string AirTemplate(const std::string& style, float airTime) {
+    return fmt::format("spot_air_{}_{}", style, int(std::lround(airTime * 10)));
+}
+
+class BlockLayout {
+public:
+    BlockLayout(std::string id, const SportStyle& sport, const Json& source) : m_source(source) {
+        m_plan.id = std::move(id);
+        m_plan.sport = &sport;
+        m_plan.kind = source["kind"].IsString() ? source["kind"].AsString() : "piece";
+        if (const Json* floor = source.Find("floor")) m_plan.floor = float(floor->AsNumber());
+        m_plan.ground.push_back({0, 0});
+    }
+
+    BlockPlan Build() && {
+        for (const Json& segment : m_source["segments"].AsArray()) Segment(segment);
+        m_plan.lengthSteps = int(std::lround(m_x));
+        m_plan.exitSteps = int(std::lround(m_y));
+        if (std::abs(m_x - float(m_plan.lengthSteps)) > 1e-3f || std::abs(m_y - float(m_plan.exitSteps)) > 1e-3f) {
+            throw FormatError(fmt::format("{} ends off the grid", m_plan.id));
+        }
+        for (const Json& prop : m_source["props"].IsArray() ? m_source["props"].AsArray() : Json::Array{}) {
+            const auto& values = prop.AsArray();
+            const float x = float(values.at(1).AsNumber());
+            m_plan.placements.push_back(
+                {"prop/" + values.at(0).AsString(), {Steps(x), Steps(GroundAt(x)), float(values.at(2).AsNumber())}});
+        }
+        for (float x = 0; x < Steps(float(m_plan.lengthSteps)); x += SKY_TILE) {
+            m_plan.placements.push_back({"prop/sky_" + m_plan.sport->sky, {x, 0, 0}});
+        }
+        return std::move(m_plan);
+    }
+
+private:
+    float GroundAt(float x) const {
+        const auto& g = m_plan.ground;
+        for (size_t i = 1; i < g.size(); ++i) {
+            if (x <= g[i].x / GRID_PITCH + 1e-4f && g[i].x > g[i - 1].x) {
+                const float t = (x - g[i - 1].x / GRID_PITCH) / ((g[i].x - g[i - 1].x) / GRID_PITCH);
+                return glm::mix(g[i - 1].y, g[i].y, glm::clamp(t, 0.0f, 1.0f)) / GRID_PITCH;
+            }
+        }
+        return g.back().y / GRID_PITCH;
+    }
+
+    void Point(float x, float y) { m_plan.ground.push_back({Steps(x), Steps(y)}); }
+
+    SpotPlan& Spot(Scrimlands::SpotType type, const Json& segment, float3 at, float3 size) {
+        SpotPlan spot{.type = type, .style = segment["spot"].AsString(), .at = at, .size = size};
+        if (const Json* slots = segment.Find("slots")) spot.slots = int(slots->AsInteger());
+        return m_plan.spots.emplace_back(std::move(spot));
+    }
+
+    /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed
+    /// who jumps at the lip.
+    float FlightTime(float slope, float drop) const {
+        const SportStyle& sport = *m_plan.sport;
+        const float up = sport.jumpReplaces ? sport.jump : sport.speed * std::sin(slope) + sport.jump;
+        return (up + std::sqrt(up * up + 2 * GRAVITY * std::max(drop, 0.0f))) / GRAVITY;
+    }
+
+    void Segment(const Json& segment) {
+        const auto number = [&](const char* key, float fallback = 0) {
+            const Json* value = segment.Find(key);
+            return value ? float(value->AsNumber()) : fallback;
+        };
+        const std::string& type = segment["type"].AsString();
+        const float n = number("n"), h = number("h");
+        if (type == "flat") {
+            m_x += n;
+            Point(m_x, m_y);
+        } else if (type == "slope") {
+            m_x += n;
+            m_y += h;
+            Point(m_x, m_y);
+        } else if (type == "step") {
+            m_y += h;
+            Point(m_x, m_y);
+        } else if (type == "roller") {
+            for (int i = 1; i <= 6; ++i)
+                Point(m_x + n * float(i) / 6, m_y + h * std::sin(glm::pi<float>() * float(i) / 6));
+            m_x += n;
+        } else if (type == "kicker") {
+            // A curved ramp, steepest at its lip, and a short drop back.
+            for (int i = 1; i <= 4; ++i) {
+                const float t = float(i) / 4;
+                Point(m_x + n * t, m_y + h * t * t);
+            }
+            const float lipX = m_x + n, lipY = m_y + h;
+            Point(lipX + 1, m_y);
+            if (segment.Find("spot")) {
+                const float drop = h - number("land", 0);
+                SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(lipX - n * 0.5f), Steps(lipY), 0},
+                                      {Steps(n + 4), Steps(h + 4), 3});
+                spot.at.y = Steps(m_y + h * 0.5f);
+                spot.airTime = std::round(FlightTime(std::atan2(2 * h, n), Steps(drop)) * 10) / 10;
+            }
+            m_x += n + 1;
+        } else if (type == "gap") {
+            // A pit with a fail volume at its bottom, since there is no kill height below a lane. The far side may
+            // lie higher or lower ("land").
+            const float depth = number("depth", 6), land = number("land");
+            Point(m_x, m_y - depth);
+            Point(m_x + n, m_y - depth);
+            Point(m_x + n, m_y + land);
+            m_plan.placements.push_back(
+                {fmt::format("trigger/fail_{}", int(n)), {Steps(m_x + n / 2), Steps(m_y - depth), 0}});
+            if (segment.Find("spot")) {
+                // The take-off is the run-up to the edge.
+                SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x - 2), Steps(m_y + 1.5f), 0},
+                                      {Steps(6), Steps(4), 3});
+                spot.airTime = std::round(FlightTime(0, Steps(-land)) * 10) / 10;
+            }
+            m_x += n;
+            m_y += land;
+        } else if (type == "box") {
+            // A raised box with a ramp up and a ramp down.
+            const float ramp = number("ramp", 3);
+            Point(m_x + ramp, m_y + h);
+            Point(m_x + ramp + n, m_y + h);
+            Point(m_x + 2 * ramp + n, m_y);
+            if (segment.Find("spot")) {
+                SpotPlan& spot =
+                    Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp * 0.5f), Steps(m_y + h * 0.5f), 0},
+                         {Steps(ramp + 4), Steps(h + 4), 3});
+                spot.airTime = std::round(FlightTime(std::atan2(h, ramp), 0) * 10) / 10;
+            }
+            m_x += 2 * ramp + n;
+        } else if (type == "rail") {
+            // A rail above flat ground, from a step in to a step before the end.
+            const float height = number("height", 0.6f);
+            const float3 from{Steps(m_x + 1), Steps(m_y + height), 0}, to{Steps(m_x + n - 1), Steps(m_y + height), 0};
+            m_plan.rails.push_back({float2(from), float2(to)});
+            m_plan.placements.push_back({fmt::format("spot/rail_{}", int(n - 2)), from});
+            if (segment.Find("spot")) {
+                Spot(Scrimlands::SpotType::GRIND, segment, (from + to) * 0.5f, {Steps(n), Steps(4), 3}).templateName =
+                    fmt::format("spot_grind_{}_{}", segment["spot"].AsString(), int(n));
+            }
+            m_x += n;
+            Point(m_x, m_y);
+        } else if (type == "wall") {
+            // A thin wall on flat ground, which a runner vaults.
+            const float height = number("height", 2);
+            const float at = m_x + n * 0.5f;
+            m_plan.walls.push_back({{Steps(at) - 0.25f, Steps(m_y)}, {Steps(at) + 0.25f, Steps(m_y + height)}});
+            m_plan.placements.push_back({fmt::format("prop/wall_{}", int(height * 10)), {Steps(at), Steps(m_y), 0}});
+            if (segment.Find("spot")) {
+                Spot(Scrimlands::SpotType::VAULT, segment, {Steps(at - 2), Steps(m_y + 1), 0}, {Steps(7), Steps(4), 3})
+                    .templateName = fmt::format("spot_vault_{}", segment["spot"].AsString());
+            }
+            m_x += n;
+            Point(m_x, m_y);
+        } else if (type == "structure") {
+            // A solid of square corners on the ground, such as a building's upper storey.
+            const float top = number("top");
+            m_plan.solids.push_back(
+                {{Steps(m_x), Steps(m_y - 1)}, {Steps(m_x + n), Steps(m_y + top)}, m_plan.sport->structure});
+        } else if (type == "start" || type == "goal") {
+            const float3 at{Steps(m_x), Steps(m_y), 0};
+            (type == "start" ? m_plan.start : m_plan.goal) = at;
+            m_plan.placements.push_back({type == "start" ? "spot/level_start" : "spot/level_end", at});
+        } else if (type == "ftue") {
+            m_plan.placements.push_back({"trigger/ftue_" + segment["id"].AsString(), {Steps(m_x), Steps(m_y), 0}});
+        } else {
+            throw FormatError(fmt::format("{}: there is no segment \"{}\"", m_plan.id, type));
+        }
+        for (SpotPlan& spot : m_plan.spots) {
+            if (spot.templateName.empty() && spot.type == Scrimlands::SpotType::AIR) {
+                spot.templateName = AirTemplate(spot.style, spot.airTime);
+            }
+        }
+    }
+
+    const Json& m_source;
+    BlockPlan m_plan;
+    float m_x = 0, m_y = 0;
+};
+
+// Templates.
+
+ObjectDescription TriggerChild(ObjectDescription object, float3 center, float3 size, uint32_t layer) {
+    object.AddChild("trigger").Add(engine::BoxColliderDescription{
+        .geometry = {.center = center, .size = size},
+        .filter = {.belongsTo = layer, .collidesWith = PLAYER_LAYER},
+        .material = {.collisionResponse = engine::CollisionResponse::RAISE_TRIGGER_EVENTS}});
+    return object;
+}
+
+Json SpotFields(const SpotPlan& spot) {
+    return Json::Members{{"type", std::string(engine::EnumName(spot.type))},
+                         {"style", ToUpper(spot.style)},
+                         {"slotCount", spot.slots},
+                         {"airTime", spot.airTime},
+                         {"grindType", "BOTH"}};
+}
+
+ObjectDescription SpotTemplate(const SpotPlan& spot) {
+    ObjectDescription object{.name = spot.templateName};
+    object.Add(std::string(Scrimlands::SpotDescription::TYPE), SpotFields(spot).AsObject());
+    // The trigger rises from the ground in front of the spot's point.
+    return TriggerChild(std::move(object), {0, 0, 0}, spot.size, SPOT_LAYER);
+}
+
+engine::MeshRendererDescription PropRenderer(const std::string& name) {
+    return {.mesh = fmt::format("{}{}.mesh", PROPS, name), .materials = {std::string(PROP_MATERIAL)}};
+}
+
+ObjectDescription RailTemplate(int steps) {
+    const float length = Steps(float(steps));
+    ObjectDescription rail{.name = fmt::format("rail_{}", steps)};
+    // The tag and the solid box on one entity: that is what the riders grind.
+    rail.Add(std::string(Scrimlands::GRIND_TAG_AUTHORING));
+    rail.Add(
+        engine::BoxColliderDescription{.geometry = {.center = {length / 2, -0.04f, 0}, .size = {length, 0.08f, 0.12f}},
+                                       .filter = {.belongsTo = STATIC_LAYER}});
+    rail.AddChild("mesh").Add(PropRenderer(rail.name));
+    return rail;
+}
+
+engine::MeshDescription RailMesh(int steps) {
+    const float length = Steps(float(steps));
+    MeshBuilder mesh;
+    mesh.SetColor(ParseColor("#c9ced6"));
+    mesh.Box({0, -0.08f, -0.05f}, {length, 0, 0.05f});
+    mesh.SetColor(ParseColor("#6b7280"));
+    for (float x = 0.15f; x < length; x += 1.6f) mesh.Box({x - 0.03f, -1.2f, -0.03f}, {x + 0.03f, -0.08f, 0.03f});
+    mesh.Box({length - 0.18f, -1.2f, -0.03f}, {length - 0.12f, -0.08f, 0.03f});
+    return mesh.Build();
+}
+
+ObjectDescription WallTemplate(int tenths) {
+    const float height = Steps(float(tenths) / 10);
+    ObjectDescription wall{.name = fmt::format("wall_{}", tenths)};
+    wall.Add(engine::BoxColliderDescription{.geometry = {.center = {0, height / 2, 0}, .size = {0.5f, height, 2.4f}},
+                                            .filter = {.belongsTo = STATIC_LAYER}});
+    wall.AddChild("mesh").Add(PropRenderer(wall.name));
+    return wall;
+}
+
+engine::MeshDescription WallMesh(int tenths) {
+    const float height = Steps(float(tenths) / 10);
+    MeshBuilder mesh;
+    mesh.SetColor(ParseColor("#b0685a"));
+    mesh.Box({-0.25f, 0, -1.2f}, {0.25f, height - 0.08f, 1.2f});
+    mesh.SetColor(ParseColor("#d9d4cc"));
+    mesh.Box({-0.29f, height - 0.08f, -1.25f}, {0.29f, height, 1.25f});
+    return mesh.Build();
+}
+
+// Props: scenery of coloured pieces, from `blocks/props.json`.
+
+engine::MeshDescription PropMesh(const Json& prop) {
+    MeshBuilder mesh;
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        mesh.SetColor(ParseColor(piece["color"].AsString()));
+        if (const Json* box = piece.Find("box")) {
+            mesh.Box(ToFloat3(box->AsArray().at(0)), ToFloat3(box->AsArray().at(1)));
+        } else if (const Json* tube = piece.Find("tube")) {
+            const auto& size = tube->AsArray().at(2).AsArray();
+            mesh.Tube(ToFloat3(tube->AsArray().at(0)), ToFloat3(tube->AsArray().at(1)),
+                      {float(size.at(0).AsNumber()), float(size.at(1).AsNumber())});
+        } else if (const Json* taper = piece.Find("taper")) {
+            // [base centre, bottom [x, z], top [x, z], height]
+            const auto& values = taper->AsArray();
+            const auto pair = [](const Json& json) {
+                return float2{float(json.AsArray().at(0).AsNumber()), float(json.AsArray().at(1).AsNumber())};
+            };
+            mesh.Taper(engine::TRS(ToFloat3(values.at(0)), {}), pair(values.at(1)), pair(values.at(2)),
+                       float(values.at(3).AsNumber()));
+        } else {
+            throw FormatError("a prop's piece is a box, a tube or a taper");
+        }
+    }
+    return mesh.Build();
+}
+
+ObjectDescription PropTemplate(const std::string& name, const Json& prop) {
+    ObjectDescription object{.name = name};
+    object.Add(PropRenderer(name));
+    if (const Json* solid = prop.Find("solid")) {
+        const auto& box = solid->AsArray();
+        const float3 min = ToFloat3(box.at(0)), max = ToFloat3(box.at(1));
+        object.AddChild("collider")
+            .Add(engine::BoxColliderDescription{.geometry = {.center = (min + max) * 0.5f, .size = max - min},
+                                                .filter = {.belongsTo = STATIC_LAYER}});
+    }
+    return object;
+}
+
+ObjectDescription SkyTemplate(const std::string& sky) {
+    ObjectDescription object{.name = "sky_" + sky};
+    object.Add(engine::MeshRendererDescription{.mesh = fmt::format("{}sky_{}.mesh", PROPS, sky),
+                                               .materials = {std::string(SKY_MATERIAL)},
+                                               .castShadows = false,
+                                               .receiveShadows = false});
+    return object;
+}
+
+/// A tile of distant scenery: bands and silhouettes far behind the lane, in the colours of the sport's sky.
+engine::MeshDescription SkyMesh(const Json& sky) {
+    MeshBuilder mesh;
+    const float z = float(sky["z"].AsNumber());
+    for (const Json& band : sky["shapes"].AsArray()) {
+        const auto& values = band.AsArray();
+        mesh.SetColor(ParseColor(values.at(0).AsString()));
+        const float x0 = float(values.at(1).AsNumber()), x1 = float(values.at(2).AsNumber());
+        const float y0 = float(values.at(3).AsNumber()), y1 = float(values.at(4).AsNumber());
+        const float depth = values.size() > 5 ? float(values.at(5).AsNumber()) : 0;
+        mesh.Box({x0, y0, z + depth}, {x1, y1, z + depth + 0.5f});
+    }
+    return mesh.Build();
+}
+
+// The level packages.
+
+Bytes WritePackage(Tolvex::LevelWriter& writer) {
+    return WriteZip(writer.Files());
+}
+
+/// The grid with the settings that the game gives the volume's layers.
+Tolvex::VoxelFeatureDescription Grid() {
+    Tolvex::VoxelFeatureDescription grid(std::string(VOLUME), engine::int3(CHUNK_SIZE), engine::int3(CHUNK_RESOLUTION),
+                                         LAYERS, Tolvex::VoxelFeatureDescription::SEAMLESS_OVERLAP);
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        grid.SetLayerDescription(layer, {.m_layer = layer,
+                                         .m_surface = 0.5f,
+                                         .m_colliderType = Tolvex::VoxelMeshColliderType::Full,
+                                         .m_hardEdgeMaterials = uint8_t(layer == HARD_LAYER ? 255 : 0)});
+    }
+    return grid;
+}
+
+Tolvex::LevelPlacement Place(const Placement& placement) {
+    return {.identifier = placement.name, .transform = {.position = placement.at}};
+}
+
+Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
+    Tolvex::TerrainSculptor sculptor(Grid());
+    std::vector<float2> outline = block.ground;
+    const float bottom = Steps(block.floor - 8);
+    outline.push_back({outline.back().x, bottom});
+    outline.push_back({outline.front().x, bottom});
+    sculptor.Add(TerrainShape::Profile(outline, NEAR_Z, FAR_Z), block.sport->ground);
+    for (const Solid& solid : block.solids) {
+        sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);
+    }
+    return sculptor;
+}
+
+Bytes BlockPackage(const BlockPlan& block) {
+    const Tolvex::TerrainSculptor sculptor = Sculpt(block);
+
+    Tolvex::LevelWriter writer(block.id);
+    writer.SetMetadata(Scrimlands::LevelFormat::SPORT, block.sport->name);
+    writer.SetMetadata(Scrimlands::LevelFormat::MIN_X, 0);
+    writer.SetMetadata(Scrimlands::LevelFormat::MIN_Y, 0);
+    writer.SetMetadata(Scrimlands::LevelFormat::MAX_X, block.lengthSteps);
+    writer.SetMetadata(Scrimlands::LevelFormat::MAX_Y, block.exitSteps);
+    std::vector<Tolvex::LevelPlacement> placements;
+    for (const Placement& placement : block.placements) placements.push_back(Place(placement));
+    for (const SpotPlan& spot : block.spots) placements.push_back(Place({"spot/" + spot.templateName, spot.at}));
+    writer.SetPlacements(Scrimlands::LevelFormat::SUB_LEVELS, {});
+    writer.SetPlacements(Scrimlands::LevelFormat::PREFABS, std::move(placements));
+    writer.SetPlacements(Scrimlands::LevelFormat::DECALS, {});
+    writer.SetTerrain(Scrimlands::LevelFormat::VOXELS, sculptor.Terrain());
+    return WritePackage(writer);
+}
+
+Scrimlands::LevelInfoResponseData BlockInfo(const BlockPlan& block) {
+    Scrimlands::LevelInfoResponseData info;
+    info.version = 1;
+    info.levelId = block.id;
+    info.levelType = "block";
+    info.lastModified = engine::FromUnixMilliseconds(1'767'225'600'000);
+    info.sports = {block.sport->name};
+    const auto marker = [](const char* type, float3 at) {
+        return Scrimlands::TrackPieceSpotData{type, at.x, at.y, "none", 0.0f, 0};
+    };
+    if (block.start) info.spots.push_back(marker("START", *block.start));
+    if (block.goal) info.spots.push_back(marker("GOAL", *block.goal));
+    for (const SpotPlan& spot : block.spots) {
+        info.spots.push_back(
+            {std::string(engine::EnumName(spot.type)), spot.at.x, spot.at.y, spot.style, 2.0f, spot.slots});
+    }
+    return info;
+}
+
+/// A side view: sky, the ground's profile with its outline, solids, rails, walls and the spots as dots.
+std::string Thumbnail(const BlockPlan& block, const Json& look) {
+    constexpr float WIDTH = 256, HEIGHT = 128;
+    const float length = Steps(float(block.lengthSteps));
+    float top = 3, low = Steps(block.floor);
+    for (const float2& p : block.ground) top = std::max(top, p.y + 2.5f);
+    for (const Solid& s : block.solids) top = std::max(top, s.max.y + 1.5f);
+    const float scale = std::min(WIDTH / length, HEIGHT / (top - low));
+    const auto X = [&](float x) { return (WIDTH - length * scale) / 2 + x * scale; };
+    const auto Y = [&](float y) { return HEIGHT - (y - low) * scale - (HEIGHT - (top - low) * scale) / 2; };
+    std::string svg = fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='128'><defs><linearGradient id='s' x1='0' y1='0' "
+        "x2='0' y2='1'><stop offset='0' stop-color='{}'/><stop offset='1' stop-color='{}'/></linearGradient></defs>"
+        "<rect width='256' height='128' fill='url(#s)'/>",
+        look["zenith"].AsString(), look["horizon"].AsString());
+    std::string points;
+    for (const float2& p : block.ground) points += fmt::format("{:.1f},{:.1f} ", X(p.x), Y(p.y));
+    points += fmt::format("{:.1f},{:.1f} {:.1f},{:.1f}", X(length), HEIGHT + 2, X(0), HEIGHT + 2);
+    svg += fmt::format("<polygon points='{}' fill='{}' stroke='#14161c' stroke-width='2'/>", points,
+                       block.sport->groundColor);
+    for (const Solid& s : block.solids) {
+        svg += fmt::format(
+            "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' stroke='#14161c' "
+            "stroke-width='2'/>",
+            X(s.min.x), Y(s.max.y), (s.max.x - s.min.x) * scale, (s.max.y - s.min.y) * scale,
+            look["structure"].AsString());
+    }
+    for (const auto& [from, to] : block.rails) {
+        svg += fmt::format(
+            "<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#14161c' stroke-width='4'/>"
+            "<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#c9ced6' stroke-width='2'/>",
+            X(from.x), Y(from.y), X(to.x), Y(to.y), X(from.x), Y(from.y), X(to.x), Y(to.y));
+    }
+    for (const auto& [min, max] : block.walls) {
+        svg += fmt::format(
+            "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='#b0685a' "
+            "stroke='#14161c' stroke-width='2'/>",
+            X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * scale);
+    }
+    const std::map<std::string, std::string> colors{
+        {"fresh", "#0CD4FF"}, {"wild", "#FF4FFD"}, {"dark", "#9A7FFF"}, {"none", "#ffffff"}};
+    for (const SpotPlan& spot : block.spots) {
+        svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='7' fill='{}' stroke='#14161c' stroke-width='2'/>",
+                           X(spot.at.x), Y(spot.at.y + 1.6f), colors.at(spot.style));
+    }
+    return svg + "</svg>";
+}
+
+// Tracks: three lanes of seven blocks, placed as the game places them.
+
+struct LaneBlock {
+    std::string id;
+    float2 entry, exit;
+};
+
+constexpr float LANE_ANCHOR = 90;
+
+float SnapToGrid(float c) {
+    return std::trunc(c / GRID_PITCH) * GRID_PITCH;
+}
+
+std::vector<float3> LanePositions(const std::vector<LaneBlock>& blocks, float3 offset) {
+    const float3 anchor{SnapToGrid(offset.x + LANE_ANCHOR), SnapToGrid(offset.y), SnapToGrid(offset.z)};
+    std::vector<float3> positions(blocks.size());
+    float3 point = anchor;
+    for (size_t i = 3; i < blocks.size(); ++i) {
+        const float3 left{blocks[i].entry, 0}, right{blocks[i].exit, 0};
+        positions[i] = point - left;
+        point = {point.x + right.x - left.x, point.y + right.y - left.y, point.z};
+    }
+    point = anchor;
+    for (int i = 2; i >= 0; --i) {
+        const float3 left{blocks[i].entry, 0}, right{blocks[i].exit, 0};
+        positions[i] = point - right;
+        point = {point.x - (right.x - left.x), point.y + (left.y - right.y), point.z};
+    }
+    return positions;
+}
+
+const std::vector<std::pair<std::string, float3>> LANE_OFFSETS{
+    {"FREERUN", {0, 26, 24}}, {"SKATE", {0, 6, 12}}, {"BMX", {0, 0, 0}}};
+
+}  // namespace
+
+BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::string& id) {
+    const Json* source = sportSource["blocks"].Find(id);
+    if (!source) throw FormatError(fmt::format("there is no block \"{}\"", id));
+    const auto found = std::ranges::find(SPORTS, sport, &SportStyle::lower);
+    if (found == SPORTS.end()) throw FormatError(fmt::format("there is no sport \"{}\"", sport));
+    const BlockPlan block = BlockLayout(id, *found, *source).Build();
+    BlockView view{
+        .terrain = Sculpt(block).Generate(), .ground = block.ground, .length = Steps(float(block.lengthSteps))};
+    for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
+    for (const SpotPlan& spot : block.spots) view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+    return view;
+}
+
+void PlanLevels(Step& step, CatalogPlan& catalog) {
+    const std::string propsText = step.Read("blocks/props.json");
+    const Json props = Json::Parse(propsText);
+    const std::string tracksText = step.Read("data/tracks.json");
+    const std::string piecesText = step.Read("data/pieces.json");
+    const Json tracks = Json::Parse(tracksText), pieces = Json::Parse(piecesText);
+
+    std::map<std::string, BlockPlan> blocks;
+    std::map<std::string, std::string> sources;
+    for (const SportStyle& sport : SPORTS) {
+        const std::string source = fmt::format("blocks/{}.json", sport.lower);
+        sources[sport.lower] = step.Read(source);
+        const Json json = Json::Parse(sources[sport.lower]);
+        for (const auto& [id, block] : json["blocks"].AsObject()) {
+            step.Check(id, [&] {
+                if (blocks.contains(id)) throw FormatError("is there twice");
+                blocks.emplace(id, BlockLayout(id, sport, block).Build());
+            });
+        }
+    }
+    // Each piece is built with the spots that the catalogue says it has.
+    for (const auto& [sport, list] : pieces.AsObject()) {
+        for (const Json& piece : list.AsArray()) {
+            const std::string& id = piece["id"].AsString();
+            step.Check(id, [&] {
+                const auto found = blocks.find(id);
+                if (found == blocks.end()) throw FormatError("has no block");
+                std::vector<std::string> built, listed;
+                for (const SpotPlan& spot : found->second.spots) {
+                    built.push_back(fmt::format("{} {}", engine::EnumName(spot.type), spot.style));
+                }
+                for (const Json& spot : piece["spots"].AsArray()) listed.push_back(spot.AsString());
+                if (built != listed) throw FormatError(fmt::format("is built with [{}]", Join(built, ", ")));
+            });
+        }
+    }
+
+    // The templates that the blocks place, and the meshes of the props.
+    std::map<std::string, ObjectDescription> templates;
+    std::map<std::string, engine::MeshDescription> meshes;
+    const auto addTemplate = [&](const std::string& collection, ObjectDescription object) {
+        const std::string name = object.name;
+        templates.emplace(collection + "/" + name, std::move(object));
+    };
+    addTemplate("spot",
+                ObjectDescription{.name = "level_start"}.Add(std::string(Scrimlands::LEVEL_START_TAG_AUTHORING)));
+    addTemplate("spot", ObjectDescription{.name = "level_end"}.Add(std::string(Scrimlands::LEVEL_END_TAG_AUTHORING)));
+    for (const char* id : {"hold_action", "release_action"}) {
+        ObjectDescription trigger{.name = fmt::format("ftue_{}", id)};
+        trigger.Add(std::string(Scrimlands::FtueTriggerDescription::TYPE), {{"id", id}});
+        addTemplate("trigger", TriggerChild(std::move(trigger), {0, 1.5f, 0}, {2.5f, 3, 3}, FTUE_LAYER));
+    }
+    for (const auto& [id, block] : blocks) {
+        for (const SpotPlan& spot : block.spots) {
+            if (!templates.contains("spot/" + spot.templateName)) addTemplate("spot", SpotTemplate(spot));
+        }
+        for (const Placement& placement : block.placements) {
+            if (templates.contains(placement.name)) continue;
+            const auto slash = placement.name.find('/');
+            const std::string collection = placement.name.substr(0, slash), name = placement.name.substr(slash + 1);
+            if (name.starts_with("rail_")) {
+                const int steps = std::stoi(name.substr(5));
+                addTemplate(collection, RailTemplate(steps));
+                meshes.emplace(name, RailMesh(steps));
+            } else if (name.starts_with("wall_")) {
+                const int tenths = std::stoi(name.substr(5));
+                addTemplate(collection, WallTemplate(tenths));
+                meshes.emplace(name, WallMesh(tenths));
+            } else if (name.starts_with("fail_")) {
+                const float width = Steps(float(std::stoi(name.substr(5))));
+                ObjectDescription fail{.name = name};
+                fail.Add(std::string(Scrimlands::FAIL_TRIGGER_TAG_AUTHORING));
+                addTemplate(collection, TriggerChild(std::move(fail), {0, 1.5f, 0}, {width + 1, 3, 6}, FAIL_LAYER));
+            }
+        }
+    }
+    for (const auto& [name, prop] : props["props"].AsObject()) {
+        addTemplate("prop", PropTemplate(name, prop));
+        meshes.emplace(name, PropMesh(prop));
+    }
+    for (const auto& [sky, look] : props["skies"].AsObject()) {
+        addTemplate("prop", SkyTemplate(sky));
+        meshes.emplace("sky_" + sky, SkyMesh(look));
+    }
+    for (const auto& [id, block] : blocks) {
+        for (const Placement& placement : block.placements) {
+            step.Check(id, [&] {
+                if (!templates.contains(placement.name))
+                    throw FormatError(fmt::format("places the unknown \"{}\"", placement.name));
+            });
+        }
+    }
+
+    std::vector<std::pair<std::string, Bytes>> assets;
+    for (const auto& [name, object] : templates) {
+        const auto slash = name.find('/');
+        const std::string address = fmt::format("{}{}/{}.prefab", PROPS, name.substr(0, slash), name.substr(slash + 1));
+        catalog.ReserveTemplate(name.substr(0, slash), address);
+        assets.emplace_back(address, ToBytes(engine::Write(object).ToString()));
+    }
+    for (const auto& [name, mesh] : meshes) {
+        const std::string address = fmt::format("{}{}.mesh", PROPS, name);
+        catalog.Reserve(address);
+        assets.emplace_back(address, mesh.Encode());
+    }
+    // The materials that the game draws the volume's layers with.
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        const std::string address =
+            fmt::format("RemoteAssets/GeneralAssets/VoxelLayerMaterials/Layer{}Material.mat", layer);
+        catalog.Reserve(address);
+        assets.emplace_back(
+            address,
+            ToBytes(
+                engine::Write(engine::MaterialDescription{.shader = std::string(Tolvex::TERRAIN_SHADER)}).ToString()));
+    }
+    for (const std::string_view material : {PROP_MATERIAL, SKY_MATERIAL}) {
+        catalog.Reserve(std::string(material));
+        engine::MaterialDescription description;
+        if (material == SKY_MATERIAL) description.shader = engine::shaders::UNLIT;
+        assets.emplace_back(std::string(material), ToBytes(engine::Write(description).ToString()));
+    }
+    step.Add("level templates", {propsText, sources["bmx"], sources["skate"], sources["freerun"]},
+             [assets](Output& output) {
+                 for (const auto& [address, bytes] : assets) CatalogPlan::Write(output, address, bytes);
+             });
+
+    // The blocks.
+    for (const auto& [id, block] : blocks) {
+        const std::string& source = sources[block.sport->lower];
+        step.Add("block " + id, {source, propsText},
+                 [id, block, look = props["skies"][block.sport->sky]](Output& output) {
+                     output.Add(fmt::format("{}{}.block", DOWNLOADS, id), BlockPackage(block));
+                     output.Add(fmt::format("{}{}.levelinfo", DOWNLOADS, id),
+                                ToBytes(engine::Write(BlockInfo(block)).ToString()));
+                     output.Add(fmt::format("{}{}.thumbnail.png", DOWNLOADS, id),
+                                Picture::FromSvg(Thumbnail(block, look)).ToPng());
+                 });
+    }
+
+    // The tracks.
+    for (const auto& [trackId, lanes] : tracks["tracks"].AsObject()) {
+        step.Check(trackId, [&] {
+            std::vector<Tolvex::LevelPlacement> placements;
+            std::vector<std::string> sublevels;
+            for (const auto& [sport, offset] : LANE_OFFSETS) {
+                const Json& lane = tracks["lanes"][sport];
+                std::vector<std::string> ids{lane["start"].AsString()};
+                for (const Json& piece : lanes[sport].AsArray()) ids.push_back(piece.AsString());
+                ids.push_back(lane["end"].AsString());
+                if (ids.size() != 7) throw FormatError(fmt::format("its {} lane has not seven blocks", sport));
+                std::vector<LaneBlock> laneBlocks;
+                for (const std::string& id : ids) {
+                    const auto found = blocks.find(id);
+                    if (found == blocks.end()) throw FormatError(fmt::format("names the unknown block \"{}\"", id));
+                    if (found->second.sport->name != sport)
+                        throw FormatError(fmt::format("puts {} in the {} lane", id, sport));
+                    if (std::ranges::find(sublevels, id) != sublevels.end())
+                        throw FormatError(fmt::format("has {} twice", id));
+                    laneBlocks.push_back(
+                        {id, {0, 0}, {Steps(float(found->second.lengthSteps)), Steps(float(found->second.exitSteps))}});
+                    sublevels.push_back(id);
+                }
+                const std::vector<float3> positions = LanePositions(laneBlocks, offset);
+                for (size_t i = 0; i < ids.size(); ++i) {
+                    placements.push_back(
+                        {.identifier = ids[i],
+                         .transform = {.position = positions[i]},
+                         .components = {std::make_shared<Tolvex::StoredComponentOf<Tolvex::SportIdComponent>>(
+                             Tolvex::SportIdComponent{sport})}});
+                }
+            }
+            step.Add("track " + trackId, {tracksText, sources["bmx"], sources["skate"], sources["freerun"]},
+                     [trackId, placements, sublevels](Output& output) {
+                         engine::TypeRegistry types;
+                         Tolvex::RegisterComponent<Tolvex::SportIdComponent>(types, "SportIdComponent");
+                         Tolvex::LevelWriter writer(trackId, std::move(types));
+                         writer.SetPlacements(Scrimlands::LevelFormat::SUB_LEVELS, placements);
+                         writer.SetPlacements(Scrimlands::LevelFormat::PREFABS, {});
+                         writer.SetPlacements(Scrimlands::LevelFormat::DECALS, {});
+                         writer.SetTerrain(Scrimlands::LevelFormat::VOXELS, Tolvex::VoxelFeatureData(Grid()));
+                         output.Add(fmt::format("{}{}.track", DOWNLOADS, trackId), WritePackage(writer));
+                         Scrimlands::LevelInfoResponseData info;
+                         info.version = 1;
+                         info.levelId = trackId;
+                         info.levelType = "track";
+                         info.lastModified = engine::FromUnixMilliseconds(1'767'225'600'000);
+                         info.sublevels = sublevels;
+                         info.sports = {"BMX", "SKATE", "FREERUN"};
+                         output.Add(fmt::format("{}{}.levelinfo", DOWNLOADS, trackId),
+                                    ToBytes(engine::Write(info).ToString()));
+                     });
+        });
+    }
+}
+
+}  // namespace Content
