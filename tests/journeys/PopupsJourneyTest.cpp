@@ -1,0 +1,172 @@
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "framework/app/App.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/mail/MailPanels.h"
+#include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/menus/mail/MailPopups.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "game/menus/shop/ShopPopups.h"
+#include "game/meta/mail/TXMailManager.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Tolvex::App;
+
+/// A new player at the home track, with the popups of the meta-game over it.
+class PopupJourney : public Journey {
+protected:
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+    }
+
+    Scrimlands::Backend::Account Stored() const {
+        const std::string id = App::AccountManager().PlayerId();
+        for (const auto& account : m_host.LocalBackend()->Accounts())
+            if (account.id == id) return account;
+        ADD_FAILURE() << "no stored account " << id;
+        return {};
+    }
+
+    /// Changes the stored account, then starts the game again so that it logs in with the change.
+    void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
+        const Game* before = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(Until(
+            [before] {
+                const Game* game = Game::TryInstance();
+                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+            },
+            300))
+            << Report();
+        m_driver.Step(5);
+    }
+
+    /// Whether the main menu is on, under any popups.
+    static bool InMainMenu() {
+        for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+            if (dynamic_cast<Scrimlands::NewMainMenuState*>(state)) return true;
+        return false;
+    }
+
+    template <class T>
+    T* Active() const {
+        return dynamic_cast<T*>(&App::RootState().ActiveState());
+    }
+
+    bool Until(const std::function<bool()>& condition, double seconds = 30) {
+        return m_driver.RunUntil(condition, seconds);
+    }
+};
+
+TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrantsIt) {
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
+    Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
+    EXPECT_EQ(mail.Mail().mailId, "welcome");
+    ASSERT_TRUE(mail.OpenUIA());
+    EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    const int gems = Game::PlayerData().Gems();
+
+    // The press goes through the layout's action, as a tap on its button would send it.
+    ASSERT_TRUE(mail.OpenUIA()->CallAction("claim"));
+    EXPECT_TRUE(mail.IsClaiming());
+    EXPECT_FALSE(mail.OpenUIA()->Parameters().m_claimVisible);
+    // Pressed again while the claim is on its way: nothing more is sent.
+    mail.OpenUIA()->CallAction("claim");
+    ASSERT_TRUE(Until([this] {
+        const auto& mails = Game::MailManager().GetMail();
+        return !mails.empty() && mails.front().claimed;
+    })) << Report();
+    EXPECT_EQ(Game::PlayerData().Gems(), gems + 100);
+    const auto account = Stored();
+    EXPECT_EQ(account.claimedMails, std::vector<std::string>{"welcome"});
+    if (Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>()) {
+        EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
+    }
+}
+
+TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].isTrialWon = true;
+        account.inventory.gems = 0;
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup& trials = *Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_EQ(trials.Steps().size(), 5u);
+    EXPECT_TRUE(trials.Steps()[0]->IsCurrent());
+    EXPECT_TRUE(trials.Steps()[0]->IsClaimable());
+    EXPECT_FALSE(trials.Steps()[1]->IsCurrent());
+
+    trials.claim();
+    ASSERT_TRUE(Until([sport] { return Game::SportManager().GetLevel(sport) == 2; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().careers[sport].level, 2);
+    // The next step waits half an hour.
+    const engine::DateTime opens = m_host.LocalBackend()->Now() + std::chrono::minutes(30);
+    EditAndRestart(
+        [sport, opens](Scrimlands::Backend::Account& account) { account.careers[sport].trialOpensAt = opens; });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup& next = *Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_EQ(next.Steps().size(), 5u);
+    EXPECT_TRUE(next.Steps()[1]->IsCurrent());
+    EXPECT_FALSE(next.Steps()[1]->IsClaimable());
+    ASSERT_TRUE(next.Steps()[1]->SelectionContent());
+    EXPECT_TRUE(next.Steps()[1]->SelectionContent()->Parameters().m_timerActive);
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
+
+    // Playing while the trial waits offers the skip; without gems the shop answers.
+    next.onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup& cooldown = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    ASSERT_GT(price, 0);
+    cooldown.onClickSkip();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(),
+              Scrimlands::RankTrialCooldownPopup::ShopLocation(sport));
+    EXPECT_FALSE(cooldown.IsSkipping());
+    Active<Scrimlands::OutOfResourcesPopup>()->Exit();
+    m_driver.Step(2);
+
+    // With the gems, one press sends one skip however often it is pressed.
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 1000; });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup& paid = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const int paidPrice = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    paid.onClickSkip();
+    EXPECT_TRUE(paid.IsSkipping());
+    paid.onClickSkip();
+    ASSERT_TRUE(Until([sport] {
+        const Scrimlands::Challenge* now = Game::SportManager().GetCurrentChallenge(sport);
+        return now && !now->IsOnTimer();
+    })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Stored().inventory.gems, 1000 - paidPrice);
+    EXPECT_EQ(Game::PlayerData().Gems(), 1000 - paidPrice);
+    // The skip enters the home track, so that the trial can be played.
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
