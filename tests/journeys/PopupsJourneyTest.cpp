@@ -3,15 +3,25 @@
 #include "framework/app/App.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/jams/JamPlayCards.h"
+#include "game/layouts/jams/LevelCard.h"
 #include "game/layouts/mail/MailPanels.h"
+#include "game/layouts/mentors/MentorContainers.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/menus/jams/JamListPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
+#include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/meta/jams/Jam.h"
+#include "game/meta/jams/JamManager.h"
 #include "game/meta/mail/TXMailManager.h"
+#include "game/meta/mentors/Mentor.h"
+#include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
@@ -63,9 +73,13 @@ protected:
         return false;
     }
 
+    /// The deepest open state of the type, under whatever else has opened over it.
     template <class T>
     T* Active() const {
-        return dynamic_cast<T*>(&App::RootState().ActiveState());
+        T* found = nullptr;
+        for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+            if (auto* match = dynamic_cast<T*>(state)) found = match;
+        return found;
     }
 
     bool Until(const std::function<bool()>& condition, double seconds = 30) {
@@ -166,6 +180,101 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     EXPECT_EQ(Game::PlayerData().Gems(), 1000 - paidPrice);
     // The skip enters the home track, so that the trial can be played.
     EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
+}
+
+TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
+    Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
+    // Claimed elsewhere meanwhile: the backend refuses the claim.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        account.claimedMails = {"welcome"};
+    });
+    const int gems = Game::PlayerData().Gems();
+    ASSERT_TRUE(mail.OpenUIA()->CallAction("claim"));
+    ASSERT_TRUE(Until([&mail] { return !mail.IsClaiming(); })) << Report();
+    EXPECT_FALSE(Game::MailManager().GetMail().front().claimed);
+    EXPECT_FALSE(mail.Mail().claimed);
+    EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_EQ(Game::PlayerData().Gems(), gems);
+}
+
+TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 10;
+        account.inventory.mentorTokens[sport] = 100;
+        account.inventory.streetCred = 100000;
+    });
+    // The main menu offers the unlock by itself.
+    ASSERT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    Scrimlands::MentorUnlockPopup& unlock = *Active<Scrimlands::MentorUnlockPopup>();
+    ASSERT_EQ(unlock.Cards().size(), 4u);
+    Scrimlands::MentorUnlockButtonUI* card = nullptr;
+    for (const auto& each : unlock.Cards())
+        if (each->GetMentor()->IsUnlockAvailable()) card = each.Get();
+    ASSERT_TRUE(card);
+    const std::string id = card->GetMentor()->m_mentorId;
+    card->onSelect();
+    EXPECT_EQ(unlock.SelectedButton(), card);
+    card->onChoose();
+    EXPECT_FALSE(unlock.Container()->BaseElement().Activity());
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorsPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>(), nullptr);
+    Scrimlands::MentorsPopup& page = *Active<Scrimlands::MentorsPopup>();
+    ASSERT_TRUE(page.ShownMentor());
+    EXPECT_EQ(page.ShownMentor()->m_mentorId, id);
+    EXPECT_EQ(Stored().inventory.mentors.at(id), 0);
+
+    // Level 0: the first step is the one to buy; the later ones are locked.
+    ASSERT_FALSE(page.Steps().empty());
+    EXPECT_TRUE(page.Steps()[0]->IsActive());
+    for (size_t i = 1; i < page.Steps().size(); ++i) EXPECT_FALSE(page.Steps()[i]->IsActive());
+    page.Steps()[0]->upgrade();
+    ASSERT_TRUE(Until([&id] { return Game::MentorsManager().GetMentorData(id)->m_level == 1; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().inventory.mentors.at(id), 1);
+    ASSERT_EQ(Active<Scrimlands::MentorsPopup>(), &page);
+    ASSERT_GT(page.Steps().size(), 1u);
+    EXPECT_FALSE(page.Steps()[0]->IsActive());
+    EXPECT_TRUE(page.Steps()[1]->IsActive());
+}
+
+TEST_F(PopupJourney, TheLeaguesLeadToTheJamSlotsWhichInviteToHostAndJoin) {
+    Game::Popups().OpenLeagueProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::LeagueProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::LeagueProgressionPopup& leagues = *Active<Scrimlands::LeagueProgressionPopup>();
+    EXPECT_EQ(leagues.BarButtons().size(), 6u);
+    EXPECT_EQ(leagues.Rewards().size(), 5u);
+    ASSERT_TRUE(leagues.SelectedLeagueButton());
+    EXPECT_EQ(leagues.SelectedLeagueButton()->GetLeague(), leagues.CurrentLeague());
+    // Another league's rewards, without the way to the jams.
+    leagues.onSelectLeague(*leagues.BarButtons().back());
+    EXPECT_EQ(leagues.SelectedLeagueButton(), leagues.BarButtons().back().Get());
+    EXPECT_EQ(leagues.Rewards().size(), 5u);
+
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    Scrimlands::JamListPopup& slots = *Active<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(slots.HostJamCard() && slots.JoinJamCard());
+    EXPECT_EQ(slots.HostJamCard()->GetJam(), nullptr);
+    EXPECT_EQ(slots.JoinJamCard()->GetJam(), nullptr);
+
+    // Without jams both slots invite, each at its own price; only the join slot is greyed.
+    ASSERT_TRUE(slots.JoinJamCard()->Content());
+    EXPECT_TRUE(slots.JoinJamCard()->Content()->Parameters().m_textsVisible);
+    EXPECT_TRUE(slots.JoinJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
+    EXPECT_FALSE(slots.HostJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
+}
+
+TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmptyFrame) {
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    EXPECT_FALSE(Active<Scrimlands::ShopPopup>()->PlacementUIs().empty());
+    Active<Scrimlands::ShopPopup>()->Exit();
+    Game::Popups().OpenOutOfResources("nowhere");
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
 }
 
 }  // namespace
