@@ -3,6 +3,7 @@
 #include "framework/app/App.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/jams/LevelCard.h"
 #include "game/layouts/mail/MailPanels.h"
@@ -17,6 +18,7 @@
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/mail/TXMailManager.h"
@@ -25,6 +27,8 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/runs/scoring/Trick.h"
+#include "game/runs/scoring/TrickManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -265,6 +269,41 @@ TEST_F(PopupJourney, TheLeaguesLeadToTheJamSlotsWhichInviteToHostAndJoin) {
     EXPECT_TRUE(slots.JoinJamCard()->Content()->Parameters().m_textsVisible);
     EXPECT_TRUE(slots.JoinJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
     EXPECT_FALSE(slots.HostJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
+}
+
+TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersAShortfall) {
+    const std::string id = "bmxAirTrickXUp";
+    EditAndRestart([&id](Scrimlands::Backend::Account& account) {
+        account.inventory.tricks[id] = 1;
+        account.inventory.trickCards[id] = 1000;
+        account.inventory.skillPoints = 0;
+    });
+    const Kandrel::Ptr<Scrimlands::Trick> trick = Game::TrickManager().GetTrick(id);
+    ASSERT_EQ(trick->GetLevel(), 1);
+    Game::Popups().OpenTrickUpgrade(trick, {});
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
+    Scrimlands::TrickUpgradePopup& upgrade = *Active<Scrimlands::TrickUpgradePopup>();
+    ASSERT_TRUE(upgrade.UpgradeButton());
+    // Enough cards and no skill points: the button is live, and leads to the shop.
+    EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    upgrade.UpgradeButton()->CallAction("button_action");
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(), "upgradeTrick");
+    Active<Scrimlands::OutOfResourcesPopup>()->Exit();
+    m_driver.Step(2);
+
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.skillPoints = 100000; });
+    const Kandrel::Ptr<Scrimlands::Trick> again = Game::TrickManager().GetTrick(id);
+    Game::Popups().OpenTrickUpgrade(again, {});
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
+    Scrimlands::TrickUpgradePopup& paid = *Active<Scrimlands::TrickUpgradePopup>();
+    paid.UpgradeButton()->CallAction("button_action");
+    // Pressed once: the button goes grey until the answer.
+    EXPECT_FALSE(paid.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    ASSERT_TRUE(Until([&again] { return again->GetLevel() == 2; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().inventory.tricks.at(id), 2);
+    EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
 }
 
 TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmptyFrame) {
