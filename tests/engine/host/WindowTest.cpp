@@ -95,6 +95,13 @@ TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
     EXPECT_GT(sky.b, sky.r + 60);
     EXPECT_TRUE(engine.RunUntil([&] { return Testing::IsNear(DisplayedPixel(200, 0), sky); }, PATIENCE));
 
+    Xdotool("key F11");
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.Screen().Size() == int2(640, 480); }, PATIENCE));
+    EXPECT_TRUE(engine.Screen().IsFullScreen());
+    Xdotool("key alt+Return");
+    EXPECT_TRUE(engine.RunUntil([&] { return !engine.Screen().IsFullScreen(); }, PATIENCE));
+    EXPECT_FALSE(input.GetKey(Key::ENTER).held);
+
     engine.Clipboard().SetText("copied");
     EXPECT_EQ(engine.Clipboard().Text(), "copied");
     EXPECT_EQ(log.Text(LogLevel::ERROR), "");
