@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -26,6 +28,24 @@ TEST(TimeTest, SkipsAndStallsMoveTheClocksButAreNotSimulated) {
 
     EXPECT_EQ(time.UtcNow() - start, FromSeconds(3605));
     EXPECT_FLOAT_EQ(time.DeltaTime(), Time::MAXIMUM_DELTA_TIME);
+}
+
+TEST(TimeTest, TheMachinesClockPacesFramesAndGameTimeKeepsUpWithIt) {
+    using namespace std::chrono;
+    Time time(false);
+    time.SetTargetFrameRate(50);
+    const auto start = steady_clock::now();
+    while (steady_clock::now() - start < milliseconds(600)) {
+        time.BeginFrame();
+        // A slow frame now and then, as a display that misses its refresh makes.
+        if (time.FrameCount() % 10 == 0) std::this_thread::sleep_for(milliseconds(35));
+        time.WaitForNextFrame();
+    }
+    const double seconds = duration<double>(steady_clock::now() - start).count();
+
+    EXPECT_NEAR(double(time.FrameCount()), 50 * seconds, 4);
+    EXPECT_NEAR(time.UnscaledTime(), seconds, 0.05);
+    EXPECT_NEAR(time.RealtimeSinceStartup(), seconds, 0.05);
 }
 
 }  // namespace
