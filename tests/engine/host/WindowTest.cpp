@@ -131,9 +131,10 @@ TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
     // Without a window manager, the test says what one would when the player minimises the window and brings it back.
     const std::string window = Output("xdotool search --name Scrimlands");
     ASSERT_FALSE(window.empty());
-    const int frames = engine.Time().FrameCount();
     Run("xprop -id " + window + " -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN");
     ASSERT_TRUE(FrameUntil(engine, [&] { return engine.Application().IsPaused(); }));
+    const int frames = engine.Time().FrameCount();
+    engine.Frames(5);
     EXPECT_EQ(engine.Time().FrameCount(), frames) << "a minimised game runs no frames";
     Run("xprop -id " + window + " -remove _NET_WM_STATE");
     ASSERT_TRUE(FrameUntil(engine, [&] { return !engine.Application().IsPaused(); }));
