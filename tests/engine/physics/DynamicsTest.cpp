@@ -190,6 +190,9 @@ TEST_F(DynamicsTest, AHookMayDropOrEditAContactBeforeItIsSolved) {
     EXPECT_NEAR(VelocityOf(bouncy).linear.y, 6, 0.2);
     std::set<Entity> touched;
     for (const CollisionEvent& event : Physics().CollisionEvents()) touched.insert(event.a.entity);
+    EXPECT_TRUE(std::ranges::is_sorted(Physics().CollisionEvents(), {}, [](const CollisionEvent& event) {
+        return event.a.body;
+    })) << "events come in the order of the moving bodies";
     EXPECT_EQ(touched, (std::set{plain, bouncy})) << "a dropped contact raises no event";
 
     Step(30);
