@@ -25,9 +25,11 @@ ALint StateOf(ALuint source) {
 }
 
 /// The library reads its log level on its first call. Its own complaints about a missing device would only repeat
-/// ours, so it stays quiet unless someone asked it to speak.
+/// ours, so it stays quiet unless someone asked it to speak. The environment is written once, as the first device
+/// opens.
 void QuietLibrary() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static const bool quiet = setenv("ALSOFT_LOGLEVEL", "0", 0) == 0;
+    (void)quiet;
 }
 
 }  // namespace
