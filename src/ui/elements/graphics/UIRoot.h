@@ -97,6 +97,8 @@ private:
     std::vector<Quad> m_freeQuads;
 
     std::vector<RenderBatch> m_batches;
+    // The elements of the tree being batched that have something to draw, in tree order, with their layers.
+    std::vector<std::pair<UIElement, int>> m_drawable;
     int64_t m_build = 0;
     bool m_sdfRequired = false;
     std::array<bool, LIMIT_COUNT> m_limitReported{};

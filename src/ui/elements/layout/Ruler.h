@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/elements/layout/Axle.h"
+#include "ui/elements/layout/RuleRecord.h"
 
 namespace Pravix {
 
@@ -37,6 +38,8 @@ public:
     Ruler& operator=(const Ruler&) = delete;
 
     virtual std::unique_ptr<Ruler> Clone() const = 0;
+    /// A copy made in `storage`; null when it does not fit there.
+    virtual Ruler* CloneInto(std::span<std::byte>) const { return nullptr; }
 
     virtual float EvaluateSize(float containerSize) const = 0;
     /// `offset` is where the container starts, measured from the parent's origin.
@@ -101,6 +104,9 @@ public:
 
     std::unique_ptr<Ruler> Clone() const override {
         return std::unique_ptr<Ruler>(new Self(static_cast<const Self&>(*this)));
+    }
+    Ruler* CloneInto(std::span<std::byte> storage) const override {
+        return CopyInPlace<Self, Ruler>(static_cast<const Self&>(*this), storage);
     }
 
 protected:
