@@ -189,15 +189,32 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
     }
     while (!m_drawable.empty()) {
         std::optional<int> next;
-        for (const auto& [element, layer] : m_drawable) {
+        for (size_t index = 0; index < m_drawable.size(); ++index) {
+            const auto& [element, layer] = m_drawable[index];
             if (layer > current && (!next || layer < *next)) next = layer;
             if (layer != current) continue;
+            ReadAhead(index);
             // What was batched before may have destroyed or hidden it.
             UIRect* rect = element.TryData();
             if (rect && rect->IsVisible() && rect->Handler()) BatchElement(*rect->Handler(), screen);
         }
         if (!next) break;
         current = *next;
+    }
+}
+
+void UIRoot::ReadAhead(size_t index) const {
+    // The tree is far larger than the cache, and each node has to wait for its own reads. So the nodes a few places
+    // ahead are asked for now, and those nearer also for their graphics, whose addresses have arrived by then.
+    constexpr size_t NODES_AHEAD = 6;
+    constexpr size_t GRAPHICS_AHEAD = 3;
+    if (index + NODES_AHEAD < m_drawable.size()) {
+        if (const UIRect* rect = m_drawable[index + NODES_AHEAD].first.TryData()) rect->Prefetch(sizeof(UIRect));
+    }
+    if (index + GRAPHICS_AHEAD < m_drawable.size()) {
+        if (const UIRect* rect = m_drawable[index + GRAPHICS_AHEAD].first.TryData()) {
+            for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
+        }
     }
 }
 

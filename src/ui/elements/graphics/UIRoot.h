@@ -75,6 +75,8 @@ private:
     void DropDestroyedElements();
     void ResetBatches();
     void BuildBatches(DepthHandler& first, const Viewport& screen);
+    /// Asks the memory for what the entries of `m_drawable` after `index` will read.
+    void ReadAhead(size_t index) const;
     void BatchElement(DepthHandler& handler, const Viewport& screen);
     void BatchGraphics(Graphics& graphics, const Viewport& viewport);
     void BatchMeshData(MeshData& meshData, ITexture* texture, IMaterial* material, const Viewport& viewport);

@@ -47,9 +47,10 @@ public:
     }
 
 private:
-    alignas(std::max_align_t) std::byte m_storage[CAPACITY];
+    // The pointer comes first, so that it shares a cache line with the start of the rule that it points to.
     Rule* m_rule = nullptr;
     bool m_inPlace = false;
+    alignas(std::max_align_t) std::byte m_storage[CAPACITY];
 };
 
 }  // namespace Pravix

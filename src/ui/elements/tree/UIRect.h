@@ -183,6 +183,12 @@ public:
     void SetRelativeDirty();
     bool IsDirty(Axle axle) const { return On(axle).sizeMarked || On(axle).positionMarked; }
 
+    /// Asks the memory for the first `bytes` of the node, which a walk is about to read.
+    void Prefetch(size_t bytes) const {
+        const auto* start = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
+    }
+
     // Evaluation (UIRectLayout.cpp)
 
     bool CanUpdate() const { return IsActiveInTree() && m_root; }
@@ -239,8 +245,10 @@ private:
     enum class Life : uint8_t { ALIVE, DYING, FREE };
 
     // Room for the usual kinds of ruler and layout within the node.
-    static constexpr size_t RULER_BYTES = 96;
+    static constexpr size_t RULER_BYTES = 80;
     static constexpr size_t LAYOUT_BYTES = 128;
+    // The start of a node, up to its axes: what marking reads.
+    static constexpr size_t MARKING_BYTES = 256;
 
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
@@ -361,6 +369,10 @@ private:
     UIRect* m_childFirst = nullptr;
     UIRect* m_childLast = nullptr;
     std::array<Axis, 2> m_axes;
+    // Then what an update of the matrices reads.
+    Matrices m_matrices;
+    std::unique_ptr<Pravix::Viewport> m_viewport;
+    std::vector<Ptr<Modifier>> m_modifiers;
     int m_childCount = 0;
     int m_hierarchyLevel = 0;
     Weak<UIRoot> m_root;
@@ -369,9 +381,6 @@ private:
 
     std::array<RuleRecord<Pravix::Ruler, RULER_BYTES>, 2> m_rulers;
     RuleRecord<Pravix::Layout, LAYOUT_BYTES> m_layout;
-    Matrices m_matrices;
-    std::unique_ptr<Pravix::Viewport> m_viewport;
-    std::vector<Ptr<Modifier>> m_modifiers;
 
     Pravix::InheritColor m_inheritsColor = Pravix::InheritColor::MULTIPLY;
     Kandrel::Color m_color{1, 1, 1, 1};

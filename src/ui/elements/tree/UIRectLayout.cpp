@@ -174,7 +174,11 @@ void UIRect::MarkSubtree(Axle axle) {
 
 void UIRect::MarkChildren(Axle axle) {
     if (std::exchange(On(axle).childrenMarked, true)) return;
-    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->MarkSubtree(axle);
+    // The next sibling is asked for before the walk goes down into this one, so that it waits the one read less.
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) {
+        if (child->m_siblingNext) child->m_siblingNext->Prefetch(MARKING_BYTES);
+        child->MarkSubtree(axle);
+    }
 }
 
 void UIRect::MarkOtherAxle(Axle axle) {
