@@ -50,6 +50,8 @@ public:
     virtual bool RelativeToContent() const { return false; }
     virtual bool RelativeToGraphics() const { return false; }
     virtual bool RelativeToOtherAxle() const { return false; }
+    /// True for a `Fill`, which a list gives a share of what the others leave.
+    virtual bool SharesRemainingRoom() const { return false; }
 
     /// The limits that are known without evaluating anything; 0 where there is none.
     virtual float RulerMinSize() const { return 0; }
