@@ -1,6 +1,8 @@
 // The game. Unless it is given a server, it starts the local backend inside itself, on a free port of this machine.
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "drive/host/GameHost.h"
 
@@ -19,6 +21,18 @@ std::optional<engine::int2> ParseSize(const std::string& text) {
     }
     if (width < 64 || height < 64 || width > 8192 || height > 8192) return std::nullopt;
     return engine::int2{width, height};
+}
+
+/// Keeps what the sound and graphics libraries print away from the terminal, which shows only the game's own errors.
+/// Answers where those go.
+FILE* QuietenLibraries() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal < 0 || nowhere < 0) return stderr;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    FILE* errors = fdopen(terminal, "w");
+    return errors ? errors : stderr;
 }
 
 }  // namespace
@@ -68,13 +82,14 @@ int main(int argc, char** argv) {
     options.platform = *platformName;
     options.dataFolder = dataFolder;
 
+    FILE* errors = options.verbose ? stderr : QuietenLibraries();
     try {
         Scrimlands::GameHost host(std::move(options));
         host.Start();
         host.Run();
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "scrimlands: {}\n", error.what());
+        fmt::print(errors, "scrimlands: {}\n", error.what());
         return 1;
     }
 }

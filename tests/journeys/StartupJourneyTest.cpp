@@ -3,9 +3,14 @@
 #include "engine/platform/local/StandIns.h"
 #include "framework/app/App.h"
 #include "framework/app/config/DeploymentSettings.h"
+#include "framework/app/managers/ConsentManager.h"
+#include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateManager.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
+#include "game/shell/consent/ZVCmpConsentManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 
@@ -73,6 +78,7 @@ TEST_F(PhoneJourney, RefusedConsentReachesNoServiceAndTheSignInLinksTheAccount) 
     m_driver.Tap("button_login");
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + Game::ZelvaneAuthManager().GetIdToken());
 
     engine::StandIns& services = Services();
     EXPECT_EQ(services.attribution.CountCalls("SetMeasurementConsent(true)"), 0);
@@ -90,13 +96,16 @@ TEST_F(PhoneJourney, LaterIsAskedOnceAndNeverAgain) {
     m_driver.Tap("button_later");
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_GE(Services().attribution.CountCalls("SetMeasurementConsent(true)"), 1);
+    EXPECT_FALSE(Game::Instance().GetLoginHeaders().contains("Authorization"));
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 0);  // no setting: chosen automatically
 
+    const Game* before = Game::TryInstance();
     App::Instance().Restart();
     ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
+        [&] {
             EXPECT_FALSE(m_driver.FindButton("button_later").has_value());
             const Game* game = Game::TryInstance();
-            return game && Game::RootState() && Game::RootState()->EnteredMainMenu();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
         },
         300))
         << Report();
@@ -134,6 +143,77 @@ TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     // The expired tokens are no longer offered to the backend.
     EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(PhoneJourney, DeletingTheAccountForgetsThePlayerEverywhere) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::optional<std::string> loginId = App::AccountManager().LoginId();
+    ASSERT_TRUE(loginId);
+
+    const Game* before = Game::TryInstance();
+    Game::Cmp().GDPRDeleteMeRequest();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return Game::TryInstance() && Game::TryInstance() != before; }, 60))
+        << Report();
+    m_driver.Step(2);
+    EXPECT_EQ(Services().attribution.CountCalls("ForgetMe"), 1);
+    EXPECT_GE(Services().ads.CountCalls("SetUserId(\"gdprDeleteMe\")"), 1);
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_FALSE(App::ConsentManager().GetToSAfterLoginConsent());
+    // The banner is asked again, since the saved answers are gone.
+    ASSERT_TRUE(AnswerBanner("REJECT")) << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+/// Hears the changes of sport.
+class SportListener : public Kandrel::Object {
+public:
+    void Changed(Scrimlands::Sport from, Scrimlands::Sport to) { changes.emplace_back(from, to); }
+    std::vector<std::pair<Scrimlands::Sport, Scrimlands::Sport>> changes;
+};
+
+TEST_F(Journey, ThePlayersPerformanceAndTutorialSettingsApplyAtTheNextLogin) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const auto listener = Kandrel::New<SportListener>();
+    Game::Instance().OnSportChanged.Add(listener.Get(), &SportListener::Changed);
+    const Scrimlands::Sport first = Game::SelectedSport();
+    const Scrimlands::Sport other =
+        first == Scrimlands::Sport::SKATE ? Scrimlands::Sport::FREERUN : Scrimlands::Sport::SKATE;
+    Game::Instance().ChangeSport(Scrimlands::Sport::NONE);
+    Game::Instance().ChangeSport(first);
+    Game::Instance().ChangeSport(other);
+    ASSERT_EQ(listener->changes.size(), 1u);
+    EXPECT_EQ(listener->changes[0], std::pair(first, other));
+    EXPECT_EQ(Game::SelectedSport(), other);
+    App::SettingsManager().SetSetting(std::string(Game::PERFORMANCE_KEY), 3);
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] { return Game::TryInstance() && Game::TryInstance() != before && App::IsLoginDone(); }, 120))
+        << Report();
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 1);
+    EXPECT_EQ(Game::Instance().LastSetFixedStepUpdatesPerFrame(), 1);
+    EXPECT_TRUE(Game::FTUEManager().IsDisabled(Scrimlands::Sport::BMX));
+    EXPECT_EQ(Game::SelectedSport(), other);  // kept on the device
 }
 
 }  // namespace

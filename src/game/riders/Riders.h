@@ -7,7 +7,7 @@ class World;
 
 namespace Scrimlands {
 
-/// Adds the three sports' systems, the cameras and the systems of "physics/RiderPhysics.h" to the application's world,
+/// Adds the sports' rider systems, the cameras and the systems of "physics/RiderPhysics.h" to the application's world,
 /// with riders reporting to the game's run.
 void AddRiderSystems(engine::World& world);
 /// The same systems, for a world whose `RiderRun` is put in by someone else.

@@ -8,6 +8,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
 #include "engine/platform/Measurement.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
 #include "framework/app/Log.h"
 #include "framework/app/RateManagers.h"
@@ -56,10 +57,13 @@
 #include "game/protocol/records/Inventory.h"
 #include "game/riders/GameplayInstanceTag.h"
 #include "game/riders/IPlayer.h"
+#include "game/riders/Riders.h"
 #include "game/riders/camera/CameraControllerSystem.h"
 #include "game/runs/PlayerInput.h"
+#include "game/runs/RunSystems.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/level/BlockManager.h"
+#include "game/runs/level/SpotAuthoring.h"
 #include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
@@ -212,7 +216,8 @@ void Game::OnInitialize() {
     Log::Info(CHANNEL, "Server: " + SERVER_URL());
     RegisterMessageTypes();
     RegisterGameDownloadHandlers();
-    m_voxelVolumeSystem = &App::World().GetOrCreateSystem<Tolvex::VoxelVolumeSystem>();
+    m_voxelVolumeSystem = &Tolvex::VoxelVolumeSystem::GetOrAdd(App::World());
+    AddGameplay();
     CreateGameManagers();
     DefineBadgeContexts();
     InstallLocaleFonts();
@@ -228,6 +233,15 @@ void Game::RegisterMessageTypes() {
     RegisterComponent<AirSpotData>(types, "AirSpotData");
     RegisterComponent<GrindSpotData>(types, "GrindSpotData");
     Scrimlands::RegisterMessageTypes(types);
+}
+
+void Game::AddGameplay() {
+    // Each world is new, after a restart too; a behaviour's name may be registered again.
+    engine::BehaviourRegistry& behaviours = engine::Engine::Current().Behaviours();
+    RegisterRiderBehaviours(behaviours);
+    RegisterLevelBehaviours(behaviours);
+    AddRiderSystems(App::World());
+    AddRunSystems(App::World());
 }
 
 void Game::RegisterGameDownloadHandlers() {

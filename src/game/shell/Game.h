@@ -179,6 +179,8 @@ public:
     /// The level last applied, and the one that the player's setting forces (0: automatic).
     int LastSetFixedStepUpdatesPerFrame() const { return m_lastSetFixedStepUpdatesPerFrame; }
     int ForcedFixedStepUpdatesPerFrame() const { return m_forcedFixedStepUpdatesPerFrame; }
+    /// Records the level that the player's setting forces, without changing the rate (0: automatic from now on).
+    void SetForcedFixedStepUpdatesPerFrame(int level) { m_forcedFixedStepUpdatesPerFrame = level; }
     /// Reads "TUTORIAL_KEY": the tutorial is off when it is set to anything but 1.
     void ApplyTutorialSetting();
 
@@ -222,6 +224,8 @@ private:
     // The stages of OnInitialize, in their order.
     void RegisterMessageTypes();
     void RegisterGameDownloadHandlers();
+    /// The riders' and the runs' systems in the new world, and the behaviours that their templates name.
+    void AddGameplay();
     void CreateGameManagers();
     void DefineBadgeContexts();
     void InstallLocaleFonts();

@@ -9,6 +9,8 @@
 #include "foundation/compression/Zip.h"
 #include "foundation/crypto/BaseEncodings.h"
 #include "framework/services/files/FileManager.h"
+#include "framework/services/files/Hashes.h"
+#include "framework/services/files/ZipUtils.h"
 #include "framework/services/mail/MailMessages.h"
 #include "framework/services/messages/MessageManager.h"
 #include "framework/services/progression/Progression.h"
@@ -85,11 +87,59 @@ TEST_F(LocalFiles, AKilledSaveLeavesTheOldOrTheNew) {
     }
 }
 
+TEST(FilePackage, TheRegisterKeepsTheFirstNameAndRefusesASecondCopyOfAFile) {
+    FilePackage::FileRegister fileRegister;
+    const engine::Guid first = engine::Guid::FromName("first"), second = engine::Guid::FromName("second");
+    fileRegister.metadata["kind"] = "notes";
+    fileRegister.RegisterIdentifier("note", first);
+    fileRegister.RegisterIdentifier("note", second);
+    EXPECT_EQ(fileRegister.identifiers.at("note"), first);
+    fileRegister.AddFile(first, {}).SetBytes(ToBytes("a"));
+    EXPECT_THROW(fileRegister.AddFile(first, {}), std::invalid_argument);
+    ASSERT_TRUE(fileRegister.GetFile(first));
+    EXPECT_TRUE(fileRegister.GetFile(first)->HasBytes());
+    EXPECT_FALSE(fileRegister.GetFile(second));
+    fileRegister.Clear();
+    EXPECT_TRUE(fileRegister.identifiers.empty() && fileRegister.files.empty());
+    EXPECT_EQ(fileRegister.metadata.size(), 1u);
+}
+
 TEST(ZipUtils, APayloadIsDeflatedTwice) {
     const Bytes archive = ZipUtils::Compress(AsBytes("ride"), "data");
     EXPECT_EQ(Inflate(ReadZip(archive).at(0).data), ToBytes("ride"));
     EXPECT_EQ(ZipUtils::Decompress(archive, "data"), ToBytes("ride"));
     EXPECT_FALSE(ZipUtils::Decompress(archive, "other"));
+}
+
+TEST(ZipUtils, TextsComeBackAndAFolderIsArchivedWithItsPaths) {
+    for (const std::string text : {"", "ride", "\xF0\x9F\x9A\xB2 far outside the basic plane"}) {
+        const Bytes compressed = ZipUtils::CompressString(text);
+        ASSERT_GE(compressed.size(), 2u);
+        EXPECT_EQ(compressed[0], 0x1F);
+        EXPECT_EQ(compressed[1], 0x8B);
+        EXPECT_EQ(ZipUtils::DecompressString(compressed), text);
+    }
+    Testing::TempFolder folder;
+    engine::WriteFile(folder / "tracks/a.txt", ToBytes("a"));
+    engine::WriteFile(folder / "tracks/sub/b.txt", ToBytes("b"));
+    std::vector<std::string> names;
+    for (const ZipEntry& entry : ReadZip(ZipUtils::ZipFolder(folder / "tracks").value())) names.push_back(entry.name);
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "sub/b.txt"}));
+    EXPECT_FALSE(ZipUtils::ZipFolder(folder / "missing"));
+}
+
+TEST(HashUtils, DigestsAreTheStandardOnesAndTheShuffleRepeats) {
+    EXPECT_EQ(HashUtils::Md5BytesToString({}), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(HashUtils::Md5BytesToBase64String({}), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(HashUtils::SHA256Sum("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const HashGenerator generator({.hpw = "abcdefghijklmnopqrstuvwxyz0", .fpw = "salt", .hpwSeed = 42});
+    const std::string shuffled = generator.Gpw("abcdefghijklmnopqrstuvwxyz0");
+    EXPECT_EQ(generator.Gpw("abcdefghijklmnopqrstuvwxyz0"), shuffled);
+    EXPECT_NE(shuffled, "abcdefghijklmnopqrstuvwxyz0");
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, std::string("abcdefghijklmnopqrstuvwxyz0")));
+    EXPECT_EQ(generator.SaltedBytes("key").size(), 32u);
+    EXPECT_EQ(generator.GenerateHash("x"), HashUtils::SHA256Sum("x" + shuffled));
 }
 
 TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {
@@ -103,7 +153,11 @@ TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {
     const auto entries = mail.GetValidEntryList();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1]->type, "button");
-    for (const auto& [seconds, age] : {std::pair{59, "now"}, {120, "2 minutes ago"}, {45 * 86400, "1 month ago"}}) {
+    for (const auto& [seconds, age] : {std::pair{59, "now"},
+                                       {120, "2 minutes ago"},
+                                       {45 * 86400, "1 month ago"},
+                                       {400 * 86400, "1 year ago"},
+                                       {3 * 3600, "3 hours ago"}}) {
         EXPECT_EQ(mail.GetHumanReadableTimestamp(mail.startTime + std::chrono::seconds(seconds)), age);
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/graphics/DebugDraw.h"
 #include "game/riders/GameplayInstanceTag.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerUtils.h"
@@ -123,6 +124,56 @@ TEST_F(RiderTest, AManagedRiderSystemRunsOnlyForItsSport) {
     active.playerEntity = body;
     Step(3);
     EXPECT_EQ(system.updates, 3);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST(CastDrawingTest, ACastIsDrawnWithItsEndsAndItsHit) {
+    engine::DebugDraw draw;
+    ColliderCast miss({0, 0, 0}, {4, 0, 0}, std::nullopt);
+    DebugDrawExtensions::CAST(draw, 0.2f, miss, {1, 0, 0, 1});
+    const size_t lines = draw.WorldLines().size(), discs = draw.WorldTriangles().size();
+    EXPECT_EQ(lines, 2u);
+    EXPECT_GT(discs, 0u);
+
+    ColliderCast hit({0, 0, 0}, {4, 0, 0}, engine::CastHit{.fraction = 0.5f, .position = {2.2f, 0, 0}});
+    DebugDrawExtensions::CAST(draw, 0.2f, hit, {1, 0, 0, 1});
+    EXPECT_EQ(draw.WorldLines().size(), lines + 2 + 4) << "the path and a cross of two lines";
+    EXPECT_EQ(draw.WorldTriangles().size(), 2 * discs + discs / 2);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(PlayerExtensionsTest, TheSpareHelpersSwitchCastAndMeasure) {
+    Velocity(*player).linear = {3, 4, 0};
+    EXPECT_FLOAT_EQ(PlayerExtensions::GetSpeed(*player), 5);
+
+    const float bodyY = Position(*player).y;
+    const ColliderCast box = PlayerExtensions::BoxCast(*player, 0.1f, {0, 1, 0}, {0, -4, 0});
+    ASSERT_TRUE(box.result);
+    EXPECT_NEAR(box.HitDistance(), bodyY + 1 - 0.1f, 1e-3f);
+    const ColliderCast sphere = PlayerUtils::SphereCast(0.1f, {0, 2, 0}, {0, -4, 0});
+    ASSERT_TRUE(sphere.result);
+    EXPECT_NEAR(sphere.HitDistance(), 1.9f, 1e-3f);
+
+    PlayerExtensions::Disable(*player);
+    EXPECT_TRUE(entities.Has<engine::Disabled>(player->PlayerEntity()));
+    EXPECT_FALSE(player->RigObject()->IsActiveSelf());
+    PlayerExtensions::Enable(*player);
+    EXPECT_FALSE(entities.Has<engine::Disabled>(player->PlayerEntity()));
+    EXPECT_TRUE(player->RigObject()->IsActiveSelf());
+
+    struct Marked {};
+    PlayerExtensions::AddComponent<Marked>(*player);
+    EXPECT_TRUE(entities.Has<Marked>(player->BmxRagdollEntity()));
 }
 
 }  // namespace

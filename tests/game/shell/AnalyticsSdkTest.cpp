@@ -7,7 +7,7 @@
 #include "support/engine/LoopbackServer.h"
 #include "support/engine/TestEngine.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 using engine::Json;
@@ -131,4 +131,4 @@ TEST(DevicePlatform, AnAndroidDeviceIsAPhoneByAspectSideOrDiagonal) {
 }
 
 }  // namespace
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -363,6 +363,8 @@ ObjectDescription MakeRagdoll(std::string name, const Skeleton& skeleton, const 
         object.Add(engine::PhysicsBodyDescription{
             .motion = engine::BodyMotion::DYNAMIC, .mass = body.mass, .linearDamping = 0.05f, .angularDamping = 0.2f});
         object.Add(engine::CapsuleColliderDescription{.geometry = body.capsule});
+        // Follows the rig's bone of its name until a bail, and leads it after.
+        object.Add("EntityLink");
         for (const auto& [bone, wheel] : wheels) {
             if (bone == body.bone)
                 object.AddChild(bone + "_wheel").Add(engine::SphereColliderDescription{.geometry = wheel});

@@ -331,7 +331,9 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
                 outcome = "finished";
                 return true;
             }
-            if (IsStateActive("FailureState")) {
+            const std::vector<std::string> ids = ActiveStateIds();
+            const auto failed = [](const std::string& id) { return id.find("FailureState") != std::string::npos; };
+            if (std::ranges::any_of(ids, failed)) {
                 outcome = "failed";
                 return true;
             }

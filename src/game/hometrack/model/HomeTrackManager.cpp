@@ -196,6 +196,11 @@ void HomeTrackManager::OnExitHomeTrackGameState() {
 // The model of the loaded track
 
 void HomeTrackManager::CreateTrackControl(Ptr<Level> level) {
+    if (!level) {
+        // A track that failed to load has no model; the run then rides whatever stands.
+        m_trackControl = nullptr;
+        return Log::Error("Track Control not created: no level");
+    }
     auto track = New<Scrimlands::TrackControl>(level);
     engine::EntityManager& entities = Ecs::Entities();
     for (const LaneLayout& layout : LANE_LAYOUTS) {

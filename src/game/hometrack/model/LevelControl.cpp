@@ -6,7 +6,6 @@
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/runs/level/Level.h"
-#include "game/shell/Game.h"
 
 namespace Scrimlands {
 
@@ -32,8 +31,8 @@ LevelControl::LevelControl(LaneControl& lane, engine::Entity levelEntity) : m_la
     if (const LevelIdentifier* identifier = entities.TryGet<LevelIdentifier>(levelEntity)) {
         m_blockId = identifier->value;
     }
-    if (Game::TryInstance()) {
-        const auto& pieces = Game::HomeTrackManager().GetTrackPieceConfigByBlockIdData();
+    if (const HomeTrackManager* manager = App::GetManager<HomeTrackManager>()) {
+        const auto& pieces = manager->GetTrackPieceConfigByBlockIdData();
         if (const auto piece = pieces.find(m_blockId); piece != pieces.end()) m_levelId = piece->second.id;
     }
     if (LevelManager* store = App::GetManager<LevelManager>(); store && !m_blockId.empty()) {

@@ -5,7 +5,6 @@
 #include "game/hometrack/model/LaneLayout.h"
 #include "game/runs/level/Level.h"
 #include "game/runs/scoring/TrickManager.h"
-#include "game/shell/Game.h"
 
 namespace Scrimlands {
 
@@ -60,7 +59,9 @@ DeckData TrackControl::GetDeck() const {
 }
 
 void TrackControl::SetDeck(const std::optional<DeckData>& deck) {
-    SetDeck(deck, Game::TrickManager());
+    const TrickManager* catalogue = App::GetManager<TrickManager>();
+    if (!catalogue) return Log::Error("SET DECK: no trick catalogue");
+    SetDeck(deck, *catalogue);
 }
 
 void TrackControl::SetDeck(const std::optional<DeckData>& deck, const TrickManager& catalogue) {

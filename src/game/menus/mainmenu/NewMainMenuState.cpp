@@ -9,6 +9,7 @@
 #include "game/layouts/shop/ZVButtonContentShopButtonUIA.h"
 #include "game/layouts/sports/SportSelection.h"
 #include "game/layouts/tutorial/ZVTutorialFingerUIA.h"
+#include "game/menus/customisation/CustomizeState.h"
 #include "game/menus/mainmenu/GameModeButtons.h"
 #include "game/menus/mainmenu/SportSelectionButtonUI.h"
 #include "game/menus/popups/PopupManager.h"
@@ -234,7 +235,7 @@ void NewMainMenuState::OfferAtMainMenu() {
 }
 
 void NewMainMenuState::enterCustomizationState() {
-    Log::Error("CustomizeState is not part of this build; nothing opens");
+    ChangeSubState(New<CustomizeState>());
 }
 
 // Camera and tutorial fingers

@@ -2,8 +2,21 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/states/StateTree.h"
+#include "game/menus/customisation/NameInputPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mail/MailPopups.h"
+#include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/menus/rating/RatingPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
+#include "game/menus/shop/ShopPopups.h"
+#include "game/menus/sports/SportSelectionPopups.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
@@ -11,6 +24,8 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/protocol/records/Inventory.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEStep.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -30,23 +45,34 @@ PopupManager::PopupManager()
     : PopupManager([] {
           if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
           if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
-      }) {}
+      }) {
+    // The tutorial, made before this manager, opens its popup steps as the menus' tutorial popup.
+    FTUE::SetPopupFactory([](const FTUEStep& step) -> Ptr<Tolvex::State> { return New<TutorialPopup>(step); });
+}
 
 // The popups of the other screens
 
-Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState>) {
-    return Unavailable<NameInputPopup>("NameInputPopup");
+Ptr<NameInputPopup> PopupManager::OpenNameInput(Then<ZvPopupState> _onCreate) {
+    Then<NameInputPopup> then;
+    if (_onCreate) then = [onCreate = std::move(_onCreate)](NameInputPopup& popup) { onCreate(popup); };
+    return Open(New<NameInputPopup>(), std::move(then));
 }
 
-Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)>) {
-    return Unavailable<SportSelectionPopup>("SportSelectionPopup");
+Ptr<SportSelectionPopup> PopupManager::OpenSportSelection(std::function<void(Sport)> _onSportSelected) {
+    auto popup = New<SportSelectionPopup>();
+    popup->StarterSportSelected = std::move(_onSportSelected);
+    return Open(popup);
 }
 
-Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup>) {
-    return Unavailable<RewardClaimPopup>("RewardClaimPopup");
+Ptr<RewardClaimPopup> PopupManager::OpenRewardClaim(Then<RewardClaimPopup> then) {
+    return Open(New<RewardClaimPopup>(), std::move(then));
 }
 
-void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>&, const AddResourceResponseData& _resources) {
+void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>& _popup, const AddResourceResponseData& _resources) {
+    if (_popup && !_popup->HasClosed()) {
+        _popup->Proceed(_resources);
+        return;
+    }
     Game::Instance().ApplyResources(&_resources);
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->GiveResources(_resources.addedResourceGroups);
 }
@@ -59,25 +85,27 @@ void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, Pur
     OpenPremiumPassOffer("seasonPath_purchase", std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure));
 }
 
-void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess, PurchaseFailure) {
-    if (!Game::Shop().GetFirstPlacementByLocation(_location)) return;
-    Unavailable<PremiumPassOfferPopup>("PremiumPassOfferPopup");
+void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess _onPurchaseSuccess,
+                                        PurchaseFailure _onPurchaseFailure) {
+    const PlacementResponseData* placement = Game::Shop().GetFirstPlacementByLocation(_location);
+    if (!placement) return;
+    Open(New<PremiumPassOfferPopup>(*placement, std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure)));
 }
 
 Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
-    return Unavailable<MailInboxPopup>("MailInboxPopup");
+    return Open<MailInboxPopup>();
 }
 
 Ptr<SettingsPopup> PopupManager::OpenSettings() {
-    return Unavailable<SettingsPopup>("SettingsPopup");
+    return Open<SettingsPopup>();
 }
 
 Ptr<FreerunDiscordPopup> PopupManager::OpenFreerunDiscordPopup() {
-    return Unavailable<FreerunDiscordPopup>("FreerunDiscordPopup");
+    return Open<FreerunDiscordPopup>();
 }
 
 Ptr<RatingPopup> PopupManager::OpenRatingPopup() {
-    return Unavailable<RatingPopup>("RatingPopup");
+    return Open<RatingPopup>();
 }
 
 void PopupManager::OpenMentors() {
@@ -92,39 +120,44 @@ void PopupManager::OpenMentors() {
     OpenMentors(mentors.GetMentorData(sport, TrickStyle::NONE));
 }
 
-void PopupManager::OpenMentors(const Mentor&) {
-    Unavailable<MentorsPopup>("MentorsPopup");
+void PopupManager::OpenMentors(const Mentor& _mentor) {
+    Mentor& mentor = const_cast<Mentor&>(_mentor);
+    if (auto* open = dynamic_cast<MentorsPopup*>(&App::RootState().ActiveState())) {
+        open->SelectMentor(mentor);
+        return;
+    }
+    Open(New<MentorsPopup>(mentor));
 }
 
-void PopupManager::OpenTrickUpgrade(const Ptr<Trick>&, Action) {
-    Unavailable<TrickUpgradePopup>("TrickUpgradePopup");
+void PopupManager::OpenTrickUpgrade(const Ptr<Trick>& _trick, Action _upgradeCallback) {
+    if (_trick) Open(New<TrickUpgradePopup>(_trick, std::move(_upgradeCallback)));
 }
 
-Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
-    return Unavailable<MentorUnlockPopup>("MentorUnlockPopup");
+Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport _sport) {
+    return Open(New<MentorUnlockPopup>(_sport));
 }
 
 Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
-    return Unavailable<RankProgressionPopup>("RankProgressionPopup");
+    return Open<RankProgressionPopup>();
 }
 
 Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
-    return Unavailable<LeagueProgressionPopup>("LeagueProgressionPopup");
+    return Open<LeagueProgressionPopup>();
 }
 
 Ptr<ShopPopup> PopupManager::OpenShop() {
-    return Unavailable<ShopPopup>("ShopPopup");
+    return Open<ShopPopup>();
 }
 
-Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string&) {
-    return Unavailable<OutOfResourcesPopup>("OutOfResourcesPopup");
+Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string& _location) {
+    return Open(New<OutOfResourcesPopup>(_location));
 }
 
 void PopupManager::OpenMainMenuOffer(const std::string& _location) {
     ShopManager& shop = Game::Shop();
     for (const PlacementResponseData* placement : shop.GetPlacementsByLocation(_location)) {
         if (placement && !shop.CheckIfPlacementIsEmptyOrOfferUniqueContentsAreOwned(*placement)) {
-            Unavailable<MainMenuOfferPopup>("MainMenuOfferPopup");
+            Open(New<MainMenuOfferPopup>(*placement));
             return;
         }
     }

@@ -60,7 +60,8 @@ public:
     static void startAnimation(const BmxRigReferences& rig, std::string_view state, float transitionDuration);
     void OnComboCompleted() {}
 
-    /// The tutorial triggers' step; without one, the triggers do nothing.
+    /// The tutorial triggers' step, in place of the `WheeledTutorial` singleton of the world. Without either, the
+    /// triggers do nothing.
     void SetTutorial(Ptr<WheeledTutorial> tutorial) { m_tutorial = std::move(tutorial); }
 
 protected:
@@ -76,6 +77,7 @@ private:
     void CheckFinishLine(Step& step) const;
     void ReadWheelContacts(Step& step) const;
     void RunTutorial(Step& step);
+    Ptr<WheeledTutorial> Tutorial(Step& step) const;
     void ReadGrindAndManual(Step& step) const;
     void MoveAlongGround(Step& step);
     void LeanAndPitch(Step& step) const;

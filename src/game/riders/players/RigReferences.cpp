@@ -86,7 +86,7 @@ void AnimationEventForwarder::Load(engine::Archive& archive) {
     archive("m_isGhost", m_isGhost);
 }
 
-void AnimationEventForwarder::OnClipEvent(const std::string& name) {
+void AnimationEventForwarder::HandleAnimationEvent(const std::string& name) {
     if (!m_isGhost) OnAnimationEvent.Raise(name);
 }
 

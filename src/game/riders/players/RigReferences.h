@@ -81,7 +81,9 @@ public:
     bool m_isGhost = false;
 
     void Load(engine::Archive& archive) override;
-    void OnClipEvent(const std::string& name) override;
+    /// Where the events of the rig's clips arrive.
+    void HandleAnimationEvent(const std::string& name);
+    void OnClipEvent(const std::string& name) override { HandleAnimationEvent(name); }
 };
 
 }  // namespace Scrimlands

@@ -48,6 +48,9 @@ public:
     float Length() const { return m_content.length; }
     void IncrementLength(float delta) { m_content.length += delta; }
     void Clear();
+    /// Marks the recording as done with; it holds nothing else to free.
+    void Dispose() { m_disposed = true; }
+    bool IsDisposed() const { return m_disposed; }
 
     int EventCount() const { return int(m_content.events.size() / 2); }
     int GetEventKey(int i) const { return m_content.events.at(2 * i); }
@@ -102,6 +105,7 @@ private:
     bool HasParameter(int key, int index) const;
 
     Content m_content;
+    bool m_disposed = false;
 };
 
 }  // namespace Scrimlands

@@ -86,7 +86,7 @@ void GameplayRun::CreatePlayer() {
     const CameraTarget camera = Ecs::GetSingletonData<CameraTarget>();
     m_course = Context().GetCourse();
     const Sport sport = Context().SelectedSport() == Sport::NONE ? Sport::BMX : Context().SelectedSport();
-    m_player = Scrimlands::CreatePlayer(sport, m_course.start, false);
+    m_player = Context().CreateRider(sport, m_course.start);
     if (auto* state = Ecs::Entities().TryGet<PlayerSystemState>(m_player->PlayerEntity())) {
         state->waitForGroundContactBeforeFinishing = m_course.needsGroundContact;
     }

@@ -6,6 +6,7 @@
 namespace Scrimlands {
 
 class GhostRecorder;
+class IPlayer;
 class Spot;
 
 /// What a run needs to know of the player and the track. A test or a tool supplies its own, to ride without a game.
@@ -31,6 +32,8 @@ public:
     virtual Tricks GetRotation(TrickType type) const = 0;
 
     virtual Course GetCourse() = 0;
+    /// The rider of a run, standing at a point: by default the sport's own.
+    virtual Ptr<IPlayer> CreateRider(Sport sport, float3 position);
     /// The lane's air, vault or grind spot of an entity, or null.
     virtual const Spot* FindSpot(SpotType type, engine::Entity entity) const = 0;
     /// The `SpotIndex` of a spot's entity, or -1 for the null entity or one without it.

@@ -5,6 +5,7 @@
 #include "framework/app/entities/Ecs.h"
 #include "framework/services/messages/MessageManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
+#include "game/riders/IPlayer.h"
 #include "game/riders/SpotAirtimeMessage.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/BoostData.h"
@@ -57,6 +58,10 @@ int RunContext::SpotIndexOf(engine::Entity entity) const {
     if (!entity || !App::TryInstance()) return -1;
     const SpotIndex* index = Ecs::Entities().TryGet<SpotIndex>(entity);
     return index ? index->value : -1;
+}
+
+Ptr<IPlayer> RunContext::CreateRider(Sport sport, float3 position) {
+    return CreatePlayer(sport, position, false);
 }
 
 // The moves in progress

@@ -7,7 +7,6 @@
 #include "framework/app/Log.h"
 #include "framework/app/managers/ConsentManager.h"
 #include "game/meta/player/PlayerDataManager.h"
-#include "game/shell/Game.h"
 #include "game/shell/routes/Routes.h"
 
 namespace Scrimlands {
@@ -65,8 +64,10 @@ bool ExternalNotificationManager::HasAllowedNotifications() const {
 
 void ExternalNotificationManager::OnTokenReceived(const std::string& token) {
     Log::Info(CHANNEL, "Received a registration token");
-    if (!App::IsLoginDone()) return;
-    const std::vector<std::string>& known = Game::PlayerData().PushNotificationTokens();
+    // Without the player's list of tokens, which the login brings, there is nothing to compare with.
+    const auto* playerData = App::GetManager<PlayerDataManager>();
+    if (!App::IsLoginDone() || !playerData) return;
+    const std::vector<std::string>& known = playerData->PushNotificationTokens();
     const auto has = [&](const std::vector<std::string>& tokens) {
         return std::ranges::find(tokens, token) != tokens.end();
     };

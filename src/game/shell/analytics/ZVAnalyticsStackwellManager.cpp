@@ -14,7 +14,7 @@ constexpr int LOG_HISTORY = 15;
 }  // namespace
 
 ZVAnalyticsStackwellManager::ZVAnalyticsStackwellManager(std::string configUrl)
-    : m_configUrl(std::move(configUrl)), m_platform(Stackwell::PayloadFactory::DefineDevicePlatform()) {}
+    : m_configUrl(std::move(configUrl)), m_platform(ZVSW::PayloadFactory::DefineDevicePlatform()) {}
 
 bool ZVAnalyticsStackwellManager::InitWithConsent(bool consent) {
     m_hasConsent = consent;
@@ -23,8 +23,8 @@ bool ZVAnalyticsStackwellManager::InitWithConsent(bool consent) {
 
 bool ZVAnalyticsStackwellManager::EnsureInitialization() {
     if (m_isInitialized || m_configUrl.empty()) return m_isInitialized;
-    Stackwell::AnalyticsAPI::GetInstance().Initialize(m_configUrl, "", "unspecified", Stackwell::LogLevel::NONE,
-                                                      LOG_HISTORY, m_platform);
+    ZVSW::AnalyticsAPI::GetInstance().Initialize(m_configUrl, "", "unspecified", ZVSW::LogLevel::NONE, LOG_HISTORY,
+                                                 m_platform);
     App::AnalyticsManager().EventCreated.Add(this, &ZVAnalyticsStackwellManager::OnAnalyticsEventCreated);
     return m_isInitialized = true;
 }
@@ -43,7 +43,7 @@ void ZVAnalyticsStackwellManager::SendScreenEvent(const std::string& screenName)
         fmt::format("{}|{}|{}{}", m_platform, pageId, ToUpper(pageId.substr(0, 1)), pageId.substr(1));
     const std::string locale = App::LocalizationManager().GetCurrentLocale();
     const std::string language = locale.empty() ? "en" : locale.substr(0, locale.find('-'));
-    Stackwell::AnalyticsAPI::GetInstance().Screen(
+    ZVSW::AnalyticsAPI::GetInstance().Screen(
         pageId, {{"page_name", pageName}, {"page_view_id", pageName}, {"zv_language", language}});
 }
 

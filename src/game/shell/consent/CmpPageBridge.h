@@ -25,6 +25,8 @@ public:
     Event<> CMUI_OnClose;
     Event<> CMUI_OnShowingBanner;
     Event<> CMUI_OnShowingOther;
+    /// For a link in a page that the game should follow; the pages open theirs themselves, so nothing raises it.
+    Event<> CMUI_ClickedOnURL;
 
 private:
     class Command;

@@ -14,6 +14,8 @@ public:
     /// Replaces the pages with the shipped ones.
     void CopyPages() const;
     std::string UrlOf(std::string_view page) const;
+    /// The folder of the pages and data files: "CMP" in the player's folder.
+    const std::filesystem::path& CMPDATAFOLDER() const { return m_folder; }
 
     /// Each writes its data under a new name, which a web view cannot have cached, and points the pages at it.
     void WriteBannerData(engine::Json data) const;

@@ -78,18 +78,30 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
     LoadWebView();
     m_sdk.SetDarkMode(false);
     m_sdk.OnEvent.Remove(this);
-    m_sdk.OnEvent.Add(this, &CustomCmpContentViewController::OnSdkEvent);
+    m_sdk.OnEvent.Add(this, &CustomCmpContentViewController::SDK_Event_Handler);
     ReloadSDKWithNewKeys();
 }
 
 void CustomCmpContentViewController::LoadWebView() {
     m_bridge = New<CmpPageBridge>(m_sdk);
-    m_bridge->CMUI_OnShowingBanner.Add(this, [this] { AdjustTopMargin("full"); });
-    m_bridge->CMUI_OnShowingOther.Add(this, [this] { AdjustTopMargin("full"); });
-    m_bridge->CMUI_OnClose.Add(this, [this] {
-        m_userActionTaken = true;
-        AdjustTopMargin("empty");
-    });
+    m_bridge->CMUI_OnShowingBanner.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingBanner);
+    m_bridge->CMUI_OnShowingOther.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingOther);
+    m_bridge->CMUI_OnClose.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnClose);
+    m_bridge->CMUI_ClickedOnURL.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_ClickedOnURL);
+    CMUI_DataIsReady.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_DataIsReady);
+}
+
+void CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingBanner() {
+    AdjustTopMargin("full");
+}
+
+void CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingOther() {
+    AdjustTopMargin("full");
+}
+
+void CustomCmpContentViewController::CmpContentViewer_CMUI_OnClose() {
+    m_userActionTaken = true;
+    AdjustTopMargin("empty");
 }
 
 void CustomCmpContentViewController::ReloadSDKWithNewKeys() {
@@ -108,7 +120,7 @@ void CustomCmpContentViewController::Fail(const std::string& error) {
     if (const Action onError = m_onLoadError) onError();
 }
 
-void CustomCmpContentViewController::OnSdkEvent(engine::ConsentEvent kind, const engine::Json& properties) {
+void CustomCmpContentViewController::SDK_Event_Handler(engine::ConsentEvent kind, const engine::Json& properties) {
     using enum engine::ConsentEvent;
     try {
         switch (kind) {

@@ -80,9 +80,15 @@ public:
 
 private:
     void LoadWebView();
+    // What the dialog's own events lead to.
+    void CmpContentViewer_CMUI_OnShowingBanner();
+    void CmpContentViewer_CMUI_OnShowingOther();
+    void CmpContentViewer_CMUI_OnClose();
+    void CmpContentViewer_CMUI_ClickedOnURL() {}
+    void CmpContentViewer_CMUI_DataIsReady() {}
     void LoadPage(std::string_view page);
     void Fail(const std::string& error);
-    void OnSdkEvent(engine::ConsentEvent kind, const engine::Json& properties);
+    void SDK_Event_Handler(engine::ConsentEvent kind, const engine::Json& properties);
     void OnBannerData();
     void OnConsentReport(const engine::Json& properties);
     void PrintLog();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/Application.h"
+#include "engine/math/Random.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/SystemServices.h"
 #include "engine/time/Time.h"
@@ -48,13 +49,18 @@ std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
 }
 
+/// One of `count`, from the engine's generator, so that a run with a seed shows the same pictures and tips.
+size_t PickIndex(size_t count) {
+    return static_cast<size_t>(engine::Engine::Current().Random().Range(0, static_cast<int>(count)));
+}
+
 void Show(UIElement element, bool shown) {
     if (!element.IsDestroyed()) element.SetActivity(shown);
 }
 
 }  // namespace
 
-StartupUIImpl::StartupUIImpl() : m_rng(std::random_device{}()) {
+StartupUIImpl::StartupUIImpl() {
     for (int i = 0; i < 10; ++i) {
         m_GenericTipLocIDs[i] = fmt::format("tip_generic_{}", i + 1);
         m_JamTipLocIDs[i] = fmt::format("tip_jam_{}", i + 1);
@@ -217,18 +223,17 @@ std::string StartupUIImpl::GetRandomTrickImage(Sport sport) {
         return m_currentTrickImage;
     }
     if (sport == Sport::NONE) {
-        sport =
-            m_availableTrickSports[std::uniform_int_distribution<size_t>(0, m_availableTrickSports.size() - 1)(m_rng)];
+        sport = m_availableTrickSports[PickIndex(m_availableTrickSports.size())];
     }
     const std::vector<std::string>& images = m_trickImages.at(sport);
-    m_currentTrickImage = images[std::uniform_int_distribution<size_t>(0, images.size() - 1)(m_rng)];
+    m_currentTrickImage = images[PickIndex(images.size())];
     m_prevTrickChangeTime = now;
     return m_currentTrickImage;
 }
 
 std::string StartupUIImpl::GetRandomTip(bool isJam) {
     const auto& tips = isJam ? m_JamTipLocIDs : m_GenericTipLocIDs;
-    return tips[std::uniform_int_distribution<size_t>(0, tips.size() - 1)(m_rng)];
+    return tips[PickIndex(tips.size())];
 }
 
 void StartupUIImpl::DisplayTips(bool jamTip) {

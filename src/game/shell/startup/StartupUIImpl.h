@@ -1,7 +1,5 @@
 #pragma once
 
-#include <random>
-
 #include "engine/time/DateTime.h"
 #include "framework/app/startup/IStartupUI.h"
 #include "game/protocol/Enums.h"
@@ -100,7 +98,6 @@ private:
     std::optional<engine::DateTime> m_prevTipChangeTime;
     std::optional<engine::DateTime> m_prevTrickChangeTime;
     bool m_firstLoad = true;
-    std::mt19937 m_rng;
 };
 
 }  // namespace Scrimlands

@@ -1,5 +1,6 @@
 #include "engine/entities/Component.h"
 #include "game/riders/PlayerUtils.h"
+#include "game/riders/WheeledTutorial.h"
 #include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/support/RiderTest.h"
 #include "game/runs/level/SpotComponents.h"
@@ -175,6 +176,42 @@ TEST_F(BmxMovesTest, ThePelvisCanBeCentredAndTheHeadBent) {
     BmxPlayerSystem::startAnimation(rig, "bmx_rig_ride", 0);
     rig.animator->Update(0.1f);
     EXPECT_EQ(rig.animator->CurrentState(), "bmx_rig_ride");
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+/// Holds the rider below a speed, as the tutorial's speed volumes do.
+class SpeedLimit : public WheeledTutorial {
+public:
+    TutorialSpeedLimit Step(PlayerSystemData&, WheeledPlayer&) override { return {.speed = 3, .limited = true}; }
+};
+
+TEST_F(BmxMovesTest, BrakesAndTheTutorialsLimitSlowTheRider) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(120);
+    const float cruising = Velocity(*player).linear.x;
+    Input().brake = 1;
+    Step(30);
+    EXPECT_LT(Velocity(*player).linear.x, cruising * 0.7f);
+    Input().brake = 0;
+    Tolvex::SetSingleton<WheeledTutorial>(entities, Ptr<WheeledTutorial>(New<SpeedLimit>()));
+    Step(240);
+    EXPECT_NEAR(Velocity(*player).linear.x, 3, 0.3f);
+}
+
+TEST_F(BmxMovesTest, RollingBackOnARailBails) {
+    AddGround({{-10, 0}, {20, 0}});
+    AddRail(-6, 6, 0.6f);
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0.6f, 0});
+    Step(3);
+    Velocity(*player).linear.x = -2;
+    for (int step = 0; step < 30 && !State(*player).failed; ++step) Step();
+    EXPECT_TRUE(State(*player).failed);
 }
 
 }  // namespace

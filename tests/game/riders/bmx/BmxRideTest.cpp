@@ -2,6 +2,7 @@
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/support/RiderTest.h"
+#include "game/runs/ghosts/GhostData.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -16,6 +17,10 @@ struct BmxRideTest : RiderTest {
 TEST_F(BmxRideTest, RollsOverSeparateMeshesWithBothWheelsDown) {
     AddGround({{-5, 0}, {150, 0}});
     const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step();
+    ASSERT_FALSE(run->events.empty());
+    EXPECT_EQ(run->events.front().key, GhostKeys::START_ANIMATION);
+    EXPECT_EQ(run->events.front().text, "main.bmx_rig_ride_pedal");
     Settle();
     for (int step = 0; step < 240; ++step) {
         Step();

@@ -1,10 +1,12 @@
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/scene/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/riders/players/BmxPlayer.h"
 #include "game/riders/players/RiderAppearance.h"
+#include "game/riders/players/SkatePlayer.h"
 #include "game/riders/support/RiderTest.h"
 
 namespace Scrimlands::Testing {
@@ -149,6 +151,34 @@ TEST_F(AppearanceTest, ARigWithoutModelsIsLeftAsItIs) {
     auto& bare = host.Scene().Create("bare");
     bare.CreateChild("rig_character");
     EXPECT_NO_THROW(BmxPlayer::UpdateVisuals(bare, nullptr));
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(AppearanceTest, TheBoardTakesOneMaterialAndShadersReachEverySkinnedModel) {
+    auto& board = rig.FindChild("rig_character")->CreateChild("prefab_skateboard_01");
+    for (const char* part : {"board", "wheels_back", "wheels_front"}) {
+        board.CreateChild(part).AddBehaviour<engine::MeshRenderer>().SetMaterials({Named("x"), Named("y")});
+    }
+    Wear(Slot::SPORT_EQUIPMENT, "", "deck_red");
+    const auto& references = rig.AddBehaviour<SkateRigReferences>();
+    SkatePlayer::UpdateVisuals(rig, references, nullptr);
+    for (const char* part : {"board", "wheels_back", "wheels_front"}) {
+        EXPECT_EQ(Materials(*board.FindChild(part)),
+                  std::vector<std::string>(2, "RemoteAssets/Models/Skateboads/deck_red"))
+            << part;
+    }
+
+    RiderAppearance::AddShader(rig, std::string(engine::shaders::UNLIT));
+    for (const char* model : {"hair_a", "shirt"}) {
+        for (const auto& material : Model(model).GetBehaviour<engine::Renderer>()->Materials()) {
+            EXPECT_EQ(&material->Shader(), engine::Shader::Find(engine::shaders::UNLIT)) << model;
+        }
+    }
 }
 
 }  // namespace

@@ -15,14 +15,16 @@ public:
     explicit FakePlayer(Scrimlands::Sport sport = Sport::BMX) : m_sport(sport) {}
 
     float3 position{};
+    /// A body in the world, for a run to drive; none by default.
+    engine::Entity body;
     quaternion rotation{1, 0, 0, 0};
     std::vector<int> appliedEvents;
     int destroyed = 0;
 
     float3 TrickIndicatorOffset() const override { return {}; }
     Scrimlands::Sport Sport() const override { return m_sport; }
-    engine::Entity RootEntity() const override { return {}; }
-    engine::Entity PlayerEntity() const override { return {}; }
+    engine::Entity RootEntity() const override { return body; }
+    engine::Entity PlayerEntity() const override { return body; }
     engine::Collider& PhysicsCollider() const override { throw InvalidOperationError("A fake has no collider"); }
     engine::SceneObject* RigObject() const override { return nullptr; }
     bool IsGhost() const override { return true; }

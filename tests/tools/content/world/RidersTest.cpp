@@ -121,7 +121,7 @@ public:
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
-         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder"}) {
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "EntityLink"}) {
         engine.Behaviours().Register<AnyBehaviour>(name);
     }
     engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
@@ -180,7 +180,7 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
-         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder"}) {
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "EntityLink"}) {
         engine.Behaviours().Register<AnyBehaviour>(name);
     }
     engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());

@@ -1,8 +1,9 @@
-// Builds what the game rides: the riders' rigs and clips, the blocks, the tracks, the sounds, and the catalog that
-// lists them.
+// Builds what the game rides and opens: the riders' rigs and clips, the blocks, the tracks, the sounds, the reward box,
+// and the catalog that lists them.
 
 #include "content/sounds/Sounds.h"
 #include "content/world/Levels.h"
+#include "content/world/Lootbox.h"
 #include "content/world/Rigs.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         Content::PlanRiders(step, catalog);
         Content::PlanLevels(step, catalog);
         Content::PlanSounds(step, catalog);
+        Content::PlanLootbox(step, catalog);
         catalog.PlanCatalog(step);
     });
 }

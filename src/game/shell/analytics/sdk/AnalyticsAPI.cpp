@@ -6,7 +6,7 @@
 #include "game/shell/analytics/sdk/ConfigurationHandler.h"
 #include "game/shell/analytics/sdk/ConsumerDispatcher.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 constexpr char LOG_NOT_INITIALIZED[] = "Stackwell not initialized. Call Initialize().";
@@ -133,4 +133,4 @@ std::vector<StackwellLog> AnalyticsAPI::GetLogsByType(LogType logType) {
     return m_logger.GetLogsByType(logType);
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -4,7 +4,7 @@
 #include "game/shell/analytics/sdk/Session.h"
 #include "game/shell/analytics/sdk/StackwellLogger.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 class ConsumerDispatcher;
 
@@ -66,4 +66,4 @@ private:
     std::unique_ptr<TrackEventDispatcher> m_eventDispatcher;  // last: its threads use the rest
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

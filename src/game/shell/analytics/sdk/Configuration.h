@@ -9,7 +9,7 @@ class Archive;
 
 // The document that the analytics service configures its clients with.
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 struct AppMeta {
     std::string appName;
@@ -81,4 +81,4 @@ struct Configuration {
     void Serialize(engine::Archive& archive);
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

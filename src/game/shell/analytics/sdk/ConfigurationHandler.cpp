@@ -7,7 +7,7 @@
 #include "game/shell/analytics/sdk/PayloadFactory.h"
 #include "game/shell/analytics/sdk/StackwellLogger.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 /// Objects merge member by member; anything else replaces what was there.
@@ -124,4 +124,4 @@ Configuration ConfigurationHandler::Sections() const {
     return {};
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

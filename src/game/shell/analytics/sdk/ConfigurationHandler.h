@@ -8,7 +8,7 @@ namespace engine {
 class WebRequest;
 }
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 class StackwellLogger;
 
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<const Configuration> m_published;
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -2,7 +2,7 @@
 
 #include "game/shell/analytics/sdk/StackwellLogger.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 constexpr float REQUEST_TIMEOUT_SECONDS = 100;
@@ -102,4 +102,4 @@ void ConsumerDispatcher::Wait(double seconds, std::stop_token stop) {
     }
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

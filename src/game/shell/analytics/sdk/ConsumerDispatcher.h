@@ -6,7 +6,7 @@
 #include "engine/web/Http.h"
 #include "game/shell/analytics/sdk/PayloadFactory.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 /// Sends events to one consumer from a thread of its own, one at a time and in order, retrying with growing waits.
 /// Destroying it gives up what is still queued, without waiting for the network.
@@ -51,4 +51,4 @@ private:
     std::jthread m_task;
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

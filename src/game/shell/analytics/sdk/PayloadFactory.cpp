@@ -10,7 +10,7 @@
 #include "game/shell/analytics/sdk/Session.h"
 #include "game/shell/analytics/sdk/StackwellLogger.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 using engine::Json;
@@ -157,4 +157,4 @@ std::string PayloadFactory::GenerateCurrentTimestamp() const {
     return text.insert(text.size() - 1, fmt::format(".{:03}0000", (now - second).count()));
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/shell/analytics/sdk/Configuration.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 class ConfigurationHandler;
 class Session;
@@ -83,4 +83,4 @@ private:
     std::string m_language;
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -6,7 +6,7 @@
 #include "foundation/text/Strings.h"
 #include "game/shell/analytics/sdk/StackwellLogger.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 namespace {
 
 constexpr char NEGATIVE_INACTIVITY[] = "[Session] Inactivity Time cannot be negative.";
@@ -112,4 +112,4 @@ void Session::GenerateNewSessionID() {
     SaveSessionID();
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

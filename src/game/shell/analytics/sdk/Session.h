@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/shell/analytics/sdk/Configuration.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 class StackwellLogger;
 
@@ -51,4 +51,4 @@ private:
     std::mt19937 m_random{std::random_device()()};
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/serialization/EnumNames.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 ENUM_NAMES(LogType, NONE, INFO, WARNING, ERROR, DEBUG)
 
@@ -58,4 +58,4 @@ void StackwellLogger::ClearLogs() {
     m_logHistory.clear();
 }
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

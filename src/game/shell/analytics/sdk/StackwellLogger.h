@@ -4,7 +4,7 @@
 
 #include "engine/time/Time.h"
 
-namespace Scrimlands::Stackwell {
+namespace Scrimlands::ZVSW {
 
 enum class LogType { NONE, INFO, WARNING, ERROR, DEBUG };
 enum class LogLevel { NONE, INFO, DEBUG };
@@ -48,4 +48,4 @@ private:
     bool m_isInitialized = false;
 };
 
-}  // namespace Scrimlands::Stackwell
+}  // namespace Scrimlands::ZVSW

@@ -1,0 +1,56 @@
+#include "game/menus/customisation/NameInputPopup.h"
+
+#include "framework/app/Log.h"
+#include "framework/app/utilities/NameGenerator.h"
+#include "game/layouts/popups/InputPopups.h"
+#include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/MenuTexts.h"
+#include "game/meta/mentors/MentorsOverlay.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/analytics/ZVAdjustManager.h"
+#include "ui/elements/controllers/InputField.h"
+
+namespace Scrimlands {
+
+NameInputPopup::NameInputPopup() : ZvPopupState(std::string(ANALYTICS_ID)) {}
+
+void NameInputPopup::OnEnter() {
+    ZvPopupState::OnEnter();
+    const PlayerDataManager& player = Game::PlayerData();
+    const std::string name = player.CanChangeName() ? Tolvex::NameGenerator::Generate() : player.Name();
+
+    m_content = New<NameChangePopupUIA>(UIA()->BaseElement());
+    m_content->SetParameterRandomizeName(Localized("randomize_name"));
+    m_content->SetParameterConfirmName(Localized("confirm_name"));
+    m_content->InputTextController().SetText(name);
+    m_content->SetAction("confirm_name", Bind(this, &NameInputPopup::Confirm));
+    m_content->SetAction("randomize_name", Bind(this, &NameInputPopup::Randomize));
+}
+
+void NameInputPopup::OnFocus() {
+    ZvPopupState::OnFocus();
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
+    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
+}
+
+void NameInputPopup::Randomize() {
+    if (m_content) m_content->InputTextController().SetText(Tolvex::NameGenerator::Generate());
+}
+
+void NameInputPopup::Confirm() {
+    if (!m_content || m_confirmed) return;
+    const std::string name = CleanName(m_content->InputTextController().GetValue());
+    if (!validateName(name)) {
+        Log::Error("TODO: Name is not valid, communicate to player that its not okay");
+        return;
+    }
+    // One request at a time: the field is gone until the server has answered.
+    m_confirmed = true;
+    m_content->BaseElement().SetActivity(false);
+    ZVAdjustManager::SendAdjustEvent(ZVAdjustManager::AdjustEvent::NAME_CONFIRMED);
+    Game::PlayerData().ChangeName(name, Bind(this, &NameInputPopup::Exit));
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/menus/popups/ZvPopupState.h"
+
+namespace Scrimlands {
+
+class NameChangePopupUIA;
+
+/// Lets the player choose the name that the server keeps for the account: a field prefilled with a name, a button that
+/// draws a random one and a button that confirms it. It closes once the server has stored the name.
+class NameInputPopup : public ZvPopupState {
+public:
+    static constexpr std::string_view ANALYTICS_ID = "NameInputPopup";
+    static constexpr size_t MIN_NAME_LENGTH = 3;
+    static constexpr size_t MAX_NAME_LENGTH = 16;
+
+    NameInputPopup();
+
+    /// Whether a name has 3 to 16 UTF-16 code units.
+    static bool validateName(std::string_view _name);
+    /// A typed or pasted name as it is sent: trimmed, and without line breaks or tabs inside.
+    static std::string CleanName(std::string_view _name);
+
+    /// Puts a new random name into the field.
+    void Randomize();
+    /// Sends the name in the field when it is valid; a refused name leaves the popup as it is.
+    void Confirm();
+    /// Null before entering.
+    NameChangePopupUIA* Content() const { return m_content.Get(); }
+
+protected:
+    void OnEnter() override;
+    void OnFocus() override;
+
+private:
+    Ptr<NameChangePopupUIA> m_content;
+    bool m_confirmed = false;
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,26 @@
+// The rules of a player name, apart from the popup so that anything can check a name.
+
+#include "foundation/text/Utf.h"
+#include "game/menus/customisation/NameInputPopup.h"
+
+namespace Scrimlands {
+
+bool NameInputPopup::validateName(std::string_view _name) {
+    const size_t length = Kandrel::Utf16Length(_name);
+    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH;
+}
+
+std::string NameInputPopup::CleanName(std::string_view _name) {
+    constexpr std::string_view SPACE = " \t\n\v\f\r";
+    const size_t first = _name.find_first_not_of(SPACE);
+    if (first == std::string_view::npos) return {};
+    const std::string_view trimmed = _name.substr(first, _name.find_last_not_of(SPACE) + 1 - first);
+    std::string name;
+    name.reserve(trimmed.size());
+    for (const char c : trimmed) {
+        if (c != '\n' && c != '\r' && c != '\t') name.push_back(c);
+    }
+    return name;
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,280 @@
+#include "game/menus/settings/SettingsPopup.h"
+
+#include "engine/serialization/Json.h"
+#include "framework/app/App.h"
+#include "framework/app/Log.h"
+#include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/managers/SettingsManager.h"
+#include "game/layouts/buttons/SettingsButtonContents.h"
+#include "game/layouts/buttons/TextButtonContents.h"
+#include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/settings/LanguageSelectionPopup.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/ads/ExternalNotificationManager.h"
+#include "game/shell/auth/ZelvaneAuthManager.h"
+#include "game/shell/consent/ZVCmpConsentManager.h"
+#include "game/shell/sound/FMODManager.h"
+
+namespace Scrimlands {
+
+namespace {
+
+constexpr std::string_view LANGUAGE_FONT = "fonts/language_names";
+constexpr std::string_view LINK_BACKGROUND = "787878";
+
+}  // namespace
+
+SettingsPopup::SettingsPopup() : ZvPopupState(std::string(ANALYTICS_ID)) {}
+
+// Building
+
+Ptr<ZVButtonContentSettingsItemUIA> SettingsPopup::buildRow(ZVButtonBaseUIA& button, const std::string& header,
+                                                            const std::string& clickKey, Action click) {
+    auto row = New<ZVButtonContentSettingsItemUIA>(button.ContentContainer());
+    row->ZVTextHeaderAutosize().SetParameterTextLocaId(header);
+    button.SetParameterButtonControllerEnabled(true);
+    button.SetParameterButtonAction(clickKey);
+    button.SetAction(clickKey, std::move(click));
+    return row;
+}
+
+Ptr<ZVButtonContentTextUIA> SettingsPopup::buildLinkRow(ZVButtonBaseUIA& button, const std::string& header,
+                                                        const std::string& clickKey, Action click) {
+    auto content = New<ZVButtonContentTextUIA>(button.ContentContainer());
+    content->SetParameterBackgroundColor(Color(LINK_BACKGROUND));
+    content->SetParameterFlashVisible(false);
+    content->ZVTextHeader().SetParameterTextLocaId(header);
+    content->ZVTextHeader().SetParameterTextFontColor(Color("FFFFFF"));
+    button.SetParameterButtonControllerEnabled(true);
+    button.SetParameterButtonAction(clickKey);
+    button.SetAction(clickKey, std::move(click));
+    return content;
+}
+
+void SettingsPopup::setDescription(ZVButtonContentSettingsItemUIA& row, const std::string& id) {
+    // Both the id and the text: an id without a translation shows as itself.
+    row.ZVTextDescription().SetParameterTextLocaId(id);
+    row.ZVTextDescription().SetParameterTextString(id);
+}
+
+void SettingsPopup::OnEnter() {
+    ZvPopupState::OnEnter();
+    m_container = New<ZVContainerSettingsUIA>(UIA()->BaseElement());
+    ZVContainerSettingsConfirmationUIA& confirmation = m_container->ZVContainertSettingsConfirmat();
+    confirmation.BaseElement().SetActivity(false);
+    confirmation.CancelButtonController().SetClickAction(Bind(this, &SettingsPopup::hideConfirmation));
+    confirmation.SetParameterErrorPopup(false);
+
+    ZVContentSettingsUIA& content = m_container->ZVContentSettings();
+
+    m_languageButton =
+        buildRow(content.LanguageButton(), "language", "settings_language", Bind(this, &SettingsPopup::onLanguage));
+    m_languageButton->ZVTextDescription().SetParameterTextFont(std::string(LANGUAGE_FONT));
+    m_languageButton->ZVTextDescription().SetParameterLocalizedFont(false);
+
+    m_consentButton =
+        buildRow(content.ChangeConsent(), "change_consent", "settings_consent", Bind(this, &SettingsPopup::onConsent));
+    m_consentButton->ZVTextDescription().BaseElement().SetActivity(false);
+
+    m_deleteMeButton = buildRow(content.DeleteAccount(), "delete_account", "settings_delete",
+                                Bind(this, &SettingsPopup::onDeleteAccount));
+    m_deleteMeButton->ZVTextDescription().BaseElement().SetActivity(false);
+    m_deleteMeButton->SetParameterButtonColor(Color(DELETE_COLOR));
+
+    m_performanceButtonContent = buildRow(content.PerformanceButton(), "frame_rate", "settings_performance",
+                                          Bind(this, &SettingsPopup::changePerformance));
+    setDescription(*m_performanceButtonContent, getPerfLocale(readOption(m_perfKey, 0)));
+    m_soundsButtonContent = buildRow(content.SoundsButton(), "sounds_settings", "settings_sounds",
+                                     Bind(this, &SettingsPopup::changeSounds));
+    setDescription(*m_soundsButtonContent, getSoundsLocale(readOption(m_soundsKey, 1)));
+    m_tutorialButtonContent = buildRow(content.SkipTutorialButton(), "tutorial_settings", "settings_tutorial",
+                                       Bind(this, &SettingsPopup::changeTutorial));
+    setDescription(*m_tutorialButtonContent, getTutorialLocale(readOption(m_tutorialKey, 1)));
+
+    // The name
+    ZVPopupGeneralInputUIA& nameRow = content.NameInput();
+    ZVButtonBaseUIA& change = nameRow.ChangeButton();
+    m_changeNameContent = New<ZVButtonContentTextUIA>(change.ContentContainer());
+    m_changeNameContent->SetParameterBackgroundColor(Color("FFFFFF"));
+    m_changeNameContent->ZVTextHeader().SetParameterTextLocaId("change");
+    nameRow.InputText().SetParameterTextString(Game::PlayerData().Name());
+    change.SetParameterButtonAction("settings_change_name");
+    change.SetAction("settings_change_name", Bind(this, &SettingsPopup::onChangeName));
+    if (Game::PlayerData().CanChangeName()) {
+        change.SetParameterButtonControllerEnabled(true);
+    } else {
+        greyChangeButton();
+    }
+
+    // The pages
+    buildLinkRow(content.TosButton(), "tos", "settings_tos", [] { App::Instance().OpenTermsOfService(); });
+    buildLinkRow(content.PrivacyPolicyButton(), "privacy_policy", "settings_privacy",
+                 [] { App::Instance().OpenPrivacyPolicy(); });
+    buildLinkRow(content.SupporButton(), "help_support", "settings_support", [] { App::Instance().OpenSupport(); });
+
+    // The client account and Discord
+    ZVButtonBaseUIA& signIn = content.ZvSignInButton();
+    auto signInContent = New<ZVButtonContentZelvaneSignInUIA>(signIn.ContentContainer());
+    ZVButtonBaseUIA& discord = content.DiscordButton();
+    New<ZVButtonContentDiscordLoginUIA>(discord.ContentContainer());
+    discord.SetParameterButtonControllerEnabled(true);
+    discord.SetParameterButtonAction("settings_discord");
+    discord.SetAction("settings_discord", [] { App::Instance().OpenDiscord(); });
+    const bool signedIn = Game::ZelvaneAuthManager().IsZVAuthInfoAvailable();
+    signInContent->SetParameterTextLocaId(signedIn ? "zv_sign_out" : "zv_sign_in");
+    signIn.SetParameterButtonControllerEnabled(true);
+    signIn.SetParameterButtonAction("settings_sign_in");
+    if (signedIn) {
+        signIn.SetAction("settings_sign_in", [] { Game::ZelvaneAuthManager().Logout(); });
+    } else {
+        signIn.SetAction("settings_sign_in", [] { Game::ZelvaneAuthManager().Login(); });
+    }
+
+    content.VersionNumber().SetParameterTextString(App::Version());
+
+    ZVContentSettingsPlayerIDUIA& playerId = content.PlayerId();
+    playerId.SetAction("toggle_player_id", Bind(this, &SettingsPopup::togglePlayerId));
+    playerId.PlayerIdText().SetParameterTextString("");
+    playerId.PlayerIdText().SetParameterTextLocaId("tap_to_show");
+
+    updateLanguageName();
+}
+
+void SettingsPopup::OnFocus() {
+    ZvPopupState::OnFocus();
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->ShowBackButton(Bind(this, &SettingsPopup::Exit));
+    updateLanguageName();
+    // A name set in the name entry shows on return.
+    if (m_container)
+        m_container->ZVContentSettings().NameInput().InputText().SetParameterTextString(Game::PlayerData().Name());
+}
+
+void SettingsPopup::OnExit() {
+    ZvPopupState::OnExit();
+}
+
+// The rows
+
+int SettingsPopup::readOption(std::string_view key, int missing) const {
+    return App::SettingsManager().LoadSetting<int>(std::string(key)).value_or(missing);
+}
+
+void SettingsPopup::storeOption(std::string_view key, int value) const {
+    Tolvex::SettingsManager& settings = App::SettingsManager();
+    settings.SetSetting(std::string(key), value);
+    settings.Save();
+}
+
+void SettingsPopup::changePerformance() {
+    const int old = readOption(m_perfKey, 0);
+    Log::Info(fmt::format("old saved performance value: {}", old));
+    const int value = NextPerformance(old);
+    if (value != old) {
+        const int steps = ForcedStepsOf(value);
+        Game& game = Game::Instance();
+        game.SetForcedFixedStepUpdatesPerFrame(steps);
+        // Back to automatic: the automatic control goes on from the rate in use.
+        if (steps != 0) game.SetFixedStepFrameRate(steps);
+    }
+    if (m_performanceButtonContent) setDescription(*m_performanceButtonContent, getPerfLocale(value));
+    storeOption(m_perfKey, value);
+    Log::Info(fmt::format("new saved performance value: {}", value));
+}
+
+void SettingsPopup::changeSounds() {
+    const int old = readOption(m_soundsKey, 1);
+    Log::Info(fmt::format("old saved sounds value: {}", old));
+    const int value = NextToggle(old);
+    if (m_soundsButtonContent) setDescription(*m_soundsButtonContent, getSoundsLocale(value));
+    storeOption(m_soundsKey, value);
+    FMODManager::SetMasterVolume(value == 0 ? 0.0f : 1.0f);
+    Log::Info(fmt::format("new saved sounds value: {}", value));
+}
+
+void SettingsPopup::changeTutorial() {
+    const int old = readOption(m_tutorialKey, 1);
+    Log::Info(fmt::format("old saved tutorial value: {}", old));
+    const int value = NextToggle(old);
+    if (old == 1 && value == 0) Game::FTUEManager().SetDisabled(true);
+    if (old == 0 && value == 1) Game::FTUEManager().SetDisabled(false);
+    if (m_tutorialButtonContent) setDescription(*m_tutorialButtonContent, getTutorialLocale(value));
+    storeOption(m_tutorialKey, value);
+    Log::Info(fmt::format("new saved tutorial value: {}", value));
+}
+
+void SettingsPopup::updateLanguageName() {
+    if (!m_languageButton) return;
+    const std::string locale = App::LocalizationManager().GetDesiredLocale();
+    const std::string name = Tolvex::LocalizationManager::GetLocaleName(locale);
+    m_languageButton->ZVTextDescription().SetParameterTextLocaId("");
+    m_languageButton->ZVTextDescription().SetParameterTextString(name);
+}
+
+void SettingsPopup::togglePlayerId() {
+    if (!m_container) return;
+    ZVTextHeaderAutosizeUIA& text = m_container->ZVContentSettings().PlayerId().PlayerIdText();
+    m_playerIdVisible = !m_playerIdVisible;
+    if (m_playerIdVisible) {
+        text.SetParameterTextLocaId("");
+        text.SetParameterTextString(Game::PlayerData().Tag());
+    } else {
+        text.SetParameterTextString("");
+        text.SetParameterTextLocaId("tap_to_show");
+    }
+}
+
+void SettingsPopup::onLanguage() {
+    Game::Popups().Open<LanguageSelectionPopup>();
+}
+
+void SettingsPopup::onConsent() {
+    Game::Notifications().UpdatePushNotificationStatus(Bind(this, [](bool allowed) {
+        Log::Info(fmt::format("[SettingsPopup] Notification status {}", allowed ? "True" : "False"));
+        Game::Cmp().ShowCmp();
+    }));
+}
+
+// The name
+
+void SettingsPopup::onChangeName() {
+    Game::Popups().OpenNameInput({});
+    greyChangeButton();
+}
+
+void SettingsPopup::greyChangeButton() {
+    if (!m_container) return;
+    ZVButtonBaseUIA& change = m_container->ZVContentSettings().NameInput().ChangeButton();
+    if (m_changeNameContent) m_changeNameContent->SetParameterBackgroundColor(Color(DISABLED_COLOR));
+    change.SetParameterOuterOutlineVisible(false);
+    change.SetParameterButtonControllerEnabled(false);
+}
+
+// Account deletion
+
+void SettingsPopup::onDeleteAccount() {
+    if (!m_container) return;
+    ZVContainerSettingsConfirmationUIA& confirmation = m_container->ZVContainertSettingsConfirmat();
+    confirmation.BaseElement().SetActivity(true);
+    confirmation.ConfirmationHeaderText().SetActivity(true);
+    confirmation.SetParameterSettingsConfirmationHeader("delete_confimation_header");
+    confirmation.SetParameterSettingsConfirmationText("delete_confirmation_body");
+    confirmation.SetParameterSettingsConfirmationConfirmButtonText("delete_account");
+    confirmation.SetParameterSettingsConfirmationButtonColor(Color(DELETE_COLOR));
+    confirmation.SetParameterSettingsConfirmationButtonTextColor(Color("#FFFFFF"));
+    confirmation.DeleteButtonController().SetClickAction(Bind(this, &SettingsPopup::onDeleteConfirmed));
+}
+
+void SettingsPopup::onDeleteConfirmed() {
+    Game::Cmp().GDPRDeleteMeRequest();
+}
+
+void SettingsPopup::hideConfirmation() {
+    if (m_container) m_container->ZVContainertSettingsConfirmat().BaseElement().SetActivity(false);
+}
+
+}  // namespace Scrimlands

@@ -1,0 +1,178 @@
+// The rider of the built content: its rig, its ragdolls and its clips, riding over seams without a bail.
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/GraphicsAssets.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Baker.h"
+#include "framework/app/entities/Authoring.h"
+#include "framework/app/entities/PrefabUtils.h"
+#include "game/riders/players/FreerunPlayer.h"
+#include "game/riders/players/SkatePlayer.h"
+#include "game/riders/support/RiderTest.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+using engine::Entity;
+
+std::filesystem::path BuiltCatalog() {
+    return engine::ProgramPath().parent_path().parent_path() / "content" / "downloads" / "catalog.pack";
+}
+
+/// Rigs and materials from the built catalog, and ragdolls baked from its templates as the content scene lists them.
+class BuiltSurroundings : public TestSurroundings {
+public:
+    BuiltSurroundings(Ptr<::Testing::MemoryAssets> assets, engine::BehaviourRegistry& behaviours)
+        : TestSurroundings(std::move(assets)), m_catalog(New<engine::AssetCatalog>(BuiltCatalog(), behaviours)) {}
+
+    Ptr<engine::SceneTemplate> LoadRig(const std::string& address) override {
+        return m_catalog->Load<engine::SceneTemplate>(address);
+    }
+    Ptr<engine::Material> LoadMaterial(const std::string& address) override {
+        return m_catalog->Load<engine::Material>(address);
+    }
+    Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation) override {
+        const std::string name = path.substr(path.find('/') + 1);
+        auto& baked = m_templates[name];
+        if (baked == Entity()) {
+            const auto source = m_catalog->Load<engine::SceneTemplate>("RemoteAssets/Ragdolls/" + name + ".prefab");
+            if (!source) return {};
+            baked = engine::Baker::Bake(Ecs::Entities(), *source->Build(), engine::Baker::Mode::TEMPLATE);
+        }
+        const Entity instance = Ecs::Entities().Instantiate(baked);
+        Tolvex::PrefabUtils::SetTransform(instance, position, rotation);
+        return instance;
+    }
+
+private:
+    Ptr<engine::AssetCatalog> m_catalog;
+    std::map<std::string, Entity> m_templates;
+};
+
+struct BuiltRigTest : RiderTest {
+    void SetUp() override {
+        if (!std::filesystem::exists(BuiltCatalog())) GTEST_SKIP() << "the content is not built";
+        Tolvex::RegisterAuthoringBehaviours(host.Behaviours());
+        built = New<BuiltSurroundings>(assets, host.Behaviours());
+        Tolvex::SetSingleton<RiderSurroundings>(entities, Ptr<RiderSurroundings>(built));
+    }
+
+    Ptr<BuiltSurroundings> built;
+};
+
+TEST_F(BuiltRigTest, TheBuiltBmxRiderRidesOverSeamsWithItsRagdollsOnItsBones) {
+    AddGround({{-5, 0}, {120, 0}});
+    Ptr<BmxPlayer> player;
+    ASSERT_NO_THROW(player = CreateLiveBmx({0, 0, 0})) << log.Text();
+    ASSERT_NE(player->CharacterRagdollEntity(), Entity()) << log.Text();
+    ASSERT_NE(player->BmxRagdollEntity(), Entity());
+    Input().jump = true;
+    Step(240);
+    EXPECT_FALSE(State(*player).failed) << "a riding pose touches the ground";
+    EXPECT_GT(Position(*player).x, 20);
+    EXPECT_EQ(WheelsDown(*player), 2);
+    for (const Entity ragdoll : {player->CharacterRagdollEntity(), player->BmxRagdollEntity()}) {
+        for (const Entity body : entities.LinkedTree(ragdoll)) {
+            if (!entities.Has<engine::PhysicsCollider>(body)) continue;
+            const float3 at = entities.Get<engine::LocalTransform>(body).position;
+            EXPECT_LT(glm::distance(at, Position(*player)), 2.5f) << entities.Name(body) << " follows its bone";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BuiltRigTest, TheBuiltRiderJumpsCleanlyAndBailsOnItsHead) {
+    AddGround({{-5, 0}, {120, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Step(90);
+    Input().jump = true;
+    Step(5);
+    Input().jump = false;
+    Step(80);
+    EXPECT_FALSE(State(*player).failed);
+    EXPECT_EQ(WheelsDown(*player), 2);
+
+    auto& transform = entities.Get<engine::LocalTransform>(player->PlayerEntity());
+    transform.position.y = 2.5f;
+    transform.rotation = engine::EulerDegrees({0, 0, 180});
+    Velocity(*player).angular = {};
+    for (int step = 0; step < 120 && !State(*player).failed; ++step) Step();
+    EXPECT_TRUE(State(*player).failed);
+    EXPECT_EQ(run->Calls("Fail"), 1);
+    for (const Entity body : entities.LinkedTree(player->CharacterRagdollEntity())) {
+        if (const auto* mass = entities.TryGet<engine::PhysicsMass>(body)) {
+            EXPECT_GT(mass->inverseMass, 0) << entities.Name(body) << " falls";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BuiltRigTest, TheBuiltSkaterAndRunnerStandOnTheirRigsAndRagdolls) {
+    AddGround({{-5, 0}, {20, 0}});
+    const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
+    const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 2}, false);
+    EXPECT_TRUE(skater->References().character && skater->References().hands_level_control);
+    EXPECT_NE(skater->CharacterRagdollEntity(), Entity());
+    EXPECT_NE(skater->SkateRagdollEntity(), Entity());
+    EXPECT_NE(runner->CharacterRagdollEntity(), Entity());
+    EXPECT_TRUE(runner->Animator().HasState("stand"));
+    Step(30);
+    EXPECT_EQ(entities.Get<SimpleTriggerCounter>(skater->CharacterRagdollEntity()).value, 0);
+    EXPECT_EQ(entities.Get<SimpleTriggerCounter>(runner->CharacterRagdollEntity()).value, 0);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BuiltRigTest, AGhostsStartPoseIsAStateOfTheWheeledRigs) {
+    const Ptr<BmxPlayer> bike = BmxPlayer::Create({0, 0, 0}, true);
+    const Ptr<SkatePlayer> board = SkatePlayer::Create({0, 0, 2}, true);
+    for (const WheeledPlayer* player : std::initializer_list<const WheeledPlayer*>{bike.Get(), board.Get()}) {
+        EXPECT_TRUE(player->Animator().HasState("default_pose"));
+    }
+}
+
+TEST_F(BuiltRigTest, TheBuiltSkaterCruisesOlliesAndLandsWithoutABail) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
+    Tolvex::SetSingletonData(entities, ActivePlayer(*skater));
+    Step(240);
+    EXPECT_FALSE(State(*skater).failed) << "a riding pose touches the ground";
+    EXPECT_GT(Velocity(*skater).linear.x, 4.5f);
+    Input().jump = true;
+    Step(5);
+    Input().jump = false;
+    Step(90);
+    EXPECT_LT(State(*skater).lastJumpTime, 100) << "the release jumped";
+    EXPECT_FALSE(State(*skater).failed) << "the ollie landed";
+}
+
+TEST_F(BuiltRigTest, TheBuiltRunnerRunsAndJumpsWithoutABail) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 0}, false);
+    Tolvex::SetSingletonData(entities, ActivePlayer(*runner));
+    Step(120);
+    EXPECT_NEAR(Velocity(*runner).linear.x, 4.25f, 0.2f);
+    Input().jump = true;
+    Step(3);
+    Input().jump = false;
+    Step(90);
+    EXPECT_LT(State(*runner).lastJumpTime, 100) << "the release jumped";
+    EXPECT_FALSE(State(*runner).failed);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
