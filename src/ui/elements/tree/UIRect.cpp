@@ -23,7 +23,8 @@ struct NodePool {
         uint32_t generation = 1;
     };
 
-    struct alignas(UIRect) Storage {
+    // On a cache line of its own, so that what a walk reads of a node lies on as few lines as it can.
+    struct alignas(std::max(alignof(UIRect), size_t{64})) Storage {
         std::byte bytes[sizeof(UIRect)];
     };
 

@@ -39,7 +39,6 @@ public:
 
     void Destroy();
     bool IsDestroyed() const { return m_life == Life::FREE; }
-    Event<> OnDestroying;
 
     UIElement Element() const { return m_element; }
     uint64_t Id() const { return m_id; }
@@ -398,6 +397,10 @@ private:
     std::vector<Ptr<ElementAnimation>> m_animations;
     std::vector<Ptr<Object>> m_owned;
     std::vector<const void*> m_hideLocks;
+
+public:
+    /// Raised as `Destroy` begins. Declared last, so that a node starts with what its walks read.
+    Event<> OnDestroying;
 };
 
 }  // namespace Pravix
