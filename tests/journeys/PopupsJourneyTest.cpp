@@ -1,0 +1,169 @@
+// A new player's first popups against the local backend: the starter sport, the tutorial's pages, the settings and
+// the name, and a season reward revealed box by box in the reward popup.
+
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "framework/app/App.h"
+#include "framework/app/managers/SettingsManager.h"
+#include "framework/app/states/StateTree.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonManager.h"
+#include "game/shell/Game.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+class PopupsJourney : public Journey {
+protected:
+    Scrimlands::Backend::LocalBackend& Backend() { return *m_host.LocalBackend(); }
+    Scrimlands::Backend::Account Account() { return Backend().Accounts().at(0); }
+
+    /// The card of a sport in the starter popup: freerun, skate and BMX from left to right.
+    std::optional<Scrimlands::Driver::Button> Card(int index) {
+        std::vector<Scrimlands::Driver::Button> cards;
+        for (const auto& button : m_driver.Buttons())
+            if (button.key == "sport_card_click") cards.push_back(button);
+        std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+        if (index >= int(cards.size())) return std::nullopt;
+        return cards[index];
+    }
+
+    /// Chooses BMX in the starter popup, tapping until the screen takes it.
+    bool ChooseBmx() {
+        const bool shown = m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60);
+        if (!shown) return false;
+        EXPECT_FALSE(m_driver.FindButton("sport_choose_click")) << "no choose button before a card is picked";
+        const bool picked = m_driver.RunUntil(
+            [this] {
+                if (auto bmx = Card(2)) m_driver.TapAt(bmx->center);
+                return m_driver.FindButton("sport_choose_click").has_value();
+            },
+            60);
+        if (!picked) return false;
+        m_driver.Tap("sport_choose_click");
+        m_driver.Step(5);
+        return !m_driver.IsStateActive("SportSelectionPopup");
+    }
+
+    /// Taps through the tutorial's pages until the main menu has the focus.
+    bool PassTutorial() {
+        return m_driver.RunUntil(
+            [this] {
+                if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+                return m_driver.IsStateActive("NewMainMenuState") && m_driver.FindButton("customize").has_value();
+            },
+            120);
+    }
+
+    /// Keeps a picture of the screen when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
+            m_driver.Shot(std::filesystem::path(folder) / fmt::format("journey-{}.png", name));
+    }
+
+    int AnalyticsEventsNamed(std::string_view name) {
+        int count = 0;
+        for (const engine::Json& event : Backend().AnalyticsEvents())
+            count += event.ToString().find(name) != std::string::npos;
+        return count;
+    }
+};
+
+TEST_F(PopupsJourney, TheStarterSportTheSettingsAndTheName) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    EXPECT_EQ(Game::SelectedSport(), Sport::BMX);
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("settings");
+    m_driver.Tap("settings_sounds");
+    m_driver.Tap("settings_performance");
+    m_driver.Step(2);
+    Tolvex::SettingsManager& settings = App::SettingsManager();
+    EXPECT_EQ(settings.LoadSetting<int>("SOUNDS_KEY"), 0);
+    EXPECT_EQ(settings.LoadSetting<int>("PERFORMANCE_KEY"), 1);
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 2);
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Off"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, "30 FPS"), texts.end()) << Report();
+
+    // The name: a drawn one, confirmed, is what the server keeps and what the row then shows.
+    ASSERT_FALSE(Account().hasChosenName);
+    m_driver.Tap("settings_change_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+    m_driver.Tap("randomize_name");
+    m_driver.Tap("confirm_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("NameInputPopup"); }, 30)) << Report();
+    EXPECT_TRUE(m_driver.IsStateActive("SettingsPopup"));
+    EXPECT_TRUE(Account().hasChosenName);
+    EXPECT_EQ(Account().name, Game::PlayerData().Name());
+    const std::vector<std::string> after = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(after, Account().name), after.end()) << Report();
+    EXPECT_FALSE(m_driver.FindButton("settings_change_name")) << "the name is set once";
+
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
+}
+
+TEST_F(PopupsJourney, ASeasonRewardIsRevealedBoxByBoxAndCountedOnce) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    const std::string id = Account().id;
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 400; });
+    const int skillPointsBefore = Game::PlayerData().SkillPoints();
+    // The third reward of the free path: a box of trick cards, which a new player gets as skill points.
+    Game::SeasonManager().Claim(std::string(Scrimlands::SeasonManager::BRANCH_FREE), 2, {});
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("RewardClaimPopup"); }, 10)) << Report();
+
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            popup = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return popup && popup->Screen();
+        },
+        30))
+        << Report();
+    EXPECT_EQ(popup->GroupCount(), 1);
+    EXPECT_TRUE(popup->LootboxVisible());
+    m_driver.Step(30);
+    Picture("box");
+
+    // A tap opens the box; the overview follows by itself, as the box holds nothing new.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->GroupIndex() == 1; }, 5)) << Report();
+    EXPECT_TRUE(popup->Unlocks().empty());
+    int shownSkillPoints = 0;
+    for (const auto& entry : popup->Minor())
+        if (entry.name == "skillPoints") shownSkillPoints += entry.amount;
+    EXPECT_FALSE(popup->Major().empty() && popup->Minor().empty()) << "the overview lists what the box gave";
+    m_driver.Step(10);
+    Picture("overview");
+    EXPECT_TRUE(m_driver.FindButton("claim")) << Report();
+
+    m_driver.Tap("claim");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("RewardClaimPopup"); }, 5)) << Report();
+    bool claimed = false;
+    for (const auto& [branch, milestones] : Account().claimedMilestones)
+        claimed |= branch.starts_with("seasonTrack") && std::ranges::find(milestones, 2) != milestones.end();
+    EXPECT_TRUE(claimed) << "the server has the milestone as claimed";
+    // What the overview showed is what the counters gained, once, and what the server holds.
+    EXPECT_EQ(Game::PlayerData().SkillPoints() - skillPointsBefore, shownSkillPoints);
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), Account().inventory.skillPoints);
+}
+
+}  // namespace
+}  // namespace Journeys
