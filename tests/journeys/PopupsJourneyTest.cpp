@@ -3,13 +3,16 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/serialization/Archive.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 
 namespace Journeys {
@@ -163,6 +166,88 @@ TEST_F(PopupsJourney, ASeasonRewardIsRevealedBoxByBoxAndCountedOnce) {
     // What the overview showed is what the counters gained, once, and what the server holds.
     EXPECT_EQ(Game::PlayerData().SkillPoints() - skillPointsBefore, shownSkillPoints);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), Account().inventory.skillPoints);
+}
+
+TEST_F(PopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevealed) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    const std::string id = Account().id;
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) {
+        account.xp["seasonXp"] = 400;
+        account.unlockedBranches.push_back("seasonTrack.paid");
+    });
+
+    // The tutorial holds the customise button back: turn it off first.
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_tutorial");
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("customize").has_value(); }, 10)) << Report();
+    m_driver.Tap("customize");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("CustomizeState"); }, 10)) << Report();
+    m_driver.Step(30);
+    Picture("customize");
+    // The screen opens on the headgear; the one item that a new player may pick there is the helmet.
+    m_driver.Tap("customize_item");
+    m_driver.Step(2);
+    const std::string helmet = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear;
+    ASSERT_FALSE(helmet.empty());
+
+    // Leaving asks for the name while it may still be set, then saves the look.
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+    m_driver.Tap("confirm_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("CustomizeState"); }, 30)) << Report();
+    EXPECT_TRUE(Account().hasChosenName);
+    EXPECT_NE(engine::Write(Account().appearance).ToString().find(helmet), std::string::npos) << "the server has it";
+
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        300))
+        << Report();
+    EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear, helmet);
+    EXPECT_EQ(Game::PlayerData().Name(), Account().name);
+    EXPECT_FALSE(Game::PlayerData().CanChangeName());
+    // The main menu may ask for the starter sport again (its flag lives with the game): answer it as before.
+    m_driver.Step(60);
+    if (m_driver.IsStateActive("SportSelectionPopup")) {
+        ASSERT_TRUE(ChooseBmx()) << Report();
+    }
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    // The third reward of the pass: a new cosmetic, shown on a screen of its own before the overview.
+    Game::SeasonManager().Claim(std::string(Scrimlands::SeasonManager::BRANCH_PAID), 2, {});
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            popup = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return popup && popup->Screen();
+        },
+        30))
+        << Report();
+    ASSERT_EQ(popup->NewCount(), 1) << Report();
+    const std::string cosmetic = popup->Unlocks().at(0).name;
+    EXPECT_EQ(popup->Unlocks().at(0).category, "cosmetic");
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->NewIndex() == 1; }, 5)) << Report();
+    m_driver.Step(10);
+    Picture("new-cosmetic");
+    EXPECT_EQ(popup->GroupIndex(), 0) << "the overview waits for a tap";
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->GroupIndex() == 1; }, 5)) << Report();
+    m_driver.Step(10);
+    Picture("cosmetic-overview");
+    m_driver.Tap("claim");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("RewardClaimPopup"); }, 5)) << Report();
+    const auto& owned = Account().inventory.cosmetics;
+    EXPECT_NE(std::ranges::find(owned, cosmetic), owned.end()) << cosmetic;
 }
 
 }  // namespace
