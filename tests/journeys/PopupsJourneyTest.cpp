@@ -3,10 +3,16 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
 #include "engine/serialization/Archive.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/services/analytics/AnalyticsManager.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -21,6 +27,13 @@ namespace {
 using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
+
+/// The names of the analytics events that the game makes, as it makes them.
+struct EventNames : Kandrel::Object {
+    std::vector<std::string> names;
+    void Heard(const Tolvex::AnalyticsEvent& event) { names.push_back(event.eventName); }
+    long Count(std::string_view name) const { return std::ranges::count(names, name); }
+};
 
 class PopupsJourney : public Journey {
 protected:
@@ -70,10 +83,14 @@ protected:
             m_driver.Shot(std::filesystem::path(folder) / fmt::format("journey-{}.png", name));
     }
 
+    /// How often an event of that name has reached the backend, in any of its batches.
     int AnalyticsEventsNamed(std::string_view name) {
         int count = 0;
-        for (const engine::Json& event : Backend().AnalyticsEvents())
-            count += event.ToString().find(name) != std::string::npos;
+        const std::string quoted = fmt::format("\"{}\"", name);
+        for (const engine::Json& event : Backend().AnalyticsEvents()) {
+            const std::string text = event.ToString();
+            for (size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) ++count;
+        }
         return count;
     }
 };
@@ -248,6 +265,74 @@ TEST_F(PopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevealed) {
     ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("RewardClaimPopup"); }, 5)) << Report();
     const auto& owned = Account().inventory.cosmetics;
     EXPECT_NE(std::ranges::find(owned, cosmetic), owned.end()) << cosmetic;
+}
+
+TEST_F(PopupsJourney, TheRatingQuestionAndTheStoresFlow) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    engine::LocalStoreReview& store = m_host.Engine().Outside().Local().storeReview;
+    const auto events = Kandrel::New<EventNames>();
+    App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
+    const auto asked = [this] { return m_driver.IsStateActive("RatingPopup"); };
+
+    // No, then close: one answer of no fun and no support, and no store.
+    Game::Popups().OpenRatingPopup();
+    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
+    m_driver.Step(30);
+    Picture("rating");
+    m_driver.Tap("no_button");
+    m_driver.Step(2);
+    m_driver.Tap("close_button");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return !asked(); }, 5)) << Report();
+    EXPECT_EQ(events->Count("player_having_fun_question"), 1);
+    EXPECT_TRUE(m_driver.RunUntil([this] { return AnalyticsEventsNamed("player_having_fun_question") == 1; }, 60))
+        << "it reaches the backend";
+
+    // Yes, while the store cannot start its flow: the question stays, and may be answered again.
+    store.requestError = engine::ReviewError::REQUEST_FAILED;
+    Game::Popups().OpenRatingPopup();
+    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
+    m_driver.Step(30);
+    m_driver.Tap("yes_button");
+    m_driver.Step(10);
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(store.CountCalls("RequestFlow"), 1);
+    EXPECT_EQ(store.CountCalls("LaunchFlow"), 0);
+    Tolvex::CoroutineHost* host = Scrimlands::NativeRatingsPopup::Host();
+    ASSERT_TRUE(host);
+
+    store.requestError = engine::ReviewError::NONE;
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return !asked(); }, 10)) << "the end of the store's flow closes it";
+    EXPECT_EQ(store.CountCalls("RequestFlow"), 2);
+    EXPECT_EQ(store.CountCalls("LaunchFlow"), 1);
+    EXPECT_EQ(Scrimlands::NativeRatingsPopup::Host(), host) << "one host for every flow";
+    EXPECT_EQ(events->Count("player_having_fun_question"), 3) << "each yes is an answer";
+}
+
+TEST_F(PopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    Game::Popups().OpenFreerunDiscordPopup();
+    const auto shown = [this] { return m_driver.IsStateActive("FreerunDiscordPopup"); };
+    ASSERT_TRUE(m_driver.RunUntil(shown, 10)) << Report();
+    m_driver.Step(30);
+    Picture("freerun");
+    std::optional<Scrimlands::Driver::Button> discord;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key != "back" && button.center.x > 300) discord = button;
+    ASSERT_TRUE(discord) << Report();
+    m_driver.TapAt(discord->center);
+    m_driver.TapAt(discord->center);
+    m_driver.Step(5);
+    EXPECT_TRUE(shown()) << "the link leaves the notice open";
+    m_driver.Tap("back");
+    EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
 }
 
 }  // namespace
