@@ -117,6 +117,17 @@ TEST_F(PopupsJourney, TheStarterSportTheSettingsAndTheName) {
     EXPECT_NE(std::ranges::find(texts, "Off"), texts.end()) << Report();
     EXPECT_NE(std::ranges::find(texts, "30 FPS"), texts.end()) << Report();
 
+    // The language in use is checked and cannot be pressed again; the back button returns to the settings.
+    m_driver.Tap("settings_language");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("language");
+    EXPECT_FALSE(m_driver.FindButton("language_click")) << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("LanguageSelectionPopup"); }, 10))
+        << Report();
+    EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
+
     // The name: a drawn one, confirmed, is what the server keeps and what the row then shows.
     ASSERT_FALSE(Account().hasChosenName);
     m_driver.Tap("settings_change_name");
