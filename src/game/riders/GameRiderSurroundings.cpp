@@ -5,15 +5,19 @@
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
+#include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/runs/states/HudState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/analytics/TXAnalyticsManager.h"
 #include "game/shell/sound/FMODManager.h"
 #include "game/shell/sound/SoundEvent.h"
+#include "game/shell/states/RootState.h"
 
 namespace Scrimlands {
 
@@ -56,6 +60,23 @@ int GameRiderSurroundings::SportLevel() {
 
 bool GameRiderSurroundings::IsTutorialDisabled() {
     return Game::FTUEManager().IsDisabled(Game::SelectedSport());
+}
+
+void GameRiderSurroundings::ShowPrompt(const TutorialPrompt& prompt) {
+    Scrimlands::RootState* root = Game::RootState();
+    auto* hud = root ? dynamic_cast<HudState*>(&root->ActiveState()) : nullptr;
+    if (!hud) return;
+    HudUIA& ui = hud->UIA();
+    ui.SetParameterFTUEActive(prompt.visible && prompt.callsForAction);
+    ui.SetParameterFTUEShowAction(prompt.visible && prompt.callsForAction);
+    if (!prompt.actionText.empty()) ui.SetParameterFTUEActionLocalId(prompt.actionText);
+    if (!prompt.actionImage.empty()) ui.SetParameterActionImage(prompt.actionImage);
+    ui.SetParameterTutorialVisible(prompt.visible);
+    if (!prompt.visible || prompt.text.empty()) return;
+    const Sport sport = Game::SelectedSport();
+    ui.ZVContainerTutorialMentorPop().SetParameterMentorImage(
+        Game::MentorsManager().GetMentorData(sport, TrickStyle::NONE).m_image);
+    ui.ZVContainerTutorialMentorPop().SetParameterTutorialText(prompt.text);
 }
 
 bool GameRiderSurroundings::EarnsDrink(int score) {

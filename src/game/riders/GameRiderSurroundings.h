@@ -29,6 +29,7 @@ public:
 
     int SportLevel() override;
     bool IsTutorialDisabled() override;
+    void ShowPrompt(const TutorialPrompt& prompt) override;
     bool EarnsDrink(int score) override;
     void ReportDrink(const std::string& placement) override;
 };

@@ -30,6 +30,14 @@ float GameplayRiderRun::FinishX() const {
     return Run().Course().end.x;
 }
 
+void GameplayRiderRun::IncrementMission(std::string_view mission, int value, TrickStyle style) {
+    Run().IncrementMission(mission, value, style);
+}
+
+bool GameplayRiderRun::InSlide() const {
+    return Run().InSlide();
+}
+
 int GameplayRiderRun::Score() const {
     return Run().Score();
 }

@@ -18,6 +18,7 @@ public:
     float FinishX() const override;
     int Score() const override;
     bool IsPaused() const override;
+    bool InSlide() const override;
 
     void InAir() override;
     void OnGround(float airTime) override;
@@ -36,6 +37,7 @@ public:
     Ptr<Trick> StartVaultTrick() override;
     Ptr<Trick> InitGrind() override;
     void Fail() override;
+    void IncrementMission(std::string_view mission, int value, TrickStyle style) override;
     void CompleteCombo() override;
     void Finish() override;
 

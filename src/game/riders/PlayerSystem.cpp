@@ -1,7 +1,9 @@
 #include "game/riders/PlayerSystem.h"
 
 #include "engine/physics/PhysicsSystems.h"
+#include "framework/app/Log.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
+#include "game/runs/scoring/BoostData.h"
 
 namespace Scrimlands {
 
@@ -27,6 +29,28 @@ PlayerSystemState& PlayerSystemLookups::SystemState(engine::Entity entity) const
 
 engine::DynamicBuffer<TriggerData>* PlayerSystemLookups::TriggerBuffer(engine::Entity entity) const {
     return entities->TryGetBuffer<TriggerData>(entity);
+}
+
+void PlayerSystemExtensions::AccountBoost(BoostData& boost) {
+    if (!boost.boostEnabled) return;
+    const auto account = [&](bool& scored, float score, float divisor, std::string_view message) {
+        if (!scored) return;
+        const int ticks = int(std::ceil(score / divisor));
+        boost.boostTicks += ticks;
+        scored = false;
+        Log::Info(fmt::format("{}{}", message, ticks));
+    };
+    account(boost.comboScored, boost.comboScore, 100, "combo scored - boost ticks: ");
+    account(boost.grindScored, boost.grindScore, 100, "grind scored - boost ticks: ");
+    account(boost.manualScored, boost.manualScore, 10, "manual scored - boost ticks: ");
+    account(boost.slideScored, boost.slideScore, 100, "slide scored - boost ticks: ");
+    account(boost.vaultScored, boost.vaultScore, 100, "vault  scored - boost ticks: ");
+    account(boost.backFlipScored, boost.backFlipScore, 10, "back flip scored - boost ticks: ");
+    account(boost.frontFlipScored, boost.frontFlipScore, 10, "front flip scored - boost ticks: ");
+    if (boost.trickCompleted) {
+        Log::Info("trick completed");
+        boost.trickCompleted = false;
+    }
 }
 
 bool PlayerSystemExtensions::IsDriving(engine::EntityManager& entities, Sport sport) {

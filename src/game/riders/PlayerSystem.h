@@ -14,6 +14,8 @@
 
 namespace Scrimlands {
 
+struct BoostData;
+
 /// What one step of a sport's system works on: the active rider's body, read and written in place.
 struct PlayerSystemData {
     PlayerSystemData(engine::Entity playerEntity, const PlayerInput& input, PlayerSystemState& state,
@@ -73,6 +75,9 @@ namespace PlayerSystemExtensions {
 
 /// Whether `ActivePlayer` names a rider of this sport.
 bool IsDriving(engine::EntityManager& entities, Sport sport);
+
+/// Turns the scores that the run has marked into boost ticks, while boost is on.
+void AccountBoost(BoostData& boost);
 
 /// Builds the step's data for the active rider, calls the sport's step, and stops driving the rider once it has failed.
 void UpdatePlayer(engine::EntityManager& entities, Sport sport, PlayerSystemLookups& lookups,

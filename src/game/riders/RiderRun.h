@@ -5,6 +5,7 @@
 namespace Scrimlands {
 
 class Trick;
+enum class TrickStyle;
 enum class AirTrickSource;
 struct AirTrickStart;
 
@@ -21,6 +22,8 @@ public:
     virtual float FinishX() const = 0;
     virtual int Score() const = 0;
     virtual bool IsPaused() const = 0;
+    /// Whether a slide has started and not yet ended.
+    virtual bool InSlide() const { return false; }
 
     virtual void InAir() = 0;
     virtual void OnGround(float airTime) = 0;
@@ -41,6 +44,8 @@ public:
     /// Null when there is no grind trick to show.
     virtual Ptr<Trick> InitGrind() = 0;
     virtual void Fail() = 0;
+    /// Counts toward a mission of the run, by its key.
+    virtual void IncrementMission(std::string_view, int, TrickStyle) {}
     virtual void CompleteCombo() = 0;
     virtual void Finish() = 0;
 

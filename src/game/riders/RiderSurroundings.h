@@ -18,6 +18,8 @@ struct VisualCosmeticSet;
 
 /// What the HUD shows of the tutorial. An empty text leaves that part as it is.
 struct TutorialPrompt {
+    /// False hides the tutorial's part of the HUD, whatever the rest says.
+    bool visible = true;
     /// Whether the screen is dimmed and the action button is pointed at.
     bool callsForAction = false;
     /// The id of what the mentor says. Without one, the mentor is hidden.

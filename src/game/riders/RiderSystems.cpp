@@ -7,14 +7,20 @@
 #include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/camera/CameraControllerSystem.h"
 #include "game/riders/camera/CameraSystem.h"
+#include "game/riders/freerun/FreerunPlayerSystem.h"
 #include "game/riders/physics/RiderPhysics.h"
 #include "game/riders/players/RigReferences.h"
+#include "game/riders/skate/SkatePlayerSystem.h"
 
 namespace Scrimlands {
 
 void AddRiderStepSystems(engine::World& world) {
     AddRiderPhysicsSystems(world);
     world.AddSystem<BmxPlayerSystem, engine::FixedStepSimulationSystemGroup>(
+        engine::SystemOrder::Before<engine::PhysicsSystemGroup>());
+    world.AddSystem<SkatePlayerSystem, engine::FixedStepSimulationSystemGroup>(
+        engine::SystemOrder::Before<engine::PhysicsSystemGroup>());
+    world.AddSystem<FreerunPlayerSystem, engine::FixedStepSimulationSystemGroup>(
         engine::SystemOrder::Before<engine::PhysicsSystemGroup>());
     world.AddSystem<CameraSystem, engine::FixedStepSimulationSystemGroup>(
         engine::SystemOrder::After<engine::PhysicsSystemGroup>());

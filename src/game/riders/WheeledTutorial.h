@@ -4,6 +4,7 @@ namespace Scrimlands {
 
 class WheeledPlayer;
 struct PlayerSystemData;
+struct PlayerSystemState;
 
 /// What the tutorial triggers allow a BMX or skate rider in one step.
 struct TutorialSpeedLimit {
@@ -18,6 +19,8 @@ struct TutorialSpeedLimit {
 class WheeledTutorial : public Object {
 public:
     virtual TutorialSpeedLimit Step(PlayerSystemData& data, WheeledPlayer& player) = 0;
+    /// The rider bailed or finished: nothing of its tutorial may outlast the ride, slow motion least of all.
+    virtual void EndOfRide(PlayerSystemState&) {}
 };
 
 }  // namespace Scrimlands

@@ -217,7 +217,7 @@ void Game::OnInitialize() {
     Log::Info(CHANNEL, "Server: " + SERVER_URL());
     RegisterMessageTypes();
     RegisterGameDownloadHandlers();
-    m_voxelVolumeSystem = &App::World().GetOrCreateSystem<Tolvex::VoxelVolumeSystem>();
+    m_voxelVolumeSystem = &Tolvex::VoxelVolumeSystem::GetOrAdd(App::World());
     AddGameplay();
     CreateGameManagers();
     DefineBadgeContexts();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "foundation/compression/Zip.h"
+#include "framework/app/ServerTime.h"
+#include "framework/app/managers/NotificationManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/accounts/StoredPlayerAccountManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/FileDownload.h"
 #include "framework/services/files/Hashes.h"
 #include "framework/services/http/CoreRoutes.h"
+#include "framework/services/mail/MailManager.h"
 #include "framework/services/mock/Dao.h"
 #include "framework/services/mock/MockServer.h"
 #include "framework/services/uploads/S3Upload.h"
@@ -126,6 +130,31 @@ TEST(S3Upload, TriesSevenTimesAndKeepsTheSignatureOutOfTheLog) {
     EXPECT_FALSE(log.Contains("hush"));
 }
 
+TEST(AssetUploader, ASetEndsOnceAndOnlyAfterAllItsFilesHave) {
+    TestApp app;
+    app.server.On("/never", {500});
+    app.server.On("/ok", {200});
+    std::string heard;
+    const auto callbacks = [&](std::string name) {
+        return OperationCallbacks<>{.onSuccess = [&heard, name] { heard += name + " done "; },
+                                    .onFailure = [&heard, name] { heard += name + " failed "; }};
+    };
+    const auto uploader = New<AssetUploader>();
+    const auto& single = uploader->Upload({{"a", app.server.Url("/ok"), {1}}}, callbacks("single"));
+    const auto& mixed =
+        uploader->Upload({{"b", app.server.Url("/never"), {1}}, {"c", app.server.Url("/ok"), {2}}}, callbacks("mixed"));
+    ASSERT_TRUE(app.host.RunUntil([&] { return single.IsComplete(); }));
+    app.host.Frames(3);
+    EXPECT_FALSE(mixed.IsComplete());
+    EXPECT_EQ(mixed.UnfinishedCount(), 1u);
+    ASSERT_TRUE(app.host.RunUntil([&] { return mixed.IsComplete(); }, 30));
+    app.host.Frames(3);
+    EXPECT_EQ(heard, "single done mixed failed ");
+    EXPECT_EQ(mixed.FailedCount(), 1u);
+    EXPECT_EQ(app.server.Requests("/never").size(), 7u);
+    EXPECT_EQ(uploader->OngoingUploads().size(), 2u);
+}
+
 TEST(AnalyticsManager, SendsTenAtATimeAndAnnouncesOnlyWithConsent) {
     TestApp app;
     AnalyticsManager& analytics = App::AnalyticsManager();
@@ -163,6 +192,84 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     accounts.LoadAccounts(nullptr);
     EXPECT_FALSE(accounts.LoginId());
     EXPECT_TRUE(App::FileManager().FileExists("Accounts", "accounts.corrupt"));
+}
+
+TEST(MailManager, MailsAreValidByTheServersClockAndCountUntilSeen) {
+    TestApp app;
+    const engine::DateTime device = std::chrono::time_point_cast<engine::TimeSpan>(std::chrono::system_clock::now());
+    const engine::DateTime server = device - std::chrono::days(10);
+    App::ServerTime().Set(engine::ToUnixMilliseconds(server));
+    const auto mail = [&](const char* id, int priority, engine::DateTime start, bool viewed = false) {
+        return MailResponseData{.mailId = id, .viewed = viewed, .startTime = start, .orderPriority = priority};
+    };
+    App::NotificationManager().DefineNotification("mail", NotificationType::New);
+    struct Inbox : MailManager {
+        void ApplyLoginData(const ILoginResponse&) override {}
+    };
+    const auto inbox = New<Inbox>();
+    inbox->SetNotificationContext("mail");
+    auto ended = mail("ended", 9, server - std::chrono::days(3));
+    ended.endTime = server - std::chrono::days(1);
+    inbox->UpdateMailList({mail("old", 2, server - std::chrono::days(2)), mail("new", 2, server - std::chrono::days(1)),
+                           mail("ahead", 9, device - std::chrono::days(1)),
+                           mail("seen", 5, server - std::chrono::days(5), true), ended});
+    std::string order;
+    for (const auto& valid : inbox->GetValidMailList()) order += valid.mailId + " ";
+    EXPECT_EQ(order, "seen new old ");
+    EXPECT_EQ(App::NotificationManager().FindNotification("mail")->Count(), 4);
+}
+
+TEST(StoredPlayerAccountManager, MergesEveryPlaceAndFailsWhenTheyDisagree) {
+    struct Place : PlatformStoredAccountHandler {
+        StoredAccounts held;
+        std::string error;
+        std::vector<Action> answers;
+
+        void SaveLatest(const StoredPlayerAccount&, Action, OnFailure) override {}
+        void Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) override {
+            held = accounts;
+            answers.push_back(error.empty() ? onSuccess : [onFailure, error = error] { onFailure(error); });
+        }
+        void Load(OnLoaded onSuccess, OnFailure) override {
+            answers.push_back([onSuccess, held = held] { onSuccess(held); });
+        }
+    };
+    TestApp app;
+    const Testing::LogCapture log;
+    const auto first = std::make_shared<Place>(), second = std::make_shared<Place>();
+    first->held = {{{"a", "fa"}}, {{"a", "fa"}, {"b", "fb"}}};
+    second->held = {{}, {{"c", "fc"}, {"a", "elsewhere"}}};
+    const auto accounts = New<StoredPlayerAccountManager>(StoredPlayerAccountManager::Handlers{first, second});
+    int loads = 0;
+    accounts->LoadStoredAccounts([&] { ++loads; });
+    first->answers.at(0)();
+    EXPECT_FALSE(accounts->IsLoaded());
+    second->answers.at(0)();
+    ASSERT_TRUE(accounts->IsLoaded());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(accounts->GetStoredAccounts(), (std::vector<StoredPlayerAccount>{{"a", "fa"}, {"b", "fb"}, {"c", "fc"}}));
+    std::optional<StoredPlayerAccount> latest;
+    accounts->GetLatestStoredAccount([&](const auto& account) { latest = account; });
+    EXPECT_EQ(latest->folder, "fa");
+
+    std::string saved;
+    second->error = "disk full";
+    accounts->SaveLatestStoredAccount(
+        "new-login", [&] { saved += "saved"; }, [&](const std::string& error) { saved += error; });
+    EXPECT_EQ(first->held.latest->loginID, "new-login");
+    second->answers.at(1)();
+    EXPECT_EQ(saved, "");
+    first->answers.at(1)();
+    EXPECT_EQ(saved, "disk full");
+
+    second->held.latest = StoredPlayerAccount{"c", "fc"};
+    accounts->LoadStoredAccounts([&] { ++loads; });
+    first->answers.at(2)();
+    second->answers.at(2)();
+    EXPECT_FALSE(accounts->IsLoaded());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(log.Contains("Failed to load stored accounts with 1 errors."));
+    EXPECT_FALSE(log.Contains("new-login"));
 }
 
 TEST(MockServer, AnswersFromItsStoreAndFailsAnUnknownRoute) {

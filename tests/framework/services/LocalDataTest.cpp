@@ -85,6 +85,23 @@ TEST_F(LocalFiles, AKilledSaveLeavesTheOldOrTheNew) {
     }
 }
 
+TEST(FilePackage, TheRegisterKeepsTheFirstNameAndRefusesASecondCopyOfAFile) {
+    FilePackage::FileRegister fileRegister;
+    const engine::Guid first = engine::Guid::FromName("first"), second = engine::Guid::FromName("second");
+    fileRegister.metadata["kind"] = "notes";
+    fileRegister.RegisterIdentifier("note", first);
+    fileRegister.RegisterIdentifier("note", second);
+    EXPECT_EQ(fileRegister.identifiers.at("note"), first);
+    fileRegister.AddFile(first, {}).SetBytes(ToBytes("a"));
+    EXPECT_THROW(fileRegister.AddFile(first, {}), std::invalid_argument);
+    ASSERT_TRUE(fileRegister.GetFile(first));
+    EXPECT_TRUE(fileRegister.GetFile(first)->HasBytes());
+    EXPECT_FALSE(fileRegister.GetFile(second));
+    fileRegister.Clear();
+    EXPECT_TRUE(fileRegister.identifiers.empty() && fileRegister.files.empty());
+    EXPECT_EQ(fileRegister.metadata.size(), 1u);
+}
+
 TEST(ZipUtils, APayloadIsDeflatedTwice) {
     const Bytes archive = ZipUtils::Compress(AsBytes("ride"), "data");
     EXPECT_EQ(Inflate(ReadZip(archive).at(0).data), ToBytes("ride"));
@@ -103,7 +120,11 @@ TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {
     const auto entries = mail.GetValidEntryList();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1]->type, "button");
-    for (const auto& [seconds, age] : {std::pair{59, "now"}, {120, "2 minutes ago"}, {45 * 86400, "1 month ago"}}) {
+    for (const auto& [seconds, age] : {std::pair{59, "now"},
+                                       {120, "2 minutes ago"},
+                                       {45 * 86400, "1 month ago"},
+                                       {400 * 86400, "1 year ago"},
+                                       {3 * 3600, "3 hours ago"}}) {
         EXPECT_EQ(mail.GetHumanReadableTimestamp(mail.startTime + std::chrono::seconds(seconds)), age);
     }
 }

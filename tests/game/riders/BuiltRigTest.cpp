@@ -133,3 +133,46 @@ TEST_F(BuiltRigTest, TheBuiltSkaterAndRunnerStandOnTheirRigsAndRagdolls) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BuiltRigTest, AGhostsStartPoseIsAStateOfTheWheeledRigs) {
+    const Ptr<BmxPlayer> bike = BmxPlayer::Create({0, 0, 0}, true);
+    const Ptr<SkatePlayer> board = SkatePlayer::Create({0, 0, 2}, true);
+    for (const WheeledPlayer* player : std::initializer_list<const WheeledPlayer*>{bike.Get(), board.Get()}) {
+        EXPECT_TRUE(player->Animator().HasState("default_pose"));
+    }
+}
+
+TEST_F(BuiltRigTest, TheBuiltSkaterCruisesOlliesAndLandsWithoutABail) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
+    Tolvex::SetSingletonData(entities, ActivePlayer(*skater));
+    Step(240);
+    EXPECT_FALSE(State(*skater).failed) << "a riding pose touches the ground";
+    EXPECT_GT(Velocity(*skater).linear.x, 4.5f);
+    Input().jump = true;
+    Step(5);
+    Input().jump = false;
+    Step(90);
+    EXPECT_LT(State(*skater).lastJumpTime, 100) << "the release jumped";
+    EXPECT_FALSE(State(*skater).failed) << "the ollie landed";
+}
+
+TEST_F(BuiltRigTest, TheBuiltRunnerRunsAndJumpsWithoutABail) {
+    AddGround({{-5, 0}, {200, 0}});
+    const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 0}, false);
+    Tolvex::SetSingletonData(entities, ActivePlayer(*runner));
+    Step(120);
+    EXPECT_NEAR(Velocity(*runner).linear.x, 4.25f, 0.2f);
+    Input().jump = true;
+    Step(3);
+    Input().jump = false;
+    Step(90);
+    EXPECT_LT(State(*runner).lastJumpTime, 100) << "the release jumped";
+    EXPECT_FALSE(State(*runner).failed);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

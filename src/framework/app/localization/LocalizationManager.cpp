@@ -105,9 +105,17 @@ std::string LocalizationManager::GetString(const std::string& id, int contextual
 }
 
 std::string LocalizationManager::GetDesiredLocale() {
-    const auto saved = App::SettingsManager().LoadSetting<std::string>(SETTINGS_KEY);
-    m_desiredLocale = saved ? *saved : LocaleOfDevice();
+    m_desiredLocale = ResolveDesiredLocale();
     return m_desiredLocale;
+}
+
+std::string LocalizationManager::ResolveDesiredLocale() const {
+    const auto saved = App::SettingsManager().LoadSetting<std::string>(SETTINGS_KEY);
+    return saved ? *saved : LocaleOfDevice();
+}
+
+std::string LocalizationManager::FindSingularOrPlural(const std::string& id, std::span<const FormatArgument>) {
+    return id;
 }
 
 void LocalizationManager::SetLocale(const std::string& locale) {

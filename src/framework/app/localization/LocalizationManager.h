@@ -59,11 +59,14 @@ public:
     /// The whole amount that a first argument stands for: 0 for one that is no number, and 2 for a fraction that
     /// would round to 0 or 1, so that it takes the plural.
     static int GetCountAmount(std::span<const FormatArgument> arguments);
+    /// The id as it is: plural forms are chosen by `GetString(id, amount)`.
+    static std::string FindSingularOrPlural(const std::string& id, std::span<const FormatArgument> arguments = {});
 
 protected:
     void OnDispose() override;
 
 private:
+    std::string ResolveDesiredLocale() const;
     void LoadFile(const std::filesystem::path& file);
     void ApplyLocale();
     std::string NearestLoadedLocale(std::string_view locale) const;

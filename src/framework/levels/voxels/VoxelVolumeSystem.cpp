@@ -4,6 +4,7 @@
 #include "engine/graphics/Graphics.h"
 #include "framework/app/Log.h"
 #include "framework/app/entities/BridgeComponents.h"
+#include "framework/app/entities/BridgeSystems.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/levels/brushes/BrushJobs.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
@@ -60,6 +61,11 @@ void LogTime(std::string_view what, const Action& work) {
 
 VoxelVolumeSystem& VoxelVolumeSystem::Current() {
     return Ecs::World().GetSystem<VoxelVolumeSystem>();
+}
+
+VoxelVolumeSystem& VoxelVolumeSystem::GetOrAdd(engine::World& world) {
+    if (VoxelVolumeSystem* system = world.FindSystem<VoxelVolumeSystem>()) return *system;
+    return world.AddSystem<VoxelVolumeSystem, VoxelVolumeGroup>();
 }
 
 VoxelVolume& VoxelVolumeSystem::CreateVoxelVolume(const std::string& id, int chunkSize, int chunkResolution,

@@ -14,6 +14,8 @@ class VoxelVolumeSystem : public engine::System {
 public:
     /// That of the application's world.
     static VoxelVolumeSystem& Current();
+    /// The world's, which is put into its `VoxelVolumeGroup` when it has none: a system in no group never runs.
+    static VoxelVolumeSystem& GetOrAdd(engine::World& world);
 
     /// The caller then sets the layers' settings on its description. Throws `std::invalid_argument` for a taken id.
     VoxelVolume& CreateVoxelVolume(const std::string& id, int chunkSize, int chunkResolution, uint8_t layerCount);

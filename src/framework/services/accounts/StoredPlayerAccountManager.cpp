@@ -25,8 +25,10 @@ struct StoredAccountOperation {
 
     void Merge(const StoredAccounts& loaded) {
         if (!accounts.latest) accounts.latest = loaded.latest;
+        // The ids are logins: the message names the accounts only by their folders.
         if (loaded.latest && loaded.latest->loginID != accounts.latest->loginID) {
-            return Fail("Mismatched latest accounts on different stored account platforms");
+            errors.push_back(fmt::format("Mismatched latest accounts on different stored account platforms: {} vs. {}",
+                                         accounts.latest->folder, loaded.latest->folder));
         }
         for (const StoredPlayerAccount& account : loaded.all) {
             if (!accounts.Find(account.loginID)) accounts.all.push_back(account);
@@ -73,6 +75,13 @@ void StoredPlayerAccountManager::SaveLatestStoredAccount(const std::string& logi
     if (!m_accounts.Find(loginId)) m_accounts.all.push_back({loginId, engine::Guid::New().ToString()});
     m_accounts.latest = *m_accounts.Find(loginId);
     SaveStoredAccounts(std::move(onSuccess), std::move(onFailure));
+}
+
+void StoredPlayerAccountManager::GetLatestStoredAccount(
+    std::function<void(const std::optional<StoredPlayerAccount>&)> onSuccess, OnFailure) const {
+    Log::Info(fmt::format("StoredAccountManager: getLatestStoredAccount: Is latest account null: {}, is loaded: {}",
+                          !m_accounts.latest, m_isLoaded));
+    onSuccess(m_accounts.latest);
 }
 
 void StoredPlayerAccountManager::OnDispose() {

@@ -25,6 +25,9 @@ public:
     void SaveStoredAccounts(Action onSuccess, OnFailure onFailure);
     /// Makes a login the latest, with a new folder if it is new, and saves unless it was the latest already.
     void SaveLatestStoredAccount(const std::string& loginId, Action onSuccess, OnFailure onFailure);
+    /// Answers at once, with none when there is no latest login.
+    void GetLatestStoredAccount(std::function<void(const std::optional<StoredPlayerAccount>&)> onSuccess,
+                                OnFailure onFailure = nullptr) const;
 
 protected:
     void OnDispose() override;

@@ -25,11 +25,12 @@ Ptr<IHttpRequest> SendBatchedAnalyticsEvent(const BatchedAnalyticsEventRequest& 
 Ptr<IHttpRequest> ViewMail(std::vector<std::string> mailIds, ResponseCallback<EmptyResponse> onSuccess);
 
 template <class T>
-Ptr<IHttpRequest> ClaimMail(std::string mailId, ResponseCallback<T> onSuccess) {
+Ptr<IHttpRequest> ClaimMail(std::string mailId, ResponseCallback<T> onSuccess,
+                            FailureCallback onFailure = HttpManager::HandleError) {
     return Route("/v1/mail/claimMailResources")
         .Post(ClaimMailRequest{std::move(mailId)})
         .LoggedIn()
-        .WithJsonResponse(std::move(onSuccess), HttpManager::HandleError)
+        .WithJsonResponse(std::move(onSuccess), std::move(onFailure))
         .Send();
 }
 

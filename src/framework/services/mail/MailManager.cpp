@@ -50,6 +50,11 @@ void MailManager::OpenMail(IMailUI& mailUI, MailResponseData mail) {
     mailUI.ShowMail(mail);
 }
 
+void MailManager::SetClaimed(const std::string& mailId, bool claimed) {
+    const auto stored = std::ranges::find(m_mailList, mailId, &MailResponseData::mailId);
+    if (stored != m_mailList.end()) stored->claimed = claimed;
+}
+
 bool MailManager::ShowForcedMail(IMailUI& mailUI) {
     const auto forced =
         std::ranges::find_if(m_mailList, [](const auto& mail) { return mail.isForced && !mail.viewed; });

@@ -37,9 +37,12 @@ public:
     bool ShowForcedMail(IMailUI& mailUI);
 
     template <class T>
-    void Claim(const MailResponseData& mail, ResponseCallback<T> callback) {
-        CoreRoutes::ClaimMail<T>(mail.mailId, std::move(callback));
+    void Claim(const MailResponseData& mail, ResponseCallback<T> callback,
+               FailureCallback onFailure = HttpManager::HandleError) {
+        CoreRoutes::ClaimMail<T>(mail.mailId, std::move(callback), std::move(onFailure));
     }
+    /// Marks the stored mail of that id claimed or not, without telling the backend or announcing the list.
+    void SetClaimed(const std::string& mailId, bool claimed);
 
     Event<const std::vector<MailResponseData>&> OnMailListChanged;
 

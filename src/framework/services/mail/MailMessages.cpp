@@ -59,9 +59,17 @@ std::string MailResponseData::GetHumanReadableTimestamp(engine::DateTime now) co
         {"year", years(1)}, {"month", months(1)}, {"day", days(1)}, {"hour", hours(1)}, {"minute", minutes(1)}};
     for (const auto& [unit, length] : UNITS) {
         const int64_t amount = (now - startTime) / length;
-        if (amount >= 1) return fmt::format("{} {}{} ago", amount, unit, amount >= 2 ? "s" : "");
+        if (amount >= 1) return GetTimeAgo(amount, unit);
     }
     return "now";
+}
+
+std::string MailResponseData::GetTimeAgo(int64_t amount, std::string_view timeUnit) {
+    return fmt::format("{} {} ago", amount, Pluralize(amount, timeUnit));
+}
+
+std::string MailResponseData::Pluralize(int64_t amount, std::string_view word) {
+    return amount >= 2 ? fmt::format("{}s", word) : std::string(word);
 }
 
 void IMailResponse::Serialize(engine::Archive& archive) {

@@ -84,6 +84,10 @@ struct MailResponseData {
     std::vector<std::shared_ptr<MailBodyEntry>> GetValidEntryList() const;
     /// As in "3 hours ago", or "now".
     std::string GetHumanReadableTimestamp(engine::DateTime now) const;
+    /// As in "1 day ago".
+    static std::string GetTimeAgo(int64_t amount, std::string_view timeUnit);
+    /// The word with an "s" from two on.
+    static std::string Pluralize(int64_t amount, std::string_view word);
 
     void Serialize(engine::Archive& archive);
 };

@@ -28,6 +28,26 @@ void FilePackage::SerializedFile::Serialize(engine::Archive& archive) {
     archive("version", version)("metadata", metadata);
 }
 
+void FilePackage::FileRegister::RegisterIdentifier(const std::string& identifier, engine::Guid fileGuid) {
+    identifiers.try_emplace(identifier, fileGuid);
+}
+
+FilePackage::SerializedFile* FilePackage::FileRegister::GetFile(engine::Guid fileGuid) {
+    const auto found = files.find(fileGuid);
+    return found == files.end() ? nullptr : &found->second;
+}
+
+FilePackage::SerializedFile& FilePackage::FileRegister::AddFile(engine::Guid fileGuid, SerializedFile file) {
+    const auto [entry, added] = files.try_emplace(fileGuid, std::move(file));
+    if (!added) throw std::invalid_argument("The file register has file " + fileGuid.ToString() + " already");
+    return entry->second;
+}
+
+void FilePackage::FileRegister::Clear() {
+    identifiers.clear();
+    files.clear();
+}
+
 void FilePackage::FileRegister::Serialize(engine::Archive& archive) {
     archive("metadata", metadata)("identifiers", identifiers)("files", files);
 }
@@ -69,18 +89,20 @@ void FilePackage::SerialiseFile(const IFile& file) {
     m_dirty = true;
     const auto* binary = dynamic_cast<const IBinaryFile*>(&file);
     Bytes bytes = binary ? binary->GetBytes() : Serializer().Serialize(dynamic_cast<const IJsonFile&>(file));
-    m_fileRegister.files[file.FileGuid()].SetBytes(std::move(bytes));
+    SerializedFile* entry = m_fileRegister.GetFile(file.FileGuid());
+    if (!entry) entry = &m_fileRegister.AddFile(file.FileGuid(), {});
+    entry->SetBytes(std::move(bytes));
 }
 
 void FilePackage::SerialiseFile(const IFile& file, const std::string& id) {
-    m_fileRegister.identifiers.try_emplace(id, file.FileGuid());
+    m_fileRegister.RegisterIdentifier(id, file.FileGuid());
     SerialiseFile(file);
 }
 
 void FilePackage::AddSerializedFile(engine::Guid guid, Bytes bytes) {
-    const auto found = m_fileRegister.files.find(guid);
-    if (found == m_fileRegister.files.end()) return Log::Error("File register does not have file: " + guid.ToString());
-    found->second.SetBytes(std::move(bytes));
+    SerializedFile* entry = m_fileRegister.GetFile(guid);
+    if (!entry) return Log::Error("File register does not have file: " + guid.ToString());
+    entry->SetBytes(std::move(bytes));
 }
 
 bool FilePackage::DeserializeFile(IFile& file, const std::string& fileId) {
@@ -94,11 +116,9 @@ bool FilePackage::DeserializeFile(IFile& file, const std::string& fileId) {
 }
 
 void FilePackage::DeserializeFile(IFile& file, engine::Guid guid) {
-    const auto found = m_fileRegister.files.find(guid);
-    if (found == m_fileRegister.files.end() || !found->second.bytes) {
-        throw FormatError("The package does not have file: " + guid.ToString());
-    }
-    const SerializedFile& entry = found->second;
+    const SerializedFile* found = m_fileRegister.GetFile(guid);
+    if (!found || !found->HasBytes()) throw FormatError("The package does not have file: " + guid.ToString());
+    const SerializedFile& entry = *found;
     if (auto* binary = dynamic_cast<IBinaryFile*>(&file)) {
         binary->SetBytes(*entry.bytes, entry.metadata);
     } else {
@@ -113,8 +133,7 @@ FileOperationResult FilePackage::Save(const fs::path& relativePath) {
 }
 
 FileOperationResult FilePackage::SaveTo(const fs::path& absolutePath) {
-    m_fileRegister.identifiers.clear();
-    m_fileRegister.files.clear();
+    m_fileRegister.Clear();
     Serialize();
     try {
         if (m_dirty) {
@@ -126,7 +145,7 @@ FileOperationResult FilePackage::SaveTo(const fs::path& absolutePath) {
         Log::Error("FILE MANAGER", fmt::format("Failed saving to disk: {}\n{}", absolutePath.string(), error.what()));
         return FileOperationResult(error.what());
     }
-    for (auto& [guid, file] : m_fileRegister.files) file.bytes.reset();
+    for (auto& [guid, file] : m_fileRegister.files) file.ClearBytes();
     return {};
 }
 

@@ -41,7 +41,10 @@ public:
         /// Held from loading or serialising until they are saved. No part of the register.
         std::optional<Bytes> bytes;
 
+        bool HasBytes() const { return bytes.has_value(); }
+        /// Also takes a new version.
         void SetBytes(Bytes content);
+        void ClearBytes() { bytes.reset(); }
         void Serialize(engine::Archive& archive);
     };
 
@@ -49,6 +52,15 @@ public:
         std::map<std::string, engine::Json> metadata;
         std::map<std::string, engine::Guid> identifiers;
         std::map<engine::Guid, SerializedFile> files;
+
+        /// Keeps the file that the identifier already names.
+        void RegisterIdentifier(const std::string& identifier, engine::Guid fileGuid);
+        /// Null when there is none.
+        SerializedFile* GetFile(engine::Guid fileGuid);
+        /// Throws `std::invalid_argument` when the register has the file already.
+        SerializedFile& AddFile(engine::Guid fileGuid, SerializedFile file);
+        /// Forgets the identifiers and files, and keeps the metadata.
+        void Clear();
 
         void Serialize(engine::Archive& archive);
     };

@@ -90,4 +90,53 @@ void S3UploadOperation::OnUploadEnded(S3Upload& upload) {
     if (--m_uploadCount == 0) m_failureCount > 0 ? OperationFailure() : OperationSuccess();
 }
 
+void OngoingAssetSetUpload::Start() {
+    for (const S3UploadData& data : m_uploadDatas) {
+        const auto upload = New<S3Upload>(data);
+        upload->OnSuccess.Add(this, &OngoingAssetSetUpload::OnUploadSuccess);
+        upload->OnFailure.Add(this, &OngoingAssetSetUpload::OnUploadFailure);
+        m_uploads.push_back(upload);
+        m_unfinishedUploads.push_back(upload.Get());
+    }
+    // A set with nothing in it has nothing to wait for.
+    if (m_uploads.empty()) {
+        m_isComplete = true;
+        Log::Info("Successfully uploaded asset set.");
+        if (m_callbacks.onSuccess) m_callbacks.onSuccess();
+        return;
+    }
+    for (const Ptr<S3Upload>& upload : std::vector(m_uploads)) upload->Start();
+}
+
+void OngoingAssetSetUpload::OnUploadSuccess(S3Upload& upload) {
+    Log::Info("S3 upload successful to url " + HttpUtils::Redacted(upload.Url()) + ".");
+    Finish(upload);
+}
+
+void OngoingAssetSetUpload::OnUploadFailure(S3Upload& upload) {
+    Log::Error("Failed to upload file to S3 url " + HttpUtils::Redacted(upload.Url()));
+    m_failedUploads.push_back(&upload);
+    Finish(upload);
+}
+
+void OngoingAssetSetUpload::Finish(S3Upload& upload) {
+    std::erase(m_unfinishedUploads, &upload);
+    if (!m_unfinishedUploads.empty() || m_isComplete) return;
+    m_isComplete = true;
+    if (m_failedUploads.empty()) {
+        Log::Info("Successfully uploaded asset set.");
+        if (m_callbacks.onSuccess) m_callbacks.onSuccess();
+    } else {
+        Log::Info("Failed asset set upload.");
+        if (m_callbacks.onFailure) m_callbacks.onFailure();
+    }
+}
+
+OngoingAssetSetUpload& AssetUploader::Upload(std::vector<S3UploadData> uploadSet, OperationCallbacks<> callbacks) {
+    const auto upload = New<OngoingAssetSetUpload>(std::move(uploadSet), std::move(callbacks));
+    m_ongoingUploads.push_back(upload);
+    upload->Start();
+    return *upload;
+}
+
 }  // namespace Tolvex

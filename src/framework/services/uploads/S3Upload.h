@@ -83,4 +83,54 @@ private:
     int m_failureCount = 0;
 };
 
+/// What to call when a piece of work ends.
+template <class T = void>
+struct OperationCallbacks {
+    std::function<void(const T&)> onSuccess;
+    Action onFailure;
+};
+
+template <>
+struct OperationCallbacks<void> {
+    Action onSuccess;
+    Action onFailure;
+};
+
+/// A set of files uploaded side by side, which ends in one call of its callbacks once every file has ended.
+class OngoingAssetSetUpload : public Object {
+public:
+    OngoingAssetSetUpload(std::vector<S3UploadData> uploadDatas, OperationCallbacks<> callbacks)
+        : m_uploadDatas(std::move(uploadDatas)), m_callbacks(std::move(callbacks)) {}
+
+    void Start();
+
+    const std::vector<S3UploadData>& UploadDatas() const { return m_uploadDatas; }
+    size_t UnfinishedCount() const { return m_unfinishedUploads.size(); }
+    size_t FailedCount() const { return m_failedUploads.size(); }
+    bool IsComplete() const { return m_isComplete; }
+
+private:
+    void OnUploadSuccess(S3Upload& upload);
+    void OnUploadFailure(S3Upload& upload);
+    void Finish(S3Upload& upload);
+
+    const std::vector<S3UploadData> m_uploadDatas;
+    std::vector<Ptr<S3Upload>> m_uploads;
+    std::vector<S3Upload*> m_unfinishedUploads;
+    std::vector<S3Upload*> m_failedUploads;
+    OperationCallbacks<> m_callbacks;
+    bool m_isComplete = false;
+};
+
+/// Starts asset sets and keeps them for as long as it lives.
+class AssetUploader : public Object {
+public:
+    OngoingAssetSetUpload& Upload(std::vector<S3UploadData> uploadSet, OperationCallbacks<> callbacks);
+
+    const std::vector<Ptr<OngoingAssetSetUpload>>& OngoingUploads() const { return m_ongoingUploads; }
+
+private:
+    std::vector<Ptr<OngoingAssetSetUpload>> m_ongoingUploads;
+};
+
 }  // namespace Tolvex

@@ -11,6 +11,7 @@
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/base/PanelTexts.h"
+#include "game/menus/jams/JamPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -93,7 +94,7 @@ void MenuBaseState::OnExit() {
 // The frame's actions
 
 void MenuBaseState::openJamPopup() {
-    Log::Error("JamPopup is not part of this build; nothing opens");
+    ChangeSubState(New<JamPopup>(Bind(this, &MenuBaseState::onJamPopupClosed)));
 }
 
 void MenuBaseState::onJamPopupClosed() {

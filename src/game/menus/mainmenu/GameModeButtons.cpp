@@ -7,6 +7,7 @@
 #include "game/layouts/texts/PlainTexts.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
+#include "game/menus/jams/JamListPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -217,7 +218,7 @@ void EventButtonUI::UpdateContent() {
 
 void EventButtonUI::OnClick() {
     Game::PlaySound("/UI/os-button-pos");
-    Log::Error("JamListPopup is not part of this build; nothing opens");
+    Game::Popups().Open<JamListPopup>();
 }
 
 void EventButtonUI::updateTimer(const std::string& _time) {

@@ -4,6 +4,7 @@
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/menus/mail/MailPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 
 namespace Scrimlands {
@@ -89,8 +90,8 @@ Ptr<GenericErrorPopup> PopupManager::OpenGenericError(const std::string& _title,
 
 // The mail
 
-void PopupManager::ShowMail(const MailResponseData&) {
-    Unavailable<MailPopup>("MailPopup");
+void PopupManager::ShowMail(const MailResponseData& _mail) {
+    Open<MailPopup>([_mail](MailPopup& popup) { popup.ShowMail(_mail); });
 }
 
 }  // namespace Scrimlands

@@ -2,13 +2,20 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/states/StateTree.h"
 #include "game/menus/customisation/NameInputPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mail/MailPopups.h"
+#include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
+#include "game/menus/shop/ShopPopups.h"
 #include "game/menus/sports/SportSelectionPopups.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
@@ -78,13 +85,15 @@ void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, Pur
     OpenPremiumPassOffer("seasonPath_purchase", std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure));
 }
 
-void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess, PurchaseFailure) {
-    if (!Game::Shop().GetFirstPlacementByLocation(_location)) return;
-    Unavailable<PremiumPassOfferPopup>("PremiumPassOfferPopup");
+void PopupManager::OpenPremiumPassOffer(const std::string& _location, PurchaseSuccess _onPurchaseSuccess,
+                                        PurchaseFailure _onPurchaseFailure) {
+    const PlacementResponseData* placement = Game::Shop().GetFirstPlacementByLocation(_location);
+    if (!placement) return;
+    Open(New<PremiumPassOfferPopup>(*placement, std::move(_onPurchaseSuccess), std::move(_onPurchaseFailure)));
 }
 
 Ptr<MailInboxPopup> PopupManager::OpenMailInbox() {
-    return Unavailable<MailInboxPopup>("MailInboxPopup");
+    return Open<MailInboxPopup>();
 }
 
 Ptr<SettingsPopup> PopupManager::OpenSettings() {
@@ -111,39 +120,44 @@ void PopupManager::OpenMentors() {
     OpenMentors(mentors.GetMentorData(sport, TrickStyle::NONE));
 }
 
-void PopupManager::OpenMentors(const Mentor&) {
-    Unavailable<MentorsPopup>("MentorsPopup");
+void PopupManager::OpenMentors(const Mentor& _mentor) {
+    Mentor& mentor = const_cast<Mentor&>(_mentor);
+    if (auto* open = dynamic_cast<MentorsPopup*>(&App::RootState().ActiveState())) {
+        open->SelectMentor(mentor);
+        return;
+    }
+    Open(New<MentorsPopup>(mentor));
 }
 
-void PopupManager::OpenTrickUpgrade(const Ptr<Trick>&, Action) {
-    Unavailable<TrickUpgradePopup>("TrickUpgradePopup");
+void PopupManager::OpenTrickUpgrade(const Ptr<Trick>& _trick, Action _upgradeCallback) {
+    if (_trick) Open(New<TrickUpgradePopup>(_trick, std::move(_upgradeCallback)));
 }
 
-Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport) {
-    return Unavailable<MentorUnlockPopup>("MentorUnlockPopup");
+Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport _sport) {
+    return Open(New<MentorUnlockPopup>(_sport));
 }
 
 Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
-    return Unavailable<RankProgressionPopup>("RankProgressionPopup");
+    return Open<RankProgressionPopup>();
 }
 
 Ptr<LeagueProgressionPopup> PopupManager::OpenLeagueProgression() {
-    return Unavailable<LeagueProgressionPopup>("LeagueProgressionPopup");
+    return Open<LeagueProgressionPopup>();
 }
 
 Ptr<ShopPopup> PopupManager::OpenShop() {
-    return Unavailable<ShopPopup>("ShopPopup");
+    return Open<ShopPopup>();
 }
 
-Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string&) {
-    return Unavailable<OutOfResourcesPopup>("OutOfResourcesPopup");
+Ptr<OutOfResourcesPopup> PopupManager::OpenOutOfResources(const std::string& _location) {
+    return Open(New<OutOfResourcesPopup>(_location));
 }
 
 void PopupManager::OpenMainMenuOffer(const std::string& _location) {
     ShopManager& shop = Game::Shop();
     for (const PlacementResponseData* placement : shop.GetPlacementsByLocation(_location)) {
         if (placement && !shop.CheckIfPlacementIsEmptyOrOfferUniqueContentsAreOwned(*placement)) {
-            Unavailable<MainMenuOfferPopup>("MainMenuOfferPopup");
+            Open(New<MainMenuOfferPopup>(*placement));
             return;
         }
     }

@@ -269,10 +269,12 @@ void BmxPlayerSystem::ReadWheelContacts(Step& step) const {
     step.N = step.A < AIR_TIME_THRESHOLD;
 }
 
+Ptr<WheeledTutorial> BmxPlayerSystem::Tutorial(Step& step) const {
+    return m_tutorial ? m_tutorial : Tolvex::GetSingleton<WheeledTutorial>(step.entities);
+}
+
 void BmxPlayerSystem::RunTutorial(Step& step) {
-    const Ptr<WheeledTutorial> tutorial =
-        m_tutorial ? m_tutorial : Tolvex::GetSingleton<WheeledTutorial>(step.entities);
-    if (tutorial) step.limit = tutorial->Step(step.data, step.player);
+    if (const Ptr<WheeledTutorial> tutorial = Tutorial(step)) step.limit = tutorial->Step(step.data, step.player);
 }
 
 void BmxPlayerSystem::ReadGrindAndManual(Step& step) const {
@@ -690,6 +692,8 @@ void BmxPlayerSystem::BailOrLand(Step& step) const {
         return;
     }
     s.failed = true;
+    // A bail in the tutorial's slow motion would leave the game slowed down for good.
+    if (const Ptr<WheeledTutorial> tutorial = Tutorial(step)) tutorial->EndOfRide(s);
     if (!s.finished) {
         step.run.Fail();
         s.runStateSoundNext = RunStateSound::Fail;
@@ -707,7 +711,10 @@ void BmxPlayerSystem::Finish(Step& step) {
         step.run.Finish();
         const bool finishing = s.m_bmxState == State::FINISH_BRAKE || s.m_bmxState == State::FINISH_STEP ||
                                s.m_bmxState == State::FINISH_IDLE;
-        if (!finishing) changeState(step, State::FINISH_BRAKE);
+        if (!finishing) {
+            if (const Ptr<WheeledTutorial> tutorial = Tutorial(step)) tutorial->EndOfRide(s);
+            changeState(step, State::FINISH_BRAKE);
+        }
     }
     if (!s.finished) s.wasJumpDown = step.J;
 }

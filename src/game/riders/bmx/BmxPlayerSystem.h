@@ -77,6 +77,7 @@ private:
     void CheckFinishLine(Step& step) const;
     void ReadWheelContacts(Step& step) const;
     void RunTutorial(Step& step);
+    Ptr<WheeledTutorial> Tutorial(Step& step) const;
     void ReadGrindAndManual(Step& step) const;
     void MoveAlongGround(Step& step);
     void LeanAndPitch(Step& step) const;

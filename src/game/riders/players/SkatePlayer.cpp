@@ -42,7 +42,7 @@ SkatePlayer::SkatePlayer(float3 position, bool isGhost) : WheeledPlayer(isGhost,
 
     engine::SceneObject& bones = *RigObject();
     if (engine::SceneObject* character = rig.character.Get()) {
-        CreateCharacterRagdoll(raised, *character);
+        CreateCharacterRagdoll(RAGDOLL_PARKING, *character);
     }
     m_vehicleRagdollEntity = CreateRagdoll(std::string(BOARD_RAGDOLL), raised, bones);
     LinkRider({PlayerEntity(), CharacterRagdollEntity(), m_vehicleRagdollEntity});

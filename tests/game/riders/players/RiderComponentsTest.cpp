@@ -137,10 +137,11 @@ TEST_F(RiderComponentsTest, DecompressingKeepsTheCapsulesBottomWhereItWas) {
     EXPECT_NEAR(runner->Collider().Geometry().vertex1.y, 0.3f + 0.575f, 1e-6f);
 }
 
-TEST_F(RiderComponentsTest, OnlyBmxRidersCanBeMadeByTheirSport) {
-    EXPECT_EQ(CreatePlayer(Sport::BMX, {}, true)->Sport(), Sport::BMX);
+TEST_F(RiderComponentsTest, EachSportsRiderIsMadeByItsSport) {
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        EXPECT_EQ(CreatePlayer(sport, {}, true)->Sport(), sport);
+    }
     EXPECT_THROW(CreatePlayer(Sport::NONE, {}, false), InvalidOperationError);
-    EXPECT_THROW(CreatePlayer(Sport::SKATE, {}, false), InvalidOperationError);
 }
 
 TEST_F(RiderComponentsTest, ARigOfAnotherSportLeavesNothingBehind) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/menus/popups/ZvPopupState.h"
+#include "game/protocol/Enums.h"
+
+namespace Scrimlands {
+
+class ZVButtonContentUpgradeUIA;
+class ZVContainerPlayCardUIA;
+class ZVContainerRankPlayPopupUIA;
+
+/// Opens instead of a run while the selected sport's rank trial cools down: skip the wait for gems, or ride the own
+/// home track anyway. It closes by itself when the wait is over.
+class RankTrialCooldownPopup : public ZvPopupState {
+public:
+    RankTrialCooldownPopup() : ZvPopupState("RankTrialCooldownPopup") {}
+
+    ZVContainerRankPlayPopupUIA* Container() const { return m_container.Get(); }
+    ZVContainerPlayCardUIA* SkipCard() const { return m_skipCardContainer.Get(); }
+    ZVButtonContentUpgradeUIA* SkipButtonContent() const { return m_skipButtonContent.Get(); }
+    /// Whether a paid skip has been sent and not answered yet.
+    bool IsSkipping() const { return m_skipping; }
+
+    /// The shop location that sells gems for skipping the sport's wait; empty for no sport.
+    static std::string ShopLocation(Sport _sport);
+
+    void onClickSkip();
+    void onClickPlay();
+
+protected:
+    void OnEnter() override;
+    void OnFocus() override;
+    void OnExit() override;
+
+private:
+    void onTimerChange(Sport _sport, const std::string& _time, int _price);
+    void updateTimer(const std::string& _time);
+    void SetSkipPrice(int _price);
+
+    Ptr<ZVContainerRankPlayPopupUIA> m_container;
+    Ptr<ZVContainerPlayCardUIA> m_skipCardContainer;
+    Ptr<ZVButtonContentUpgradeUIA> m_skipButtonContent;
+    Sport m_sport = Sport::NONE;
+    bool m_skipping = false;
+};
+
+}  // namespace Scrimlands

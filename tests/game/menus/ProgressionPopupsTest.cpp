@@ -1,0 +1,56 @@
+#include "game/menus/jams/JamListPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mentors/MentorPopups.h"
+#include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "support/framework/TestApp.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST(LeagueBar, FillsBetweenLeagueStartsAndIsFullPastATopLeagueOfNoWidth) {
+    struct Case {
+        int rankPoints, from, to;
+        float fill;
+    };
+    const Case cases[] = {
+        {1500, 1000, 2000, 0.5f},
+        {1000, 1000, 2000, 0},
+        {2500, 1000, 2000, 1.5f},
+        // The top league is its own next league: no span to divide by.
+        {6000, 6000, 6000, 1},
+        {5999, 6000, 6000, 0},
+        {9000, 6000, 6000, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(LeagueSpanFill(c.rankPoints, c.from, c.to), c.fill) << c.rankPoints << " " << c.from;
+
+    // A bar button's past fill: empty half-way from the league before, full at the league's own start.
+    const auto pastFill = [](int rp) { return std::clamp((LeagueSpanFill(rp, 1000, 2000) - 0.5f) * 2, 0.0f, 1.0f); };
+    EXPECT_FLOAT_EQ(pastFill(1500), 0);
+    EXPECT_FLOAT_EQ(pastFill(2000), 1);
+}
+
+TEST(JamTickets, GemsCoverOnlyAShortfall) {
+    EXPECT_EQ(TicketShortfallGems(5, 2, 10), 30);
+    EXPECT_EQ(TicketShortfallGems(5, 5, 10), 0);
+    EXPECT_EQ(TicketShortfallGems(5, 9, 10), 0);
+}
+
+TEST(RankCooldown, SkipsAreSoldPerSport) {
+    EXPECT_EQ(RankTrialCooldownPopup::ShopLocation(Sport::BMX), "refreshChallengesBmx");
+    EXPECT_EQ(RankTrialCooldownPopup::ShopLocation(Sport::SKATE), "refreshChallengesSkate");
+    EXPECT_EQ(RankTrialCooldownPopup::ShopLocation(Sport::FREERUN), "refreshChallengesFreerun");
+    EXPECT_EQ(RankTrialCooldownPopup::ShopLocation(Sport::NONE), "");
+}
+
+TEST(MentorLinks, OnlyWebAddressesReachTheBrowser) {
+    ::Testing::TestApp app;
+    EXPECT_EQ(StyleSportId(TrickStyle::WILD, Sport::BMX), "WILD_BMX");
+    for (const char* link : {"javascript:alert(1)", "intent://instagram.com#Intent;end", "file:///etc/passwd",
+                             "instagram.com/rider", ""}) {
+        EXPECT_FALSE(OpenMentorLink(link)) << link;
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands

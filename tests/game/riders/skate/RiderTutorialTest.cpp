@@ -1,0 +1,182 @@
+#include "game/riders/skate/SkatePlayerSystem.h"
+#include "game/riders/skate/SportRiderTest.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+struct RiderTutorialTest : SportRiderTest {
+    Ptr<SkatePlayer> CreateRider() {
+        AddGround({{-5, 0}, {300, 0}});
+        // The volumes take their places in the first step.
+        Step();
+        return CreateLive<SkatePlayer>({0, 0, 0});
+    }
+
+    /// Rides on until the rider has taken up a trigger.
+    void RideInto(const IPlayer& player, FtueTrigger trigger, int limit = 600) {
+        for (int step = 0; step < limit && State(player).activeFtueTrigger != trigger; ++step) Step();
+        ASSERT_EQ(State(player).activeFtueTrigger, trigger);
+    }
+
+    const TutorialPrompt& LastPrompt() const { return tutorialSurroundings->prompts.back(); }
+};
+
+TEST_F(RiderTutorialTest, IdsMapByTheSportsLevel) {
+    const std::tuple<std::string_view, int, FtueTrigger> cases[] = {
+        {"hold_action", 1, FtueTrigger::HOLD_ACTION},
+        {"release_action", 1, FtueTrigger::RELEASE_ACTION},
+        {"tilt_backward", 1, FtueTrigger::TILT_BACKWARD},
+        {"hold_action", 2, FtueTrigger::NONE},
+        {"speed_8", 2, FtueTrigger::SPEED_8_MAX},
+        {"z_offset_grind_1", 3, FtueTrigger::Z_OFFSET_GRIND_1},
+        {"speed_8", 1, FtueTrigger::NONE},
+        {"speed_8_max", 2, FtueTrigger::NONE},
+    };
+    for (const auto& [id, level, trigger] : cases) {
+        EXPECT_EQ(RiderTutorial::GetFtueTrigger(id, level), trigger) << id << " at " << level;
+    }
+    tutorialSurroundings->level = 2;
+    EXPECT_EQ(SkatePlayerSystem::GetFtueTrigger("z_offset_2"), FtueTrigger::Z_OFFSET_2);
+}
+
+TEST_F(RiderTutorialTest, AHoldVolumeSlowsTheGameUntilTheButtonIsHeldAndSwallowsARelease) {
+    AddTutorialVolume(3, "hold_action");
+    const Ptr<SkatePlayer> player = CreateRider();
+    RideInto(*player, FtueTrigger::HOLD_ACTION);
+    EXPECT_NEAR(TimeScale(), RiderTutorial::SLOW_MOTION, 1e-4f);
+    EXPECT_NEAR(FixedStep(), RiderTutorial::SLOW_MOTION / 60, 1e-6f);
+    EXPECT_TRUE(LastPrompt().visible && LastPrompt().callsForAction);
+    EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down");
+    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_speed_bmx");
+
+    Input().jump = true;
+    Step();
+    EXPECT_EQ(LastPrompt().text, "tutorial_keep_holding_action_down");
+    EXPECT_FALSE(LastPrompt().callsForAction);
+    Step(19);
+    EXPECT_FLOAT_EQ(TimeScale(), 1) << "twenty steps of holding bring the game back to speed";
+
+    const int sinceJump = State(*player).lastJumpTime;
+    Input().jump = false;
+    Step();
+    EXPECT_EQ(State(*player).lastJumpTime, sinceJump + 1) << "the release answers the prompt and does not jump";
+    EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down");
+    EXPECT_LT(TimeScale(), 1);
+}
+
+TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps) {
+    AddTutorialVolume(6, "release_action");
+    const Ptr<SkatePlayer> player = CreateRider();
+    Input().jump = true;
+    RideInto(*player, FtueTrigger::RELEASE_ACTION);
+    EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
+    EXPECT_NEAR(FixedStep(), 1.0f / 1200, 1e-7f);
+    EXPECT_EQ(LastPrompt().actionText, "release_to_jump");
+    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_jump_bmx");
+    Step(30);
+    EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
+
+    Input().jump = false;
+    Step();
+    EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
+    EXPECT_FALSE(LastPrompt().visible);
+    EXPECT_EQ(State(*player).lastJumpTime, 1) << "the release jumps as usual";
+}
+
+TEST_F(RiderTutorialTest, ABailOrAFinishInSlowMotionGivesTheGameItsSpeedBack) {
+    for (const bool bail : {true, false}) {
+        SCOPED_TRACE(bail ? "bail" : "finish");
+        run = slideRun = New<SlideRun>();
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        AddTutorialVolume(3, "release_action");
+        if (bail) {
+            AddVolume({4, 0.5f, 0}, {0.6f, 2, 3}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+        } else {
+            run->finishX = 3;
+        }
+        const Ptr<SkatePlayer> player = CreateRider();
+        Input().jump = true;
+        RideInto(*player, FtueTrigger::RELEASE_ACTION);
+        ASSERT_LT(TimeScale(), 1);
+        for (int step = 0; step < 3000 && !(bail ? State(*player).failed : State(*player).finished); ++step) Step();
+        Step();
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
+        player->Destroy();
+        Input().jump = false;
+    }
+}
+
+TEST_F(RiderTutorialTest, ABmxRiderWhoBailsInSlowMotionGivesTheGameItsSpeedBackToo) {
+    AddTutorialVolume(3, "release_action");
+    AddVolume({4, 0.5f, 0}, {0.6f, 2, 3}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+    AddGround({{-5, 0}, {300, 0}});
+    Step();
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Input().jump = true;
+    RideInto(*player, FtueTrigger::RELEASE_ACTION);
+    ASSERT_LT(TimeScale(), 1);
+    for (int step = 0; step < 3000 && !State(*player).failed; ++step) Step();
+    ASSERT_TRUE(State(*player).failed);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+TEST_F(RiderTutorialTest, LaneVolumesMoveTheRiderAcrossAndBack) {
+    tutorialSurroundings->level = 2;
+    AddTutorialVolume(3, "z_offset_2");
+    AddVolume({12, 1, -2}, {1, 3, 3}, PhysicsLayers::FTUE_TRIGGER, FtueTriggerData{"z_offset_0"});
+    const Ptr<SkatePlayer> player = CreateRider();
+    RideInto(*player, FtueTrigger::Z_OFFSET_2);
+    Step(30);
+    EXPECT_TRUE(State(*player).activeFtueTriggerFinished) << "a skater changes lanes in 30 steps";
+    EXPECT_FLOAT_EQ(State(*player).ftueOffset, -2);
+    Step(20);
+    EXPECT_NEAR(Position(*player).z, -2, 0.1f);
+
+    RideInto(*player, FtueTrigger::Z_OFFSET_0);
+    Step(31);
+    EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
+    Step(20);
+    EXPECT_NEAR(Position(*player).z, 0, 0.1f);
+    EXPECT_FALSE(State(*player).failed);
+}
+
+TEST_F(RiderTutorialTest, SpeedVolumesLastSixtyStepsAndOnlyTheMaximumBrakes) {
+    tutorialSurroundings->level = 2;
+    for (const auto& [id, brakes] : {std::pair{"speed_2", false}, std::pair{"speed_8", true}}) {
+        SCOPED_TRACE(id);
+        AddGround({{-5, 0}, {300, 0}});
+        const Ptr<SkatePlayer> player = CreateLive<SkatePlayer>({0, 0, 0});
+        Step(60);
+        auto& s = State(*player);
+        s.activeFtueTrigger = RiderTutorial::GetFtueTrigger(id, 2);
+        s.ftueTick = 0;
+        Velocity(*player).linear.x = 12;
+        Step(20);
+        EXPECT_EQ(Velocity(*player).linear.x < 10.5f, brakes) << Velocity(*player).linear.x;
+        Step(40);
+        EXPECT_FALSE(s.activeFtueTriggerFinished) << "the tick has not reached 120 before the sixty-first step";
+        Step();
+        EXPECT_TRUE(s.activeFtueTriggerFinished);
+        player->Destroy();
+    }
+}
+
+TEST_F(RiderTutorialTest, AnUnknownIdClearsAFinishedTriggerAndATiltBlocksTheRest) {
+    AddTutorialVolume(3, "tilt_forward");
+    AddTutorialVolume(6, "hold_action");
+    const Ptr<SkatePlayer> player = CreateRider();
+    RideInto(*player, FtueTrigger::TILT_FORWARD);
+    Step(200);
+    EXPECT_EQ(State(*player).activeFtueTrigger, FtueTrigger::TILT_FORWARD) << "a tilt never finishes";
+
+    State(*player).activeFtueTriggerFinished = true;
+    AddTutorialVolume(Position(*player).x + 2, "no_such_step");
+    RideInto(*player, FtueTrigger::NONE);
+    EXPECT_FALSE(State(*player).activeFtueTriggerFinished);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
