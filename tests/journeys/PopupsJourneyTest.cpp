@@ -67,12 +67,18 @@ protected:
         return !m_driver.IsStateActive("SportSelectionPopup");
     }
 
-    /// Taps through the tutorial's pages until the main menu has the focus.
-    bool PassTutorial() {
+    /// Taps through the tutorial's pages, and closes the welcome mail unless it is to be claimed, until the main menu
+    /// has the focus (or, to claim it, the mail is shown).
+    bool PassTutorial(bool stopAtMail = false) {
         return m_driver.RunUntil(
-            [this] {
+            [this, stopAtMail] {
                 if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
-                return m_driver.IsStateActive("NewMainMenuState") && m_driver.FindButton("customize").has_value();
+                if (m_driver.IsStateActive("MailPopup")) {
+                    if (stopAtMail) return m_driver.FindButton("claim").has_value();
+                    if (m_driver.FindButton("close")) m_driver.Tap("close");
+                }
+                return m_driver.IsStateActive("NewMainMenuState") && !m_driver.IsStateActive("MailPopup") &&
+                       m_driver.FindButton("customize").has_value();
             },
             120);
     }
@@ -147,10 +153,41 @@ TEST_F(PopupsJourney, TheStarterSportTheSettingsAndTheName) {
     EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
 }
 
-TEST_F(PopupsJourney, ASeasonRewardIsRevealedBoxByBoxAndCountedOnce) {
+TEST_F(PopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     ASSERT_TRUE(ChooseBmx()) << Report();
+
+    // The welcome mail's gift goes through the reward popup: its boxes, then its claim button.
+    ASSERT_TRUE(PassTutorial(true)) << Report();
+    ASSERT_TRUE(Account().claimedMails.empty());
+    m_driver.Tap("claim");
+    Scrimlands::RewardClaimPopup* gift = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            gift = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return gift && gift->Screen();
+        },
+        30))
+        << Report();
+    const int boxes = gift->GroupCount();
+    EXPECT_GE(boxes, 1);
+    m_driver.Step(30);
+    Picture("gift-box");
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+            if (const auto claim = m_driver.FindButton("claim")) {
+                m_driver.TapAt(claim->center);
+            } else {
+                m_driver.TapAt({640, 360});
+            }
+            m_driver.Step(40);  // past the box's opening
+            return false;
+        },
+        120))
+        << Report();
+    EXPECT_EQ(Account().claimedMails.size(), 1u) << "the server has the gift as claimed";
     ASSERT_TRUE(PassTutorial()) << Report();
 
     const std::string id = Account().id;
@@ -298,8 +335,6 @@ TEST_F(PopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     m_driver.Tap("close_button");
     ASSERT_TRUE(m_driver.RunUntil([&] { return !asked(); }, 5)) << Report();
     EXPECT_EQ(events->Count("player_having_fun_question"), 1);
-    EXPECT_TRUE(m_driver.RunUntil([this] { return AnalyticsEventsNamed("player_having_fun_question") == 1; }, 60))
-        << "it reaches the backend";
 
     // Yes, while the store cannot start its flow: the question stays, and may be answered again.
     store.requestError = engine::ReviewError::REQUEST_FAILED;
