@@ -14,9 +14,13 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/runs/tutorial/FTUEStep.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -379,6 +383,49 @@ TEST_F(PopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
     EXPECT_TRUE(shown()) << "the link leaves the notice open";
     m_driver.Tap("back");
     EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
+}
+
+TEST_F(PopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    const auto events = Kandrel::New<EventNames>();
+    App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
+
+    // The tutorial's own steps stay out of the way of this one.
+    Game::FTUEManager().SetDisabled(true);
+    Scrimlands::FTUEStep step;
+    step.m_id = "journey_step";
+    step.m_type = Scrimlands::FTUEStepType::Popup;
+    step.m_contentLocaIds = {"tutorial_jam_finished_1", std::string(Scrimlands::TutorialPopup::PUSH_PAGE),
+                             "tutorial_jam_finished_3"};
+    Scrimlands::FTUE::ShowPopup(step);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("TutorialPopup"); }, 10)) << Report();
+    auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(&App::RootState().ActiveState());
+    ASSERT_TRUE(popup);
+    const auto page = [&] { return popup->PageIndex(); };
+    EXPECT_EQ(page(), 0);
+    m_driver.Step(20);
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 1; }, 5)) << Report();
+
+    // The question waits for its answer: taps on the frame do nothing.
+    ASSERT_EQ(popup->AnswerButtons().size(), 2u) << Report();
+    EXPECT_TRUE(popup->TapDisabled());
+    m_driver.TapAt({640, 360});
+    m_driver.Step(5);
+    EXPECT_EQ(page(), 1);
+    Picture("tutorial-push");
+    ASSERT_TRUE(m_driver.FindButton("no")) << Report();
+    m_driver.Tap("no");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
+    EXPECT_TRUE(popup->AnswerButtons().empty());
+    EXPECT_EQ(events->Count("push_notifications_allowed"), 1);
+
+    m_driver.TapAt({640, 360});
+    EXPECT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 5)) << Report();
+    EXPECT_EQ(Scrimlands::FTUE::TutorialPopup(), nullptr) << "the tutorial forgets it";
 }
 
 }  // namespace
