@@ -245,6 +245,21 @@ TEST_F(BackendRules, JoiningCostsMoreWithEachRunningJamAndTicketsComeBack) {
     EXPECT_TRUE(later["jams"].AsArray().empty());
 }
 
+TEST_F(BackendRules, AJamBoughtAgainAtTheSamePriceIsANewJam) {
+    const Player player = PlayerAt(12);
+    Edit(player, [](Account& account) {
+        account.inventory.gems = 200;
+        account.inventory.energy.amount = account.inventory.premiumTickets = 0;
+    });
+    constexpr char HOST[] = R"({"sport": "BMX", "buyMissingTickets": true, "expectedGemCost": 45})";
+    const Json first = Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "1"}});
+    EXPECT_EQ(Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "1"}}), first);
+    const Json second = Ask(player, "/v1/match/jam/host", HOST, {{"REQUEST_ID", "2"}});
+    EXPECT_NE(second["matchId"], first["matchId"]);
+    EXPECT_EQ(AccountOf(player).inventory.gems, 200 - 2 * 45);
+    EXPECT_EQ(AccountOf(player).jamIds.size(), 2u);
+}
+
 TEST_F(BackendRules, TheBonusGameRepeatsAndOneClaimTakesAllThatIsReached) {
     const Player player = LogIn();
     Edit(player, [](Account& account) { account.xp["bonusXp"] = 450; });
@@ -311,6 +326,23 @@ TEST_F(BackendRules, AFirstLoginHasWhatTheGameTakesForGranted) {
                               "shirt_t_YellowPrint", "pants_short_Yellow", "shoes_sneakers_Red", "headgear_none",
                               "glasses_none", "sport_equipment_none", "skateboard_default", "bike_default"}) {
         EXPECT_NO_THROW(Where(gameData["cosmetics"], "asset", asset));
+    }
+    // A new rider wears, owned, the look that the game shows before it has logged in.
+    const Json& appearance = login["account"]["appearance"];
+    EXPECT_EQ(appearance["bodyTypeBySport"], Json::Parse(R"({"BMX": "MALE", "SKATE": "FEMALE", "FREERUN": "FEMALE"})"));
+    const Json body = Json::Parse(R"({"skinColor": "skin_Caucasian", "face": "face_Caucasian", "hair": "hair_Short",
+        "hairColor": "hair_color_Brown", "shirt": "shirt_t_YellowPrint", "pants": "pants_short_Yellow",
+        "shoes": "shoes_sneakers_Red", "headgear": "headgear_none", "glasses": "glasses_none"})");
+    for (const auto& [sport, equipment] :
+         {std::pair("BMX", "bike_default"), {"SKATE", "skateboard_default"}, {"FREERUN", "sport_equipment_none"}}) {
+        Json expected = body;
+        expected.Set("sportEquipment", Json(equipment));
+        Json worn(Json::Members{});
+        for (const auto& [slot, id] : appearance["cosmeticsBySportAndSlot"][sport].AsObject()) {
+            worn.Set(slot, Where(gameData["cosmetics"], "id", id)["asset"]);
+            EXPECT_TRUE(Backend::Holds(login["inventory"]["cosmetics"].AsArray(), id)) << id.ToString();
+        }
+        EXPECT_EQ(worn, expected) << sport;
     }
     EXPECT_EQ(Where(gameData["trackPieces"], "id", "bmx_jetty_line")["spots"].AsArray().size(), 2u)
         << "without the block's start";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/Files.h"
 #include "foundation/compression/Zip.h"
 #include "framework/app/ServerTime.h"
 #include "framework/app/managers/NotificationManager.h"
@@ -8,6 +9,8 @@
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/FileDownload.h"
+#include "framework/services/downloads/LocalFileVersionManager.h"
+#include "framework/services/files/FileManager.h"
 #include "framework/services/files/Hashes.h"
 #include "framework/services/http/CoreRoutes.h"
 #include "framework/services/mail/MailManager.h"
@@ -41,6 +44,7 @@ TEST(HttpManager, EachFaultEndsInItsRetriesAndPrompt) {
         {"/404", {404}, 0, true},
         {"/500", {500}, 0, true},
         {"/503", {503}, 0, false},
+        {"/504", {504}, 0, false},
         {"/cut", {.body = Gzipped("{}"), .fault = LoopbackServer::Fault::CUT}, 3, false},
         {"/gzip", {.body = "{}"}, 0, true},
         {"/json", {.body = Gzipped("{\"name\":")}, 0, true},
@@ -113,6 +117,35 @@ TEST(FileDownload, OnlyAVerifiedFileThatStaysInItsFolderCounts) {
     }
     EXPECT_TRUE(App::FileManager().FileExists("Levels/Package/good/sub/a"));
     EXPECT_FALSE(App::FileManager().FileExists("outside"));
+}
+
+TEST(LocalFileVersionManager, AFileIsFetchedUnlessItsVersionAndExactDigestAreKnown) {
+    TestApp app;
+    App::FileManager().SaveText("x", "Downloads/Levels", "kept.block", false);
+    const auto versions = New<LocalFileVersionManager>("Downloads");
+    versions->AddFileVersion("kept.block", 2, "abc", true);
+    versions->AddFileVersion("gone.block", 2, "abc", true);
+    versions->RemoveFile("gone.block");
+    const std::string stored = engine::ReadTextFile(App::PersistentDataPath() / LocalFileVersionManager::FILE_NAME);
+    EXPECT_TRUE(stored.starts_with("QN000000000000QN")) << "encrypted";
+
+    const auto reread = New<LocalFileVersionManager>("Downloads");
+    const struct {
+        const char* name;
+        int version;
+        const char* md5;
+        bool fetched;
+    } OFFERS[] = {
+        {"kept.block", 2, "abc", false}, {"kept.block", 2, "ABC", true}, {"kept.block", 1, "zzz", true},
+        {"kept.block", 3, "abc", true},  {"gone.block", 2, "abc", true}, {"new.block", 0, "abc", true},
+    };
+    for (const auto& offer : OFFERS) {
+        SCOPED_TRACE(fmt::format("{} {} {}", offer.name, offer.version, offer.md5));
+        EXPECT_EQ(reread->IsVersionHigher(offer.name, offer.version) || !reread->HashMatch(offer.name, offer.md5),
+                  offer.fetched);
+    }
+    EXPECT_EQ(reread->GetFileVersion("kept.block"), 2);
+    EXPECT_EQ(reread->GetFileVersion("gone.block"), -1);
 }
 
 TEST(S3Upload, TriesSevenTimesAndKeepsTheSignatureOutOfTheLog) {

@@ -9,6 +9,8 @@
 #include "foundation/compression/Zip.h"
 #include "foundation/crypto/BaseEncodings.h"
 #include "framework/services/files/FileManager.h"
+#include "framework/services/files/Hashes.h"
+#include "framework/services/files/ZipUtils.h"
 #include "framework/services/mail/MailMessages.h"
 #include "framework/services/messages/MessageManager.h"
 #include "framework/services/progression/Progression.h"
@@ -107,6 +109,37 @@ TEST(ZipUtils, APayloadIsDeflatedTwice) {
     EXPECT_EQ(Inflate(ReadZip(archive).at(0).data), ToBytes("ride"));
     EXPECT_EQ(ZipUtils::Decompress(archive, "data"), ToBytes("ride"));
     EXPECT_FALSE(ZipUtils::Decompress(archive, "other"));
+}
+
+TEST(ZipUtils, TextsComeBackAndAFolderIsArchivedWithItsPaths) {
+    for (const std::string text : {"", "ride", "\xF0\x9F\x9A\xB2 far outside the basic plane"}) {
+        const Bytes compressed = ZipUtils::CompressString(text);
+        ASSERT_GE(compressed.size(), 2u);
+        EXPECT_EQ(compressed[0], 0x1F);
+        EXPECT_EQ(compressed[1], 0x8B);
+        EXPECT_EQ(ZipUtils::DecompressString(compressed), text);
+    }
+    Testing::TempFolder folder;
+    engine::WriteFile(folder / "tracks/a.txt", ToBytes("a"));
+    engine::WriteFile(folder / "tracks/sub/b.txt", ToBytes("b"));
+    std::vector<std::string> names;
+    for (const ZipEntry& entry : ReadZip(ZipUtils::ZipFolder(folder / "tracks").value())) names.push_back(entry.name);
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "sub/b.txt"}));
+    EXPECT_FALSE(ZipUtils::ZipFolder(folder / "missing"));
+}
+
+TEST(HashUtils, DigestsAreTheStandardOnesAndTheShuffleRepeats) {
+    EXPECT_EQ(HashUtils::Md5BytesToString({}), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(HashUtils::Md5BytesToBase64String({}), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(HashUtils::SHA256Sum("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const HashGenerator generator({.hpw = "abcdefghijklmnopqrstuvwxyz0", .fpw = "salt", .hpwSeed = 42});
+    const std::string shuffled = generator.Gpw("abcdefghijklmnopqrstuvwxyz0");
+    EXPECT_EQ(generator.Gpw("abcdefghijklmnopqrstuvwxyz0"), shuffled);
+    EXPECT_NE(shuffled, "abcdefghijklmnopqrstuvwxyz0");
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, std::string("abcdefghijklmnopqrstuvwxyz0")));
+    EXPECT_EQ(generator.SaltedBytes("key").size(), 32u);
+    EXPECT_EQ(generator.GenerateHash("x"), HashUtils::SHA256Sum("x" + shuffled));
 }
 
 TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {

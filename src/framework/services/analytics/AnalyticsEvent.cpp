@@ -4,6 +4,12 @@
 
 namespace Tolvex {
 
+AnalyticsEventData::AnalyticsEventData(std::map<std::string, std::string> eventData)
+    : AnalyticsEventData(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count(),
+          std::move(eventData)) {}
+
 void AnalyticsEvent::Serialize(engine::Archive& archive) {
     archive("eventName", eventName)("timestamp", timestamp)("payload", payload);
 }

@@ -24,6 +24,23 @@ struct AnalyticsEvent {
     void Serialize(engine::Archive& archive);
 };
 
+/// An event's data as texts, stamped with the device's clock when no time is given.
+class AnalyticsEventData {
+public:
+    AnalyticsEventData() : AnalyticsEventData(std::map<std::string, std::string>()) {}
+    explicit AnalyticsEventData(std::map<std::string, std::string> eventData);
+    AnalyticsEventData(int64_t timestamp, std::map<std::string, std::string> eventData)
+        : m_timestamp(timestamp), m_eventData(std::move(eventData)) {}
+
+    /// Unix milliseconds.
+    int64_t Timestamp() const { return m_timestamp; }
+    const std::map<std::string, std::string>& EventData() const { return m_eventData; }
+
+private:
+    int64_t m_timestamp;
+    std::map<std::string, std::string> m_eventData;
+};
+
 struct AnalyticsEventRequest {
     std::string eventId;
     AnalyticsEvent e;

@@ -8,6 +8,7 @@ namespace Tolvex {
 /// Collects events and sends them to the backend in batches. A batch that fails is dropped.
 class AnalyticsManager : public Manager {
 public:
+    static constexpr bool ANALYTICS_ENABLED = true;
     static constexpr double PING_INTERVAL_IN_SECONDS = 60;
     static constexpr double INPUT_TIMEOUT_IN_SECONDS = 20;
     static constexpr size_t BATCH_SIZE = 10;

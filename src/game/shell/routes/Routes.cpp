@@ -82,12 +82,12 @@ Ptr<IHttpRequest> Routes::ListJamMatches(ResponseCallback<ListJamMatchesResponse
 
 Ptr<IHttpRequest> Routes::JoinNewJamMatch(const JoinJamMatchRequest& request,
                                           ResponseCallback<GetJamMatchResponse> onSuccess) {
-    return Send(Route("/v1/match/jam/join").Post(request).LoggedIn(), std::move(onSuccess));
+    return Send(WithRequestId(Route("/v1/match/jam/join").Post(request).LoggedIn()), std::move(onSuccess));
 }
 
 Ptr<IHttpRequest> Routes::HostNewJamMatch(const HostJamMatchRequest& request,
                                           ResponseCallback<GetJamMatchResponse> onSuccess) {
-    return Send(Route("/v1/match/jam/host").Post(request).LoggedIn(), std::move(onSuccess));
+    return Send(WithRequestId(Route("/v1/match/jam/host").Post(request).LoggedIn()), std::move(onSuccess));
 }
 
 Ptr<IHttpRequest> Routes::StartJamMatch(const StartJamMatchRequest& request,

@@ -57,6 +57,25 @@ TEST_F(RoutesTest, APurchaseKeepsItsIdThroughItsRetriesAndFailsToItsCaller) {
     EXPECT_TRUE(app.connectionPrompts.empty());
 }
 
+TEST_F(RoutesTest, EqualPaymentsInARowCarryTheirOwnIds) {
+    for (const char* path :
+         {"/v1/match/jam/join", "/v1/match/jam/host", "/v1/mission/skipRegen", "/v1/banner/trackPiece/pull"}) {
+        app.server.On(path, {.body = std::string(AsText(Gzip(AsBytes("{}"))))});
+    }
+    for (int i = 0; i < 2; ++i) {
+        Finish(Routes::JoinNewJamMatch({Sport::BMX, 3, true, 30, 0}, {}));
+        Finish(Routes::HostNewJamMatch({Sport::BMX, true, 45, 0}, {}));
+        Finish(Routes::SkipMissionRegen({MissionGameMode::single, Sport::BMX, 5}, {}));
+        Finish(Routes::PullTrackPiece({"banner"}, {}));
+    }
+    std::map<std::string, std::set<std::string>> idsByPath;
+    for (const auto& request : app.server.Requests())
+        idsByPath[request.path].insert(request.Header("REQUEST_ID").value());
+    EXPECT_EQ(idsByPath.size(), 4u);
+    EXPECT_TRUE(app.fatalErrors.empty());
+    for (const auto& [path, ids] : idsByPath) EXPECT_EQ(ids.size(), 2u) << path;
+}
+
 TEST_F(RoutesTest, GhostUploadsAndDeveloperCallsFailWithoutAPrompt) {
     int failures = 0;
     Finish(Routes::FinishGhostUpload({"upload"}, {}));
