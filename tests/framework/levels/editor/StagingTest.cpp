@@ -2,6 +2,7 @@
 
 #include "framework/app/App.h"
 #include "framework/levels/model/LevelManager.h"
+#include "framework/levels/staging/LevelUploadMessages.h"
 #include "framework/levels/staging/LevelVersionManager.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/serialization/JsonConversions.h"
@@ -168,6 +169,42 @@ TEST_F(StagingManagerTest, AFailedUploadKeepsTheEditWhereItIs) {
     EXPECT_EQ(entry.Status(), LOCAL);
     EXPECT_EQ(entry.Version(), 3);
     EXPECT_TRUE(App::FileManager().FileExists("Local/Info", "level-1.levelinfo"));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST(StagingTest, UploadMessagesUseTheBackendsKeysAndLeaveOutAnAbsentVersion) {
+    auto level = std::make_shared<Tolvex::BaseLevelUploadRequestData>();
+    level->levelId = "block-1";
+    level->levelType = "block";
+    level->sublevels = {"block-0"};
+    Tolvex::AssetUploadRequestData asset;
+    asset.fileName = "block-1.zip";
+    asset.md5 = "abc";
+    level->assets = {asset};
+    Tolvex::StartLevelUploadRequestData start;
+    start.levels = {level};
+    EXPECT_EQ(engine::Write(start).ToString(),
+              R"({"levels":[{"levelId":"block-1","levelType":"block","sublevels":["block-0"],)"
+              R"("assets":[{"fileName":"block-1.zip","md5":"abc"}]}]})");
+    level->version = 3;
+    EXPECT_EQ(engine::Write(start)["levels"].AsArray()[0]["version"].AsInteger(), 3);
+
+    const auto response = engine::Read<Tolvex::StartLevelUploadResponseData>(
+        engine::Json::Parse(R"({"levelUploadIds":["u1"],"assets":[{"asset":"block-1.zip","presignedUrl":"http://x"}],)"
+                            R"("errors":[{"levelId":"block-2","error":"taken"}]})"));
+    EXPECT_EQ(response.levelUploadIds, (std::vector<std::string>{"u1"}));
+    EXPECT_EQ(response.assets.at(0).presignedUrl, "http://x");
+    EXPECT_EQ(response.errors.at(0).error, "taken");
+
+    Tolvex::FinishLevelUploadRequestData finish;
+    finish.levelUploadIds = response.levelUploadIds;
+    EXPECT_EQ(engine::Write(finish).ToString(), R"({"levelUploadIds":["u1"]})");
+    EXPECT_TRUE(engine::Read<Tolvex::FinishLevelUploadResponseData>(engine::Json::Parse(R"({"ok":true})")).ok);
 }
 
 }  // namespace
