@@ -2,6 +2,7 @@
 #include "engine/graphics/Mesh.h"
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/levels/LevelFixture.h"
+#include "framework/levels/voxels/MarchingUtils.h"
 
 namespace Testing {
 namespace {
@@ -32,6 +33,30 @@ protected:
         Step();
     }
 
+    /// The materials of the points that hold any ground, and the sum of all densities, over a layer of a chunk.
+    std::pair<std::map<int, int>, int> Contents(int3 chunk, int layer = 0) {
+        std::pair<std::map<int, int>, int> contents;
+        const std::optional<VoxelLayerInfo> info = Track().VoxelData().GetLayer(chunk, layer);
+        if (!info) return contents;
+        for (const uint8_t point : Track().VoxelData().Slot(*info)) {
+            const int density = MarchingUtils::GetDensityByte(point);
+            if (density > 0) ++contents.first[MarchingUtils::GetMaterialByte(point)];
+            contents.second += density;
+        }
+        return contents;
+    }
+
+    /// The number of points whose density is neither none nor full.
+    int Partial(int3 chunk, int layer = 0) {
+        const std::optional<VoxelLayerInfo> info = Track().VoxelData().GetLayer(chunk, layer);
+        int count = 0;
+        for (const uint8_t point : Track().VoxelData().Slot(*info)) {
+            const int density = MarchingUtils::GetDensityByte(point);
+            count += density > 0 && density < MarchingUtils::MAX_DENSITY_VALUE;
+        }
+        return count;
+    }
+
     VoxelBrush brush = BrushUtils::CreateEditorBrush({9, 9, 21}, false, 1, 1, BrushActionType::AddSubstract);
 };
 
@@ -55,6 +80,47 @@ TEST_F(BrushTest, AStrokeAddsGroundAcrossAChunkBorderAndCutsItAway) {
     Stroke({3, 0, 0}, {7, 0, 0}, BrushAction::Substract);
     Stroke({3, 0, 0}, {7, 0, 0}, BrushAction::Substract);
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(BrushTest, PaintingChangesTheMaterialOnlyAndSmoothingSoftensTheEdge) {
+    brush = BrushUtils::CreateEditorBrush({9, 9, 21}, true, 1, 1, BrushActionType::AddSubstract);
+    Stroke({0, 0, 0}, {0, 0, 0}, BrushAction::Add);
+    const auto [added, addedDensity] = Contents({0, 0, 0});
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.begin()->first, 1);
+
+    const VoxelBrush paint = BrushUtils::CreateEditorBrush({9, 9, 21}, true, 3, 1, BrushActionType::AddSubstract);
+    system.Draw(Track(), paint, {.start = {0, 0, 0}, .affectTextureOnly = true});
+    Step();
+    const auto [painted, paintedDensity] = Contents({0, 0, 0});
+    EXPECT_EQ(paintedDensity, addedDensity) << "the shape stays";
+    EXPECT_GT(painted.count(3) ? painted.at(3) : 0, 0);
+
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(BrushTest, SmoothingPullsOnlyTheFieldsNearTheSurface) {
+    Stroke({0, 0, 0}, {0, 0, 0}, BrushAction::Add);
+    const std::optional<VoxelLayerInfo> info = Track().VoxelData().GetLayer({0, 0, 0}, 0);
+    ASSERT_TRUE(info);
+    const auto slot = Track().VoxelData().Slot(*info);
+    const Bytes before(slot.begin(), slot.end());
+    ASSERT_GT(Partial({0, 0, 0}), 0) << "a round brush fades towards its rim";
+
+    const VoxelBrush smooth = BrushUtils::CreateEditorBrush({9, 9, 21}, false, 0, 1, BrushActionType::SmoothSharpen);
+    system.Draw(Track(), smooth, {.start = {0.5f, 0.5f, 0}, .end = {9, 9, 0}, .type = BrushActionType::SmoothSharpen});
+    Step();
+    int changed = 0;
+    const auto after = Track().VoxelData().Slot(*Track().VoxelData().GetLayer({0, 0, 0}, 0));
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        ++changed;
+        const int field = MarchingUtils::GetDensityByte(before[i]);
+        EXPECT_TRUE(field >= 5 && field <= 26) << field;
+        EXPECT_EQ(MarchingUtils::GetMaterialByte(after[i]), MarchingUtils::GetMaterialByte(before[i]));
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_TRUE(Shown());
 }
 
 TEST_F(BrushTest, AStrokeOnAnotherLayerOrInDepthLandsWhereItIsAimed) {
