@@ -5,6 +5,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Scene.h"
+#include "game/riders/Riders.h"
 #include "game/riders/world/SceneBehaviours.h"
 #include "game/riders/world/WorldGrid.h"
 #include "support/engine/TestEngine.h"
@@ -79,6 +80,12 @@ float ZDegrees(const engine::SceneObject& object) {
 }
 
 TEST_F(WorldGridTest, AFanTurnsByItsSpeedWhateverTheFrameRate) {
+    engine::BehaviourRegistry registry;
+    RegisterRiderBehaviours(registry);
+    EXPECT_TRUE(dynamic_cast<Fan*>(registry.Create(Fan::TYPE).Get()));
+    EXPECT_TRUE(
+        dynamic_cast<ApplyProceduralTextureProperties*>(registry.Create(ApplyProceduralTextureProperties::TYPE).Get()));
+
     engine::SceneObject& object = host.Scene().Create("Fan");
     Fan& fan = object.AddBehaviour<Fan>();
     EXPECT_EQ(fan._speed, 10);
