@@ -3,6 +3,7 @@
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/PrefabManager.h"
 #include "framework/levels/LevelFixture.h"
+#include "framework/levels/authoring/SerializationUtils.h"
 #include "framework/levels/model/LevelSystems.h"
 #include "framework/services/files/FileManager.h"
 
@@ -314,6 +315,21 @@ TEST_F(LevelStoreTest, SelectionTakesTheNearestInTheScreensPlane) {
     EXPECT_FALSE(log.Contains("Disassembling"));
     host.SetMode(LevelMode::Play);
     EXPECT_EQ(host.Mode(), LevelMode::Play);
+}
+
+TEST(SerializationUtils, WritesAndReadsItemsInTheProjectsFolderOfLevels) {
+    const TempFolder project;
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(project.Path());
+    const BaseLevelInfo info("track", "home", 3, {}, {"a", "b"});
+    SerializationUtils::SerializeItem("home.bin", info);
+    EXPECT_TRUE(std::filesystem::exists(project / "Assets/Resources/Levels/home.bin"));
+    const auto read = SerializationUtils::DeserializeItem<BaseLevelInfo>("home.bin");
+    EXPECT_EQ(read.levelId, "home");
+    EXPECT_EQ(read.sublevels, info.sublevels);
+    EXPECT_THROW(SerializationUtils::SerializeItem("../../escape.bin", info), FormatError);
+    EXPECT_FALSE(std::filesystem::exists(project / "escape.bin"));
+    std::filesystem::current_path(working);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders/MeshCollider.h"
 #include "framework/levels/meshing/DualContouringJob.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
+#include "framework/levels/meshing/HermiteData.h"
 #include "framework/levels/meshing/MeshOptimizationJob.h"
 #include "framework/levels/voxels/ArrayUtils.h"
 #include "framework/levels/voxels/ChunkData.h"
@@ -131,6 +132,38 @@ TEST(DualContouring, DrawsSoftSidesInByACellAndKeepsHardOnesOnTheGrid) {
         }
         EXPECT_GT(sides, 10);
     }
+}
+
+TEST(HermiteData, PlacesAVertexByEachOfItsRules) {
+    using namespace HermiteData;
+    EXPECT_EQ(SchmitzVertexFromHermiteData({}, 0.01f), float3(0));
+    EXPECT_EQ(WeightedVertexPlacement({}, 0.01f), float3(0));
+    EXPECT_EQ(RoundedVertexFromHermiteData({}), float3(0));
+
+    // A floor at y = 1 and a wall at x = 2 meet in a corner, which the mean misses and the walks find.
+    const std::array<Crossing, 4> corner{
+        {{{0, 1, 0}, {0, 1, 0}}, {{1, 1, 0}, {0, 1, 0}}, {{2, 0, 0}, {1, 0, 0}}, {{2, -1, 0}, {1, 0, 0}}}};
+    EXPECT_EQ(RoundedVertexFromHermiteData(corner), float3(1.25f, 0.25f, 0));
+    for (const float3& placed : {SchmitzVertexFromHermiteData(corner, 1e-6f), WeightedVertexPlacement(corner, 1e-3f),
+                                 WeightedVertexPlacementWithSpikiness(corner, 1e-3f, 2)}) {
+        EXPECT_LT(glm::distance(placed, float3(2, 1, 0)), 0.02f);
+    }
+    EXPECT_EQ(FlattenedVertexPlacement(corner, 0).z, 0);
+    EXPECT_EQ(float2(FlattenedVertexPlacement(corner, 0)), float2(1.25f, 0.25f));
+    EXPECT_EQ(SmoothPosition({0, 1, 0}, corner), float3(0, 1, 0));
+    EXPECT_LT(glm::distance(SmoothPosition({0.5f, 2, 0}, std::span(corner).first(2)), float3(0.5f, 1, 0)), 1e-6f);
+    EXPECT_LT(glm::distance(SmoothPosition({0, 3, 0}, std::span(corner).first(2)), float3(0.4721f, 1, 0)), 1e-3f)
+        << "the nearer counts more";
+    EXPECT_FLOAT_EQ(CubicInterpolation(1, 3, 0.5f), 2 * 0.125f + 0.25f + 0.5f);
+
+    // The gradient of a cell filled below its middle points up; a hard cell gets only its main axis.
+    const CornerValues floor{-1, -1, 1, 1, -1, -1, 1, 1};
+    EXPECT_LT(glm::distance(CalculateNormal(floor, float3(0.5f)), float3(0, 1, 0)), 1e-6f);
+    EXPECT_EQ(CalculateNormal(CornerValues{}, float3(0.5f)), float3(0));
+    EXPECT_EQ(ConvertToDominantAxis({0.5f, -0.7f, 0.7f}), float3(0, 0, 1)) << "a tie goes to the later axis";
+    EXPECT_EQ(ConvertToDominantAxis({-0.9f, 0.1f, 0}), float3(-1, 0, 0));
+    EXPECT_EQ(ConvertToDominantAxis({}), float3(0));
+    EXPECT_EQ(InterpolateDensity(floor, {0.3f, 2, 0.3f}), 1) << "clamped to the cell";
 }
 
 TEST(VertexWelder, JoinsPositionsThatAgreeToATenthTowardsZero) {

@@ -3,6 +3,7 @@
 #include "framework/levels/voxels/ArrayUtils.h"
 #include "framework/levels/voxels/ChunkData.h"
 #include "framework/levels/voxels/MarchingUtils.h"
+#include "framework/levels/voxels/VoxelFeatureData.h"
 #include "framework/levels/voxels/VoxelVolumeData.h"
 #include "support/engine/LogCapture.h"
 
@@ -178,6 +179,46 @@ TEST(ChunkCoordinates, AreSpelledAsIdentifiersOfTheirLittleEndianBytes) {
     engine::Guid guid = CoordinateToGuid({4, 5, 6});
     guid.bytes[12] = guid.bytes[15] = 0xAB;
     EXPECT_EQ(GuidToCoordinate(guid), int3(4, 5, 6));
+}
+
+TEST(VoxelFeatureData, MakesTheChunksThatABoxTouches) {
+    VoxelFeatureData data(TrackGrid(), 1);
+    EXPECT_EQ(data.GetChunks({{-4, -4, -4}, {4, 4, 4}}).size(), 1u);
+    const std::vector<ChunkData*> chunks = data.GetChunks({{-6, 0, 0}, {5.5f, 1, 1}});
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0]->Coordinate(), int3(-1, 0, 0));
+    EXPECT_EQ(chunks[2]->Coordinate(), int3(1, 0, 0));
+    EXPECT_EQ(data.ChunkCount(), 3);
+    EXPECT_NE(data.GetChunk(1, 0, 0).FileGuid(), data.GetChunk(-1, 0, 0).FileGuid());
+    EXPECT_EQ(data.CalculatePointPosition({1, 0, 0}, {0, 0, 0}), TrackGrid().PointPosition({1, 0, 0}, {0, 0, 0}));
+
+    data.GetChunk(0, 0, 0).GetLayer(0).Values()[0] = 255;
+    data.ClearChunks();
+    EXPECT_TRUE(data.HasChunk({0, 0, 0}));
+    EXPECT_TRUE(data.GetChunk(0, 0, 0).Layers().empty());
+    data.RemoveChunk({0, 0, 0});
+    EXPECT_FALSE(data.HasChunk({0, 0, 0}));
+    EXPECT_THROW(data.RemoveChunk({0, 0, 0}), std::out_of_range);
+}
+
+TEST(VoxelFeatureRegistry, GivesEachLevelIdOneDataNumberedFromOne) {
+    Testing::LogCapture log;
+    VoxelFeatureRegistry registry;
+    VoxelFeatureData& first = registry.Acquire("a", TrackGrid());
+    EXPECT_EQ(first.InstanceId(), 1u);
+    EXPECT_EQ(registry.Acquire("b", TrackGrid()).InstanceId(), 2u);
+    EXPECT_EQ(&registry.Acquire("a", TrackGrid()), &first) << "read a second time";
+
+    registry.Release(1, "a");
+    EXPECT_TRUE(log.Contains("a - 1, instance count: 1"));
+    EXPECT_TRUE(registry.Find(1));
+    EXPECT_EQ(registry.Acquire("a", TrackGrid()).InstanceId(), 3u) << "unlinked, it gets new data";
+    registry.Release(7, "a");
+    EXPECT_TRUE(log.Contains("no feature data found with id: 7"));
+
+    registry.Clear();
+    EXPECT_FALSE(registry.Find(1));
+    EXPECT_EQ(registry.Acquire("c", TrackGrid()).InstanceId(), 1u);
 }
 
 TEST(VoxelVolumeData, HandsOutSlotsInOrderAndGrowsInsteadOfOverrunning) {

@@ -329,8 +329,15 @@ TEST(VolumeIntersections, ALevelChunkMeetsTheVolumeChunksAroundIt) {
     EXPECT_EQ(alongX(at(0.3f * (10.0f / 18)), 0).m_targetStartCoordinate.x, 1);
     EXPECT_EQ(alongX(at(0.01f * (10.0f / 18)), 0).m_targetStartCoordinate.x, 0);
 
+    // Its only solid point is its first, which lies in the volume's chunks -1 and 0 on each axis.
+    LayerIntersections solid = origin;
+    DropEmptyIntersections(MapLayers(chunks, grid, {}), solid);
+    EXPECT_EQ(solid.size(), 8u);
+    EXPECT_TRUE(solid.contains({-1, -1, -1, 1}));
+    EXPECT_FALSE(solid.contains({1, 0, 0, 1}));
+
     // Layers that the grid lacks are left out.
-    chunk.GetLayer(3).Values()[0] = 255;
+    chunks.at(int3(0)).GetLayer(3).Values()[0] = 255;
     EXPECT_EQ(MapLayers(chunks, grid, {}).size(), 1u);
 }
 

@@ -71,7 +71,8 @@ void TerrainSculptor::Paint(const TerrainShape& shape, TerrainMaterial material,
 std::vector<GeneratedChunkData> TerrainSculptor::Generate() const {
     const VoxelFeatureDescription& grid = m_terrain.Description();
     const LayerMap<LayerMappingData> layers = MapLayers(m_terrain.Chunks(), grid, {});
-    const LayerIntersections intersections = CalculateVolumeIntersections(layers, grid);
+    LayerIntersections intersections = CalculateVolumeIntersections(layers, grid);
+    DropEmptyIntersections(layers, intersections);
 
     VoxelVolumeData volume(grid);
     volume.InitArrays(static_cast<int>(intersections.size()) + 1);

@@ -36,6 +36,20 @@ bool MergeInto(std::span<uint8_t> target, ByteSpan source, const LayerIntersecti
     return changed;
 }
 
+bool HasMatter(ByteSpan source, const LayerIntersectionData& overlap) {
+    constexpr int3 RESOLUTION(ChunkData::RESOLUTION);
+    for (int z = 0; z < overlap.m_size.z; ++z) {
+        for (int y = 0; y < overlap.m_size.y; ++y) {
+            const uint8_t* from =
+                &source[ArrayUtils::To1D(overlap.m_sourceStartCoordinate + int3(0, y, z), RESOLUTION)];
+            if (std::any_of(from, from + overlap.m_size.x,
+                            [](uint8_t voxel) { return !MarchingUtils::IsDensityOne(voxel); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<PointBox> GetRectangleIntersection(const PointBox& a, const PointBox& b) {
@@ -106,6 +120,17 @@ LayerIntersections CalculateVolumeIntersections(const LayerMap<LayerMappingData>
         AddIntersections(intersections, grid, {center - reach, center + reach}, key);
     }
     return intersections;
+}
+
+void DropEmptyIntersections(const LayerMap<LayerMappingData>& layers, LayerIntersections& intersections) {
+    std::vector<std::vector<LayerIntersectionData>*> lists;
+    for (auto& [key, overlaps] : intersections) lists.push_back(&overlaps);
+    engine::ParallelFor(lists.size(), [&](size_t index) {
+        std::erase_if(*lists[index], [&](const LayerIntersectionData& overlap) {
+            return !HasMatter(layers.at(overlap.m_sourceLayerCoordinate).m_layerData->Values(), overlap);
+        });
+    });
+    std::erase_if(intersections, [](const auto& entry) { return entry.second.empty(); });
 }
 
 std::vector<LayerKey> MergeLayerIntersections(const LayerMap<LayerMappingData>& layers,

@@ -61,6 +61,10 @@ LayerMap<LayerMappingData> MapLayers(const ChunkMap<ChunkData>& chunks, const Vo
 LayerIntersections CalculateVolumeIntersections(const LayerMap<LayerMappingData>& layers,
                                                 const VoxelFeatureDescription& grid);
 
+/// Drops the intersections that would bring no matter, so that no slot is made for them: a level's chunk reaches
+/// into 26 chunks around its own, most often with nothing.
+void DropEmptyIntersections(const LayerMap<LayerMappingData>& layers, LayerIntersections& intersections);
+
 /// Keeps the denser byte at each point, in parallel; of two that are equally dense, the volume's. Answers the chunk
 /// layers that changed.
 std::vector<LayerKey> MergeLayerIntersections(const LayerMap<LayerMappingData>& layers,

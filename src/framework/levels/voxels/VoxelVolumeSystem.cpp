@@ -206,7 +206,8 @@ std::vector<LayerKey> VoxelVolumeSystem::MergeFeature(VoxelVolume& volume, Entit
         return !volume.IsLayerDirty(entry.first + LayerKey(nearestChunk, 0));
     });
 
-    const LayerIntersections intersections = CalculateVolumeIntersections(layers, grid);
+    LayerIntersections intersections = CalculateVolumeIntersections(layers, grid);
+    DropEmptyIntersections(layers, intersections);
     return MergeLayerIntersections(layers, LinkSlots(volume.VoxelData(), intersections));
 }
 
