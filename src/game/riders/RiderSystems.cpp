@@ -11,6 +11,7 @@
 #include "game/riders/physics/RiderPhysics.h"
 #include "game/riders/players/RigReferences.h"
 #include "game/riders/skate/SkatePlayerSystem.h"
+#include "game/riders/world/SceneBehaviours.h"
 
 namespace Scrimlands {
 
@@ -33,6 +34,7 @@ void RegisterRiderBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<FreerunRigReferences>(FreerunRigDescription::TYPE);
     registry.Register<AnimationEventForwarder>(AnimationEventForwarderDescription::TYPE);
     RegisterRiderPhysicsBehaviours(registry);
+    RegisterWorldBehaviours(registry);
 }
 
 }  // namespace Scrimlands

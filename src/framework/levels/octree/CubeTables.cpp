@@ -23,6 +23,12 @@ CubeTables Completed(CubeTables cube) {
     for (int edge = 0; edge < 12; ++edge) {
         for (const int end : {cube.edgePairs[edge].a, cube.edgePairs[edge].b}) cube.externalEdges[end].push_back(edge);
     }
+    cube.internalEdges = {};
+    for (int child = 0; child < 8; ++child) {
+        for (int edge = 0; edge < 12; ++edge) {
+            if (std::ranges::count(cube.externalEdges[child], edge) == 0) cube.internalEdges[child].push_back(edge);
+        }
+    }
 
     cube.edgesTable = {};
     for (int mask = 1; mask < 255; ++mask) {
@@ -62,6 +68,7 @@ CubeTables MakeTransformed() {
         .processEdgeMask = {{3, 2, 1, 0}, {7, 5, 6, 4}, {11, 10, 9, 8}},
         .faces = {{0, 6, 2, 4}, {1, 7, 3, 5}, {0, 10, 1, 8}, {2, 11, 3, 9}, {4, 8, 5, 9}, {6, 10, 7, 11}},
         .externalEdges = {},
+        .internalEdges = {},
         .edgesTable = {},
     });
     // clang-format on

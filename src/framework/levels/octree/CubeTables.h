@@ -40,6 +40,8 @@ struct CubeTables {
     }
     /// The index of an edge's group; none for an edge that the surface does not cross.
     std::optional<size_t> GroupOf(int mask, int edge) const;
+    /// How many vertices a cell of this corner mask has: one for each group.
+    int VerticesNumber(int mask) const { return static_cast<int>(edgesTable[mask].size()); }
 
     std::array<float3, 8> cornerDeltas;
     /// The edges, and so also the children that share a face within a cell.
@@ -54,8 +56,9 @@ struct CubeTables {
     int processEdgeMask[3][4];
     /// The edges that bound each face.
     int faces[6][4];
-    /// By child, the three edges that lie on edges of its parent. The other nine are its internal edges.
+    /// By child, the three edges that lie on edges of its parent, and the other nine, in ascending order.
     std::array<std::vector<int>, 8> externalEdges;
+    std::array<std::vector<int>, 8> internalEdges;
     /// By corner mask, a group for each connected set of inside corners.
     std::array<std::vector<EdgeGroup>, 256> edgesTable;
 };

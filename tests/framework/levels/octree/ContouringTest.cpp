@@ -118,6 +118,47 @@ TEST(ContouringTest, EdgesAreGroupedByTheInsideCornersThatTheyTouch) {
     EXPECT_EQ(edges, "010 122 320 032 450 562 760 472 401 511 621 731 ");
 }
 
+TEST(ContouringTest, EveryCrossedEdgeIsInOneGroupOfConnectedInsideCorners) {
+    for (const CubeTables* cube : {&CubeTables::Transformed(), &CubeTables::MarchingCubes()}) {
+        EXPECT_EQ(cube->VerticesNumber(0), 0);
+        EXPECT_EQ(cube->VerticesNumber(255), 0);
+        for (int mask = 1; mask < 255; ++mask) {
+            std::vector<int> listed;
+            for (const auto& group : cube->edgesTable[mask]) {
+                ASSERT_FALSE(group.empty());
+                ASSERT_LE(group.size(), 7u);
+                listed.insert(listed.end(), group.begin(), group.end());
+            }
+            std::ranges::sort(listed);
+            std::vector<int> crossed;
+            for (int edge = 0; edge < 12; ++edge) {
+                if (cube->Crosses(mask, edge)) crossed.push_back(edge);
+            }
+            ASSERT_EQ(listed, crossed) << mask;
+            ASSERT_LE(cube->VerticesNumber(mask), 4) << mask;
+        }
+        // The children's edges along their parent's and within it make up all twelve.
+        for (int child = 0; child < 8; ++child) {
+            std::vector<int> all = cube->externalEdges[child];
+            all.insert(all.end(), cube->internalEdges[child].begin(), cube->internalEdges[child].end());
+            EXPECT_EQ(cube->externalEdges[child].size(), 3u);
+            EXPECT_TRUE(std::ranges::is_sorted(cube->internalEdges[child]));
+            std::ranges::sort(all);
+            EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        }
+    }
+    const CubeTables& cube = CubeTables::Transformed();
+    EXPECT_EQ(cube.VerticesNumber(6), 2);
+    EXPECT_EQ(cube.VerticesNumber(249), 1);
+    EXPECT_EQ(cube.VerticesNumber(105), 4);
+    EXPECT_EQ(cube.internalEdges[5], (std::vector<int>{0, 2, 3, 4, 5, 6, 8, 9, 11}));
+
+    const VertexPositionColorNormalNormal vertex({1, 2, 3}, {1, 0, 0, 1}, {3, 0, 4}, {0, 1e-6f, 0});
+    EXPECT_EQ(vertex.normal, float3(0.6f, 0, 0.8f));
+    EXPECT_EQ(vertex.normal2, float3(0));
+    EXPECT_EQ(VertexPositionColorNormal({}, {}, float3(0)).normal, float3(0));
+}
+
 TEST(ContouringTest, TheSamplerReadsItsSceneOrAnImage) {
     EXPECT_EQ(Sampler().Sample(float3(7, 6, 6)), -2);
     EXPECT_EQ(Sampler().Sample(float3(0)), 5);
