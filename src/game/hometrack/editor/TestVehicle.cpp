@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/colliders/ConvexColliders.h"
 #include "framework/app/Log.h"
-#include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/PhysicsUtils.h"
 #include "game/runs/PlayerInput.h"
 
@@ -192,6 +192,10 @@ engine::Entity AssembleTestPlayer(engine::EntityManager& entities) {
                 frame, engine::Entity(), tyre.steers, tyre.drives, {quaternion(1, 0, 0, 0), {0, 0, tyre.position.z}}});
     }
     return frame;
+}
+
+void TestPlayer::Assemble(engine::EntityCommandBuffer& /*_ecb*/) {
+    m_frame = AssembleTestPlayer(Ecs::Entities());
 }
 
 }  // namespace Scrimlands

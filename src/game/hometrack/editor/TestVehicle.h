@@ -3,6 +3,7 @@
 #include "engine/entities/System.h"
 #include "engine/physics/colliders/CollisionFilter.h"
 #include "engine/physics/geometry/RigidTransform.h"
+#include "framework/levels/model/LevelFeature.h"
 
 namespace engine {
 class World;
@@ -94,5 +95,20 @@ void SteerTowards(PlayerSteering& steering, float throttle, float steeringX);
 
 /// Builds the debug bike: a box body limited to the X-Y plane with two ray-cast wheels. Returns the frame.
 engine::Entity AssembleTestPlayer(engine::EntityManager& entities);
+
+/// The debug bike as a feature of a level. Nothing places it; its assembly works on the level's entities.
+class TestPlayer : public Tolvex::LevelFeature {
+public:
+    explicit TestPlayer(Tolvex::LevelBase& _level) : LevelFeature(_level) {}
+
+    /// Builds the bike; the command buffer is not used.
+    void Assemble(engine::EntityCommandBuffer& _ecb);
+    void Disassemble(engine::EntityCommandBuffer& /*_ecb*/) {}
+
+    engine::Entity Frame() const { return m_frame; }
+
+private:
+    engine::Entity m_frame;
+};
 
 }  // namespace Scrimlands

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "framework/app/entities/Ecs.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/levels/model/LevelPackage.h"
 #include "game/hometrack/editor/TestVehicle.h"
 #include "game/runs/PlayerInput.h"
+#include "game/runs/level/Level.h"
 #include "support/engine/PhysicsScene.h"
+#include "support/framework/TestApp.h"
 
 namespace Scrimlands {
 namespace {
@@ -64,6 +68,29 @@ TEST_F(TestVehicleRide, AWheelWithoutAVehicleEndsTheUpdate) {
     const float3 before = WheelAt(1);
     scene.Step(3);
     EXPECT_EQ(WheelAt(1), before) << "nothing recorded in that update is kept";
+}
+
+TEST(TestPlayerFeature, AssemblesTheBikeInTheLevelsWorld) {
+    Testing::TestApp app;
+    auto level = New<Level>();
+    level->Initialize(New<LevelPackage>("rig"), false);
+    TestPlayer player(*level);
+    engine::EntityCommandBuffer unused;
+    player.Assemble(unused);
+    engine::EntityManager& entities = Ecs::Entities();
+    ASSERT_TRUE(entities.Exists(player.Frame()));
+    EXPECT_EQ(entities.Get<VehicleConfiguration>(player.Frame()).suspensionStrength, 500);
+    EXPECT_EQ(entities.Get<PlayerSteering>(player.Frame()).TopSpeed, 5);
+    int steering = 0, driving = 0;
+    for (const engine::Entity e : entities.Query<Wheel>().Entities()) {
+        const Wheel& wheel = entities.Get<Wheel>(e);
+        EXPECT_EQ(wheel.Vehicle, player.Frame());
+        steering += wheel.UsedForSteering;
+        driving += wheel.UsedForDriving;
+    }
+    EXPECT_EQ(steering, 1);
+    EXPECT_EQ(driving, 1);
+    level->Destroy();
 }
 
 }  // namespace
