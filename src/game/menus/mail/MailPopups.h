@@ -2,6 +2,7 @@
 
 #include "framework/services/mail/MailMessages.h"
 #include "game/menus/popups/ZvPopupState.h"
+#include "ui/elements/tree/UIElement.h"
 
 namespace Scrimlands {
 

@@ -1,0 +1,320 @@
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "framework/app/App.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/jams/JamPlayCards.h"
+#include "game/layouts/jams/LevelCard.h"
+#include "game/layouts/mail/MailPanels.h"
+#include "game/layouts/mentors/MentorContainers.h"
+#include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/menus/jams/JamListPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mail/MailPopups.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
+#include "game/menus/mentors/MentorPopups.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "game/menus/shop/ShopPopups.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/meta/jams/Jam.h"
+#include "game/meta/jams/JamManager.h"
+#include "game/meta/mail/TXMailManager.h"
+#include "game/meta/mentors/Mentor.h"
+#include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/runs/scoring/Trick.h"
+#include "game/runs/scoring/TrickManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Tolvex::App;
+
+/// A new player at the home track, with the popups of the meta-game over it.
+class PopupJourney : public Journey {
+protected:
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+    }
+
+    Scrimlands::Backend::Account Stored() const {
+        const std::string id = App::AccountManager().PlayerId();
+        for (const auto& account : m_host.LocalBackend()->Accounts())
+            if (account.id == id) return account;
+        ADD_FAILURE() << "no stored account " << id;
+        return {};
+    }
+
+    /// Changes the stored account, then starts the game again so that it logs in with the change.
+    void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
+        const Game* before = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(Until(
+            [before] {
+                const Game* game = Game::TryInstance();
+                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+            },
+            300))
+            << Report();
+        m_driver.Step(5);
+    }
+
+    /// Whether the main menu is on, under any popups.
+    static bool InMainMenu() {
+        for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+            if (dynamic_cast<Scrimlands::NewMainMenuState*>(state)) return true;
+        return false;
+    }
+
+    /// The deepest open state of the type, under whatever else has opened over it.
+    template <class T>
+    T* Active() const {
+        T* found = nullptr;
+        for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+            if (auto* match = dynamic_cast<T*>(state)) found = match;
+        return found;
+    }
+
+    bool Until(const std::function<bool()>& condition, double seconds = 30) {
+        return m_driver.RunUntil(condition, seconds);
+    }
+};
+
+TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrantsIt) {
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
+    Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
+    EXPECT_EQ(mail.Mail().mailId, "welcome");
+    ASSERT_TRUE(mail.OpenUIA());
+    EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    const int gems = Game::PlayerData().Gems();
+
+    // The press goes through the layout's action, as a tap on its button would send it.
+    ASSERT_TRUE(mail.OpenUIA()->CallAction("claim"));
+    EXPECT_TRUE(mail.IsClaiming());
+    EXPECT_FALSE(mail.OpenUIA()->Parameters().m_claimVisible);
+    // Pressed again while the claim is on its way: nothing more is sent.
+    mail.OpenUIA()->CallAction("claim");
+    ASSERT_TRUE(Until([this] {
+        const auto& mails = Game::MailManager().GetMail();
+        return !mails.empty() && mails.front().claimed;
+    })) << Report();
+    EXPECT_EQ(Game::PlayerData().Gems(), gems + 100);
+    const auto account = Stored();
+    EXPECT_EQ(account.claimedMails, std::vector<std::string>{"welcome"});
+    if (Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>()) {
+        EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
+    }
+}
+
+TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].isTrialWon = true;
+        account.inventory.gems = 0;
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup& trials = *Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_EQ(trials.Steps().size(), 5u);
+    EXPECT_TRUE(trials.Steps()[0]->IsCurrent());
+    EXPECT_TRUE(trials.Steps()[0]->IsClaimable());
+    EXPECT_FALSE(trials.Steps()[1]->IsCurrent());
+
+    trials.claim();
+    ASSERT_TRUE(Until([sport] { return Game::SportManager().GetLevel(sport) == 2; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().careers[sport].level, 2);
+    // The next step waits half an hour.
+    const engine::DateTime opens = m_host.LocalBackend()->Now() + std::chrono::minutes(30);
+    EditAndRestart(
+        [sport, opens](Scrimlands::Backend::Account& account) { account.careers[sport].trialOpensAt = opens; });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup& next = *Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_EQ(next.Steps().size(), 5u);
+    EXPECT_TRUE(next.Steps()[1]->IsCurrent());
+    EXPECT_FALSE(next.Steps()[1]->IsClaimable());
+    ASSERT_TRUE(next.Steps()[1]->SelectionContent());
+    EXPECT_TRUE(next.Steps()[1]->SelectionContent()->Parameters().m_timerActive);
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
+
+    // Playing while the trial waits offers the skip; without gems the shop answers.
+    next.onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup& cooldown = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    ASSERT_GT(price, 0);
+    cooldown.onClickSkip();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(),
+              Scrimlands::RankTrialCooldownPopup::ShopLocation(sport));
+    EXPECT_FALSE(cooldown.IsSkipping());
+    Active<Scrimlands::OutOfResourcesPopup>()->Exit();
+    m_driver.Step(2);
+
+    // With the gems, one press sends one skip however often it is pressed.
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 1000; });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup& paid = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const int paidPrice = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    paid.onClickSkip();
+    EXPECT_TRUE(paid.IsSkipping());
+    paid.onClickSkip();
+    ASSERT_TRUE(Until([sport] {
+        const Scrimlands::Challenge* now = Game::SportManager().GetCurrentChallenge(sport);
+        return now && !now->IsOnTimer();
+    })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Stored().inventory.gems, 1000 - paidPrice);
+    EXPECT_EQ(Game::PlayerData().Gems(), 1000 - paidPrice);
+    // The skip enters the home track, so that the trial can be played.
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
+}
+
+TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
+    Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
+    // Claimed elsewhere meanwhile: the backend refuses the claim.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        account.claimedMails = {"welcome"};
+    });
+    const int gems = Game::PlayerData().Gems();
+    ASSERT_TRUE(mail.OpenUIA()->CallAction("claim"));
+    ASSERT_TRUE(Until([&mail] { return !mail.IsClaiming(); })) << Report();
+    EXPECT_FALSE(Game::MailManager().GetMail().front().claimed);
+    EXPECT_FALSE(mail.Mail().claimed);
+    EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_EQ(Game::PlayerData().Gems(), gems);
+}
+
+TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 10;
+        account.inventory.mentorTokens[sport] = 100;
+        account.inventory.streetCred = 100000;
+    });
+    // The main menu offers the unlock by itself.
+    ASSERT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    Scrimlands::MentorUnlockPopup& unlock = *Active<Scrimlands::MentorUnlockPopup>();
+    ASSERT_EQ(unlock.Cards().size(), 4u);
+    Scrimlands::MentorUnlockButtonUI* card = nullptr;
+    for (const auto& each : unlock.Cards())
+        if (each->GetMentor()->IsUnlockAvailable()) card = each.Get();
+    ASSERT_TRUE(card);
+    const std::string id = card->GetMentor()->m_mentorId;
+    card->onSelect();
+    EXPECT_EQ(unlock.SelectedButton(), card);
+    card->onChoose();
+    EXPECT_FALSE(unlock.Container()->BaseElement().Activity());
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorsPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>(), nullptr);
+    Scrimlands::MentorsPopup& page = *Active<Scrimlands::MentorsPopup>();
+    ASSERT_TRUE(page.ShownMentor());
+    EXPECT_EQ(page.ShownMentor()->m_mentorId, id);
+    EXPECT_EQ(Stored().inventory.mentors.at(id), 0);
+
+    // Level 0: the first step is the one to buy; the later ones are locked.
+    ASSERT_FALSE(page.Steps().empty());
+    EXPECT_TRUE(page.Steps()[0]->IsActive());
+    for (size_t i = 1; i < page.Steps().size(); ++i) EXPECT_FALSE(page.Steps()[i]->IsActive());
+    page.Steps()[0]->upgrade();
+    ASSERT_TRUE(Until([&id] { return Game::MentorsManager().GetMentorData(id)->m_level == 1; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().inventory.mentors.at(id), 1);
+    ASSERT_EQ(Active<Scrimlands::MentorsPopup>(), &page);
+    ASSERT_GT(page.Steps().size(), 1u);
+    EXPECT_FALSE(page.Steps()[0]->IsActive());
+    EXPECT_TRUE(page.Steps()[1]->IsActive());
+}
+
+TEST_F(PopupJourney, TheLeaguesLeadToTheJamSlotsWhichInviteToHostAndJoin) {
+    Game::Popups().OpenLeagueProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::LeagueProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::LeagueProgressionPopup& leagues = *Active<Scrimlands::LeagueProgressionPopup>();
+    EXPECT_EQ(leagues.BarButtons().size(), 6u);
+    EXPECT_EQ(leagues.Rewards().size(), 5u);
+    ASSERT_TRUE(leagues.SelectedLeagueButton());
+    EXPECT_EQ(leagues.SelectedLeagueButton()->GetLeague(), leagues.CurrentLeague());
+    // Another league's rewards, without the way to the jams.
+    leagues.onSelectLeague(*leagues.BarButtons().back());
+    EXPECT_EQ(leagues.SelectedLeagueButton(), leagues.BarButtons().back().Get());
+    EXPECT_EQ(leagues.Rewards().size(), 5u);
+
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    Scrimlands::JamListPopup& slots = *Active<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(slots.HostJamCard() && slots.JoinJamCard());
+    EXPECT_EQ(slots.HostJamCard()->GetJam(), nullptr);
+    EXPECT_EQ(slots.JoinJamCard()->GetJam(), nullptr);
+
+    // Without jams both slots invite, each at its own price; only the join slot is greyed.
+    ASSERT_TRUE(slots.JoinJamCard()->Content());
+    EXPECT_TRUE(slots.JoinJamCard()->Content()->Parameters().m_textsVisible);
+    EXPECT_TRUE(slots.JoinJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
+    EXPECT_FALSE(slots.HostJamCard()->Content()->ZVContentLevelCard().Parameters().m_questionMarksVisible);
+}
+
+TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersAShortfall) {
+    const std::string id = "bmxAirTrickXUp";
+    EditAndRestart([&id](Scrimlands::Backend::Account& account) {
+        account.inventory.tricks[id] = 1;
+        account.inventory.trickCards[id] = 1000;
+        account.inventory.skillPoints = 0;
+    });
+    const Kandrel::Ptr<Scrimlands::Trick> trick = Game::TrickManager().GetTrick(id);
+    ASSERT_EQ(trick->GetLevel(), 1);
+    Game::Popups().OpenTrickUpgrade(trick, {});
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
+    Scrimlands::TrickUpgradePopup& upgrade = *Active<Scrimlands::TrickUpgradePopup>();
+    ASSERT_TRUE(upgrade.UpgradeButton());
+    // Enough cards and no skill points: the button is live, and leads to the shop.
+    EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    upgrade.UpgradeButton()->CallAction("button_action");
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(), "upgradeTrick");
+    Active<Scrimlands::OutOfResourcesPopup>()->Exit();
+    m_driver.Step(2);
+
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.skillPoints = 100000; });
+    const Kandrel::Ptr<Scrimlands::Trick> again = Game::TrickManager().GetTrick(id);
+    Game::Popups().OpenTrickUpgrade(again, {});
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
+    Scrimlands::TrickUpgradePopup& paid = *Active<Scrimlands::TrickUpgradePopup>();
+    paid.UpgradeButton()->CallAction("button_action");
+    // Pressed once: the button goes grey until the answer.
+    EXPECT_FALSE(paid.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    ASSERT_TRUE(Until([&again] { return again->GetLevel() == 2; })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Stored().inventory.tricks.at(id), 2);
+    EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
+}
+
+TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmptyFrame) {
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    EXPECT_FALSE(Active<Scrimlands::ShopPopup>()->PlacementUIs().empty());
+    Active<Scrimlands::ShopPopup>()->Exit();
+    Game::Popups().OpenOutOfResources("nowhere");
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
+}
+
+}  // namespace
+}  // namespace Journeys
