@@ -45,6 +45,8 @@ public:
     int GetTokenCount(Sport sport) const;
     /// The street cred that upgrading from that level costs; 0 outside the cost table.
     int GetRequiredStreetCred(int level) const;
+    /// The number of levels that the street-cred cost table lists.
+    int StreetCredLevelCount() const { return int(m_mentorProgressionConfig.streetCredPerLevel.size()); }
     int LastMentorSportLevel() const { return m_mentorProgressionConfig.lastMentorSportLevel; }
     bool IsUnlockAvailable(Sport sport) const;
     /// Unlocked, below its last level, and the player's street cred pays for the next.
