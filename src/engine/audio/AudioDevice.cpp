@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdlib>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -7,6 +9,7 @@
 #include <AL/efx.h>
 
 #include "engine/audio/SoundBank.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -19,6 +22,14 @@ ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
+}
+
+/// The library reads its log level on its first call. Its own complaints about a missing device would only repeat
+/// ours, so it stays quiet unless someone asked it to speak. The environment is written once, as the first device
+/// opens.
+void QuietLibrary() {
+    static const bool quiet = setenv("ALSOFT_LOGLEVEL", "0", 0) == 0;
+    (void)quiet;
 }
 
 }  // namespace
@@ -56,10 +67,14 @@ bool AudioDevice::Voice::HasEnded() const {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(alcOpenDevice(nullptr), nullptr);
+    QuietLibrary();
+    auto speakers = Start(alcOpenDevice(nullptr), nullptr);
+    if (!speakers) LogInfo("There is no sound device: the game runs silently");
+    return speakers;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenOffline() {
+    QuietLibrary();
     constexpr ALCint FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,

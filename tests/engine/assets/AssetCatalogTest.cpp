@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/GraphicsAssets.h"
@@ -146,6 +147,37 @@ TEST_F(AssetsTest, MeshFileThatIsCutOrDamagedAnywhereNeverCrashes) {
         assets->PutBytes("damaged", damaged);
         if (const auto mesh = assets->Load<Mesh>("damaged")) {
             EXPECT_THAT(std::vector(mesh->Triangles().begin(), mesh->Triangles().end()), ElementsAre(0, 1, 2));
+        }
+        assets->ReleaseAll();
+    }
+}
+
+TEST_F(AssetsTest, ClipFileThatIsCutOrDamagedAnywhereNeverCrashesAndWhatLoadsPlays) {
+    const ClipDescription clip{.length = 2,
+                               .loop = true,
+                               .tracks = {{.target = "arm",
+                                           .positions = {{0, {}}, {1, {1, 2, 3}}},
+                                           .rotations = {{0.5f, {}}, {1.5f, glm::angleAxis(1.0f, UP)}},
+                                           .scales = {{1, float3(2)}}}},
+                               .events = {{0.5f, "step"}}};
+    const Bytes whole = clip.Encode();
+    assets->Put("whole", clip);
+    ASSERT_TRUE(assets->Load<AnimationClip>("whole"));
+    for (size_t at = 0; at < whole.size(); ++at) {
+        assets->PutBytes("cut", {whole.begin(), whole.begin() + at});
+        EXPECT_FALSE(assets->Load<AnimationClip>("cut")) << at;
+
+        Bytes damaged = whole;
+        damaged[at] ^= 0xA5;
+        assets->PutBytes("damaged", damaged);
+        const auto loaded = assets->Load<AnimationClip>("damaged");
+        if (!loaded) continue;
+        for (const ClipTrack& track : loaded->Tracks()) {
+            for (float time = -1; time <= 3; time += 0.25f) {
+                const float3 position = track.positions.empty() ? float3() : Sample(track.positions, time);
+                const quaternion rotation = track.rotations.empty() ? quaternion() : Sample(track.rotations, time);
+                EXPECT_TRUE(std::isfinite(glm::dot(position, position) + glm::dot(rotation, rotation))) << at;
+            }
         }
         assets->ReleaseAll();
     }

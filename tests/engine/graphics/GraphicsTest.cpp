@@ -259,11 +259,30 @@ TEST_F(GraphicsTest, AnOffScreenCameraSeesOnlyItsLayerOverAClearBackground) {
 TEST_F(GraphicsTest, DebugLinesLastOneFrame) {
     graphics.Debug().ScreenLine({0, 10.5f}, {320, 10.5f}, RED);
     graphics.Debug().SolidCircle({}, {}, 0.5f, GREEN);
+    graphics.Debug().WireRectangle({0, 0, 1}, {}, {3, 2}, BLUE);
+    graphics.Debug().Line({-2, -1.5f, 0}, {2, -1.5f, 0}, RED);
     const Picture picture = engine.TakePicture();
+    // A line may fall on either of two rows of pixels.
+    const auto lineNear = [&](float3 point, int3 color) {
+        const int2 pixel(camera.WorldToScreenPoint(point));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (IsNear(picture.At(pixel.x + dx, pixel.y + dy), color)) return true;
+            }
+        }
+        return false;
+    };
     EXPECT_TRUE(IsNear(picture.At(100, 10), {255, 0, 0}));
     EXPECT_TRUE(IsNear(picture.At(162, 123), {0, 255, 0}));
+    for (const float3& edge : {float3(0, 1, 1), float3(0, -1, 1), float3(1.5f, 0.7f, 1), float3(-1.5f, -0.3f, 1)}) {
+        EXPECT_TRUE(lineNear(edge, {0, 0, 255})) << edge.x << " " << edge.y;
+    }
+    EXPECT_TRUE(IsNear(PixelAt(picture, {1, 0.8f, 1}), {})) << "a wire rectangle is not filled";
+    EXPECT_TRUE(lineNear({1.7f, -1.5f, 0}, {255, 0, 0}));
     engine.Frame();
-    EXPECT_TRUE(IsNear(engine.TakePicture().At(100, 10), {}));
+    const Picture next = engine.TakePicture();
+    EXPECT_TRUE(IsNear(next.At(100, 10), {}));
+    EXPECT_TRUE(IsNear(PixelAt(next, {0, 0, 0}), {}));
 }
 
 TEST_F(GraphicsTest, ARegisteredShaderIsFoundByNameAndABrokenOneIsLoggedOnce) {

@@ -1,4 +1,7 @@
 #include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
 #include "engine/graphics/Graphics.h"
@@ -85,6 +88,75 @@ TEST(HostTest, BadFilesAndFoldersGiveAnErrorThatNamesThem) {
 
     TestEngine engine({.dataFolder = folder.Path()});
     EXPECT_TRUE(log.Contains("preferences.json", LogLevel::ERROR));
+}
+
+/// Sets an environment variable, or clears it for none, until it goes out of scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(m_old); }
+
+private:
+    void Set(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(m_name, value->c_str(), 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(HostTest, ThePlayersDataLiesInTheXdgDataFolderUnlessToldOtherwise) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path xdg = folder / "xdg", home = folder / "home";
+    struct Case {
+        std::optional<std::string> xdgDataHome;
+        std::filesystem::path dataFolder;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {xdg.string(), {}, xdg / "scrimlands-test"},
+        {std::nullopt, {}, home / ".local/share/scrimlands-test"},
+        {"relative/data", {}, home / ".local/share/scrimlands-test"},
+        {xdg.string(), folder / "given", folder / "given"},
+    };
+    const ScopedVariable homeVariable("HOME", home.string());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.expected.string());
+        const ScopedVariable xdgVariable("XDG_DATA_HOME", test.xdgDataHome);
+        Engine engine({.dataFolder = test.dataFolder, .contentFolder = folder.Path(), .identifier = "scrimlands-test"});
+        EXPECT_EQ(engine.Application().PersistentDataPath(), test.expected);
+        EXPECT_TRUE(std::filesystem::is_directory(test.expected));
+    }
+
+    const ScopedVariable noHome("HOME", std::nullopt);
+    const ScopedVariable noXdg("XDG_DATA_HOME", std::nullopt);
+    EXPECT_THAT([&] { Engine({.contentFolder = folder.Path()}); },
+                testing::ThrowsMessage<IOError>(testing::HasSubstr("HOME")));
+}
+
+// Run alone by the next test, in a process of its own: the graphics driver is chosen once in a process.
+TEST(HostTest, DISABLED_WithoutAGraphicsDriverAPictureFails) {
+    TestEngine engine;
+    engine.Frames(2);
+    EXPECT_THAT([&] { engine.TakePicture(); },
+                testing::ThrowsMessage<IOError>(testing::HasSubstr("no graphics driver works without a display")));
+    EXPECT_FALSE(engine.Graphics().HasDevice());
+    engine.Frames(2);
+}
+
+TEST(HostTest, WithoutAGraphicsDriverAPictureGivesAnErrorThatSaysSo) {
+    const std::string command = fmt::format(
+        "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json '{}' --gtest_also_run_disabled_tests "
+        "--gtest_filter=HostTest.DISABLED_WithoutAGraphicsDriverAPictureFails >/dev/null 2>&1",
+        std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST(HostTest, APhonePlatformHasAPhonesDevices) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <spawn.h>
@@ -7,9 +8,11 @@
 #include <unistd.h>
 
 #include "engine/files/Files.h"
+#include "engine/host/Application.h"
 #include "engine/host/Clipboard.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "support/engine/LogCapture.h"
 #include "support/engine/TestEngine.h"
 
@@ -58,7 +61,27 @@ protected:
         return {pixel[2], pixel[1], pixel[0], 255};
     }
 
-    static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+    static void Xdotool(const std::string& commands) { Run("xdotool " + commands); }
+    static void Run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+    /// What a command prints, without its last line break.
+    static std::string Output(const std::string& command) {
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string text;
+        for (int c; pipe && (c = fgetc(pipe.get())) != EOF;) text += char(c);
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+
+    /// Runs frames, paused or not, until the condition holds; false if it does not within a minute.
+    static bool FrameUntil(TestEngine& engine, const std::function<bool()>& condition) {
+        for (int attempt = 0; attempt < 6000; ++attempt) {
+            if (condition()) return true;
+            engine.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
 private:
     Testing::TempFolder m_folder;
@@ -95,8 +118,27 @@ TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
     EXPECT_GT(sky.b, sky.r + 60);
     EXPECT_TRUE(engine.RunUntil([&] { return Testing::IsNear(DisplayedPixel(200, 0), sky); }, PATIENCE));
 
+    Xdotool("key F11");
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.Screen().Size() == int2(640, 480); }, PATIENCE));
+    EXPECT_TRUE(engine.Screen().IsFullScreen());
+    Xdotool("key alt+Return");
+    EXPECT_TRUE(engine.RunUntil([&] { return !engine.Screen().IsFullScreen(); }, PATIENCE));
+    EXPECT_FALSE(input.GetKey(Key::ENTER).held);
+
     engine.Clipboard().SetText("copied");
     EXPECT_EQ(engine.Clipboard().Text(), "copied");
+
+    // Without a window manager, the test says what one would when the player minimises the window and brings it back.
+    const std::string window = Output("xdotool search --name Scrimlands");
+    ASSERT_FALSE(window.empty());
+    Run("xprop -id " + window + " -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN");
+    ASSERT_TRUE(FrameUntil(engine, [&] { return engine.Application().IsPaused(); }));
+    const int frames = engine.Time().FrameCount();
+    engine.Frames(5);
+    EXPECT_EQ(engine.Time().FrameCount(), frames) << "a minimised game runs no frames";
+    Run("xprop -id " + window + " -remove _NET_WM_STATE");
+    ASSERT_TRUE(FrameUntil(engine, [&] { return !engine.Application().IsPaused(); }));
+    EXPECT_GT(engine.Time().FrameCount(), frames);
     EXPECT_EQ(log.Text(LogLevel::ERROR), "");
 }
 

@@ -151,6 +151,55 @@ TEST_F(DynamicsTest, AThrownChainKeepsItsJointsAndLimitsAndSettles) {
     }
 }
 
+/// Runs between finding the contacts and solving them.
+class ContactHook : public System {
+public:
+    explicit ContactHook(std::function<void(ContactManifold&)> edit) : m_edit(std::move(edit)) {}
+
+protected:
+    void OnUpdate() override {
+        for (ContactManifold& contact : GetPhysicsWorld(GetWorld()).Contacts()) m_edit(contact);
+    }
+
+private:
+    std::function<void(ContactManifold&)> m_edit;
+};
+
+TEST_F(DynamicsTest, AHookMayDropOrEditAContactBeforeItIsSolved) {
+    AddGround({{-5, 0}, {5, 0}});
+    std::vector<Entity> balls;
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        balls.push_back(AddDynamic(Sphere(0.5f, WHEEL), {x, 0.5f, 0}));
+        VelocityOf(balls.back()).linear.y = -6;
+    }
+    const Entity plain = balls[0], dropped = balls[1], bouncy = balls[2];
+    std::vector<Entity> seen;
+    world.AddSystem<ContactHook, PhysicsSimulationGroup>(SystemOrder::After<CreateContactsSystem>(),
+                                                         [&](ContactManifold& contact) {
+                                                             seen.push_back(contact.a.entity);
+                                                             contact.disabled |= contact.a.entity == dropped;
+                                                             if (contact.a.entity == bouncy) {
+                                                                 contact.material.restitution = 1;
+                                                             }
+                                                         });
+    Step();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(seen, {}, &Entity::index)) << "in the order of the moving bodies";
+    EXPECT_TRUE(std::ranges::includes(seen, std::vector{plain, bouncy}, {}, {}, {}));
+    EXPECT_NEAR(VelocityOf(plain).linear.y, 0, 0.05);
+    EXPECT_NEAR(VelocityOf(bouncy).linear.y, 6, 0.2);
+    std::set<Entity> touched;
+    for (const CollisionEvent& event : Physics().CollisionEvents()) touched.insert(event.a.entity);
+    EXPECT_TRUE(std::ranges::is_sorted(Physics().CollisionEvents(), {}, [](const CollisionEvent& event) {
+        return event.a.body;
+    })) << "events come in the order of the moving bodies";
+    EXPECT_EQ(touched, (std::set{plain, bouncy})) << "a dropped contact raises no event";
+
+    Step(30);
+    EXPECT_LT(TransformOf(dropped).position.y, -1);
+    EXPECT_NEAR(TransformOf(plain).position.y, 0.5, 0.01);
+}
+
 TEST_F(DynamicsTest, DisabledBodiesAndTheirJointsTakeNoPart) {
     const Entity hook = AddStatic(Sphere(0.1f), UP);
     const Entity weight = AddDynamic(Sphere(0.1f), {});

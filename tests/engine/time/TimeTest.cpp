@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -26,6 +28,28 @@ TEST(TimeTest, SkipsAndStallsMoveTheClocksButAreNotSimulated) {
 
     EXPECT_EQ(time.UtcNow() - start, FromSeconds(3605));
     EXPECT_FLOAT_EQ(time.DeltaTime(), Time::MAXIMUM_DELTA_TIME);
+}
+
+TEST(TimeTest, TheMachinesClockPacesFramesAndGameTimeKeepsUpWithIt) {
+    using namespace std::chrono;
+    constexpr int RATE = 50;
+    Time time(false);
+    time.SetTargetFrameRate(RATE);
+    const auto start = steady_clock::now();
+    auto lastFrame = start;
+    while (lastFrame - start < milliseconds(600)) {
+        time.BeginFrame();
+        lastFrame = steady_clock::now();
+        // A slow frame now and then, as a display that misses its refresh makes.
+        if (time.FrameCount() % 10 == 0) std::this_thread::sleep_for(milliseconds(35));
+        time.WaitForNextFrame();
+    }
+    const double seconds = duration<double>(lastFrame - start).count();
+
+    // A frame that is nearly on time counts as one period, and the rest is carried into the next.
+    constexpr double PERIOD = 1.0 / RATE;
+    EXPECT_NEAR(double(time.FrameCount()), RATE * seconds, 5);
+    EXPECT_NEAR(time.UnscaledTime(), seconds + PERIOD, 2 * PERIOD);
 }
 
 }  // namespace

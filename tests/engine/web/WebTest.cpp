@@ -1,6 +1,14 @@
+#include <csignal>
 #include <thread>
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
 #include "support/common/TempFolder.h"
@@ -117,6 +125,46 @@ TEST_F(Web, ASteppedClockDoesNotOutrunTheNetwork) {
     const auto request = engine.Web().Get(m_server.Url("/slow"));
     engine.Frame();
     EXPECT_EQ(request->Answer().Text(), "late");
+}
+
+TEST_F(Web, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const Testing::TempFolder folder;
+    const std::string key = (folder / "key.pem").string(), certificate = (folder / "certificate.pem").string();
+    ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext "
+                                      "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' >/dev/null 2>&1",
+                                      key, certificate)
+                              .c_str()),
+              0);
+
+    // A server that would answer any request that it is let make.
+    const std::string log = (folder / "server.log").string();
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+    const char* arguments[] = {"openssl",           "s_server", "-accept",   "127.0.0.1:0", "-cert",
+                               certificate.c_str(), "-key",     key.c_str(), "-www",        nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawnp(&server, "openssl", &output, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&output);
+    const auto stop = std::unique_ptr<pid_t, void (*)(pid_t*)>(&server, [](pid_t* process) {
+        kill(*process, SIGTERM);
+        waitpid(*process, nullptr, 0);
+    });
+
+    std::string port;
+    for (int wait = 0; wait < 200 && port.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        const std::string text = ReadTextFile(log);
+        if (const size_t at = text.find("ACCEPT 127.0.0.1:"); at != text.npos && text.find('\n', at) != text.npos) {
+            port = text.substr(at + 17, text.find('\n', at) - at - 17);
+        }
+    }
+    ASSERT_FALSE(port.empty()) << "the server did not start";
+
+    const HttpAnswer answer = Exchange({.url = "https://127.0.0.1:" + port + "/", .timeoutSeconds = 10});
+    EXPECT_EQ(answer.result, WebResult::CONNECTION_ERROR);
+    EXPECT_THAT(answer.error, testing::HasSubstr("certificate"));
 }
 
 TEST(Urls, EscapeAndSplit) {
