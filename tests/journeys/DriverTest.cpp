@@ -42,5 +42,21 @@ TEST_F(Journey, TheDriverPressesWhatTheDumpLists) {
     EXPECT_FALSE(m_driver.FindButton("button_consent").has_value()) << Report();
 }
 
+TEST_F(Journey, ATapOnAButtonThatAPopupCoversFailsAndNamesWhatTookIt) {
+    m_host.Start();
+    // A new player meets the welcome mail with the starter sport selection over it.
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60)) << Report();
+    m_driver.Step(30);
+    ASSERT_TRUE(m_driver.FindButton("claim").has_value()) << Report();
+
+    std::ostringstream out;
+    Scrimlands::Driver driver(m_host, out);
+    std::istringstream script("tap claim\n");
+    EXPECT_FALSE(driver.Run(script));
+    EXPECT_NE(out.str().find("\"claim\" is covered: the press went to"), std::string::npos) << out.str();
+    EXPECT_TRUE(m_driver.IsStateActive("SportSelectionPopup")) << Report();
+}
+
 }  // namespace
 }  // namespace Journeys

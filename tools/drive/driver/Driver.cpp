@@ -15,6 +15,8 @@
 #include "framework/app/states/StateManager.h"
 #include "framework/app/ui/UIManager.h"
 #include "game/runs/scoring/GameplayRun.h"
+#include "ui/core/input/InputSystem.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/Button.h"
 #include "ui/elements/graphics/UIRoot.h"
 #include "ui/elements/text/Text.h"
@@ -85,6 +87,28 @@ Pravix::Button* EnabledButtonOf(UIElement element) {
         if (button && button->Enabled()) return button;
     }
     return nullptr;
+}
+
+/// Whether a press that `reached` took also comes to `target`: the same element, one inside it, or one around it
+/// (an element in front of the target takes the press from it; one behind it does not).
+bool Reaches(UIElement reached, UIElement target) {
+    if (!reached || reached.IsDestroyed()) return true;  // nothing in front held the pointer
+    for (UIElement inner = reached; inner && !inner.IsDestroyed(); inner = inner.Parent()) {
+        if (inner == target) return true;
+    }
+    for (UIElement around = target; around && !around.IsDestroyed(); around = around.Parent()) {
+        if (around == reached) return true;
+    }
+    return false;
+}
+
+/// The front element that held the pointer in the last frame.
+UIElement PressTaker() {
+    Pravix::InputSystem& input = App::PravixCore()->Inputs();
+    for (const Pravix::Touch& touch : input.Touches()) {
+        if (touch.consumedBy.IsTaken()) return touch.consumedBy.element;
+    }
+    return input.MouseData().consumedBy.element;
 }
 
 bool Matches(std::string_view a, std::string_view b) {
@@ -215,16 +239,18 @@ std::vector<Driver::Button> Driver::Buttons() const {
         const Pravix::Button* button = EnabledButtonOf(element);
         if (!button || !element.IsInteractable()) return;
         const Float2 center = element.ScreenCenter();
-        buttons.push_back({button->ClickActionKey(), element.Name(), TextsUnder(element), {center.x, center.y}});
+        buttons.push_back(
+            {button->ClickActionKey(), element.Name(), TextsUnder(element), {center.x, center.y}, element});
     });
     return buttons;
 }
 
 std::optional<Driver::Button> Driver::FindButton(std::string_view what) const {
     const std::vector<Button> buttons = Buttons();
+    // The last of several is the one drawn in front, such as the close button of the popup on top.
     for (const auto field : {&Button::key, &Button::name, &Button::text}) {
-        for (const Button& button : buttons) {
-            if (!(button.*field).empty() && Matches(button.*field, what)) return button;
+        for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+            if (!((*button).*field).empty() && Matches((*button).*field, what)) return *button;
         }
     }
     return std::nullopt;
@@ -256,12 +282,18 @@ void Driver::Send(std::initializer_list<engine::InputEvent> events) {
 void Driver::Tap(const std::string& what) {
     const std::optional<Button> button = FindButton(what);
     if (!button) throw DriveError(fmt::format("no button that can be pressed answers to \"{}\"", what));
-    TapAt(button->center);
+    const UIElement reached = TapAt(button->center);
+    if (!Reaches(reached, button->element)) {
+        throw DriveError(
+            fmt::format("\"{}\" is covered: the press went to \"{}\" in front of it", what, reached.Name()));
+    }
 }
 
-void Driver::TapAt(engine::float2 position) {
+UIElement Driver::TapAt(engine::float2 position) {
     Send({engine::MouseMoveEvent{position}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
+    const UIElement reached = PressTaker();
     Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
+    return reached;
 }
 
 void Driver::Drag(engine::float2 from, engine::float2 to) {

@@ -2,6 +2,7 @@
 
 #include "drive/host/GameHost.h"
 #include "engine/input/InputEvent.h"
+#include "ui/elements/tree/UIElement.h"
 
 namespace Scrimlands {
 
@@ -24,7 +25,8 @@ public:
 ///     ride                     ride until the run ends; prints its outcome and score
 ///     shot FILE.png            save a picture of the screen
 ///
-/// Points are pixels from the lower left corner of the screen.
+/// Points are pixels from the lower left corner of the screen. A tap on a button that something else covers, such as
+/// a popup over it, fails and names what took the press.
 class Driver {
 public:
     /// A button that can be pressed now.
@@ -33,6 +35,7 @@ public:
         std::string name;
         std::string text;
         engine::float2 center;
+        Pravix::UIElement element;
     };
 
     /// The longest that `wait` and `ride` run, in seconds of game time.
@@ -48,7 +51,8 @@ public:
     // The commands
     std::string Dump() const;
     void Tap(const std::string& what);
-    void TapAt(engine::float2 position);
+    /// Returns the element that took the press: the front one under the point that holds the pointer, if any.
+    Pravix::UIElement TapAt(engine::float2 position);
     void Drag(engine::float2 from, engine::float2 to);
     void Key(const std::string& name, bool down);
     void Type(const std::string& text);
