@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/layouts/texts/PlainTexts.h"
 #include "game/layouts/tokens/Tokens.h"
 
@@ -21,6 +23,13 @@ struct ZVButtonOfferContentParams {
     std::string m_image = "images/offer_images/offer_background_silver";
     std::string m_offerCopyLocaId;
     bool m_copyVisible = true;
+};
+
+/// What an offer for track content draws behind its texts: a picture of the sport.
+struct TrackOfferLook {
+    std::string m_illustration;
+    std::optional<Kandrel::Color> m_gradient;  // tints the picture from this colour at its foot to white at its top
+    bool m_fullHeight = true;                  // otherwise the picture takes 0.8 of the height
 };
 
 /// The face of a shop offer: titles, badges and a price around the container of its items.
@@ -48,6 +57,10 @@ public:
 
     Exposed<UIElement> ContentContainer;
     Exposed<ZVTokenCostUIA> ZVTokenCost;
+
+protected:
+    /// With a look, the face of an offer for track content: the sport's picture, a taller badge, a larger price.
+    ZVButtonOfferContentUIA(UIElement parent, Params params, const TrackOfferLook* track);
 };
 
 /// The face of the button that skips a shop section's wait.

@@ -23,11 +23,19 @@ public:
     static const LayoutClass* FindByType(const std::type_info& type);
     static const LayoutClass* FindById(std::string_view assemblyId);
 
-    /// A class without a design document's id goes by its name.
+    /// A class without a design document's id goes by its name. One that must be given its parameters along with
+    /// its parent is given their defaults.
     template <class T>
     static bool Register(std::string_view name, std::string_view assemblyId = {}) {
-        return Register(name, assemblyId, typeid(T),
-                        [](UIElement parent) -> Ptr<UIAssembly> { return New<T>(parent); });
+        return Register(name, assemblyId, typeid(T), [](UIElement parent) -> Ptr<UIAssembly> {
+            if constexpr (std::is_constructible_v<T, UIElement>) {
+                return New<T>(parent);
+            } else if constexpr (requires { typename T::Params; }) {
+                return New<T>(parent, typename T::Params{});
+            } else {
+                return New<T>(parent, std::string());
+            }
+        });
     }
 
 private:

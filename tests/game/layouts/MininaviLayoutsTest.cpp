@@ -1,0 +1,65 @@
+#include "game/layouts/jams/MininaviLayouts.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+UIElement Find(UIElement element, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        UIElement found;
+        for (UIElement child : element.Children()) {
+            if (child.Name() == name) found = child;
+        }
+        element = found;
+    }
+    return element;
+}
+
+Color TextColor(UIElement element) {
+    return element.GetGraphicAt(0)->GetColor();
+}
+
+TEST(MininaviTrackPiece, TruncatesTheLayerAndRecoloursBothNames) {
+    Testing::UITestContext ui;
+    const auto piece = New<ZVContainerMininaviTrackPieceUIA>(ui.Screen());
+    for (const auto& [offset, layer] : {std::pair{2.7f, 2}, {-2.7f, -2}, {0.0f, 0}}) {
+        piece->SetParameterOffsetTrickCardLayer(offset);
+        EXPECT_EQ(piece->TricksContainer().LayerOffset(), layer) << offset;
+    }
+    piece->SetParameterTrackPieceNameColor("FF0000");
+    const UIElement root = piece->BaseElement();
+    EXPECT_EQ(TextColor(Find(root, {"track_piece_name_container", "track_piece_name"})), Color("FF0000"));
+    EXPECT_EQ(TextColor(Find(root, {"track_set_name_container", "track_set_name"})), Color("FF0000"));
+    EXPECT_EQ(piece->TricksContainer().ChildCount(), 2);
+}
+
+TEST(MininaviTrackPiece, ReportsItsSwapArrowsToTheStrip) {
+    Testing::UITestContext ui;
+    const auto piece = New<ZVContainerMininaviTrackPieceUIA>(
+        ui.Screen(),
+        ZVContainerMininaviTrackPieceParams{.m_swapLeftButtonEnabled = true, .m_swapRightButtonEnabled = true});
+    const auto heard = std::make_shared<std::string>();
+    piece->SetAction("swap_left", [=] { *heard += "left "; });
+    piece->SetAction("swap_right", [=] { *heard += "right"; });
+    ui.Step();
+    ui.Tap(Find(piece->BaseElement(), {"left_arrow_container"}));
+    ui.Tap(Find(piece->BaseElement(), {"right_arrow_container"}));
+    EXPECT_EQ(*heard, "left right");
+}
+
+TEST(MininaviTrickSlot, MovesEveryEdgeOfItsOutlineByTheMargin) {
+    Testing::UITestContext ui;
+    const auto slot = New<ZVContainerMininaviTrickSlotUIA>(ui.Screen());
+    slot->SetParameterOutlineMargin(-9);
+    ui.Step();
+    const UIElement card = Find(slot->BaseElement(), {"card_container"});
+    const Rect inner = card.Rect();
+    const Rect outline = Find(card, {"selection_outline"}).Rect();
+    EXPECT_NEAR(outline.x, inner.x - 9, 0.5f);
+    EXPECT_NEAR(outline.y, inner.y - 9, 0.5f);
+    EXPECT_NEAR(outline.width, inner.width + 18, 0.5f);
+    EXPECT_NEAR(outline.height, inner.height + 18, 0.5f);
+}
+
+}  // namespace
+}  // namespace Scrimlands

@@ -1,0 +1,123 @@
+#include "game/layouts/developer/DevToolLayouts.h"
+#include "game/layouts/editor/EditorLayouts.h"
+#include "game/layouts/offers/TrackOfferContents.h"
+#include "game/layouts/run/PlayStateUIA.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+UIElement Find(UIElement element, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        UIElement found;
+        for (UIElement child : element.Children()) {
+            if (child.Name() == name) found = child;
+        }
+        element = found;
+    }
+    return element;
+}
+
+template <class T>
+T& Part(UIElement element, int index = 0) {
+    return dynamic_cast<T&>(*element.GetGraphicAt(index));
+}
+
+TEST(TrackOfferContent, ChangesOnlyTheBackgroundAndHighlightsBehindThePrice) {
+    Testing::UITestContext ui;
+    const auto offer = New<ZVButtonTrackOfferContentSkateUIA>(ui.Screen());
+    const UIElement root = offer->BaseElement();
+    EXPECT_EQ(Part<Image>(Find(root, {"background"})).GetFrameName(),
+              "images/offer_images/offer_background_light_blue");
+    EXPECT_EQ(New<ZVButtonTrackOfferContentUIA>(ui.Screen())->Parameters().m_image,
+              "images/offer_images/offer_background_silver");
+
+    offer->SetParameterImage("images/offer_images/offer_background_silver");
+    ui.Step();
+    EXPECT_EQ(Part<Image>(Find(root, {"background"})).GetFrameName(), "images/offer_images/offer_background_silver");
+    EXPECT_EQ(Part<Image>(Find(root, {"image"})).GetFrameName(), "images/offer_images/offer_illustration_skate");
+
+    const UIElement cost = Find(root, {"bottom_list", "cost_container"});
+    const Rect area = cost.Rect();
+    const Rect flash = Find(cost, {"cost_flash"}).Rect();
+    EXPECT_NEAR(area.height, 110, 0.5f);
+    EXPECT_NEAR(flash.x, area.x - 160, 0.5f);
+    EXPECT_NEAR(flash.x + flash.width, area.x + area.width - 3, 0.5f);
+    EXPECT_NEAR(flash.y, area.y + 5, 0.5f);
+    EXPECT_NEAR(flash.y + flash.height, area.y + area.height + 70, 0.5f);
+}
+
+TEST(EditorBrushControl, SizesTheBrushAndLaneFromOneParameterEach) {
+    Testing::UITestContext ui;
+    const auto brush = New<EditorBrushControlUIA>(ui.Screen(), EditorBrushControlParams{});
+    brush->SetParameterBrushX(90);
+    brush->SetParameterLaneOffsetZ(40);
+    brush->SetParameterOffsetFar(3);
+    ui.Step();
+    for (UIElement box : {brush->Top(), brush->Z(), brush->XY()}) EXPECT_NEAR(box.Rect().width, 90, 0.5f);
+    const UIElement lane = brush->ZOffset();
+    EXPECT_NEAR(Find(lane, {"Far"}).Rect().height, 40, 0.5f);
+    EXPECT_NEAR(Find(lane, {"Near"}).Rect().height, 40, 0.5f);
+    EXPECT_EQ(Part<Pravix::Text>(Find(lane, {"Far"}), 1).ContentString(), "3");
+}
+
+TEST(EditorItemSelectionGizmo, PutsItsHandlesOutsideTheBox) {
+    Testing::UITestContext ui;
+    const auto gizmo = New<EditorItemSelectionGizmoUIA>(ui.Screen(), "item");
+    ui.Step();
+    const Rect box = gizmo->BaseElement().Rect();
+    const Rect below = gizmo->RotateY().BaseElement().Rect();
+    EXPECT_NEAR(below.x + below.width / 2, box.x + box.width / 2, 0.5f);
+    EXPECT_NEAR(below.y, box.y - 50, 0.5f);
+    const Rect corner = gizmo->Scale().BaseElement().Rect();
+    EXPECT_NEAR(corner.x + corner.width, box.x + box.width + 50, 0.5f);
+    EXPECT_EQ(gizmo->MoveZ().Parameters().m_buttonAction, "action_move_z");
+    EXPECT_EQ(gizmo->ParameterParam1(), "item");
+}
+
+TEST(DevSelector, OpensAndClosesAtEachTap) {
+    Testing::UITestContext ui;
+    const auto selector = New<DevSelectorUIA>(ui.Screen());
+    const UIElement options = Find(selector->BaseElement(), {"Options"});
+    ui.Step();
+    EXPECT_FALSE(options.IsActive());
+    ui.Tap(selector->BaseElement());
+    EXPECT_TRUE(options.IsActive());
+    ui.Tap(selector->BaseElement());
+    EXPECT_FALSE(options.IsActive());
+}
+
+TEST(DevLayouts, ShowGroupTitlesInCapitalsAndSendTheirKeysUp) {
+    Testing::UITestContext ui;
+    const auto list = New<DevLevelListUIA>(ui.Screen());
+    const auto heard = std::make_shared<std::string>();
+    list->SetAction("show_tracks", [=] { *heard += "tracks"; });
+    ui.Step();
+    ui.Tap(list->TracksButton().BaseElement());
+    EXPECT_EQ(*heard, "tracks");
+
+    const auto blocks = New<DevBlockListUIA>(ui.Screen());
+    blocks->SkateGroup().SetParameterTitle("Park");
+    ui.Step();
+    const auto& title = Part<Pravix::Text>(Find(blocks->SkateGroup().BaseElement(), {"Title"}));
+    EXPECT_EQ(title.GetCaseConversion(), CaseConversion::UPPERCASE);
+    EXPECT_EQ(title.GetDefaultContent(), "Park");
+}
+
+TEST(PlayState, ShowsTheSpotAndPlacesTheArrowsBesideTheHeader) {
+    Testing::UITestContext ui;
+    const auto state = New<PlayStateUIA>(ui.Screen());
+    ui.Step();
+    const UIElement header = Find(state->BaseElement(), {"Container", "Middle Area", "Spot", "Header"});
+    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Affinity"})).GetDefaultContent(), "-");
+    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Number"})).GetDefaultContent(), "0/0");
+    state->SetParameterSpotNumber("2/5");
+    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Number"})).GetDefaultContent(), "2/5");
+
+    const Rect middle = Find(state->BaseElement(), {"Container", "Middle Area"}).Rect();
+    const Rect next = Find(state->BaseElement(), {"Container", "Middle Area", "Next Spot Button"}).Rect();
+    EXPECT_NEAR(next.x + next.width / 2, middle.x + middle.width / 2 + 750, 0.5f);
+}
+
+}  // namespace
+}  // namespace Scrimlands
