@@ -40,6 +40,7 @@
 #include "game/meta/data/GraphicsManager.h"
 #include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/gacha/GachaManager.h"
+#include "game/meta/gacha/LootboxReferences.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/meta/mail/TXMailManager.h"
@@ -240,6 +241,7 @@ void Game::AddGameplay() {
     engine::BehaviourRegistry& behaviours = engine::Engine::Current().Behaviours();
     RegisterRiderBehaviours(behaviours);
     RegisterLevelBehaviours(behaviours);
+    behaviours.Register<LootboxReferences>(LootboxReferences::TYPE);
     AddRiderSystems(App::World());
     AddRunSystems(App::World());
 }

@@ -225,7 +225,8 @@ void RewardClaimPopup::updateCurrentRewards() {
 }
 
 void RewardClaimPopup::Continue() {
-    if (!m_uia) return;
+    // The claim button lies over the touch area: the one tap that leaves may arrive twice.
+    if (!m_uia || m_closed) return;
     if (m_groupIndex >= m_groupCount) {
         Game::PlaySound("/UI/os-claim");
         Exit();

@@ -1,6 +1,7 @@
 #include "game/menus/tutorial/TutorialPopup.h"
 
 #include "engine/serialization/EnumNames.h"
+#include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "game/layouts/buttons/MenuButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
@@ -14,6 +15,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/ads/ExternalNotificationManager.h"
 #include "game/shell/analytics/TXAnalyticsManager.h"
+#include "ui/core/runtime/PravixCore.h"
 
 namespace Scrimlands {
 
@@ -128,15 +130,24 @@ void TutorialPopup::clearButtons() {
 void TutorialPopup::onTap() {
     ZvPopupState::onTap();
     if (!IsEntered() || m_tapDisabled) return;
+    // The release on an answer button reaches the frame too: that tap has been spent on the answer.
+    if (m_answerCycle && *m_answerCycle == CurrentCycle()) return;
     Proceed();
 }
 
+int64_t TutorialPopup::CurrentCycle() {
+    const Pravix::PravixCore* core = App::PravixCore();
+    return core ? core->Cycle() : 0;
+}
+
 void TutorialPopup::OnNegativeButtonClicked() {
+    m_answerCycle = CurrentCycle();
     Game::TXAnalyticsManager().CreatePushNotificationsEnabledEvent(false);
     Proceed();
 }
 
 void TutorialPopup::OnPositiveButtonClicked() {
+    m_answerCycle = CurrentCycle();
     Game::Notifications().UpdatePushNotificationStatus(
         Bind(this, &TutorialPopup::OnPushNotificationPermissionAnswered));
 }

@@ -45,6 +45,7 @@ private:
     void updateContent();
     void clearButtons();
     void addButton(const std::string& text, Action click, bool secondary);
+    static int64_t CurrentCycle();
 
     std::vector<std::string> m_content;
     int m_index = -1;
@@ -54,6 +55,8 @@ private:
     int m_fadeTicks = FADE_TICKS;
     bool m_tapDisabled = false;
     std::vector<Ptr<ZVButtonTutorialPopupUIA>> m_buttons;
+    /// The UI cycle in which an answer button was pressed.
+    std::optional<int64_t> m_answerCycle;
 };
 
 }  // namespace Scrimlands

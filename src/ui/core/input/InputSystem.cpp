@@ -103,18 +103,20 @@ void InputSystem::AddSimulatedTouch(Touch::Phase phase) {
 
 /// Visits one tree in the reverse of its drawing order: the highest layer first, each from its last element.
 void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers) {
-    DepthHandler* last = &first;
+    // One walk of the tree finds the handlers that can take pointers; the few found are then visited from the highest
+    // layer down, each layer from its last handler. Visiting runs no listener, so the tree cannot change meanwhile.
+    m_candidates.clear();
     int layer = NO_LAYER;
     for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
-        if (handler->Receiver()) layer = std::max(layer, handler->Layer());
-        last = handler;
+        if (!handler->Receiver()) continue;
+        m_candidates.emplace_back(handler, handler->Layer());
+        layer = std::max(layer, m_candidates.back().second);
     }
     while (layer != NO_LAYER) {
         int below = NO_LAYER;
-        for (DepthHandler* handler = last; handler != first.Previous(); handler = handler->Previous()) {
-            if (!handler->Receiver()) continue;
-            if (handler->Layer() == layer) Visit(*handler, pointers);
-            if (handler->Layer() < layer) below = std::max(below, handler->Layer());
+        for (auto candidate = m_candidates.rbegin(); candidate != m_candidates.rend(); ++candidate) {
+            if (candidate->second == layer) Visit(*candidate->first, pointers);
+            if (candidate->second < layer) below = std::max(below, candidate->second);
         }
         layer = below;
     }

@@ -152,6 +152,8 @@ private:
     bool m_owesSimulatedRelease = false;
     // This frame's receivers, front-most first.
     std::vector<Ptr<PointerReceiver>> m_receivers;
+    // The handlers with receivers of the tree being collected, in tree order, with their layers.
+    std::vector<std::pair<DepthHandler*, int>> m_candidates;
 
     std::string m_inputString;
     Weak<IKeyboardListener> m_keyboardListener;

@@ -62,6 +62,11 @@ public:
     void ReleaseMeshData();
 
     Pravix::MeshData& MeshData() { return m_meshData ? *m_meshData : m_quadMeshData; }
+    /// Asks the memory for the object, which is about to be drawn.
+    void Prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < PREFETCH_BYTES; offset += 64) __builtin_prefetch(bytes + offset);
+    }
     std::span<const Quad> Quads() const { return m_quads; }
 
     /// Not empty when the quads show several textures; drawn in place of `MeshData` and `Texture` then.
@@ -69,6 +74,9 @@ public:
 
     /// Whether it needs the distance-field shader.
     virtual bool UsesDistanceField() const { return false; }
+
+    // About the size of the simple kinds; reading ahead never faults, even past the object.
+    static constexpr size_t PREFETCH_BYTES = 320;
 
 protected:
     void OnInitialize() override {}

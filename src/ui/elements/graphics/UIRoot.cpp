@@ -178,20 +178,43 @@ void UIRoot::ResetBatches() {
 }
 
 void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
-    // Each walk draws one layer and finds the next. The first, below all layers, only finds.
-    constexpr int64_t NO_LAYER = std::numeric_limits<int64_t>::max();
-    for (int64_t current = std::numeric_limits<int64_t>::min(); current != NO_LAYER;) {
-        int64_t next = NO_LAYER;
-        for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
-            const UIRect& rect = handler->Rect();
-            if (rect.Layer() < current || !rect.IsVisible()) continue;
-            if (rect.Layer() == current) {
-                BatchElement(*handler, screen);
-            } else if (rect.Layer() < next) {
-                next = rect.Layer();
-            }
+    // One walk of the tree gathers what may be drawn. The layers are then drawn from the lowest up, each in tree order.
+    m_drawable.clear();
+    int current = std::numeric_limits<int>::max();
+    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+        const UIRect& rect = handler->Rect();
+        if (!rect.IsVisible() || (rect.Graphics().empty() && !handler->DebugGraphics())) continue;
+        m_drawable.emplace_back(rect.Element(), rect.Layer());
+        current = std::min(current, rect.Layer());
+    }
+    while (!m_drawable.empty()) {
+        std::optional<int> next;
+        for (size_t index = 0; index < m_drawable.size(); ++index) {
+            const auto& [element, layer] = m_drawable[index];
+            if (layer > current && (!next || layer < *next)) next = layer;
+            if (layer != current) continue;
+            ReadAhead(index);
+            // What was batched before may have destroyed or hidden it.
+            UIRect* rect = element.TryData();
+            if (rect && rect->IsVisible() && rect->Handler()) BatchElement(*rect->Handler(), screen);
         }
-        current = next;
+        if (!next) break;
+        current = *next;
+    }
+}
+
+void UIRoot::ReadAhead(size_t index) const {
+    // The tree is far larger than the cache, and each node has to wait for its own reads. So the nodes a few places
+    // ahead are asked for now, and those nearer also for their graphics, whose addresses have arrived by then.
+    constexpr size_t NODES_AHEAD = 6;
+    constexpr size_t GRAPHICS_AHEAD = 3;
+    if (index + NODES_AHEAD < m_drawable.size()) {
+        if (const UIRect* rect = m_drawable[index + NODES_AHEAD].first.TryData()) rect->Prefetch(sizeof(UIRect));
+    }
+    if (index + GRAPHICS_AHEAD < m_drawable.size()) {
+        if (const UIRect* rect = m_drawable[index + GRAPHICS_AHEAD].first.TryData()) {
+            for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
+        }
     }
 }
 
@@ -201,7 +224,7 @@ void UIRoot::BatchElement(DepthHandler& handler, const Viewport& screen) {
     if (allGraphics.empty() && !handler.DebugGraphics()) return;
 
     rect.Update();
-    const Viewport* viewport = rect.AffectiveViewport();
+    const Viewport* viewport = rect.UpdatedAffectiveViewport();
     if (!viewport) {
         viewport = &screen;
     } else if (!viewport->IsVisible() || !Overlap(viewport->Rect(), screen.Rect())) {

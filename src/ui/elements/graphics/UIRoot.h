@@ -75,6 +75,8 @@ private:
     void DropDestroyedElements();
     void ResetBatches();
     void BuildBatches(DepthHandler& first, const Viewport& screen);
+    /// Asks the memory for what the entries of `m_drawable` after `index` will read.
+    void ReadAhead(size_t index) const;
     void BatchElement(DepthHandler& handler, const Viewport& screen);
     void BatchGraphics(Graphics& graphics, const Viewport& viewport);
     void BatchMeshData(MeshData& meshData, ITexture* texture, IMaterial* material, const Viewport& viewport);
@@ -97,6 +99,8 @@ private:
     std::vector<Quad> m_freeQuads;
 
     std::vector<RenderBatch> m_batches;
+    // The elements of the tree being batched that have something to draw, in tree order, with their layers.
+    std::vector<std::pair<UIElement, int>> m_drawable;
     int64_t m_build = 0;
     bool m_sdfRequired = false;
     std::array<bool, LIMIT_COUNT> m_limitReported{};

@@ -18,6 +18,11 @@ std::unique_ptr<Layout> Layout::Clone() const {
     return std::make_unique<Layout>(*this);
 }
 
+Layout* Layout::CloneInto(std::span<std::byte> storage) const {
+    // A kind that does not say how to copy itself in place is copied to the heap, never sliced.
+    return typeid(*this) == typeid(Layout) ? CopyInPlace<Layout, Layout>(*this, storage) : nullptr;
+}
+
 float Layout::ContentSize(Axle axle, float absolutePadding, float relativePadding) {
     const float container = Node().Ruler(axle).RulerMinSize();
     float largest = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Float2.h"
+#include "ui/elements/layout/RuleRecord.h"
 #include "ui/elements/layout/Sides.h"
 
 namespace Pravix {
@@ -33,6 +34,8 @@ public:
     virtual ~Layout();
 
     virtual std::unique_ptr<Layout> Clone() const;
+    /// A copy made in `storage`; null when it does not fit there.
+    virtual Layout* CloneInto(std::span<std::byte> storage) const;
 
     /// True when a change of one child can move or resize the others.
     virtual bool RelativeToSiblings(Axle) const { return false; }
@@ -111,6 +114,10 @@ public:
     Self& Padding(const Bounds& padding) { return static_cast<Self&>(Base::Padding(padding)); }
     Self& RelativePadding(float allSides) { return static_cast<Self&>(Base::RelativePadding(allSides)); }
     Self& RelativePadding(const Bounds& padding) { return static_cast<Self&>(Base::RelativePadding(padding)); }
+
+    Layout* CloneInto(std::span<std::byte> storage) const override {
+        return CopyInPlace<Self, Layout>(static_cast<const Self&>(*this), storage);
+    }
 
 protected:
     template <class Value>

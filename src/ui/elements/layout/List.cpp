@@ -8,7 +8,7 @@ namespace Pravix {
 namespace {
 
 bool Fills(const UIRect& child, Axle axle) {
-    return typeid(child.Ruler(axle)) == typeid(Fill);
+    return child.Ruler(axle).SharesRemainingRoom();
 }
 
 /// The share per unit of weight at which a `Fill` reaches its limit.

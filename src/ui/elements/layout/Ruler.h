@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/elements/layout/Axle.h"
+#include "ui/elements/layout/RuleRecord.h"
 
 namespace Pravix {
 
@@ -37,6 +38,8 @@ public:
     Ruler& operator=(const Ruler&) = delete;
 
     virtual std::unique_ptr<Ruler> Clone() const = 0;
+    /// A copy made in `storage`; null when it does not fit there.
+    virtual Ruler* CloneInto(std::span<std::byte>) const { return nullptr; }
 
     virtual float EvaluateSize(float containerSize) const = 0;
     /// `offset` is where the container starts, measured from the parent's origin.
@@ -47,6 +50,8 @@ public:
     virtual bool RelativeToContent() const { return false; }
     virtual bool RelativeToGraphics() const { return false; }
     virtual bool RelativeToOtherAxle() const { return false; }
+    /// True for a `Fill`, which a list gives a share of what the others leave.
+    virtual bool SharesRemainingRoom() const { return false; }
 
     /// The limits that are known without evaluating anything; 0 where there is none.
     virtual float RulerMinSize() const { return 0; }
@@ -101,6 +106,9 @@ public:
 
     std::unique_ptr<Ruler> Clone() const override {
         return std::unique_ptr<Ruler>(new Self(static_cast<const Self&>(*this)));
+    }
+    Ruler* CloneInto(std::span<std::byte> storage) const override {
+        return CopyInPlace<Self, Ruler>(static_cast<const Self&>(*this), storage);
     }
 
 protected:

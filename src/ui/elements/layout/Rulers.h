@@ -174,6 +174,7 @@ public:
     float EvaluateSize(float containerSize) const override;
     float EvaluatePosition(float offset, float containerSize, float size) const override;
     bool RelativeToParent() const override { return true; }
+    bool SharesRemainingRoom() const override { return true; }
 };
 
 }  // namespace Pravix

@@ -12,21 +12,50 @@ namespace Pravix {
 namespace {
 
 /// A handle names a slot and a generation. The slot outlasts its node, so that a stale handle can always be checked.
+///
+/// Nodes are made in blocks and never move, so that a tree built in one go lies in memory in about the order in which
+/// its walks visit it.
 struct NodePool {
+    static constexpr size_t BLOCK_NODES = 256;
+
     struct Slot {
-        std::unique_ptr<UIRect> node;
+        UIRect* node = nullptr;
         uint32_t generation = 1;
+    };
+
+    // On a cache line of its own, so that what a walk reads of a node lies on as few lines as it can.
+    struct alignas(std::max(alignof(UIRect), size_t{64})) Storage {
+        std::byte bytes[sizeof(UIRect)];
     };
 
     std::vector<Slot> slots;
     std::vector<uint32_t> freeNodes;
     std::vector<uint32_t> emptySlots;
+    std::vector<std::unique_ptr<Storage[]>> blocks;
+    std::vector<Storage*> unusedStorage;
     uint64_t lastId = 0;
 
     uint32_t TakeEmptySlot() {
         if (!emptySlots.empty()) return Pop(emptySlots);
         slots.emplace_back();
         return static_cast<uint32_t>(slots.size() - 1);
+    }
+
+    UIRect* MakeNode(UIElement element) {
+        if (unusedStorage.empty()) {
+            Storage* block = blocks.emplace_back(std::make_unique<Storage[]>(BLOCK_NODES)).get();
+            // Taken from the back, so the lowest address comes first.
+            for (size_t i = BLOCK_NODES; i-- > 0;) unusedStorage.push_back(block + i);
+        }
+        Storage* storage = unusedStorage.back();
+        unusedStorage.pop_back();
+        return std::construct_at(reinterpret_cast<UIRect*>(storage->bytes), element);
+    }
+
+    void FreeNode(Slot& slot) {
+        UIRect* node = std::exchange(slot.node, nullptr);
+        std::destroy_at(node);
+        unusedStorage.push_back(reinterpret_cast<Storage*>(node));
     }
 
     static uint32_t Pop(std::vector<uint32_t>& list) {
@@ -55,18 +84,18 @@ UIRect& UIRect::FromPool(UIRect* parent, const Pravix::Ruler& horizontal, const 
     NodePool::Slot& slot = pool.slots[index];
     const UIElement element(index, slot.generation);
     if (slot.node) {
-        std::destroy_at(slot.node.get());
-        std::construct_at(slot.node.get(), element);
+        std::destroy_at(slot.node);
+        std::construct_at(slot.node, element);
     } else {
-        slot.node = std::make_unique<UIRect>(element);
+        slot.node = pool.MakeNode(element);
     }
 
     UIRect& node = *slot.node;
     node.m_id = ++pool.lastId;
     node.m_creationCore = PravixCore::Current();
-    node.BindRuler(Axle::HORIZONTAL, horizontal.Clone());
-    node.BindRuler(Axle::VERTICAL, vertical.Clone());
-    node.BindLayout(layout.Clone());
+    node.BindRuler(Axle::HORIZONTAL, horizontal);
+    node.BindRuler(Axle::VERTICAL, vertical);
+    node.BindLayout(layout);
     if (parent) {
         parent->AttachChild(node, parent->m_childCount);
     } else {
@@ -79,19 +108,18 @@ UIRect* UIRect::Find(UIElement element) {
     const auto& slots = Nodes().slots;
     if (element.m_slot >= slots.size()) return nullptr;
     const NodePool::Slot& slot = slots[element.m_slot];
-    return slot.generation == element.m_generation ? slot.node.get() : nullptr;
+    return slot.generation == element.m_generation ? slot.node : nullptr;
 }
 
 void UIRect::ResizePool(int size) {
     NodePool& pool = Nodes();
     while (PoolSize() > std::max(size, 0)) {
         pool.emptySlots.push_back(NodePool::Pop(pool.freeNodes));
-        pool.slots[pool.emptySlots.back()].node.reset();
+        pool.FreeNode(pool.slots[pool.emptySlots.back()]);
     }
     while (PoolSize() < size) {
         pool.freeNodes.push_back(pool.TakeEmptySlot());
-        auto& node = pool.slots[pool.freeNodes.back()].node;
-        node = std::make_unique<UIRect>(UIElement());
+        UIRect* node = pool.slots[pool.freeNodes.back()].node = pool.MakeNode(UIElement());
         node->m_life = Life::FREE;
     }
 }
@@ -106,7 +134,7 @@ int UIRect::TotalCount() {
 
 void UIRect::DestroyAll(const PravixCore& core) {
     for (size_t index = 0; index < Nodes().slots.size(); ++index) {
-        UIRect* node = Nodes().slots[index].node.get();
+        UIRect* node = Nodes().slots[index].node;
         if (!node || node->m_parent || node->m_life != Life::ALIVE) continue;
         if (const PravixCore* owner = node->Core(); !owner || owner == &core) node->Destroy();
     }
@@ -145,7 +173,7 @@ void UIRect::Deconstruct() {
     m_viewport.reset();
     if (m_parent) m_parent->Unlink(*this);
 
-    for (Axis& axis : m_axes) axis.ruler->m_rect = nullptr;
+    for (auto& ruler : m_rulers) ruler->m_rect = nullptr;
     m_layout->m_rect = nullptr;
     OnDestroying.Clear();
     m_uiAssembly.Reset();
@@ -306,7 +334,7 @@ void UIRect::ReleaseMeshData() {
 
 bool UIRect::SetupDepthHandler() {
     if (m_depthHandler) return false;
-    m_depthHandler = std::make_unique<DepthHandler>(*this);
+    m_depthHandler.emplace(*this);
     if (m_parent) m_depthHandler->InsertAfter(*FindPreviousDepthHandler());
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/elements/graphics/DepthHandler.h"
 #include "ui/elements/layout/Layout.h"
 #include "ui/elements/layout/Ruler.h"
 #include "ui/elements/tree/UIElement.h"
 
 namespace Pravix {
 
-class DepthHandler;
 class PointerReceiver;
 class PravixCore;
 
@@ -39,7 +39,6 @@ public:
 
     void Destroy();
     bool IsDestroyed() const { return m_life == Life::FREE; }
-    Event<> OnDestroying;
 
     UIElement Element() const { return m_element; }
     uint64_t Id() const { return m_id; }
@@ -75,7 +74,7 @@ public:
     void ReleaseMeshData();
 
     /// The node's link in its tree's draw chain; null until it has something to draw or to hit.
-    DepthHandler* Handler() const { return m_depthHandler.get(); }
+    DepthHandler* Handler() const { return m_depthHandler ? &*m_depthHandler : nullptr; }
     /// True when it made one.
     bool SetupDepthHandler();
 
@@ -154,6 +153,8 @@ public:
     Pravix::Viewport* Viewport() const { return m_viewport.get(); }
     /// That of the nearest ancestor that has one.
     Pravix::Viewport* AffectiveViewport() const;
+    /// The same, as it was at the last `Update`, and without a walk up the tree.
+    Pravix::Viewport* UpdatedAffectiveViewport() const { return m_affectiveViewport; }
     void SetViewportMode(ViewportMode mode);
     bool ViewportClipping() const { return m_viewportClipping; }
     void SetViewportClipping(bool flag);
@@ -163,7 +164,7 @@ public:
 
     // Rules, and marking what they must evaluate anew (UIRectLayout.cpp)
 
-    Pravix::Ruler& Ruler(Axle axle) const { return *On(axle).ruler; }
+    Pravix::Ruler& Ruler(Axle axle) const { return *m_rulers[static_cast<size_t>(axle)]; }
     Pravix::Layout& Layout() const { return *m_layout; }
     /// Each keeps a copy of the rule, with the given settings.
     void SetRuler(Axle axle, const Pravix::Ruler& kind, RulerData settings);
@@ -180,6 +181,12 @@ public:
     /// Tells the parent that the room which this element takes has changed.
     void SetRelativeDirty();
     bool IsDirty(Axle axle) const { return On(axle).sizeMarked || On(axle).positionMarked; }
+
+    /// Asks the memory for the first `bytes` of the node, which a walk is about to read.
+    void Prefetch(size_t bytes) const {
+        const auto* start = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
+    }
 
     // Evaluation (UIRectLayout.cpp)
 
@@ -236,9 +243,14 @@ public:
 private:
     enum class Life : uint8_t { ALIVE, DYING, FREE };
 
+    // Room for the usual kinds of ruler and layout within the node.
+    static constexpr size_t RULER_BYTES = 80;
+    static constexpr size_t LAYOUT_BYTES = 128;
+    // The start of a node, up to its axes: what marking reads.
+    static constexpr size_t MARKING_BYTES = 256;
+
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
-        std::unique_ptr<Pravix::Ruler> ruler;
         float position = 0;
         float size = 0;
         float innerMin = 0;
@@ -250,6 +262,9 @@ private:
         bool childrenMarked = false;  ///< No child has been evaluated since all were marked.
         bool evaluating = false;
         bool readEarly = false;  ///< The size was read while it was being evaluated.
+        // What the ruler's size depends on, which is fixed for its kind; marking asks it of many nodes.
+        bool contentSized = false;
+        bool otherAxleSized = false;
     };
 
     struct Matrices {
@@ -300,8 +315,8 @@ private:
     sID<Pravix::TextureAtlas> EffectiveAtlasPreference() const;
     void SetGraphicsDirty();
 
-    void BindRuler(Axle axle, std::unique_ptr<Pravix::Ruler> ruler);
-    void BindLayout(std::unique_ptr<Pravix::Layout> layout);
+    void BindRuler(Axle axle, const Pravix::Ruler& kind);
+    void BindLayout(const Pravix::Layout& kind);
     void MarkAsNew();
     void MarkWithDependents(Axle axle);
     void MarkParent(Axle axle);
@@ -322,15 +337,8 @@ private:
     void UpdateMatrices();
     void UpdateViewport();
 
-    UIRect* m_parent = nullptr;
-    UIRect* m_siblingPrevious = nullptr;
-    UIRect* m_siblingNext = nullptr;
-    UIRect* m_childFirst = nullptr;
-    UIRect* m_childLast = nullptr;
-    int m_childCount = 0;
-    int m_hierarchyLevel = 0;
-    Weak<UIRoot> m_root;
-
+    // The draw and hit walks read the handler's links together with the flags and the layer after it.
+    mutable std::optional<DepthHandler> m_depthHandler;
     Life m_life = Life::ALIVE;
     bool m_isRootElement = false;
     bool m_outdated = true;  ///< `Update` has work to do. It then has for every active descendant too.
@@ -346,19 +354,32 @@ private:
     bool m_culled = false;
     bool m_consumesPointer = false;
     bool m_viewportClipping = true;
+    bool m_layoutShapesChildren = false;  ///< What the layout's `RelativeToAspectRatio` says, for marking.
     uint16_t m_revision = 0;
     int16_t m_layoutPriority = 0;
-    Pravix::LayerOrigin m_layerOrigin = Pravix::LayerOrigin::PARENT;
-    int m_layerOffset = 0;
     int m_layer = 0;
+    std::vector<Ptr<Pravix::Graphics>> m_graphics;
+    Pravix::Viewport* m_affectiveViewport = nullptr;
 
+    // Marking reads the links together with the state of both axes.
+    UIRect* m_parent = nullptr;
+    UIRect* m_siblingPrevious = nullptr;
+    UIRect* m_siblingNext = nullptr;
+    UIRect* m_childFirst = nullptr;
+    UIRect* m_childLast = nullptr;
     std::array<Axis, 2> m_axes;
-    std::unique_ptr<Pravix::Layout> m_layout;
+    // Then what an update of the matrices reads.
     Matrices m_matrices;
     std::unique_ptr<Pravix::Viewport> m_viewport;
-    std::unique_ptr<DepthHandler> m_depthHandler;
-    std::vector<Ptr<Pravix::Graphics>> m_graphics;
     std::vector<Ptr<Modifier>> m_modifiers;
+    int m_childCount = 0;
+    int m_hierarchyLevel = 0;
+    Weak<UIRoot> m_root;
+    Pravix::LayerOrigin m_layerOrigin = Pravix::LayerOrigin::PARENT;
+    int m_layerOffset = 0;
+
+    std::array<RuleRecord<Pravix::Ruler, RULER_BYTES>, 2> m_rulers;
+    RuleRecord<Pravix::Layout, LAYOUT_BYTES> m_layout;
 
     Pravix::InheritColor m_inheritsColor = Pravix::InheritColor::MULTIPLY;
     Kandrel::Color m_color{1, 1, 1, 1};
@@ -376,6 +397,10 @@ private:
     std::vector<Ptr<ElementAnimation>> m_animations;
     std::vector<Ptr<Object>> m_owned;
     std::vector<const void*> m_hideLocks;
+
+public:
+    /// Raised as `Destroy` begins. Declared last, so that a node starts with what its walks read.
+    Event<> OnDestroying;
 };
 
 }  // namespace Pravix

@@ -75,25 +75,27 @@ private:
     static inline std::vector<std::pair<UIElement, Axle>> s_deferred;
 };
 
-void UIRect::BindRuler(Axle axle, std::unique_ptr<Pravix::Ruler> ruler) {
-    ruler->m_rect = this;
-    ruler->m_axle = axle;
-    On(axle).ruler = std::move(ruler);
+void UIRect::BindRuler(Axle axle, const Pravix::Ruler& kind) {
+    Pravix::Ruler& ruler = m_rulers[static_cast<size_t>(axle)].Assign(kind);
+    ruler.m_rect = this;
+    ruler.m_axle = axle;
+    On(axle).contentSized = ruler.RelativeToContent();
+    On(axle).otherAxleSized = ruler.RelativeToOtherAxle();
 }
 
-void UIRect::BindLayout(std::unique_ptr<Pravix::Layout> layout) {
-    layout->m_rect = this;
-    m_layout = std::move(layout);
+void UIRect::BindLayout(const Pravix::Layout& kind) {
+    m_layout.Assign(kind).m_rect = this;
+    m_layoutShapesChildren = m_layout->RelativeToAspectRatio();
 }
 
 void UIRect::SetRuler(Axle axle, const Pravix::Ruler& kind, RulerData settings) {
-    BindRuler(axle, kind.Clone());
+    BindRuler(axle, kind);
     Ruler(axle).m_data = settings;
     MarkDirty();
 }
 
 void UIRect::SetLayout(const Pravix::Layout& kind, LayoutData settings) {
-    BindLayout(kind.Clone());
+    BindLayout(kind);
     m_layout->m_data = settings;
     for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->m_culled = false;
     MarkDirty();
@@ -150,7 +152,7 @@ void UIRect::MarkWithDependents(Axle axle) {
 
 void UIRect::MarkParent(Axle axle) {
     if (!m_parent || !m_parent->IsActiveInTree()) return;
-    if (m_parent->Ruler(axle).RelativeToContent()) {
+    if (m_parent->On(axle).contentSized) {
         m_parent->MarkWithDependents(axle);
     } else if (m_parent->Layout().RelativeToSiblings(axle)) {
         m_parent->MarkChildren(axle);
@@ -172,13 +174,17 @@ void UIRect::MarkSubtree(Axle axle) {
 
 void UIRect::MarkChildren(Axle axle) {
     if (std::exchange(On(axle).childrenMarked, true)) return;
-    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->MarkSubtree(axle);
+    // The next sibling is asked for before the walk goes down into this one, so that it waits the one read less.
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) {
+        if (child->m_siblingNext) child->m_siblingNext->Prefetch(MARKING_BYTES);
+        child->MarkSubtree(axle);
+    }
 }
 
 void UIRect::MarkOtherAxle(Axle axle) {
     const Axle other = OtherAxle(axle);
-    const bool shapesChildren = m_layout->RelativeToAspectRatio();
-    if (Ruler(other).RelativeToOtherAxle() || (shapesChildren && Ruler(other).RelativeToContent())) {
+    const bool shapesChildren = m_layoutShapesChildren;
+    if (On(other).otherAxleSized || (shapesChildren && On(other).contentSized)) {
         MarkWithDependents(other);
     } else if (shapesChildren) {
         MarkChildren(other);
@@ -215,6 +221,10 @@ bool UIRect::Resolve() {
 
     for (const Axle axle : BOTH_AXLES) ResolveSize(axle);
     for (const Axle axle : BOTH_AXLES) ResolvePosition(axle);
+    // A change of viewport above marks this node, so the one that it draws in is found again here.
+    m_affectiveViewport = !m_parent              ? nullptr
+                          : m_parent->m_viewport ? m_parent->m_viewport.get()
+                                                 : m_parent->m_affectiveViewport;
     UpdateMatrices();
     UpdateViewport();
     m_outdated = false;
@@ -232,7 +242,7 @@ void UIRect::ResolveSize(Axle axle) {
     if (axis.evaluating || !axis.sizeMarked) return;
 
     if (m_parent) m_parent->ResolveSize(axle);
-    if (m_parent && !axis.ruler->LayoutIgnorance()) {
+    if (m_parent && !Ruler(axle).LayoutIgnorance()) {
         m_parent->Layout().EvaluateSize(axle, *this);
     } else {
         EvaluateSize(axle, UnmanagedContainer(axle));
@@ -258,7 +268,7 @@ void UIRect::EvaluateSize(Axle axle, float container) {
     }
     if (axis.ruleChanged || container != axis.container) {
         const ScopedValue evaluating(axis.evaluating, true);
-        const float size = axis.ruler->EvaluateSize(container);
+        const float size = Ruler(axle).EvaluateSize(container);
         axis.container = container;
         axis.ruleChanged = false;
         const bool changed = StoreSize(axle, size);
@@ -280,7 +290,7 @@ bool UIRect::StoreSize(Axle axle, float size) {
     Axis& axis = On(axle);
 
     // Relative padding is a fraction of the size, unless that size was made by adding the padding to something.
-    const bool padsContent = axis.ruler->RelativeToContent() || axis.ruler->RelativeToGraphics();
+    const bool padsContent = axis.contentSized || Ruler(axle).RelativeToGraphics();
     const float base = padsContent && relative != -1 ? (size - absolute) / (1 + relative) : size;
     const float innerSize = padsContent ? base : size * (1 - relative) - absolute;
     const float innerMin = base * MinSide(axle, padding.relativePadding) + MinSide(axle, padding.absolutePadding);

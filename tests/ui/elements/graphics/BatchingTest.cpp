@@ -73,6 +73,31 @@ TEST_F(Batching, BreaksOnlyForATextureMaterialOrViewport) {
     EXPECT_EQ(ui.Root().Batches().size(), 3u) << "a viewport off the screen adds none";
 }
 
+TEST_F(Batching, GraphicsFollowAViewportThatIsSwitchedAboveThem) {
+    const UIElement frame = Box(50, 50);
+    const UIElement middle = BoxIn(frame, 40, 40);
+    BoxIn(middle, 10, 10).CreateGraphics<Geometry>();
+    const auto drawnIn = [this] {
+        ui.Step();
+        return ui.Root().Batches().size() == 1 ? ui.Root().Batches()[0].viewport : nullptr;
+    };
+    const Viewport* screen = drawnIn();
+    ASSERT_NE(screen, nullptr);
+
+    frame.Data().SetViewportMode(ViewportMode::ON);
+    EXPECT_EQ(drawnIn(), frame.Data().Viewport());
+    middle.Data().SetViewportMode(ViewportMode::ON);
+    EXPECT_EQ(drawnIn(), middle.Data().Viewport());
+    middle.Data().SetViewportMode(ViewportMode::OFF);
+    EXPECT_EQ(drawnIn(), frame.Data().Viewport());
+
+    // Switched while the frame is inactive, and so without marking anything.
+    frame.Data().SetActiveSelf(false);
+    frame.Data().SetViewportMode(ViewportMode::OFF);
+    frame.Data().SetActiveSelf(true);
+    EXPECT_EQ(drawnIn(), screen);
+}
+
 TEST_F(Batching, MultipliesColoursAndSpreadsGradients) {
     const UIElement element = Box(10, 10);
     element.Data().SetColor({1, 1, 1, 0.5f});

@@ -1,0 +1,432 @@
+// A new player's first popups against the local backend: the starter sport, the tutorial's pages, the settings and
+// the name, and a season reward revealed box by box in the reward popup.
+
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
+#include "engine/serialization/Archive.h"
+#include "framework/app/App.h"
+#include "framework/app/managers/SettingsManager.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/services/analytics/AnalyticsManager.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/rating/RatingPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/menus/tutorial/TutorialPopup.h"
+#include "game/meta/cosmetics/PlayerCustomizationsManager.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonManager.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/runs/tutorial/FTUEStep.h"
+#include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+/// The names of the analytics events that the game makes, as it makes them.
+struct EventNames : Kandrel::Object {
+    std::vector<std::string> names;
+    void Heard(const Tolvex::AnalyticsEvent& event) { names.push_back(event.eventName); }
+    long Count(std::string_view name) const { return std::ranges::count(names, name); }
+};
+
+class NewPlayerPopupsJourney : public Journey {
+protected:
+    Scrimlands::Backend::LocalBackend& Backend() { return *m_host.LocalBackend(); }
+    Scrimlands::Backend::Account Account() { return Backend().Accounts().at(0); }
+
+    /// The card of a sport in the starter popup: freerun, skate and BMX from left to right.
+    std::optional<Scrimlands::Driver::Button> Card(int index) {
+        std::vector<Scrimlands::Driver::Button> cards;
+        for (const auto& button : m_driver.Buttons())
+            if (button.key == "sport_card_click") cards.push_back(button);
+        std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+        if (index >= int(cards.size())) return std::nullopt;
+        return cards[index];
+    }
+
+    /// Chooses BMX in the starter popup, tapping until the screen takes it.
+    bool ChooseBmx() {
+        const bool shown = m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60);
+        if (!shown) return false;
+        EXPECT_FALSE(m_driver.FindButton("sport_choose_click")) << "no choose button before a card is picked";
+        const bool picked = m_driver.RunUntil(
+            [this] {
+                if (auto bmx = Card(2)) m_driver.TapAt(bmx->center);
+                return m_driver.FindButton("sport_choose_click").has_value();
+            },
+            60);
+        if (!picked) return false;
+        m_driver.Tap("sport_choose_click");
+        m_driver.Step(5);
+        return !m_driver.IsStateActive("SportSelectionPopup");
+    }
+
+    /// Taps through the tutorial's pages, and closes the welcome mail unless it is to be claimed, until the main menu
+    /// has the focus (or, to claim it, the mail is shown).
+    bool PassTutorial(bool stopAtMail = false) {
+        return m_driver.RunUntil(
+            [this, stopAtMail] {
+                if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+                if (m_driver.IsStateActive("MailPopup")) {
+                    if (stopAtMail) return m_driver.FindButton("claim").has_value();
+                    if (m_driver.FindButton("close")) m_driver.Tap("close");
+                }
+                return m_driver.IsStateActive("NewMainMenuState") && !m_driver.IsStateActive("MailPopup") &&
+                       m_driver.FindButton("customize").has_value();
+            },
+            120);
+    }
+
+    /// Keeps a picture of the screen when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
+            m_driver.Shot(std::filesystem::path(folder) / fmt::format("journey-{}.png", name));
+    }
+
+    /// How often an event of that name has reached the backend, in any of its batches.
+    int AnalyticsEventsNamed(std::string_view name) {
+        int count = 0;
+        const std::string quoted = fmt::format("\"{}\"", name);
+        for (const engine::Json& event : Backend().AnalyticsEvents()) {
+            const std::string text = event.ToString();
+            for (size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    EXPECT_EQ(Game::SelectedSport(), Sport::BMX);
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("settings");
+    m_driver.Tap("settings_sounds");
+    m_driver.Tap("settings_performance");
+    m_driver.Step(2);
+    Tolvex::SettingsManager& settings = App::SettingsManager();
+    EXPECT_EQ(settings.LoadSetting<int>("SOUNDS_KEY"), 0);
+    EXPECT_EQ(settings.LoadSetting<int>("PERFORMANCE_KEY"), 1);
+    EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), 2);
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Off"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, "30 FPS"), texts.end()) << Report();
+
+    // The language in use is checked and cannot be pressed again; the back button returns to the settings.
+    m_driver.Tap("settings_language");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("language");
+    EXPECT_FALSE(m_driver.FindButton("language_click")) << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("LanguageSelectionPopup"); }, 10))
+        << Report();
+    EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
+
+    // The name: a drawn one, confirmed, is what the server keeps and what the row then shows.
+    ASSERT_FALSE(Account().hasChosenName);
+    m_driver.Tap("settings_change_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+    m_driver.Tap("randomize_name");
+    m_driver.Tap("confirm_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("NameInputPopup"); }, 30)) << Report();
+    EXPECT_TRUE(m_driver.IsStateActive("SettingsPopup"));
+    EXPECT_TRUE(Account().hasChosenName);
+    EXPECT_EQ(Account().name, Game::PlayerData().Name());
+    const std::vector<std::string> after = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(after, Account().name), after.end()) << Report();
+    EXPECT_FALSE(m_driver.FindButton("settings_change_name")) << "the name is set once";
+
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
+}
+
+TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+
+    // The welcome mail's gift goes through the reward popup: its boxes, then its claim button.
+    ASSERT_TRUE(PassTutorial(true)) << Report();
+    ASSERT_TRUE(Account().claimedMails.empty());
+    m_driver.Tap("claim");
+    Scrimlands::RewardClaimPopup* gift = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            gift = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return gift && gift->Screen();
+        },
+        30))
+        << Report();
+    const int boxes = gift->GroupCount();
+    EXPECT_GE(boxes, 1);
+    m_driver.Step(30);
+    Picture("gift-box");
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+            if (const auto claim = m_driver.FindButton("claim")) {
+                m_driver.TapAt(claim->center);
+            } else {
+                m_driver.TapAt({640, 360});
+            }
+            m_driver.Step(40);  // past the box's opening
+            return false;
+        },
+        120))
+        << Report();
+    EXPECT_EQ(Account().claimedMails.size(), 1u) << "the server has the gift as claimed";
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    const std::string id = Account().id;
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 400; });
+    const int skillPointsBefore = Game::PlayerData().SkillPoints();
+    // The third reward of the free path: a box of trick cards, which a new player gets as skill points.
+    Game::SeasonManager().Claim(std::string(Scrimlands::SeasonManager::BRANCH_FREE), 2, {});
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("RewardClaimPopup"); }, 10)) << Report();
+
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            popup = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return popup && popup->Screen();
+        },
+        30))
+        << Report();
+    EXPECT_EQ(popup->GroupCount(), 1);
+    EXPECT_TRUE(popup->LootboxVisible());
+    m_driver.Step(30);
+    Picture("box");
+
+    // A tap opens the box; the overview follows by itself, as the box holds nothing new.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->GroupIndex() == 1; }, 5)) << Report();
+    EXPECT_TRUE(popup->Unlocks().empty());
+    int shownSkillPoints = 0;
+    for (const auto& entry : popup->Minor())
+        if (entry.name == "skillPoints") shownSkillPoints += entry.amount;
+    EXPECT_FALSE(popup->Major().empty() && popup->Minor().empty()) << "the overview lists what the box gave";
+    m_driver.Step(10);
+    Picture("overview");
+    EXPECT_TRUE(m_driver.FindButton("claim")) << Report();
+
+    m_driver.Tap("claim");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("RewardClaimPopup"); }, 5)) << Report();
+    bool claimed = false;
+    for (const auto& [branch, milestones] : Account().claimedMilestones)
+        claimed |= branch.starts_with("seasonTrack") && std::ranges::find(milestones, 2) != milestones.end();
+    EXPECT_TRUE(claimed) << "the server has the milestone as claimed";
+    // What the overview showed is what the counters gained, once, and what the server holds.
+    EXPECT_EQ(Game::PlayerData().SkillPoints() - skillPointsBefore, shownSkillPoints);
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), Account().inventory.skillPoints);
+}
+
+TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevealed) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    const std::string id = Account().id;
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) {
+        account.xp["seasonXp"] = 400;
+        account.unlockedBranches.push_back("seasonTrack.paid");
+    });
+
+    // The tutorial holds the customise button back: turn it off first.
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_tutorial");
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("customize").has_value(); }, 10)) << Report();
+    m_driver.Tap("customize");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("CustomizeState"); }, 10)) << Report();
+    m_driver.Step(30);
+    Picture("customize");
+    // The screen opens on the headgear; the one item that a new player may pick there is the helmet.
+    m_driver.Tap("customize_item");
+    m_driver.Step(2);
+    const std::string helmet = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear;
+    ASSERT_FALSE(helmet.empty());
+
+    // Leaving asks for the name while it may still be set, then saves the look.
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+    m_driver.Tap("confirm_name");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("CustomizeState"); }, 30)) << Report();
+    EXPECT_TRUE(Account().hasChosenName);
+    EXPECT_NE(engine::Write(Account().appearance).ToString().find(helmet), std::string::npos) << "the server has it";
+
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        300))
+        << Report();
+    EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear, helmet);
+    EXPECT_EQ(Game::PlayerData().Name(), Account().name);
+    EXPECT_FALSE(Game::PlayerData().CanChangeName());
+    // The main menu may ask for the starter sport again (its flag lives with the game): answer it as before.
+    m_driver.Step(60);
+    if (m_driver.IsStateActive("SportSelectionPopup")) {
+        ASSERT_TRUE(ChooseBmx()) << Report();
+    }
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    // The third reward of the pass: a new cosmetic, shown on a screen of its own before the overview.
+    Game::SeasonManager().Claim(std::string(Scrimlands::SeasonManager::BRANCH_PAID), 2, {});
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            popup = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return popup && popup->Screen();
+        },
+        30))
+        << Report();
+    ASSERT_EQ(popup->NewCount(), 1) << Report();
+    const std::string cosmetic = popup->Unlocks().at(0).name;
+    EXPECT_EQ(popup->Unlocks().at(0).category, "cosmetic");
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->NewIndex() == 1; }, 5)) << Report();
+    m_driver.Step(10);
+    Picture("new-cosmetic");
+    EXPECT_EQ(popup->GroupIndex(), 0) << "the overview waits for a tap";
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return popup->GroupIndex() == 1; }, 5)) << Report();
+    m_driver.Step(10);
+    Picture("cosmetic-overview");
+    m_driver.Tap("claim");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("RewardClaimPopup"); }, 5)) << Report();
+    const auto& owned = Account().inventory.cosmetics;
+    EXPECT_NE(std::ranges::find(owned, cosmetic), owned.end()) << cosmetic;
+}
+
+TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    engine::LocalStoreReview& store = m_host.Engine().Outside().Local().storeReview;
+    const auto events = Kandrel::New<EventNames>();
+    App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
+    const auto asked = [this] { return m_driver.IsStateActive("RatingPopup"); };
+
+    // No, then close: one answer of no fun and no support, and no store.
+    Game::Popups().OpenRatingPopup();
+    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
+    m_driver.Step(30);
+    Picture("rating");
+    m_driver.Tap("no_button");
+    m_driver.Step(2);
+    m_driver.Tap("close_button");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return !asked(); }, 5)) << Report();
+    EXPECT_EQ(events->Count("player_having_fun_question"), 1);
+
+    // Yes, while the store cannot start its flow: the question stays, and may be answered again.
+    store.requestError = engine::ReviewError::REQUEST_FAILED;
+    Game::Popups().OpenRatingPopup();
+    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
+    m_driver.Step(30);
+    m_driver.Tap("yes_button");
+    m_driver.Step(10);
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(store.CountCalls("RequestFlow"), 1);
+    EXPECT_EQ(store.CountCalls("LaunchFlow"), 0);
+    Tolvex::CoroutineHost* host = Scrimlands::NativeRatingsPopup::Host();
+    ASSERT_TRUE(host);
+
+    store.requestError = engine::ReviewError::NONE;
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return !asked(); }, 10)) << "the end of the store's flow closes it";
+    EXPECT_EQ(store.CountCalls("RequestFlow"), 2);
+    EXPECT_EQ(store.CountCalls("LaunchFlow"), 1);
+    EXPECT_EQ(Scrimlands::NativeRatingsPopup::Host(), host) << "one host for every flow";
+    EXPECT_EQ(events->Count("player_having_fun_question"), 3) << "each yes is an answer";
+}
+
+TEST_F(NewPlayerPopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+
+    Game::Popups().OpenFreerunDiscordPopup();
+    const auto shown = [this] { return m_driver.IsStateActive("FreerunDiscordPopup"); };
+    ASSERT_TRUE(m_driver.RunUntil(shown, 10)) << Report();
+    m_driver.Step(30);
+    Picture("freerun");
+    std::optional<Scrimlands::Driver::Button> discord;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key != "back" && button.center.x > 300) discord = button;
+    ASSERT_TRUE(discord) << Report();
+    m_driver.TapAt(discord->center);
+    m_driver.TapAt(discord->center);
+    m_driver.Step(5);
+    EXPECT_TRUE(shown()) << "the link leaves the notice open";
+    m_driver.Tap("back");
+    EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
+}
+
+TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    const auto events = Kandrel::New<EventNames>();
+    App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
+
+    // The tutorial's own steps stay out of the way of this one.
+    Game::FTUEManager().SetDisabled(true);
+    Scrimlands::FTUEStep step;
+    step.m_id = "journey_step";
+    step.m_type = Scrimlands::FTUEStepType::Popup;
+    step.m_contentLocaIds = {"tutorial_jam_finished_1", std::string(Scrimlands::TutorialPopup::PUSH_PAGE),
+                             "tutorial_jam_finished_3"};
+    Scrimlands::FTUE::ShowPopup(step);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("TutorialPopup"); }, 10)) << Report();
+    auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(&App::RootState().ActiveState());
+    ASSERT_TRUE(popup);
+    const auto page = [&] { return popup->PageIndex(); };
+    EXPECT_EQ(page(), 0);
+    m_driver.Step(20);
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 1; }, 5)) << Report();
+
+    // The question waits for its answer: taps on the frame do nothing.
+    ASSERT_EQ(popup->AnswerButtons().size(), 2u) << Report();
+    EXPECT_TRUE(popup->TapDisabled());
+    m_driver.TapAt({640, 360});
+    m_driver.Step(5);
+    EXPECT_EQ(page(), 1);
+    Picture("tutorial-push");
+    ASSERT_TRUE(m_driver.FindButton("no")) << Report();
+    m_driver.Tap("no");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
+    EXPECT_TRUE(popup->AnswerButtons().empty());
+    EXPECT_EQ(events->Count("push_notifications_allowed"), 1);
+
+    m_driver.TapAt({640, 360});
+    EXPECT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 5)) << Report();
+    EXPECT_EQ(Scrimlands::FTUE::TutorialPopup(), nullptr) << "the tutorial forgets it";
+}
+
+}  // namespace
+}  // namespace Journeys
