@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "game/layouts/menu/TopBarWidgets.h"
+#include "support/ui/UITestContext.h"
+#include "ui/elements/images/Image.h"
+
+namespace Scrimlands {
+namespace {
+
+UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        UIElement found;
+        for (UIElement child : element.Children()) {
+            if (!found && child.Name() == name) found = child;
+        }
+        if (!found) ADD_FAILURE() << "no child named " << name;
+        element = found;
+    }
+    return element;
+}
+
+/// The image at `index` of an element, which must have one there.
+Image& ImageAt(UIElement element, int index) {
+    auto* image = dynamic_cast<Image*>(element.GetGraphicAt(index));
+    EXPECT_NE(image, nullptr);
+    return *image;
+}
+
+struct BonusParts {
+    UIElement container, ring, secondBar, flash, claim, label;
+};
+
+BonusParts PartsOf(const BonusProgressionUIA& bonus) {
+    const UIElement container = Descend(bonus.BaseElement(), {"Bonus Container"});
+    const UIElement filler = Descend(container, {"Progress Bar", "Round", "Filler"});
+    return {container,
+            Descend(container, {"Progress Bar", "Round", "Progress Bar Container", "Progress Bar"}),
+            Descend(container, {"Progress Bar Container", "Progress Bar"}),
+            Descend(filler, {"Flash"}),
+            Descend(filler, {"Claim"}),
+            Descend(bonus.BaseElement(), {"Bonus Progression Text"})};
+}
+
+TEST(BonusProgression, ShowsItsProgressUntilABonusWaitsThenItsClaimParts) {
+    Testing::UITestContext ui;
+    const auto bonus = New<BonusProgressionUIA>(ui.Screen());
+    const BonusParts parts = PartsOf(*bonus);
+    ui.Step();
+
+    for (UIElement bar : {parts.ring, parts.secondBar}) {
+        EXPECT_TRUE(bar.IsActive());
+        EXPECT_FLOAT_EQ(ImageAt(bar, 1).GetFillAmount(), 0.79f);
+        EXPECT_EQ(ImageAt(bar, 1).GetColor(), Color("00FFFF"));
+    }
+    for (UIElement claimPart : {parts.flash, parts.claim, parts.label}) EXPECT_FALSE(claimPart.IsActive());
+
+    bonus->SetParameterClaimVisible(true);
+    for (UIElement claimPart : {parts.flash, parts.claim, parts.label}) EXPECT_TRUE(claimPart.IsActive());
+    bonus->SetParameterClaimVisible(false);
+    for (UIElement claimPart : {parts.flash, parts.claim, parts.label}) EXPECT_FALSE(claimPart.IsActive());
+
+    bonus->SetParameterProgressVisible(false);
+    EXPECT_FALSE(parts.ring.IsActive());
+    EXPECT_TRUE(parts.secondBar.IsActive());
+
+    bonus->SetParameterBonusProgressionAmount(0.25f);
+    bonus->SetParameterBarColor("FF0000");
+    for (UIElement bar : {parts.ring, parts.secondBar}) {
+        EXPECT_FLOAT_EQ(ImageAt(bar, 1).GetFillAmount(), 0.25f);
+        EXPECT_EQ(ImageAt(bar, 1).GetColor(), Color("FF0000"));
+    }
+}
+
+TEST(BonusProgression, SendsItsClaimFromTheContainerThoughItsBaseTakesNoTaps) {
+    Testing::UITestContext ui;
+    const auto bonus = New<BonusProgressionUIA>(ui.Screen());
+    const auto claims = std::make_shared<int>(0);
+    bonus->SetAction("claim_bonus_game", [=] { ++*claims; });
+    ui.Step();
+
+    EXPECT_FALSE(bonus->BaseElement().IsInteractable());
+    ui.Tap(PartsOf(*bonus).container);
+    EXPECT_EQ(*claims, 1);
+    bonus->SetParameterClaimVisible(true);
+    ui.Step();
+    ui.Tap(PartsOf(*bonus).container);
+    EXPECT_EQ(*claims, 2);
+}
+
+TEST(BonusAndSeason, PassesOnTheKeysOfItsSeasonButtonAndBonusWidget) {
+    Testing::UITestContext ui;
+    const auto row = New<BonusAndSeasonUIA>(ui.Screen());
+    const auto heard = std::make_shared<std::string>();
+    row->SetAction("open_season_progress", [=] { *heard += "season "; });
+    row->SetAction("claim_bonus_game", [=] { *heard += "bonus"; });
+    ui.Step();
+
+    EXPECT_EQ(row->SeasonButton().BaseElement().Name(), "Season Button");
+    ui.Tap(row->SeasonButton().BaseElement());
+    ui.Tap(Descend(row->BonusProgression().BaseElement(), {"Bonus Container"}));
+    EXPECT_EQ(*heard, "season bonus");
+}
+
+}  // namespace
+}  // namespace Scrimlands
