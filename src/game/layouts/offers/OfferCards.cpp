@@ -33,7 +33,7 @@ TextBuilder BannerText(ElementBuilder element, Setting<std::string> content, flo
 
 }  // namespace
 
-OfferItemUIA::OfferItemUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+OfferItemUIA::OfferItemUIA(UIElement parent, Params params) : OfferParametersAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, Pravix::Fill().MaxSize(1000), Pravix::Fill(), List(Axle::VERTICAL))
                     .Padding(6)

@@ -65,10 +65,11 @@ struct OfferItemParams {
     bool m_contentDynamicVert = false;            // stored only
 };
 
-/// An offer card: header, optional banners, the offer's picture and copy, a purchase counter and the price row.
-class OfferItemUIA : public ParameterizedAssembly<OfferItemParams> {
+/// The parameters that describe an offer, with their operations; shared by the offer card and the content layouts
+/// that an offer fills.
+class OfferParametersAssembly : public ParameterizedAssembly<OfferItemParams> {
 public:
-    explicit OfferItemUIA(UIElement parent = {}, Params params = {});
+    using ParameterizedAssembly::ParameterizedAssembly;
 
     void SetParameterSmallHeaderVisible(bool value) { Set(m_parameters.m_smallHeaderVisible, value); }
     void SetParameterItemsReverseOrder(bool value) { Set(m_parameters.m_itemsReverseOrder, value); }
@@ -122,6 +123,12 @@ public:
     void SetParameterItemsAlignment(Alignment value) { Set(m_parameters.m_itemsAlignment, value); }
     void SetParameterContentDynamicHoriz(bool value) { Set(m_parameters.m_contentDynamicHoriz, value); }
     void SetParameterContentDynamicVert(bool value) { Set(m_parameters.m_contentDynamicVert, value); }
+};
+
+/// An offer card: header, optional banners, the offer's picture and copy, a purchase counter and the price row.
+class OfferItemUIA : public OfferParametersAssembly {
+public:
+    explicit OfferItemUIA(UIElement parent = {}, Params params = {});
 
     Exposed<Image> BaseElementGraphics;
     Exposed<Image> BaseElementGraphics1;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/layouts/menu/NotificationElementUIA.h"
+
+namespace Pravix {
+class RawImage;
+}
+
+// Early designs of the main menu, laid out over its wireframe.
+
+namespace Scrimlands {
+
+struct MainMenu2Params {
+    float m_leagueProgression = 0.7f;               // stored only
+    std::string m_currentLeague = "Silver League";  // stored only
+    std::string m_currentLeagueIcon = "default";    // stored only
+    std::string m_nextLeagueIcon = "default";       // stored only
+    std::string m_homeLevel = "home level";         // stored only
+    std::string m_customize = "customize";          // stored only
+    std::string m_tricks = "tricks";                // stored only
+    std::string m_events = "events";                // stored only
+    std::string m_play = "play";                    // stored only
+    std::string m_playerName = "Unknown Player";
+    float m_playerLevelProgress = 0.58f;
+    std::string m_playerLevel = "1";
+};
+
+/// The main menu drawn with text buttons: the player's corner, settings and messages, and the big menu buttons.
+class MainMenu2UIA : public ParameterizedAssembly<MainMenu2Params> {
+public:
+    explicit MainMenu2UIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
+    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
+    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
+    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
+    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
+    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
+    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
+    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
+    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
+    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
+    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
+    void SetParameterPlayerLevel(const std::string& value) { Set(m_parameters.m_playerLevel, value); }
+
+    Exposed<Pravix::RawImage> BaseElementGraphics;
+    Exposed<NotificationElementUIA> NotificationElement;
+    Exposed<NotificationElementUIA> NotificationElement1;
+    Exposed<NotificationElementUIA> NotificationElement2;
+
+private:
+    void BuildBottom(ElementBuilder content);
+};
+
+struct MenuSkeletonParams {
+    float m_leagueProgression = 0.4f;
+    std::string m_currentLeague = "Silver League";
+    std::string m_currentLeagueIcon = "default";
+    std::string m_nextLeagueIcon = "default";
+    std::string m_homeLevel = "home level";  // stored only
+    std::string m_customize = "customize";   // stored only
+    std::string m_tricks = "tricks";         // stored only
+    std::string m_events = "events";
+    std::string m_play = "play";
+    std::string m_playerName = "GrindKid_27";
+    float m_playerLevelProgress = 0.58f;
+    std::string m_playerLevel = "18";
+};
+
+/// The main menu as blocks: league progress, the top bar's widgets and large labels, without any buttons.
+class MenuSkeleton : public ParameterizedAssembly<MenuSkeletonParams> {
+public:
+    explicit MenuSkeleton(UIElement parent = {}, Params params = {});
+
+    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
+    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
+    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
+    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
+    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
+    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
+    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
+    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
+    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
+    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
+    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
+    void SetParameterPlayerLevel(const std::string& value) { Set(m_parameters.m_playerLevel, value); }
+
+private:
+    void BuildRightSide(ElementBuilder bottom);
+
+    Exposed<Pravix::RawImage> m_baseElementGraphics;
+};
+
+}  // namespace Scrimlands

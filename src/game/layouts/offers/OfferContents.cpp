@@ -1,0 +1,31 @@
+#include "game/layouts/offers/OfferContents.h"
+
+namespace Scrimlands {
+
+REGISTER_LAYOUT(Content_dynamic_horizUIA);
+REGISTER_LAYOUT(Content_dynamic_vertUIA);
+
+OfferContentGrid::OfferContentGrid(UIElement parent, Params params, Axle axle)
+    : OfferParametersAssembly(std::move(params)) {
+    const bool horizontal = axle == Axle::HORIZONTAL;
+    const Axle across = horizontal ? Axle::VERTICAL : Axle::HORIZONTAL;
+    auto base = Base(parent, Pravix::Fill(), Pravix::Fill(), List(axle))
+                    .Layout(&List::SetReverseOrder, Use(m_parameters.m_itemsReverseOrder));
+    base.Child("hero_items", Pravix::Fill(), Pravix::Fill(), List(across)).Active(false).As(HeroItems);
+    // The grid yields some of its share of the room to the hero items.
+    auto grid = (horizontal ? base.Child("grid_items", Pravix::Fill(0.85f), Pravix::Fill(), List(across))
+                            : base.Child("grid_items", Pravix::Fill(), Pravix::Fill(0.85f), List(across)))
+                    .Active(false)
+                    .As(GridItems);
+    const auto items = [&](const char* name, Exposed<UIElement>& exposed) {
+        auto line = horizontal ? grid.Child(name, ContainerSize(), Pravix::Fill(), List(axle))
+                               : grid.Child(name, Pravix::Fill(), ContainerSize(), List(axle));
+        line.Active(false).As(exposed);
+    };
+    items("items 1", Items1);
+    items("items 2", Items2);
+    items("items 3", Items3);
+    Initialized(base);
+}
+
+}  // namespace Scrimlands

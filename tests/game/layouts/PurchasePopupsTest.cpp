@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "game/layouts/popups/PurchasePopups.h"
+#include "support/ui/UITestContext.h"
+#include "ui/elements/images/Image.h"
+#include "ui/elements/text/Text.h"
+
+namespace Scrimlands {
+namespace {
+
+UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        UIElement found;
+        for (UIElement child : element.Children()) {
+            if (!found && child.Name() == name) found = child;
+        }
+        if (!found) ADD_FAILURE() << "no child named " << name;
+        element = found;
+    }
+    return element;
+}
+
+template <class Kind>
+Kind& GraphicOf(UIElement element) {
+    auto* graphic = dynamic_cast<Kind*>(element.GetGraphicAt(0));
+    EXPECT_NE(graphic, nullptr);
+    return *graphic;
+}
+
+TEST(PurchasePopup, ShowsItsDefaultsAndHidesTheInformationWithItsButton) {
+    Testing::UITestContext ui;
+    const auto popup = New<PurchasePopupUIA>(ui.Screen());
+    const UIElement base = popup->BaseElement();
+    const UIElement header = Descend(base, {"Header"});
+    EXPECT_EQ(GraphicOf<Text>(Descend(header, {"Text", "Small Header"})).GetDefaultContent(), "Purchase");
+    EXPECT_EQ(GraphicOf<Text>(Descend(header, {"Text", "Big Header"})).GetDefaultContent(), "Super Pass");
+    EXPECT_EQ(GraphicOf<Image>(Descend(header, {"Icon Left"})).GetFrameName(), "resource_jam_token");
+    EXPECT_FALSE(Descend(header, {"Highlight"}).Activity());
+    EXPECT_FALSE(Descend(base, {"Outline"}).Activity());
+    EXPECT_EQ(popup->PurchasePopupButton().Parameters().m_text, "5,99 €");
+    EXPECT_EQ(popup->PurchasePopupButton().BaseElementGraphics().GetColor(), Color("FFFFFF"));
+
+    popup->SetParameterHeaderIconVisible(false);
+    EXPECT_FALSE(Descend(header, {"Icon Left"}).Activity());
+    EXPECT_FALSE(Descend(header, {"Icon Right"}).Activity());
+
+    const UIElement info = Descend(base, {"Info"});
+    const UIElement infoButton = Descend(info, {"Info Button"});
+    popup->SetParameterExtraInfoVisible(true);
+    EXPECT_TRUE(infoButton.IsActive());
+    popup->SetParameterInfoVisible(false);
+    EXPECT_FALSE(infoButton.IsActive());
+}
+
+TEST(PurchasePopup, SendsCloseInfoAndPurchaseFromItsButtons) {
+    Testing::UITestContext ui;
+    const auto variant = New<PurchasePopupSeasonPassUIA>(ui.Screen());
+    PurchasePopupUIA& popup = variant->PurchasePopup();
+    EXPECT_TRUE(Descend(popup.BaseElement(), {"Header", "Highlight"}).Activity());
+    EXPECT_TRUE(Descend(popup.BaseElement(), {"Outline"}).Activity());
+    const auto heard = std::make_shared<std::string>();
+    for (const char* key : {"close", "info", "purchase"}) {
+        variant->SetAction(key, [=] { *heard += std::string(key) + " "; });
+    }
+    popup.SetParameterExtraInfoVisible(true);
+    ui.Step();
+
+    ui.Tap(Descend(popup.BaseElement(), {"Close Button"}));
+    ui.Tap(Descend(popup.BaseElement(), {"Info", "Info Button"}));
+    ui.Tap(popup.PurchasePopupButton().BaseElement());
+    EXPECT_EQ(*heard, "close info purchase ");
+}
+
+}  // namespace
+}  // namespace Scrimlands
