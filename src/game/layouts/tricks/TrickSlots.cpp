@@ -4,6 +4,7 @@
 #include "game/layouts/effects/ClaimFlashUIA.h"
 #include "game/layouts/timers/TimeIndicators.h"
 #include "game/layouts/tokens/CostElementUIA.h"
+#include "game/layouts/tricks/UpgradeParts.h"
 
 namespace Scrimlands {
 
@@ -13,12 +14,6 @@ REGISTER_LAYOUT(TrickCardOverviewUIA);
 REGISTER_LAYOUT(TrickCardSlotUIA);
 
 namespace {
-
-/// A flat plate with a black rim of the given width, which a button's content lies over.
-ImageBuilder RimmedPlate(ElementBuilder plate, Setting<Color> color, Exposed<Image>& fill, float rim) {
-    FlatFill(plate).Color(std::move(color)).As(fill);
-    return FlatBorder(plate, rim).Clipping();
-}
 
 TextBuilder PlainText(ElementBuilder element, Setting<std::string> content) {
     return element.Text(std::move(content)).Preset("default");
@@ -63,32 +58,14 @@ void SpotTrickSlotUIA::BuildUpgradeButton(ElementBuilder column) {
     auto content = button.Child("Content", ContainerSize(), ContainerSize(),
                                 List(Axle::VERTICAL, Alignment::CENTER).Padding(Lbrt(4, 4, 4, 0)));
     content.Interactable(false);
-    PlainText(content.Child("Text", ContainerSize(), GraphicsSize().PivotAndAlignment(1)).Interactable(false),
-              "UPGRADE!")
-        .TextId("upgrade")
-        .Color("000000")
-        .AutoSize()
-        .Weight(0.4f);
+    UpgradeHeading(content).Element().Interactable(false);
     content.Child("Cost", ContainerSize(), Fill(), List().Alignment(Alignment::CENTER))
         .Interactable(false)
         .Nest<CostElementUIA>("Cost Element", {.m_icon = "reward_sp", .m_textColor = "000000"})
         .As(CostElement);
 
-    auto power = content.Child("Power Increase", ContainerSize(), ContainerSize().MaxSize(30).PivotAndAlignment(0),
-                               List().Alignment(Alignment::CENTER).Spacing(8).Padding(Lbrt(4, 0, 4, 0)));
-    FlatFill(power.Interactable(false)).Color("1A1A1A");
-    PlainText(power.Child("Current Power", GraphicsSize().PivotAndAlignment(1), ContainerSize()).Interactable(false),
-              Use(p.m_currentPower))
-        .AutoSize()
-        .Middle()
-        .TextId("");
-    auto arrow = power.Child("Arrow", GraphicsSize(), ContainerSize(0.66f)).Interactable(false);
-    arrow.Image("up_arrow_small").Color("FFCF09");
-    arrow.Transform().Rotation(90);
-    PlainText(power.Child("Upgraded Power", GraphicsSize().PivotAndAlignment(0), ContainerSize()).Interactable(false),
-              Use(p.m_upgradedPower))
-        .AutoSize()
-        .Middle();
+    auto power = PowerIncrease(content, 30, 0.66f, Use(p.m_currentPower), Use(p.m_upgradedPower));
+    power.Interactable(false);
 }
 
 void SpotTrickSlotUIA::BuildRemoveButton(ElementBuilder column) {
