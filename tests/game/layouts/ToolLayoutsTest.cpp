@@ -1,5 +1,6 @@
 #include "game/layouts/developer/DevToolLayouts.h"
 #include "game/layouts/editor/EditorLayouts.h"
+#include "game/layouts/modes/GameModeTextUIA.h"
 #include "game/layouts/offers/TrackOfferContents.h"
 #include "game/layouts/run/PlayStateUIA.h"
 #include "support/ui/UITestContext.h"
@@ -117,6 +118,18 @@ TEST(PlayState, ShowsTheSpotAndPlacesTheArrowsBesideTheHeader) {
     const Rect middle = Find(state->BaseElement(), {"Container", "Middle Area"}).Rect();
     const Rect next = Find(state->BaseElement(), {"Container", "Middle Area", "Next Spot Button"}).Rect();
     EXPECT_NEAR(next.x + next.width / 2, middle.x + middle.width / 2 + 750, 0.5f);
+}
+
+TEST(GameModeText, GrowsWithItsTextButIgnoresTheStoredStyle) {
+    Testing::UITestContext ui;
+    const auto label = New<ZVTextFloatingGameModeUIA>(ui.Screen());
+    ui.Step();
+    const float height = label->BaseElement().Rect().height;
+    label->SetParameterTextFontColor("FF0000");
+    label->SetParameterTextFontSize(40);
+    ui.Step();
+    EXPECT_GT(label->BaseElement().Rect().height, height);
+    EXPECT_EQ(Part<Pravix::Text>(label->BaseElement().Children()[0]).GetColor(), Color("FFFFFF"));
 }
 
 }  // namespace
