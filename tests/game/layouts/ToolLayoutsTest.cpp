@@ -3,6 +3,7 @@
 #include "game/layouts/modes/GameModeTextUIA.h"
 #include "game/layouts/offers/TrackOfferContents.h"
 #include "game/layouts/run/PlayStateUIA.h"
+#include "game/layouts/tricks/TrickSlotWidgets.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -130,6 +131,30 @@ TEST(GameModeText, GrowsWithItsTextButIgnoresTheStoredStyle) {
     ui.Step();
     EXPECT_GT(label->BaseElement().Rect().height, height);
     EXPECT_EQ(Part<Pravix::Text>(label->BaseElement().Children()[0]).GetColor(), Color("FFFFFF"));
+}
+
+TEST(TrickSlot, ShowsItsTabOnlyInASpot) {
+    Testing::UITestContext ui;
+    const auto slot = New<ZVContainerTrickSlotUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_FALSE(slot->BaseElement().IsActive());
+    slot->SetParameterInSpot(true);
+    ui.Step();
+    EXPECT_TRUE(slot->BaseElement().IsActive());
+    EXPECT_NEAR(slot->BaseElement().Rect().width, 70, 0.5f);
+    const UIElement tab = slot->BaseElement().Children()[0];
+    EXPECT_EQ(Part<Pravix::Text>(Find(tab, {"slot_name"})).GetDefaultContent(), "SPOT 2");
+    EXPECT_EQ(Part<Image>(Find(tab, {"background"})).GetColor(), Color("FF4FFD"));
+}
+
+TEST(TrickTimer, KeepsRoomForSegmentsAboveItsClock) {
+    Testing::UITestContext ui;
+    const auto timer = New<ZVContainerTrickTimerUIA>(ui.Screen());
+    ui.Step();
+    const Rect segments = timer->TimerSegments().Rect();
+    const Rect clock = Find(timer->BaseElement(), {"timer_icon"}).Rect();
+    EXPECT_GT(segments.height, clock.height);
+    EXPECT_GE(segments.y, clock.y + clock.height - 4.5f);
 }
 
 }  // namespace
