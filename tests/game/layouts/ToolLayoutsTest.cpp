@@ -3,6 +3,7 @@
 #include "game/layouts/modes/GameModeTextUIA.h"
 #include "game/layouts/offers/TrackOfferContents.h"
 #include "game/layouts/run/PlayStateUIA.h"
+#include "game/layouts/tricks/TrickListContainers.h"
 #include "game/layouts/tricks/TrickSlotWidgets.h"
 #include "support/ui/UITestContext.h"
 
@@ -155,6 +156,21 @@ TEST(TrickTimer, KeepsRoomForSegmentsAboveItsClock) {
     const Rect clock = Find(timer->BaseElement(), {"timer_icon"}).Rect();
     EXPECT_GT(segments.height, clock.height);
     EXPECT_GE(segments.y, clock.y + clock.height - 4.5f);
+}
+
+TEST(TrickListRows, ShowTheirArrowAndUpgradeByDefaultAsEachVariantWants) {
+    Testing::UITestContext ui;
+    const auto row = New<ZVTrickListCardContainerUIA>(ui.Screen());
+    const auto floating = New<ZVContainerFloatingTrickSlotUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_FALSE(Find(row->BaseElement(), {"place_remove_container"}).IsActive());
+    EXPECT_TRUE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
+    const UIElement floatingRow = floating->CardAndSlotContainer();
+    EXPECT_TRUE(Find(floatingRow, {"place_remove_container"}).IsActive());
+    EXPECT_FALSE(Find(floatingRow, {"upgrade_container"}).IsActive());
+
+    row->ZVContainerTrickUpgradeButto().SetParameterUpgradeAvailable(false);
+    EXPECT_FALSE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
 }
 
 }  // namespace
