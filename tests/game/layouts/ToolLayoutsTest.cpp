@@ -3,6 +3,7 @@
 #include "game/layouts/modes/GameModeTextUIA.h"
 #include "game/layouts/offers/TrackOfferContents.h"
 #include "game/layouts/run/PlayStateUIA.h"
+#include "game/layouts/seasons/SeasonRewardStepUIA.h"
 #include "game/layouts/tricks/TrickListContainers.h"
 #include "game/layouts/tricks/TrickSlotWidgets.h"
 #include "support/ui/UITestContext.h"
@@ -171,6 +172,27 @@ TEST(TrickListRows, ShowTheirArrowAndUpgradeByDefaultAsEachVariantWants) {
 
     row->ZVContainerTrickUpgradeButto().SetParameterUpgradeAvailable(false);
     EXPECT_FALSE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
+}
+
+TEST(SeasonRewardStep, SizesItselfAndColoursBothFillersFromOneParameter) {
+    Testing::UITestContext ui;
+    const auto step = New<ZVProgressionRewardBottomUIA>(ui.Screen());
+    const UIElement bar = Find(step->BaseElement(), {"progress_bar", "bar stepped"});
+    ui.Step();
+    EXPECT_NEAR(step->BaseElement().Rect().width, 360, 0.5f);
+    EXPECT_FALSE(bar.IsActive());
+
+    step->SetParameterStepWidth(315);
+    step->SetParameterProgressBarVisible(true);
+    step->SetParameterFullColor("00FF00");
+    step->SetParameterColorFull("FF0000");
+    ui.Step();
+    EXPECT_NEAR(step->BaseElement().Rect().width, 315, 0.5f);
+    EXPECT_TRUE(bar.IsActive());
+    for (const char* half : {"past", "future"}) {
+        EXPECT_EQ(Part<Image>(Find(bar, {half, "filler"})).GetColor(), Color("00FF00")) << half;
+        EXPECT_EQ(Part<Image>(Find(bar, {half})).GetColor(), Color("D8D9DA")) << half;
+    }
 }
 
 }  // namespace
