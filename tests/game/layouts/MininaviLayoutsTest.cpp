@@ -19,9 +19,10 @@ Color TextColor(UIElement element) {
     return element.GetGraphicAt(0)->GetColor();
 }
 
-TEST(MininaviTrackPiece, TruncatesTheLayerAndRecoloursBothNames) {
+template <class Card>
+void CheckLayerAndNames(int sampleSlots, std::initializer_list<std::string_view> setNamePath) {
     Testing::UITestContext ui;
-    const auto piece = New<ZVContainerMininaviTrackPieceUIA>(ui.Screen());
+    const auto piece = New<Card>(ui.Screen());
     for (const auto& [offset, layer] : {std::pair{2.7f, 2}, {-2.7f, -2}, {0.0f, 0}}) {
         piece->SetParameterOffsetTrickCardLayer(offset);
         EXPECT_EQ(piece->TricksContainer().LayerOffset(), layer) << offset;
@@ -29,8 +30,14 @@ TEST(MininaviTrackPiece, TruncatesTheLayerAndRecoloursBothNames) {
     piece->SetParameterTrackPieceNameColor("FF0000");
     const UIElement root = piece->BaseElement();
     EXPECT_EQ(TextColor(Find(root, {"track_piece_name_container", "track_piece_name"})), Color("FF0000"));
-    EXPECT_EQ(TextColor(Find(root, {"track_set_name_container", "track_set_name"})), Color("FF0000"));
-    EXPECT_EQ(piece->TricksContainer().ChildCount(), 2);
+    EXPECT_EQ(TextColor(Find(root, setNamePath)), Color("FF0000"));
+    EXPECT_EQ(piece->TricksContainer().ChildCount(), sampleSlots);
+}
+
+TEST(TrackPieceCards, TruncateTheLayerAndRecolourBothNames) {
+    CheckLayerAndNames<ZVContainerMininaviTrackPieceUIA>(2, {"track_set_name_container", "track_set_name"});
+    CheckLayerAndNames<Tracks::ZVContainerTrackPieceUIA>(
+        0, {"bottom_banner", "track_set_name_container", "track_set_name"});
 }
 
 TEST(MininaviTrackPiece, ReportsItsSwapArrowsToTheStrip) {

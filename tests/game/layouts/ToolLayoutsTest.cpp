@@ -1,7 +1,11 @@
 #include "game/layouts/developer/DevToolLayouts.h"
 #include "game/layouts/editor/EditorLayouts.h"
+#include "game/layouts/modes/GameModeTextUIA.h"
 #include "game/layouts/offers/TrackOfferContents.h"
 #include "game/layouts/run/PlayStateUIA.h"
+#include "game/layouts/seasons/SeasonRewardStepUIA.h"
+#include "game/layouts/tricks/TrickListContainers.h"
+#include "game/layouts/tricks/TrickSlotWidgets.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -117,6 +121,78 @@ TEST(PlayState, ShowsTheSpotAndPlacesTheArrowsBesideTheHeader) {
     const Rect middle = Find(state->BaseElement(), {"Container", "Middle Area"}).Rect();
     const Rect next = Find(state->BaseElement(), {"Container", "Middle Area", "Next Spot Button"}).Rect();
     EXPECT_NEAR(next.x + next.width / 2, middle.x + middle.width / 2 + 750, 0.5f);
+}
+
+TEST(GameModeText, GrowsWithItsTextButIgnoresTheStoredStyle) {
+    Testing::UITestContext ui;
+    const auto label = New<ZVTextFloatingGameModeUIA>(ui.Screen());
+    ui.Step();
+    const float height = label->BaseElement().Rect().height;
+    label->SetParameterTextFontColor("FF0000");
+    label->SetParameterTextFontSize(40);
+    ui.Step();
+    EXPECT_GT(label->BaseElement().Rect().height, height);
+    EXPECT_EQ(Part<Pravix::Text>(label->BaseElement().Children()[0]).GetColor(), Color("FFFFFF"));
+}
+
+TEST(TrickSlot, ShowsItsTabOnlyInASpot) {
+    Testing::UITestContext ui;
+    const auto slot = New<ZVContainerTrickSlotUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_FALSE(slot->BaseElement().IsActive());
+    slot->SetParameterInSpot(true);
+    ui.Step();
+    EXPECT_TRUE(slot->BaseElement().IsActive());
+    EXPECT_NEAR(slot->BaseElement().Rect().width, 70, 0.5f);
+    const UIElement tab = slot->BaseElement().Children()[0];
+    EXPECT_EQ(Part<Pravix::Text>(Find(tab, {"slot_name"})).GetDefaultContent(), "SPOT 2");
+    EXPECT_EQ(Part<Image>(Find(tab, {"background"})).GetColor(), Color("FF4FFD"));
+}
+
+TEST(TrickTimer, KeepsRoomForSegmentsAboveItsClock) {
+    Testing::UITestContext ui;
+    const auto timer = New<ZVContainerTrickTimerUIA>(ui.Screen());
+    ui.Step();
+    const Rect segments = timer->TimerSegments().Rect();
+    const Rect clock = Find(timer->BaseElement(), {"timer_icon"}).Rect();
+    EXPECT_GT(segments.height, clock.height);
+    EXPECT_GE(segments.y, clock.y + clock.height - 4.5f);
+}
+
+TEST(TrickListRows, ShowTheirArrowAndUpgradeByDefaultAsEachVariantWants) {
+    Testing::UITestContext ui;
+    const auto row = New<ZVTrickListCardContainerUIA>(ui.Screen());
+    const auto floating = New<ZVContainerFloatingTrickSlotUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_FALSE(Find(row->BaseElement(), {"place_remove_container"}).IsActive());
+    EXPECT_TRUE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
+    const UIElement floatingRow = floating->CardAndSlotContainer();
+    EXPECT_TRUE(Find(floatingRow, {"place_remove_container"}).IsActive());
+    EXPECT_FALSE(Find(floatingRow, {"upgrade_container"}).IsActive());
+
+    row->ZVContainerTrickUpgradeButto().SetParameterUpgradeAvailable(false);
+    EXPECT_FALSE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
+}
+
+TEST(SeasonRewardStep, SizesItselfAndColoursBothFillersFromOneParameter) {
+    Testing::UITestContext ui;
+    const auto step = New<ZVProgressionRewardBottomUIA>(ui.Screen());
+    const UIElement bar = Find(step->BaseElement(), {"progress_bar", "bar stepped"});
+    ui.Step();
+    EXPECT_NEAR(step->BaseElement().Rect().width, 360, 0.5f);
+    EXPECT_FALSE(bar.IsActive());
+
+    step->SetParameterStepWidth(315);
+    step->SetParameterProgressBarVisible(true);
+    step->SetParameterFullColor("00FF00");
+    step->SetParameterColorFull("FF0000");
+    ui.Step();
+    EXPECT_NEAR(step->BaseElement().Rect().width, 315, 0.5f);
+    EXPECT_TRUE(bar.IsActive());
+    for (const char* half : {"past", "future"}) {
+        EXPECT_EQ(Part<Image>(Find(bar, {half, "filler"})).GetColor(), Color("00FF00")) << half;
+        EXPECT_EQ(Part<Image>(Find(bar, {half})).GetColor(), Color("D8D9DA")) << half;
+    }
 }
 
 }  // namespace

@@ -25,20 +25,20 @@ ElementBuilder Shadow(ElementBuilder piece, const BarShape& shape) {
     return Shaped(shadow, shape.shadowFrame, shape).Color("000000").Element();
 }
 
-ElementBuilder Cap(ElementBuilder bar, std::string_view name, float edge, const BarShape& shape) {
+ElementBuilder Cap(ElementBuilder bar, std::string_view name, float edge, const BarShape& shape, Setting<Color> color) {
     auto cap = bar.Child(name, FixedSize().PivotAndAlignment(1 - edge, edge).IgnoreLayout(), ContainerSize()).Layer(1);
-    Shaped(cap, shape.frame, shape);
+    Shaped(cap, shape.frame, shape).Color(color);
     Shadow(cap, shape);
     return cap;
 }
 
 BarStretch Stretch(ElementBuilder bar, std::string_view name, Setting<bool> visible, const BarShape& shape) {
     auto stretch = bar.Child(name, Fill(), ContainerSize()).Visible(visible).Layer(1);
-    Shaped(stretch, shape.frame, shape);
+    auto face = Shaped(stretch, shape.frame, shape);
     auto filler =
         Shaped(stretch.Child("filler", Fill(), ContainerSize()).Visible(visible).Layer(1), shape.frame, shape);
     Shadow(stretch, shape).Visible(visible);
-    return {stretch, filler};
+    return {stretch, filler, face};
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ ElementBuilder SteppedBar(ElementBuilder parent, float spacing) {
     return parent.Child("bar stepped", Fill(), FixedSize(40), List().Spacing(spacing));
 }
 
-ElementBuilder BarStartCap(ElementBuilder bar) {
-    return Cap(bar, "start", 0, RoundedTop(Image::Rotation::CLOCKWISE_270));
+ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color) {
+    return Cap(bar, "start", 0, RoundedTop(Image::Rotation::CLOCKWISE_270), color);
 }
 
-ElementBuilder BarEndCap(ElementBuilder bar) {
-    return Cap(bar, "end", 1, RoundedTop(Image::Rotation::CLOCKWISE_90));
+ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color) {
+    return Cap(bar, "end", 1, RoundedTop(Image::Rotation::CLOCKWISE_90), color);
 }
 
 BarStretch BarPast(ElementBuilder bar, Setting<bool> visible) {

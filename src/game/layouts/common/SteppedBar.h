@@ -9,14 +9,15 @@ namespace Scrimlands {
 /// The child "bar stepped", a row for the pieces below.
 ElementBuilder SteppedBar(ElementBuilder parent, float spacing);
 
-/// The caps lie outside the ends of the row.
-ElementBuilder BarStartCap(ElementBuilder bar);
-ElementBuilder BarEndCap(ElementBuilder bar);
+/// The caps lie outside the ends of the row. Their pictures start white.
+ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color = Color(1.0f));
+ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color = Color(1.0f));
 
 /// One side of the step. While it is not visible it keeps its share of the row.
 struct BarStretch {
     ElementBuilder element;
     ImageBuilder filler;
+    ImageBuilder face;  // the picture of the stretch behind its filler
 };
 
 BarStretch BarPast(ElementBuilder bar, Setting<bool> visible = true);

@@ -6,23 +6,20 @@ namespace Scrimlands {
 
 namespace {
 
-constexpr char TRIANGLE[] = "images/solids/triangle_down_64";
-constexpr char NAME_FONT[] = "fonts/futuracom/latin-bold-condensed";
-
-/// A swap arrow: the downward triangle three times, turned sideways, with a black rim round a red core.
-void SwapArrow(ElementBuilder card, std::string_view name, float pivot, float alignment, const bool& enabled,
-               const char* key, Bounds inset, Image::Rotation rotation, std::string_view arrow) {
-    auto container =
-        card.Child(name, ContainerSize(0.33f).Pivot(pivot).Alignment(alignment), ContainerSize(0.66f).IgnoreLayout())
-            .Padding(6)
-            .Active(Use(enabled))
-            .Layer(2);
-    container.Button(key);
-    auto outer = container.Child(arrow, AspectRatio(0.8f), ContainerSize()).Padding(inset);
-    outer.Image(TRIANGLE).Stretch().Rotation(rotation);
-    auto black = outer.Child(std::string(arrow) + "_black").Padding(inset);
-    black.Image(TRIANGLE).Stretch().Color("000000").Rotation(rotation);
-    black.Child(std::string(arrow) + "_red").Image(TRIANGLE).Stretch().Color("F72D45").Rotation(rotation);
+/// The two sample trick slots of a small track piece: an empty one and an upgradable wild one.
+void SampleTrickSlots(ElementBuilder tricks) {
+    tricks.Nest<ZVContainerMininaviTrickSlotUIA>("ZV Container Mininavi Trick Slot", {.m_trickTypeIconVisible = true,
+                                                                                      .m_styleIconVisible = false,
+                                                                                      .m_bottomBannerVisible = false,
+                                                                                      .m_multiplierTextColor = "C1C1C1",
+                                                                                      .m_multiplierInactive = true,
+                                                                                      .m_multiplierActive = false});
+    tricks.Nest<ZVContainerMininaviTrickSlotUIA>("ZV Container Mininavi Trick Slot", {.m_addTrickVisible = false,
+                                                                                      .m_bottomBannerVisible = true,
+                                                                                      .m_styleColor = "FF4FFD",
+                                                                                      .m_backgroundColor = "FF4FFD",
+                                                                                      .m_upgradeAvailable = true,
+                                                                                      .m_verticalShear = true});
 }
 
 }  // namespace
@@ -90,82 +87,7 @@ ZVContainerMininaviTrickSlotUIA::ZVContainerMininaviTrickSlotUIA(UIElement paren
 REGISTER_LAYOUT(ZVContainerMininaviTrackPieceUIA);
 
 ZVContainerMininaviTrackPieceUIA::ZVContainerMininaviTrackPieceUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
-    auto& p = m_parameters;
-    auto base = Base(parent, AspectRatio(1.69f), ContainerSize().PivotAndAlignment(0),
-                     List(Axle::VERTICAL).Spacing(4).Padding(6))
-                    .Layer(2);
-    base.Image(Solids::RECT).Stretch(4).Color("000000").As(BaseElementGraphics);
-    base.Child("background", ContainerSize(), Fill()).Image(Use(p.m_trackPieceScreenshot)).Stretch(4);
-
-    base.Child("track_piece_name_container", ContainerSize(), ContentSize().PivotAndAlignment(1).IgnoreLayout(),
-               List(Axle::VERTICAL).Alignment(Alignment::MAX).Spacing(-6))
-        .Active(Use(p.m_trackPieceNameVisible))
-        .Child("track_piece_name", ContainerSize(), GraphicsSize().Offset(-4))
-        .Text(Use(p.m_trackPieceName))
-        .Color(Use(p.m_trackPieceNameColor))
-        .AutoSize()
-        .AutoSizeMax(34)
-        .Right()
-        .Bottom()
-        .Underlay()
-        .Font(NAME_FONT)
-        .UnderlayWeight(0.25f);
-
-    auto banner = base.Child("bottom_banner", ContainerSize(), FixedSize(20).PivotAndAlignment(0));
-    banner.Image(Solids::RECT).Stretch().Color(Use(p.m_bottomBannerColor));
-    auto icons = banner.Child("track_piece_icons", ContainerSize(0.31f).PivotAndAlignment(0).Offset(-4),
-                              ContainerSize().PivotAndAlignment(0), List(Axle::VERTICAL).Spacing(-8));
-    icons.Child("family_icon", ContainerSize().PivotAndAlignment(0), ContainerSize(3).PivotAndAlignment(0))
-        .Image(Use(p.m_familyIcon))
-        .Fill()
-        .Clipping()
-        .Pivot(0.5f, 1)
-        .Alignment(0.5f, 1);
-    icons.Child("start_icon", ContainerSize(), GraphicsSize()).Active(Use(p.m_startPiece)).Image("images/start_icon");
-    icons.Child("goal_icon", ContainerSize().Offset(2), GraphicsSize())
-        .Active(Use(p.m_goalPiece))
-        .Image("images/goal_icon");
-
-    base.Child("track_set_name_container", Anchored().MarginMin(50),
-               ContentSize().PivotAndAlignment(0).Offset(-3).IgnoreLayout(), List(Axle::VERTICAL))
-        .Active(Use(p.m_trackSetNameVisible))
-        .Child("track_set_name", ContainerSize(), GraphicsSize().Offset(-5))
-        .Text(Use(p.m_trackSet))
-        .Color(Use(p.m_trackPieceNameColor))
-        .Size(25)
-        .Right()
-        .Bottom()
-        .LineSpace(-0.24f)
-        .Underlay()
-        .Font(NAME_FONT)
-        .Wrap()
-        .UnderlayWeight(0.25f);
-
-    auto tricks = base.Child("tricks_container", ContainerSize(), ContainerSize().Pivot(0).Alignment(1).IgnoreLayout(),
-                             List().Alignment(Alignment::CENTER))
-                      .V(&ContainerSize::SetOffset, Use(p.m_offsetTrickCardsVertical))
-                      .Layer(Use(p.m_offsetTrickCardLayer, [](float offset) { return static_cast<int>(offset); }))
-                      .As(TricksContainer);
-    tricks.Nest<ZVContainerMininaviTrickSlotUIA>("ZV Container Mininavi Trick Slot", {.m_trickTypeIconVisible = true,
-                                                                                      .m_styleIconVisible = false,
-                                                                                      .m_bottomBannerVisible = false,
-                                                                                      .m_multiplierTextColor = "C1C1C1",
-                                                                                      .m_multiplierInactive = true,
-                                                                                      .m_multiplierActive = false});
-    tricks.Nest<ZVContainerMininaviTrickSlotUIA>("ZV Container Mininavi Trick Slot", {.m_addTrickVisible = false,
-                                                                                      .m_bottomBannerVisible = true,
-                                                                                      .m_styleColor = "FF4FFD",
-                                                                                      .m_backgroundColor = "FF4FFD",
-                                                                                      .m_upgradeAvailable = true,
-                                                                                      .m_verticalShear = true});
-
-    SwapArrow(base, "left_arrow_container", 0.7f, 0, p.m_swapLeftButtonEnabled, "swap_left", Lrtb(12, 8, 12, 12),
-              Image::Rotation::CLOCKWISE_90, "left_arrow");
-    SwapArrow(base, "right_arrow_container", 0.3f, 1, p.m_swapRightButtonEnabled, "swap_right", Lrtb(8, 12, 12, 12),
-              Image::Rotation::CLOCKWISE_270, "right_arrow");
-    Initialized(base);
-}
+    : TrackPieceCardAssembly(parent, std::move(params), SampleTrickSlots) {}
 
 REGISTER_LAYOUT(ZVContainerJamsMininaviUIA);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/layouts/common/Design.h"
+#include "game/layouts/track/TrackPieceCards.h"
 
 namespace Scrimlands {
 
@@ -60,49 +60,10 @@ public:
     Exposed<Image> BaseElementGraphics;
 };
 
-struct ZVContainerMininaviTrackPieceParams {
-    std::string m_familyIcon = "images/track_family_icon_construction";
-    std::string m_trackPieceScreenshot = "images/track_piece_screenshot";
-    Color m_bottomBannerColor = "B1B1B1";
-    bool m_goalPiece = false;
-    bool m_startPiece = false;
-    Bounds m_outlineSeams{8};    // stored only
-    float m_outlineMargin = -5;  // stored only
-    float m_offsetTrickCardLayer = 0;
-    std::string m_trackPieceName = "MOUNTAIN ROAD";
-    Color m_trackPieceNameColor = "FFFFFF";
-    bool m_trackPieceNameVisible = false;
-    float m_offsetTrickCardsVertical = 0;
-    std::string m_trackSet = "CONSTRUCTION";
-    bool m_trackSetNameVisible = false;
-    bool m_swapLeftButtonEnabled = false;
-    bool m_swapRightButtonEnabled = false;
-};
-
 /// A small track piece card with the trick slots of its spots standing on its upper edge and swap arrows at its sides.
-class ZVContainerMininaviTrackPieceUIA : public ParameterizedAssembly<ZVContainerMininaviTrackPieceParams> {
+class ZVContainerMininaviTrackPieceUIA : public TrackPieceCardAssembly {
 public:
     explicit ZVContainerMininaviTrackPieceUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterFamilyIcon(const std::string& value) { Set(m_parameters.m_familyIcon, value); }
-    void SetParameterTrackPieceScreenshot(const std::string& value) { Set(m_parameters.m_trackPieceScreenshot, value); }
-    void SetParameterBottomBannerColor(Color value) { Set(m_parameters.m_bottomBannerColor, value); }
-    void SetParameterGoalPiece(bool value) { Set(m_parameters.m_goalPiece, value); }
-    void SetParameterStartPiece(bool value) { Set(m_parameters.m_startPiece, value); }
-    void SetParameterOutlineSeams(Bounds value) { Set(m_parameters.m_outlineSeams, value); }
-    void SetParameterOutlineMargin(float value) { Set(m_parameters.m_outlineMargin, value); }
-    void SetParameterOffsetTrickCardLayer(float value) { Set(m_parameters.m_offsetTrickCardLayer, value); }
-    void SetParameterTrackPieceName(const std::string& value) { Set(m_parameters.m_trackPieceName, value); }
-    void SetParameterTrackPieceNameColor(Color value) { Set(m_parameters.m_trackPieceNameColor, value); }
-    void SetParameterTrackPieceNameVisible(bool value) { Set(m_parameters.m_trackPieceNameVisible, value); }
-    void SetParameterOffsetTrickCardsVertical(float value) { Set(m_parameters.m_offsetTrickCardsVertical, value); }
-    void SetParameterTrackSet(const std::string& value) { Set(m_parameters.m_trackSet, value); }
-    void SetParameterTrackSetNameVisible(bool value) { Set(m_parameters.m_trackSetNameVisible, value); }
-    void SetParameterSwapLeftButtonEnabled(bool value) { Set(m_parameters.m_swapLeftButtonEnabled, value); }
-    void SetParameterSwapRightButtonEnabled(bool value) { Set(m_parameters.m_swapRightButtonEnabled, value); }
-
-    Exposed<Image> BaseElementGraphics;
-    Exposed<UIElement> TricksContainer;
 };
 
 /// A strip that previews a level as a row of five sample track pieces.

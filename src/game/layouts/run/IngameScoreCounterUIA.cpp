@@ -1,5 +1,7 @@
 #include "game/layouts/run/IngameScoreCounterUIA.h"
 
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+
 namespace Scrimlands {
 
 REGISTER_LAYOUT(ZVButtonContentIngameScoreCounterUIA, "3zkKV5UVOUWS-m8");
@@ -39,6 +41,14 @@ ZVButtonContentIngameScoreCounterUIA::ZVButtonContentIngameScoreCounterUIA(UIEle
         .Right()
         .Middle()
         .UnderlayWeight(0.12f);
+    Initialized(base);
+}
+
+REGISTER_LAYOUT(ZVContainerIngameScoreCountUIA);
+
+ZVContainerIngameScoreCountUIA::ZVContainerIngameScoreCountUIA(UIElement parent) {
+    auto base = Base(parent, FixedSize(450), FixedSize().PivotAndAlignment(0));
+    base.Nest<ZVButtonBaseUIA>("ZV Button Base", {.m_shearEnabled = true});
     Initialized(base);
 }
 

@@ -22,4 +22,10 @@ public:
     Exposed<Image> BaseElementGraphics;
 };
 
+/// The place of an in-run score counter: a sheared framed button 450 wide.
+class ZVContainerIngameScoreCountUIA : public LayoutAssembly {
+public:
+    explicit ZVContainerIngameScoreCountUIA(UIElement parent = {});
+};
+
 }  // namespace Scrimlands
