@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "autopilot/pilot/Autopilot.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Picture.h"
 #include "engine/host/Application.h"
@@ -14,7 +15,10 @@
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/states/StateManager.h"
 #include "framework/app/ui/UIManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/TrackControl.h"
 #include "game/runs/scoring/GameplayRun.h"
+#include "game/shell/Game.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/Button.h"
@@ -347,11 +351,11 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
     if (!App::TryInstance() || !App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>()) {
         throw DriveError("there is no run to ride");
     }
-    // The autopilot holds the throttle and jumps now and then, as a player who only wants to reach the end would.
-    constexpr double JUMP_EVERY_SECONDS = 1.5;
-    Key("W", true);
-    engine::Engine& engine = m_host.Engine();
-    double nextJump = engine.Time().RealtimeSinceStartup() + JUMP_EVERY_SECONDS;
+    // The autopilot rides the lane of the selected sport as a player who wants to reach the end with a score.
+    HomeTrackManager& track = Game::HomeTrackManager();
+    if (!track.HasTrackControl()) throw DriveError("the run has no track to ride");
+    const Ptr<Autopilot> pilot = New<Autopilot>(*App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
+                                                track.TrackControl().Lane(Game::SelectedSport()));
     std::string outcome;
     const bool ended = RunUntil(
         [&] {
@@ -365,19 +369,14 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
             }
             const std::vector<std::string> ids = ActiveStateIds();
             const auto failed = [](const std::string& id) { return id.find("FailureState") != std::string::npos; };
-            if (std::ranges::any_of(ids, failed)) {
+            if (run()->Failed() || std::ranges::any_of(ids, failed)) {
                 outcome = "failed";
                 return true;
-            }
-            if (engine.Time().RealtimeSinceStartup() >= nextJump) {
-                nextJump += JUMP_EVERY_SECONDS;
-                engine.Input().Inject(engine::KeyEvent{Key::SPACE, true});
-                engine.Input().Inject(engine::KeyEvent{Key::SPACE, false});
             }
             return false;
         },
         limitSeconds);
-    Key("W", false);
+    pilot->Stop();
     if (!ended) throw DriveError(fmt::format("the run did not end within {} s", limitSeconds));
     const bool hasRun = App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>() != nullptr;
     return {outcome, hasRun ? run()->Score() : 0};

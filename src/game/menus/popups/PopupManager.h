@@ -138,6 +138,8 @@ private:
     std::optional<std::string> m_starterSportChosenBy;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;
+    /// The mentor-unlock popup that is waiting to open or open now; the main menu asks for it on every focus.
+    Weak<MentorUnlockPopup> m_mentorUnlock;
 };
 
 }  // namespace Scrimlands

@@ -134,7 +134,12 @@ void PopupManager::OpenTrickUpgrade(const Ptr<Trick>& _trick, Action _upgradeCal
 }
 
 Ptr<MentorUnlockPopup> PopupManager::OpenMentorUnlock(Sport _sport) {
-    return Open(New<MentorUnlockPopup>(_sport));
+    // One that is still waiting to open, or open, answers a second asking instead of a copy over it.
+    if (Ptr<MentorUnlockPopup> shown = m_mentorUnlock.Lock()) return shown;
+    Ptr<MentorUnlockPopup> popup = New<MentorUnlockPopup>(_sport);
+    popup->OnClose.Add(this, [this] { m_mentorUnlock = {}; });
+    m_mentorUnlock = popup;
+    return Open(std::move(popup));
 }
 
 Ptr<RankProgressionPopup> PopupManager::OpenRankProgression() {
