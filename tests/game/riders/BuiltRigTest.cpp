@@ -13,7 +13,7 @@ using engine::Entity;
 
 struct BuiltRigTest : RiderTest {
     void SetUp() override {
-        if (!std::filesystem::exists(BuiltCatalog())) GTEST_SKIP() << "the content is not built";
+        ASSERT_TRUE(std::filesystem::exists(BuiltCatalog())) << "the built content is missing: " << BuiltCatalog();
         Tolvex::RegisterAuthoringBehaviours(host.Behaviours());
         built = New<BuiltSurroundings>(assets, host.Behaviours());
         Tolvex::SetSingleton<RiderSurroundings>(entities, Ptr<RiderSurroundings>(built));

@@ -163,7 +163,7 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     step.right = XY(data.transform.rotation * engine::RIGHT);
     step.J = data.input.jump;
 
-    AccountBoost(step.boost);
+    PlayerSystemExtensions::AccountBoost(step.boost);
     FeedCamera(step);
     StartOfRun(step);
     if (data.input.jumpCancelled) step.s.wasJumpDown = false;
@@ -191,28 +191,6 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     Finish(step);
     DriveRunSound(step);
     AdvanceCounters(step);
-}
-
-void BmxPlayerSystem::AccountBoost(BoostData& boost) const {
-    if (!boost.boostEnabled) return;
-    const auto account = [&](bool& scored, float score, float divisor, std::string_view message) {
-        if (!scored) return;
-        const int ticks = int(std::ceil(score / divisor));
-        boost.boostTicks += ticks;
-        scored = false;
-        Log::Info(fmt::format("{}{}", message, ticks));
-    };
-    account(boost.comboScored, boost.comboScore, 100, "combo scored - boost ticks: ");
-    account(boost.grindScored, boost.grindScore, 100, "grind scored - boost ticks: ");
-    account(boost.manualScored, boost.manualScore, 10, "manual scored - boost ticks: ");
-    account(boost.slideScored, boost.slideScore, 100, "slide scored - boost ticks: ");
-    account(boost.vaultScored, boost.vaultScore, 100, "vault  scored - boost ticks: ");
-    account(boost.backFlipScored, boost.backFlipScore, 10, "back flip scored - boost ticks: ");
-    account(boost.frontFlipScored, boost.frontFlipScore, 10, "front flip scored - boost ticks: ");
-    if (boost.trickCompleted) {
-        Log::Info("trick completed");
-        boost.trickCompleted = false;
-    }
 }
 
 void BmxPlayerSystem::FeedCamera(Step& step) const {

@@ -71,7 +71,6 @@ private:
     struct Step;
 
     // The stages of a step, in their order.
-    void AccountBoost(BoostData& boost) const;
     void FeedCamera(Step& step) const;
     void StartOfRun(Step& step);
     void CheckFinishLine(Step& step) const;
