@@ -257,6 +257,9 @@ void TrickEntryUI::Upgrade() {
     if (progress.cardsOwned < progress.cardsRequired) {
         const std::string_view location = OutOfTricksLocation(player.SelectedSport());
         if (!location.empty()) Game::Popups().OpenOutOfResources(std::string(location));
+    } else if (progress.maxLevel || m_trick->GetLevel() < 1) {
+        // Nothing to ask the backend for: past the highest level, or a trick that the player lacks.
+        return;
     } else if (player.SkillPoints() >= progress.skillPointsRequired) {
         player.UpgradeTrick(m_trick, {});
     } else {
