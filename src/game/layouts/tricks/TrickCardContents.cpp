@@ -178,7 +178,7 @@ void Multiplier(ElementBuilder texts) {
 }  // namespace
 
 ZVButtonContentTrickCardUIA::ZVButtonContentTrickCardUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient), Pravix::Layout().Padding(2));
@@ -222,7 +222,7 @@ void ZVButtonContentTrickCardUIA::BuildTexts(ElementBuilder base) {
 }
 
 ZVButtonContentTrickCardIngameUIA::ZVButtonContentTrickCardIngameUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient),
@@ -271,7 +271,7 @@ void ZVButtonContentTrickCardIngameUIA::BuildTexts(ElementBuilder base) {
 }
 
 ZVButtonRewardContentTrickCardUIA::ZVButtonRewardContentTrickCardUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient), Pravix::Layout().Padding(2));
