@@ -107,22 +107,19 @@ TrickFloaterOldUIA::TrickFloaterOldUIA(UIElement parent, Params params) : Parame
     Initialized(base);
 }
 
+template <class Record>
+ComboScorePanel<Record>::ComboScorePanel(UIElement parent, Record params)
+    : ParameterizedAssembly<Record>(std::move(params)) {
+    auto& p = this->m_parameters;
+    auto base = this->Base(parent, FixedSize(400), ContainerSize(), List(Axle::VERTICAL, Alignment::MAX));
+    ComboPanel(base, Use(p.m_tempScore), Use(p.m_trickListing), Use(p.m_multiplier));
+    this->Initialized(base);
+}
+
+template class ComboScorePanel<TrickComboScoreParams>;
+template class ComboScorePanel<TempScoreParams>;
+
 REGISTER_LAYOUT(TrickComboScoreUIA);
-
-TrickComboScoreUIA::TrickComboScoreUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
-    auto& p = m_parameters;
-    auto base = Base(parent, FixedSize(400), ContainerSize(), List(Axle::VERTICAL, Alignment::MAX));
-    ComboPanel(base, Use(p.m_tempScore), Use(p.m_trickListing), Use(p.m_multiplier));
-    Initialized(base);
-}
-
 REGISTER_LAYOUT(TempScoreUIA);
-
-TempScoreUIA::TempScoreUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
-    auto& p = m_parameters;
-    auto base = Base(parent, FixedSize(400), ContainerSize(), List(Axle::VERTICAL, Alignment::MAX));
-    ComboPanel(base, Use(p.m_tempScore), Use(p.m_trickListing), Use(p.m_multiplier));
-    Initialized(base);
-}
 
 }  // namespace Scrimlands

@@ -50,6 +50,19 @@ public:
     Exposed<TransformModifier> BaseElementModifier;
 };
 
+/// The combo panel: the running score and the multiplier in one sheared row, the chained tricks below. Two classes
+/// show it, each with a record of its own.
+template <class Record>
+class ComboScorePanel : public ParameterizedAssembly<Record> {
+public:
+    explicit ComboScorePanel(UIElement parent = {}, Record params = {});
+
+    void SetParameterTempScore(const std::string& value) { this->Set(this->m_parameters.m_tempScore, value); }
+    void SetParameterTrickListing(const std::string& value) { this->Set(this->m_parameters.m_trickListing, value); }
+    void SetParameterMultiplier(const std::string& value) { this->Set(this->m_parameters.m_multiplier, value); }
+    void SetParameterMultiplierIncrease(bool value) { this->Set(this->m_parameters.m_multiplierIncrease, value); }
+};
+
 struct TrickComboScoreParams {
     std::string m_tempScore = "5220";
     std::string m_trickListing = "Tailwhip + Backflip + Reverse Superman + Backflip";
@@ -57,15 +70,9 @@ struct TrickComboScoreParams {
     bool m_multiplierIncrease = false;  // stored only
 };
 
-/// The combo panel: the running score and the multiplier in one sheared row, the chained tricks below.
-class TrickComboScoreUIA : public ParameterizedAssembly<TrickComboScoreParams> {
+class TrickComboScoreUIA : public ComboScorePanel<TrickComboScoreParams> {
 public:
-    explicit TrickComboScoreUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterTempScore(const std::string& value) { Set(m_parameters.m_tempScore, value); }
-    void SetParameterTrickListing(const std::string& value) { Set(m_parameters.m_trickListing, value); }
-    void SetParameterMultiplier(const std::string& value) { Set(m_parameters.m_multiplier, value); }
-    void SetParameterMultiplierIncrease(bool value) { Set(m_parameters.m_multiplierIncrease, value); }
+    using ComboScorePanel::ComboScorePanel;
 };
 
 struct TempScoreParams {
@@ -75,15 +82,12 @@ struct TempScoreParams {
     bool m_multiplierIncrease = false;  // stored only
 };
 
-/// The combo panel again, with a record of its own.
-class TempScoreUIA : public ParameterizedAssembly<TempScoreParams> {
+class TempScoreUIA : public ComboScorePanel<TempScoreParams> {
 public:
-    explicit TempScoreUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterTempScore(const std::string& value) { Set(m_parameters.m_tempScore, value); }
-    void SetParameterTrickListing(const std::string& value) { Set(m_parameters.m_trickListing, value); }
-    void SetParameterMultiplier(const std::string& value) { Set(m_parameters.m_multiplier, value); }
-    void SetParameterMultiplierIncrease(bool value) { Set(m_parameters.m_multiplierIncrease, value); }
+    using ComboScorePanel::ComboScorePanel;
 };
+
+extern template class ComboScorePanel<TrickComboScoreParams>;
+extern template class ComboScorePanel<TempScoreParams>;
 
 }  // namespace Scrimlands
