@@ -58,26 +58,12 @@ ZVContainerLeagueButtonUIA::ZVContainerLeagueButtonUIA(UIElement parent, Params 
     base.Nest<ZVContentLeagueBadgeUIA>("ZV Content League Badge",
                                        {.m_leagueIcon = "images/leagues/icon_bronze_league_small"})
         .As(ZVContentLeagueBadge);
-    BuildBar(SteppedBar(base.Child("progress_bar", Anchored().Margins(-10), FixedSize(40)), -6));
+    // Both fillers follow the future's fill.
+    LeagueStepSettings settings = LeagueStepSettingsOf(m_parameters);
+    settings.pastFill = Use(m_parameters.m_futureFill);
+    LeagueStepBar(SteppedBar(base.Child("progress_bar", Anchored().Margins(-10), FixedSize(40)), -6), settings,
+                  {"fonts/futuracom/latin-bold-condensed", 30, 0.26f, -6});
     Initialized(base);
-}
-
-void ZVContainerLeagueButtonUIA::BuildBar(ElementBuilder bar) {
-    auto& p = m_parameters;
-    BarStartCap(bar).H(&FixedSize::SetSize, Use(p.m_startCapSize)).Active(Use(p.m_startCapVisible));
-    const BarStretch past = BarPast(bar, Use(p.m_barPastVisible));
-    past.element.H(&Fill::SetLayoutWeight, Use(p.m_barPastWeight));
-    past.filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_futureFill));
-
-    auto step = bar.Child("text_container", ContentSize().IgnoreLayout(), ContentSize().Offset(20))
-                    .Active(Use(p.m_stepTextVisible))
-                    .Layer(3);
-    auto text =
-        step.Child("text", ContainerSize().PivotAndAlignment(1), GraphicsSize().Offset(-6)).Text(Use(p.m_stepText));
-    text.Font("fonts/futuracom/latin-bold-condensed").Size(30).Center().Middle().Underlay().UnderlayWeight(0.26f);
-
-    BarFuture(bar, Use(p.m_barFutureVisible)).filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_futureFill));
-    BarEndCap(bar).H(&FixedSize::SetSize, Use(p.m_endCapSize)).Active(Use(p.m_endCapVisible));
 }
 
 }  // namespace Scrimlands

@@ -76,9 +76,6 @@ public:
     void SetParameterEndCapColor(Color value) { Set(m_parameters.m_endCapColor, value); }
 
     Exposed<ZVContentLeagueBadgeUIA> ZVContentLeagueBadge;
-
-private:
-    void BuildBar(ElementBuilder bar);
 };
 
 }  // namespace Scrimlands

@@ -79,19 +79,7 @@ LeagueEntryUIA::LeagueEntryUIA(UIElement parent, Params params) : ParameterizedA
                     .H(&FixedSize::SetSize, Use(p.m_size))
                     .Padding(4)
                     .DebugDraw();
-    RewardCard(base,
-               {.bgColor = Use(p.m_bgColor),
-                .bannerColor = Use(p.m_bannerColor),
-                .outlineGradient = Use(p.m_outlineGradient),
-                .claim = Use(p.m_claim),
-                .locked = Use(p.m_locked),
-                .claimed = Use(p.m_claimed),
-                .rewardImage = Use(p.m_rewardImage),
-                .rewardIconVisible = Use(p.m_rewardIconVisible),
-                .rewardIcon = Use(p.m_rewardIcon),
-                .rewardText = Use(p.m_rewardText),
-                .textColor = Use(p.m_textColor)},
-               BaseElementGraphics, BaseElementGraphics1, BaseElementController);
+    RewardCard(base, RewardCardSettingsOf(p), BaseElementGraphics, BaseElementGraphics1, BaseElementController);
     Initialized(base);
 }
 

@@ -61,20 +61,9 @@ SportRankEntryUIA::SportRankEntryUIA(UIElement parent, Params params) : Paramete
                     .H(&ClampSize::SetMaxSize, Use(p.m_size))
                     .Padding(4)
                     .DebugDraw();
-    RewardCard(base,
-               {.bgColor = Use(p.m_bgColor),
-                .bannerColor = Use(p.m_bannerColor),
-                .outlineGradient = Use(p.m_outlineGradient),
-                .claim = Use(p.m_claim),
-                .locked = Use(p.m_locked),
-                .claimed = Use(p.m_claimed),
-                .rewardImage = Use(p.m_rewardImage),
-                .rewardIconVisible = Use(p.m_rewardIconVisible),
-                .rewardIcon = Use(p.m_rewardIcon),
-                .rewardText = Use(p.m_rewardText),
-                .textColor = Use(p.m_textColor),
-                .titleVisible = Use(p.m_titleVisible)},
-               BaseElementGraphics, BaseElementGraphics1, BaseElementController);
+    RewardCardSettings settings = RewardCardSettingsOf(p);
+    settings.titleVisible = Use(p.m_titleVisible);
+    RewardCard(base, settings, BaseElementGraphics, BaseElementGraphics1, BaseElementController);
     Initialized(base);
 }
 
