@@ -64,6 +64,14 @@ void SteerTowards(PlayerSteering& steering, float throttle, float steeringX) {
     Log::Info(fmt::format("{}, {}", targetSpeed, targetAngle));
 }
 
+std::optional<float> SuspensionLift(const VehicleConfiguration& config, float3 compression, float3 relativeVelocity,
+                                    float3 up) {
+    const float3 impulse =
+        config.invWheelCount * (config.suspensionStrength * compression + config.suspensionDamping * relativeVelocity);
+    const float lift = glm::dot(impulse, up);
+    return lift > MIN_SUSPENSION_UP ? std::optional(lift) : std::nullopt;
+}
+
 void TestVehicleSystem::OnCreate() {
     RequireForUpdate<TestVehicleComponent>();
 }
@@ -151,13 +159,10 @@ void VehicleMechanicsSystem::OnUpdate() {
             engine::RigidBody* ground = hit->bodyIndex >= 0 ? &physics.Bodies()[size_t(hit->bodyIndex)] : nullptr;
             const float upSpeed = glm::dot(velocity, up);
             const float3 groundVelocity = ground ? ground->VelocityAt(hit->position) : float3(0);
-            const float3 suspension =
-                config.invWheelCount * (config.suspensionStrength * (hit->position - rayEnd) +
-                                        config.suspensionDamping * (groundVelocity - up * upSpeed));
-            const float suspensionUp = glm::dot(suspension, up);
-            if (suspensionUp > MIN_SUSPENSION_UP) {
-                vehicle.ApplyImpulse(up * suspensionUp, rayEnd);
-                if (debug) debug->Line(rayEnd, rayEnd + up * suspensionUp, SUSPENSION_COLOR);
+            if (const std::optional<float> lift =
+                    SuspensionLift(config, hit->position - rayEnd, groundVelocity - up * upSpeed, up)) {
+                vehicle.ApplyImpulse(up * *lift, rayEnd);
+                if (debug) debug->Line(rayEnd, rayEnd + up * *lift, SUSPENSION_COLOR);
             }
 
             const auto push = [&](float3 direction, float delta, float4 color) {

@@ -115,6 +115,11 @@ void AddTestVehicleSystems(engine::World& world);
 /// One step of the input smoothing, as the input system runs it.
 void SteerTowards(PlayerSteering& steering, float throttle, float steeringX);
 
+/// The push of a suspension along the vehicle's up, from how far the ground reaches past the ray's end and the ground's
+/// velocity less the vehicle's along up. None when it would pull the vehicle down by 0.25 or more.
+std::optional<float> SuspensionLift(const VehicleConfiguration& config, float3 compression, float3 relativeVelocity,
+                                    float3 up);
+
 /// Builds the debug bike: a box body limited to the X-Y plane with two ray-cast wheels, drawn as outlines in
 /// `material` (none: not drawn). Returns the frame.
 engine::Entity AssembleTestPlayer(engine::EntityManager& entities, const Ptr<engine::Material>& material);

@@ -29,6 +29,28 @@ TEST(TestVehicleInput, SpeedAndSteeringEaseTowardsTheInput) {
     EXPECT_FLOAT_EQ(steering.DesiredSteeringAngle, -40.5f);
 }
 
+TEST(TestVehicleSuspension, OnlyAPullOfLessThanAQuarterIsApplied) {
+    // Damping 1 and one wheel: the lift is the relative velocity along up.
+    const VehicleConfiguration config{.suspensionStrength = 100, .suspensionDamping = 1, .invWheelCount = 1};
+    const float3 up{0, 1, 0};
+    const struct {
+        float compression, velocity;
+        std::optional<float> lift;
+    } rows[] = {{0.01f, 0, 1.0f},
+                {0, -0.2f, -0.2f},
+                {0, -0.25f, std::nullopt},
+                {0, -0.3f, std::nullopt},
+                {0.002f, -0.4f, -0.2f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.velocity);
+        const std::optional<float> lift = SuspensionLift(config, up * row.compression, up * row.velocity, up);
+        ASSERT_EQ(lift.has_value(), row.lift.has_value());
+        if (lift) {
+            EXPECT_NEAR(*lift, *row.lift, 1e-5f);
+        }
+    }
+}
+
 class TestVehicleRide : public testing::Test {
 protected:
     TestVehicleRide() {
@@ -65,6 +87,43 @@ TEST_F(TestVehicleRide, TheSuspensionHoldsTheBikeUpAndTheThrottleDrivesIt) {
     for (size_t i = 0; i < wheels.size(); ++i) {
         EXPECT_GT(WheelAt(i).y, -1.5f);
         EXPECT_LT(WheelAt(i).y, scene.TransformOf(frame).position.y);
+    }
+}
+
+TEST_F(TestVehicleRide, TheDrivenWheelSpinsOnWhileTheSteeredOneIsTurnedAfreshEachStep) {
+    scene.AddStatic(Testing::PhysicsScene::Box({40, 1, 40}), {0, -2, 0});
+    SetSingletonData(scene.entities, PlayerInput{.steering = {0.5f, 0}, .throttle = 1});
+    const auto rotationOf = [&](bool steers) {
+        for (const engine::Entity e : wheels) {
+            if (bool(scene.entities.Get<Wheel>(e).UsedForSteering) == steers)
+                return scene.entities.Get<engine::LocalTransform>(e).rotation;
+        }
+        return quaternion();
+    };
+    float spun = 0;
+    for (int step = 0; step < 4; ++step) {
+        scene.Step();
+        const PlayerSteering& steering = scene.entities.Get<PlayerSteering>(frame);
+        spun += steering.DesiredSpeed / 0.5f * 0.017453292f;
+        // What is left once this step's steering is taken off is one spin about the axle, not the steps before.
+        const quaternion spin =
+            glm::inverse(glm::angleAxis(steering.DesiredSteeringAngle, float3(0, 1, 0))) * rotationOf(true);
+        EXPECT_NEAR(spin.y, 0, 1e-4f);
+        EXPECT_NEAR(spin.z, 0, 1e-4f);
+    }
+    EXPECT_NEAR(glm::angle(rotationOf(false)), spun, 1e-3f) << "the driven wheel's spin adds up";
+}
+
+TEST_F(TestVehicleRide, WithoutSteeringNoWheelTurns) {
+    scene.AddStatic(Testing::PhysicsScene::Box({40, 1, 40}), {0, -2, 0});
+    scene.entities.Remove<PlayerSteering>(frame);
+    SetSingletonData(scene.entities, PlayerInput{.steering = {1, 0}, .throttle = 1});
+    scene.Step(10);
+    // They only roll about their axles.
+    for (const engine::Entity e : wheels) {
+        const quaternion rotation = scene.entities.Get<engine::LocalTransform>(e).rotation;
+        EXPECT_NEAR(rotation.y, 0, 1e-5f);
+        EXPECT_NEAR(rotation.z, 0, 1e-5f);
     }
 }
 
