@@ -29,10 +29,12 @@ TEST(EditTricksPanel, ShowsAFilledAndAnEmptySlotAndPassesTheirPressesOn) {
     EXPECT_TRUE(panel->LeftArrow().Activity()) << "only the picture goes";
 
     std::vector<std::string> heard;
-    for (const char* key : {"trick_card", "back"}) panel->SetAction(key, [&heard, key] { heard.push_back(key); });
+    for (const char* key : {"trick_card", "back", "challenges"})
+        panel->SetAction(key, [&heard, key] { heard.push_back(key); });
     ui.Tap(filled->BaseElement());
     ui.Tap(panel->FindElement("Top Bar").GetChildAt(2));
-    EXPECT_EQ(heard, (std::vector<std::string>{"trick_card", "back"}));
+    ui.Tap(panel->FindElement("Challenges Container").GetChildAt(0));
+    EXPECT_EQ(heard, (std::vector<std::string>{"trick_card", "back", "challenges"}));
 }
 
 }  // namespace
