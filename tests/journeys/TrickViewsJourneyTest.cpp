@@ -182,6 +182,18 @@ TEST_F(TrickViewsJourney, CardsAndTheInfoPanelFollowAnUpgradeThatThePanelAsksFor
     EXPECT_EQ(card.Parameters().m_trickName, fmt::format("{}/{}", cardsLeft, second.cards));
     EXPECT_EQ(panel.Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 2)));
 
+    // An entry of the trick asks for the next level itself and follows the answer.
+    const auto entry = New<Scrimlands::TrickEntryUI>(trick, Stage(0.8f), nullptr, nullptr, nullptr);
+    entry->UpdateUI();
+    EXPECT_EQ(entry->UIA()->Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 2)));
+    EXPECT_EQ(entry->UIA()->CostElement().Parameters().m_icon, "reward_sp");
+    EXPECT_TRUE(entry->UIA()->CallAction("upgrade"));
+    ASSERT_TRUE(Until([&trick] { return trick->GetLevel() == 3 && !trick->IsUpgrading(); })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(entry->UIA()->Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 3)));
+    EXPECT_EQ(card.Parameters().m_level, 3);
+    entry->Destroy();
+
     EXPECT_TRUE(panel.CallAction("place"));
     EXPECT_TRUE(panel.CallAction("close"));
     EXPECT_EQ(places, 1);
