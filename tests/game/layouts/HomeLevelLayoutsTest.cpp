@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/PrototypeButtonUIA.h"
 #include "game/layouts/homelevel/HomeLevelButtonUIA.h"
 #include "game/layouts/homelevel/HomeLevelEditScreens.h"
@@ -14,34 +15,12 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-template <class T>
-T& Part(UIElement element, int index = 0) {
-    return dynamic_cast<T&>(*element.GetGraphicAt(index));
-}
+using Testing::Descend;
+using Testing::Listen;
+using Testing::Part;
 
 Pravix::Text& CardName(UIAssembly& card) {
     return Part<Pravix::Text>(Descend(card.BaseElement(), {"Content", "Detail", "Name"}));
-}
-
-/// Collects the keys that reach a layout.
-std::shared_ptr<std::string> Listen(UIAssembly& layout, std::initializer_list<std::string> keys) {
-    auto heard = std::make_shared<std::string>();
-    for (const std::string& key : keys) {
-        layout.SetAction(key, [=] { *heard += key + " "; });
-    }
-    return heard;
 }
 
 TEST(LevelCards, TheLevelCardShowsItsNameAndTheHomeTrackCardOnlyKeepsIt) {
