@@ -102,7 +102,8 @@ void LobbyPageUIA::BuildMiniNavi(ElementBuilder bottom, const LobbyLook& look) {
                         .Active(Use(p.m_autofillVisible))
                         .ConsumePointer()
                         .As(Autofill);
-    autofill.Image("default").Stretch().As(AutofillGraphics);
+    auto plate = autofill.Image("default").Stretch().As(AutofillGraphics);
+    if (look.autofillFill) plate.Color(*look.autofillFill);
     auto rim = autofill.Image("default").Stretch(10).OnlyEdges().Clipping().As(AutofillGraphics1);
     if (look.autofillRim) rim.Color(*look.autofillRim);
     autofill.Button("autofill").As(AutofillController);

@@ -41,7 +41,8 @@ struct LobbyLook {
     /// Whether the column of missions, challenge and buttons is as large as its content, at the bottom.
     bool buttonsFollowContent = false;
     bool tricksMenuShown = false;
-    /// The colour of the autofill button's rim; none leaves it white.
+    /// The colours of the autofill button's plate and rim; none leaves them white.
+    std::optional<Color> autofillFill;
     std::optional<Color> autofillRim;
     /// The autofill label's font and preset.
     std::string_view autofillFont;
