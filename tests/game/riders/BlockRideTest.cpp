@@ -38,14 +38,17 @@ struct RideOutcome {
     bool ragdoll = false;
     int steps = 0;
     float endX = 0;
+    /// The longest flight, in steps, and the most that the rider turned in one, in degrees.
+    int longestFlight = 0;
+    float mostTurn = 0;
     std::map<std::string, int> calls;
 
     std::string Describe() const {
-        std::string text = fmt::format("{} after {} steps at x {:.2f}:",
+        std::string text = fmt::format("{} after {} steps at x {:.2f}, flight {} steps, turn {:.0f}:",
                                        finished ? "finished"
                                        : failed ? "failed"
                                                 : "stuck",
-                                       steps, endX);
+                                       steps, endX, longestFlight, mostTurn);
         for (const auto& [name, count] : calls) text += fmt::format(" {} {}", name, count);
         return text;
     }
@@ -106,10 +109,11 @@ protected:
                 if (name == "spot/level_end") goal = at;
                 if (name.starts_with("spot/spot_air_")) AddAirSpot(at, name);
                 if (name.starts_with("spot/spot_")) {
+                    const bool air = name.starts_with("spot/spot_air_");
                     obstacles.push_back({name.starts_with("spot/spot_grind")   ? SpotType::GRIND
                                          : name.starts_with("spot/spot_vault") ? SpotType::VAULT
                                                                                : SpotType::AIR,
-                                         at.x});
+                                         at.x, air ? AirTimeOf(name) : 0});
                 }
                 Place(name, at);
             }
@@ -133,8 +137,10 @@ protected:
             const bool inAir = airRun->inAir;
             stepsInState = inAir == wasInAir ? stepsInState + 1 : 0;
             wasInAir = inAir;
-            const PilotView view{Position(*player).x, inAir, stepsInState, false, obstacles};
+            const PilotView view{Position(*player).x, Autopilot::Pitch(*player), inAir, stepsInState, false, obstacles};
             const PilotControls controls = policy.Decide(view);
+            if (inAir) outcome.longestFlight = std::max(outcome.longestFlight, stepsInState);
+            outcome.mostTurn = std::max(outcome.mostTurn, std::abs(glm::degrees(policy.Turn())));
             Input().jump = controls.action;
             Input().steering.x = controls.tilt;
             Step();
@@ -181,13 +187,16 @@ protected:
         }
     }
 
+    /// The flight that an air spot's template names in tenths of a second.
+    static float AirTimeOf(const std::string& name) { return std::stof(name.substr(name.rfind('_') + 1)) / 10; }
+
     /// An air spot's volume, about as large as the generator makes that of a gap, with the flight that its template
     /// names in tenths of a second.
     void AddAirSpot(float3 at, const std::string& name) {
         const engine::Entity spot =
             AddVolume(at, {3.3f, 2.2f, 3}, PhysicsLayers::SPOT_TRIGGER,
                       SpotData{.type = SpotType::AIR, .style = TrickStyle::FRESH, .slotCount = 1});
-        entities.Add(spot, AirSpotData{.airTime = std::stof(name.substr(name.rfind('_') + 1)) / 10});
+        entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
     }
 
     /// The trick that a runner plays in an air spot.
@@ -278,8 +287,8 @@ class WholeSportTest : public BlockRideTest, public testing::WithParamInterface<
 TEST_P(WholeSportTest, OverEveryPieceInOneLaneTheRiderShowsTheSportsMoves) {
     // The moves that the sport's spots call for, each at least once.
     const std::map<std::string, std::vector<std::string>> moves{
-        {"bmx", {"StartAirTrick", "StartManual", "StartGrind"}},
-        {"skate", {"StartAirTrick", "StartManual", "StartGrind"}},
+        {"bmx", {"StartAirTrick", "BackFlipDone", "StartManual", "StartGrind"}},
+        {"skate", {"StartAirTrick", "BackFlipDone", "StartManual", "StartGrind"}},
         {"freerun",
          {"StartAirTrick", "vault requests", "state CLIMB_HIGH", "state CLIMB_LOW", "StartGrind", "StartSlide"}},
     };
@@ -303,6 +312,7 @@ TEST_F(BlockRideTest, LeaningThroughEveryFlightLandsBadlyAndBailsIntoTheRagdoll)
     const SportBlocks blocks = BlocksOf("bmx");
     // Its dune gives the longest flights of the beach.
     const RideOutcome outcome = Ride("bmx", {blocks.start, "bmx_big_dune", blocks.end}, true);
+    std::cout << "[ ride ] bmx leaning: " << outcome.Describe() << "\n";
     EXPECT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(outcome.ragdoll);

@@ -4,6 +4,7 @@
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/PlayerInput.h"
+#include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "ui/core/runtime/Updatable.h"
 
@@ -19,12 +20,17 @@ float AutopilotPolicy::TakeOff(const PilotView::Obstacle& obstacle) {
 
 PilotControls AutopilotPolicy::Decide(const PilotView& view) {
     if (view.finished) return {};
+    // The turn of this flight, whole turns included.
+    m_turn = view.inAir && m_wasInAir ? m_turn + std::remainder(view.pitch - m_lastPitch, 2 * glm::pi<float>()) : 0;
+    m_lastPitch = view.pitch;
+    if (m_wasInAir && !view.inAir) m_flipping = false;
+    m_wasInAir = view.inAir;
     while (m_nextObstacle < view.obstacles.size() && TakeOff(view.obstacles[m_nextObstacle]) < view.riderX - 1) {
         ++m_nextObstacle;  // passed without a jump, such as at the start
     }
     if (m_releaseSteps > 0) {
         --m_releaseSteps;
-        return {};
+        return Hold(view, false);
     }
     if (!view.inAir) {
         if (std::abs(view.riderX - m_stuckX) > STUCK_DISTANCE) {
@@ -36,24 +42,36 @@ PilotControls AutopilotPolicy::Decide(const PilotView& view) {
             return {};
         }
         if (m_nextObstacle < view.obstacles.size() && view.riderX >= TakeOff(view.obstacles[m_nextObstacle])) {
-            ++m_nextObstacle;
+            const PilotView::Obstacle& obstacle = view.obstacles[m_nextObstacle++];
+            const bool clear = m_nextObstacle == view.obstacles.size() ||
+                               TakeOff(view.obstacles[m_nextObstacle]) - view.riderX >= FLIP_RUN_OUT;
+            m_flipping = obstacle.type == SpotType::AIR && obstacle.airTime >= FLIP_AIR_TIME && clear;
             m_releaseSteps = RELEASE_STEPS - 1;
-            return {};
+            return Hold(view, false);
         }
-        return {true};
+        return Hold(view, true);
     }
     // In the air: press, and let go for a trick, again and again.
-    const float tilt = m_landBadly ? -1.0f : 0.0f;
     if (view.stepsInState > 0 && view.stepsInState % TRICK_INTERVAL == 0) {
         m_releaseSteps = RELEASE_STEPS - 1;
-        return {false, tilt};
+        return Hold(view, false);
     }
-    return {true, tilt};
+    return Hold(view, true);
+}
+
+PilotControls AutopilotPolicy::Hold(const PilotView& view, bool action) const {
+    if (m_landBadly) return {action, view.inAir && m_turn < glm::pi<float>() ? -1.0f : 0.0f};
+    // A flip leans back from its take-off until the rider is nearly round.
+    if (m_flipping && m_turn < FLIP_STOP_TURN) return {action, -1};
+    return {action, 0};
 }
 
 Autopilot::Autopilot(Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly)
     : m_run(std::move(run)), m_policy(landBadly) {
-    for (const Ptr<Spot>& spot : lane.AllSpots()) m_obstacles.push_back({spot->Type(), spot->Position().x});
+    for (const Ptr<Spot>& spot : lane.AllSpots()) {
+        const auto* air = dynamic_cast<const AirSpot*>(spot.Get());
+        m_obstacles.push_back({spot->Type(), spot->Position().x, air ? air->AirTime() : 0});
+    }
     std::ranges::stable_sort(m_obstacles, {}, &PilotView::Obstacle::x);
     m_loop = New<UpdateLoop>("Autopilot", Bind(this, &Autopilot::Step));
 }
@@ -71,11 +89,17 @@ void Autopilot::Step() {
     const bool inAir = m_run->IsOnAir();
     m_stepsInState = inAir == m_wasInAir ? m_stepsInState + 1 : 0;
     m_wasInAir = inAir;
-    const PilotView view{PlayerExtensions::GetPosition(*m_run->Player()).x, inAir, m_stepsInState,
-                         m_run->IsFinished() || m_run->Failed(), m_obstacles};
+    const IPlayer& player = *m_run->Player();
+    const PilotView view{PlayerExtensions::GetPosition(player).x, Pitch(player), inAir, m_stepsInState,
+                         m_run->IsFinished() || m_run->Failed(),  m_obstacles};
     const PilotControls controls = m_policy.Decide(view);
     SetControlHeld(Control::JUMP_KEY, controls.action);
     SetControlHeld(Control::TILT_LEFT, controls.tilt < 0);
+}
+
+float Autopilot::Pitch(const IPlayer& player) {
+    const float3 up = PlayerExtensions::GetRotation(player) * float3(0, 1, 0);
+    return std::atan2(-up.x, up.y);
 }
 
 }  // namespace Scrimlands

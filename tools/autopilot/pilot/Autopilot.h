@@ -9,6 +9,7 @@ class UpdateLoop;
 namespace Scrimlands {
 
 class GameplayRun;
+class IPlayer;
 class LaneControl;
 
 /// Where the rider is, and what lies ahead of it.
@@ -17,9 +18,13 @@ struct PilotView {
         SpotType type = SpotType::AIR;
         /// Where its take-off is, along the lane.
         float x = 0;
+        /// The flight that an air spot gives, in seconds.
+        float airTime = 0;
     };
 
     float riderX = 0;
+    /// The rider's turn about the lane's axis, nose up, in radians.
+    float pitch = 0;
     bool inAir = false;
     /// The steps since the rider last touched or left the ground.
     int stepsInState = 0;
@@ -37,8 +42,10 @@ struct PilotControls {
 };
 
 /// Rides as a player who wants to reach the end with a score: it holds the action button for speed, lets go to jump
-/// at each spot's take-off, and in the air lets go again now and then for tricks. It never tilts, so it lands level;
-/// one that is told to land badly leans back through every flight instead.
+/// at each spot's take-off, and in the air lets go again now and then for tricks. Off an air spot whose flight is long
+/// enough it leans back from the take-off, and stops leaning once the rider has turned nearly all the way round, so
+/// that the flip lands level; otherwise it does not tilt. One that is told to land badly leans back in every flight
+/// until the rider is upside down, and lands it so.
 class AutopilotPolicy {
 public:
     AutopilotPolicy() = default;
@@ -58,19 +65,35 @@ public:
     static constexpr int RELEASE_STEPS = 4;
     /// The steps between two tricks in the air.
     static constexpr int TRICK_INTERVAL = 18;
+    /// The shortest flight, in seconds, in which a wheeled rider leaning back turns all the way round.
+    static constexpr float FLIP_AIR_TIME = 1.2f;
+    /// How far past the take-off the next obstacle's must lie for a flip, whose flight is longer than a straight one.
+    static constexpr float FLIP_RUN_OUT = 11;
+    /// How far round the rider stops leaning: in the steps that its turn takes to die down, it comes level.
+    static constexpr float FLIP_STOP_TURN = 5.6f;
 
     PilotControls Decide(const PilotView& view);
 
     /// Where the rider jumps for an obstacle.
     static float TakeOff(const PilotView::Obstacle& obstacle);
 
+    /// How far the rider has turned since it left the ground, nose up.
+    float Turn() const { return m_turn; }
+
 private:
+    PilotControls Hold(const PilotView& view, bool action) const;
+
     /// The first obstacle that has not been jumped yet.
     size_t m_nextObstacle = 0;
     int m_releaseSteps = 0;
     bool m_landBadly = false;
     float m_stuckX = 0;
     int m_stuckSteps = 0;
+    /// Whether the flight under way is a flip.
+    bool m_flipping = false;
+    bool m_wasInAir = false;
+    float m_turn = 0;
+    float m_lastPitch = 0;
 };
 
 /// Drives the player's controls from the policy in every simulation step, while a run of the track is played.
@@ -81,6 +104,9 @@ public:
 
     void Stop();
     bool IsDestroyed() const override { return !m_run; }
+
+    /// A rider's turn about the lane's axis, nose up, in radians.
+    static float Pitch(const IPlayer& player);
 
 private:
     void Step();
