@@ -19,7 +19,7 @@ std::vector<int> Releases(AutopilotPolicy& policy, PilotView view, const std::fu
 TEST(AutopilotTest, HoldsForSpeedAndLetsGoAtEachTakeOff) {
     AutopilotPolicy policy;
     PilotView view;
-    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3.05f}, {SpotType::VAULT, 6.05f}, {SpotType::GRIND, 11.05f}};
+    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3.05f}, {SpotType::VAULT, 6.05f}, {SpotType::GRIND, 11.75f}};
     // A tenth of a metre each step, on the ground all along.
     const std::vector<int> released = Releases(
         policy, view, [](PilotView& current, int step) { current.riderX = float(step) * 0.1f; }, 90);
@@ -80,14 +80,27 @@ TEST(AutopilotTest, FlipsOffALongFlightWithRoomToLandAndStopsLeaningNearlyRound)
     }
 }
 
-TEST(AutopilotTest, TricksInTheAirAndStopsAtTheFinish) {
+TEST(AutopilotTest, TricksInTheAirOnlyWhileTheSpotsFlightLeavesTimeAndStopsAtTheFinish) {
+    // A flight that no spot gives has no time for a second trick; one of a second leaves time for one more.
+    for (const auto& [obstacles, expected] : std::vector<std::pair<std::vector<PilotView::Obstacle>, std::vector<int>>>{
+             {{}, {}}, {{{SpotType::AIR, 0, 1}}, {0, 1, 2, 3, 19, 20, 21, 22}}}) {
+        AutopilotPolicy policy;
+        PilotView view;
+        view.obstacles = obstacles;
+        view.riderX = 0.9f;
+        view.stepsInState = 40;
+        const std::vector<int> released = Releases(
+            policy, view,
+            [](PilotView& current, int step) {
+                // On the ground at the spot's take-off, and then in the air.
+                current.inAir = step > 0;
+                current.stepsInState = step - 1;
+            },
+            60);
+        EXPECT_EQ(released, expected) << obstacles.size();
+    }
     AutopilotPolicy policy;
     PilotView view;
-    view.inAir = true;
-    const std::vector<int> released = Releases(
-        policy, view, [](PilotView& current, int step) { current.stepsInState = step; }, 40);
-    EXPECT_EQ(released, (std::vector<int>{18, 19, 20, 21, 36, 37, 38, 39}));
-
     view.finished = true;
     EXPECT_EQ(policy.Decide(view), PilotControls{});
 }
