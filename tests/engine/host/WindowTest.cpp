@@ -1,7 +1,9 @@
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
 
+#include <X11/Xlib.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -138,6 +140,42 @@ TEST_F(WindowTest, ARealWindowTakesKeysMouseAndResizingAndDraws) {
     EXPECT_EQ(engine.Time().FrameCount(), frames) << "a minimised game runs no frames";
     Run("xprop -id " + window + " -remove _NET_WM_STATE");
     ASSERT_TRUE(FrameUntil(engine, [&] { return !engine.Application().IsPaused(); }));
+    EXPECT_GT(engine.Time().FrameCount(), frames);
+    EXPECT_EQ(log.Text(LogLevel::ERROR), "");
+}
+
+TEST_F(WindowTest, ARealWindowClosedByThePlayerEndsTheRunLoop) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    const Testing::LogCapture log;
+    TestEngine engine({.windowed = true, .size = {640, 480}});
+    engine.Frames(2);
+    const std::string window = Output("xdotool search --sync --name Scrimlands");
+    ASSERT_FALSE(window.empty());
+
+    // What a window manager sends when the player clicks the window's close button.
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(display);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = std::stoul(window);
+    close.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    ASSERT_NE(XSendEvent(display.get(), close.xclient.window, False, NoEventMask, &close), 0);
+    XFlush(display.get());
+
+    // The run loop sees the close between frames and returns, instead of running on or being killed.
+    std::atomic<bool> returned = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 600 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!returned) std::raise(SIGTERM);
+    });
+    const int frames = engine.Time().FrameCount();
+    engine.Run();
+    returned = true;
+    watchdog.join();
+    EXPECT_TRUE(engine.Application().IsQuitRequested()) << "the loop ended by the watchdog, not by the close";
     EXPECT_GT(engine.Time().FrameCount(), frames);
     EXPECT_EQ(log.Text(LogLevel::ERROR), "");
 }

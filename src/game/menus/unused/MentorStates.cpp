@@ -211,85 +211,96 @@ std::string SingleMentorState::SocialIcon(const std::string& _link) {
 
 void SingleMentorState::updateUI() {
     if (!m_mentor) return;
-    const MentorsManager& mentors = *m_data.mentors;
-    const int streetCred = m_data.streetCred();
-    if (Mentor* fresh = FindMentor(mentors, m_mentor->m_sport, m_mentor->m_style)) m_mentor = fresh;
+    if (Mentor* fresh = FindMentor(*m_data.mentors, m_mentor->m_sport, m_mentor->m_style)) m_mentor = fresh;
     const Mentor& mentor = *m_mentor;
-    const TrickStyle style = mentor.m_style;
+    const int streetCred = m_data.streetCred();
     MentorFullscreenUIA& ui = UIA();
+    ShowMentor(ui, mentor);
+    ShowLevel(ui, mentor, streetCred);
+    ShowRewardPath(ui, mentor, streetCred);
+}
 
-    ui.SetParameterMentorImage(mentor.m_image);
-    ui.SetParameterMentorName(mentor.m_name);
-    ui.SetParameterCountry(Localized(mentor.m_country));
-    ui.SetParameterQuote(mentor.m_mentorId + "_quote");
-    ui.SetParameterFlag(mentor.m_country);
+void SingleMentorState::ShowMentor(MentorFullscreenUIA& _ui, const Mentor& _mentor) {
+    _ui.SetParameterMentorImage(_mentor.m_image);
+    _ui.SetParameterMentorName(_mentor.m_name);
+    _ui.SetParameterCountry(Localized(_mentor.m_country));
+    _ui.SetParameterQuote(_mentor.m_mentorId + "_quote");
+    _ui.SetParameterFlag(_mentor.m_country);
 
     for (const Ptr<SocialButtonUIA>& button : m_socialButtons) {
         if (button && !button->IsDestroyed()) button->Destroy();
     }
     m_socialButtons.clear();
-    for (const std::string& link : mentor.m_socialMediaLinks) {
+    for (const std::string& link : _mentor.m_socialMediaLinks) {
         if (link.empty()) continue;
-        auto button = New<SocialButtonUIA>(ui.Socials());
+        auto button = New<SocialButtonUIA>(_ui.Socials());
         button->SetAction("button_action", Bind(this, &SingleMentorState::openSocialMedia, link));
         button->SetParameterSocialIcon(SocialIcon(link));
         m_socialButtons.push_back(button);
     }
 
+    const TrickStyle style = _mentor.m_style;
     if (style != TrickStyle::NONE) {
-        ui.SetParameterStyleIcon(StyleIcon(style));
-        ui.SetParameterStyleIconVisible(true);
-        ui.SetParameterSubtitleText(Localized(engine::EnumName(style) + "_style") + " " + Localized("mentor"));
+        _ui.SetParameterStyleIcon(StyleIcon(style));
+        _ui.SetParameterStyleIconVisible(true);
+        _ui.SetParameterSubtitleText(Localized(engine::EnumName(style) + "_style") + " " + Localized("mentor"));
     } else {
-        ui.SetParameterStyleIconVisible(false);
-        ui.SetParameterSubtitleText(Localized("core_mentor"));
+        _ui.SetParameterStyleIconVisible(false);
+        _ui.SetParameterSubtitleText(Localized("core_mentor"));
     }
+}
 
-    const int level = mentor.m_level;
-    if (IsRecruited(mentor)) {
-        ui.SetParameterLevelVisible(level > 0);
-        if (level > 0) {
-            ui.SetParameterInfoText(Localized("upgrade_to_level") + "  " + std::to_string(level + 1));
-            ui.SetParameterPriceVisible(true);
-        } else {
-            ui.SetParameterPriceVisible(false);
-            ui.SetParameterInfoText("Claim level 1 rewards!");
-        }
-        if (level < mentors.StreetCredLevelCount() - 1) {
-            ui.SetParameterUpgradeAvailable(streetCred >= mentors.GetRequiredStreetCred(level));
-        } else {
-            ui.SetParameterPriceVisible(false);
-        }
-        ui.SetParameterMentorLevel(std::to_string(level));
-        ui.SetParameterLockVisible(false);
-        ui.SetParameterCardColor(Color(mentor.m_color));
-        ui.SetParameterMentorImageDarkening(OPEN_DARKENING);
+void SingleMentorState::ShowLevel(MentorFullscreenUIA& _ui, const Mentor& _mentor, int _streetCred) const {
+    const MentorsManager& mentors = *m_data.mentors;
+    const int level = _mentor.m_level;
+    if (!IsRecruited(_mentor)) {
+        _ui.SetParameterLevelVisible(false);
+        _ui.SetParameterLockVisible(true);
+        _ui.SetParameterInfoText("UNLOCKS AT " + engine::EnumName(_mentor.m_sport) + " LEVEL " +
+                                 std::to_string(mentors.LastMentorSportLevel()));
+        _ui.SetParameterCardColor(LOCKED_CARD);
+        _ui.SetParameterMentorImageDarkening(LOCKED_DARKENING);
+        _ui.SetParameterPriceVisible(false);
+        return;
+    }
+    _ui.SetParameterLevelVisible(level > 0);
+    if (level > 0) {
+        _ui.SetParameterInfoText(Localized("upgrade_to_level") + "  " + std::to_string(level + 1));
+        _ui.SetParameterPriceVisible(true);
     } else {
-        ui.SetParameterLevelVisible(false);
-        ui.SetParameterLockVisible(true);
-        ui.SetParameterInfoText("UNLOCKS AT " + engine::EnumName(mentor.m_sport) + " LEVEL " +
-                                std::to_string(mentors.LastMentorSportLevel()));
-        ui.SetParameterCardColor(LOCKED_CARD);
-        ui.SetParameterMentorImageDarkening(LOCKED_DARKENING);
-        ui.SetParameterPriceVisible(false);
+        _ui.SetParameterPriceVisible(false);
+        _ui.SetParameterInfoText("Claim level 1 rewards!");
     }
+    if (level < mentors.StreetCredLevelCount() - 1) {
+        _ui.SetParameterUpgradeAvailable(_streetCred >= mentors.GetRequiredStreetCred(level));
+    } else {
+        _ui.SetParameterPriceVisible(false);
+    }
+    _ui.SetParameterMentorLevel(std::to_string(level));
+    _ui.SetParameterLockVisible(false);
+    _ui.SetParameterCardColor(Color(_mentor.m_color));
+    _ui.SetParameterMentorImageDarkening(OPEN_DARKENING);
+}
 
+void SingleMentorState::ShowRewardPath(MentorFullscreenUIA& _ui, const Mentor& _mentor, int _streetCred) {
+    const MentorsManager& mentors = *m_data.mentors;
+    const int level = _mentor.m_level;
     // The path content keeps its first child, the line.
     std::vector<UIElement> children;
-    for (UIElement child : ui.Content().Children()) children.push_back(child);
+    for (UIElement child : _ui.Content().Children()) children.push_back(child);
     for (size_t i = 1; i < children.size(); ++i) children[i].Destroy();
     m_pathItems.clear();
-    const int count = int(mentor.m_rewardsPerLevel.size());
+    const int count = int(_mentor.m_rewardsPerLevel.size());
     for (int i = 0; i < count; ++i) {
-        auto item = New<MentorPathItemUIA>(ui.Content());
-        if (i < level || style == TrickStyle::NONE) {
+        auto item = New<MentorPathItemUIA>(_ui.Content());
+        if (i < level || _mentor.m_style == TrickStyle::NONE) {
             item->SetParameterClaimed(true);
             item->SetParameterClaim(false);
             item->BaseElement().SetInteractability(false);
         } else if (i == level) {
             const int cost = mentors.GetRequiredStreetCred(level);
-            item->ResourceCost().SetParameterResourceAmount(std::to_string(streetCred) + " / " + std::to_string(cost));
-            if (streetCred < cost) {
+            item->ResourceCost().SetParameterResourceAmount(std::to_string(_streetCred) + " / " + std::to_string(cost));
+            if (_streetCred < cost) {
                 item->SetParameterClaim(false);
                 item->SetParameterSubtitleVisible(true);
                 item->SetParameterLocked(false);
@@ -319,7 +330,7 @@ void SingleMentorState::updateUI() {
         item->SetParameterTrickCard(false);
         m_pathItems.push_back(item);
     }
-    ui.SetParameterPathLineFill(count > 0 ? float(level) / float(count) : 0.0f);
+    _ui.SetParameterPathLineFill(count > 0 ? float(level) / float(count) : 0.0f);
 }
 
 void SingleMentorState::upgradeMentor(Mentor& _mentor) {

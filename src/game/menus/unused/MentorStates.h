@@ -83,6 +83,10 @@ protected:
 
 private:
     MentorState* ParentMentorState() const;
+    // The parts of the page that `updateUI` fills, top to bottom.
+    void ShowMentor(MentorFullscreenUIA& _ui, const Mentor& _mentor);
+    void ShowLevel(MentorFullscreenUIA& _ui, const Mentor& _mentor, int _streetCred) const;
+    void ShowRewardPath(MentorFullscreenUIA& _ui, const Mentor& _mentor, int _streetCred);
 
     Weak<Mentor> m_mentor;
     MentorScreenData m_data;
