@@ -6,6 +6,7 @@
 #include "autopilot/pilot/Autopilot.h"
 #include "drive/driver/Driver.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Graphics.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "game/hometrack/model/HomeMatch.h"
@@ -163,6 +164,50 @@ Ptr<GhostData> RecordingOfRun(Session& session) {
     return GhostData::Deserialize(*run->Recorder()->Data()->Serialize());
 }
 
+/// What one frame of a ride took, and what it drew.
+struct Frame {
+    double seconds = 0;
+    double draws = 0;
+    double triangles = 0;
+};
+
+/// Rides the home track with the autopilot and five ghosts that replay a recording, as a jam's room does. Drawn, each
+/// frame is also read back, since without a window the screen is only drawn for a picture of it.
+std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& recording, bool drawn) {
+    Driver& driver = session.Drive();
+    session.EnterTrack();
+    // On the lane of the sport, as a jam's ghosts ride.
+    const float lane = Game::HomeTrackManager().TrackControl().Lane(recording->Sport()).Offset().z;
+    std::vector<Ptr<GhostPlayer>> ghosts;
+    for (int i = 0; i < GHOSTS; ++i) {
+        ghosts.push_back(New<GhostPlayer>(recording, lane));
+        ghosts.back()->Play();
+    }
+    const Ptr<Autopilot> pilot = New<Autopilot>(*App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
+                                                Game::HomeTrackManager().TrackControl().Lane(Game::SelectedSport()));
+    const engine::Graphics& graphics = session.Host().Engine().Graphics();
+    std::vector<Frame> frames;
+    driver.RunUntil(
+        [&] {
+            const uint64_t draws = graphics.SubmittedDraws();
+            const uint64_t triangles = graphics.SubmittedTriangles();
+            const Clock::time_point start = Clock::now();
+            driver.Step(1);
+            if (drawn) session.Host().Engine().TakePicture();
+            frames.push_back({SecondsSince(start), double(graphics.SubmittedDraws() - draws),
+                              double(graphics.SubmittedTriangles() - triangles)});
+            GameplayRun* now = Session::Run();
+            return !now || now->IsFinished() || now->Failed();
+        },
+        Driver::WAIT_LIMIT_SECONDS);
+    pilot->Stop();
+    session.Require(Session::Run() && Session::Run()->IsFinished(), "the ride with the ghosts did not finish");
+    session.Require(driver.RunUntil([] { return Game::HomeTrackManager().HomeMatch().OngoingRunId().empty(); }, 60),
+                    "the run's result was not taken");
+    for (const Ptr<GhostPlayer>& ghost : ghosts) ghost->Destroy();
+    return frames;
+}
+
 SCRIMLANDS_BENCH(WholeGame) {
     Testing::TempFolder folder;
     {
@@ -199,32 +244,13 @@ SCRIMLANDS_BENCH(WholeGame) {
     session.Ride();
     const Ptr<GhostData> recording = RecordingOfRun(session);
 
-    session.EnterTrack();
-    // On the lane of the sport, as a jam's ghosts ride.
-    const float lane = Game::HomeTrackManager().TrackControl().Lane(recording->Sport()).Offset().z;
-    std::vector<Ptr<GhostPlayer>> ghosts;
-    for (int i = 0; i < GHOSTS; ++i) {
-        ghosts.push_back(New<GhostPlayer>(recording, lane));
-        ghosts.back()->Play();
-    }
-    const Ptr<Autopilot> pilot = New<Autopilot>(*App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
-                                                Game::HomeTrackManager().TrackControl().Lane(Game::SelectedSport()));
-    std::vector<double> steps;
-    driver.RunUntil(
-        [&] {
-            const Clock::time_point start = Clock::now();
-            driver.Step(1);
-            steps.push_back(SecondsSince(start));
-            GameplayRun* now = Session::Run();
-            return !now || now->IsFinished() || now->Failed();
-        },
-        Driver::WAIT_LIMIT_SECONDS);
-    pilot->Stop();
-    session.Require(Session::Run() && Session::Run()->IsFinished(), "the ride with the ghosts did not finish");
-    session.Require(driver.RunUntil([] { return Game::HomeTrackManager().HomeMatch().OngoingRunId().empty(); }, 60),
-                    "the run's result was not taken");
-    for (const Ptr<GhostPlayer>& ghost : ghosts) ghost->Destroy();
-    ghosts.clear();
+    const std::vector<Frame> frames = RideWithGhosts(session, recording, false);
+    const auto column = [](const std::vector<Frame>& frames, double Frame::*field) {
+        std::vector<double> values;
+        for (const Frame& frame : frames) values.push_back(frame.*field);
+        return values;
+    };
+    const std::vector<double> steps = column(frames, &Frame::seconds);
     report.AtMost("game: ride step with HUD and five ghosts, median / 1/60 s", Percentile(steps, 0.5) / STEP_SECONDS,
                   1.0 / 20, "x");
     report.AtMost("game: ride step with HUD and five ghosts, 99th percentile / 1/60 s",
@@ -255,6 +281,16 @@ SCRIMLANDS_BENCH(WholeGame) {
     report.AtMost("game: memory grown over 20 restarts", ResidentMegabytes() - residentBeforeRestarts, MEMORY_NOISE,
                   "MB");
     report.AtMost("game: peak resident memory, without drawing", PeakResidentMegabytes(), 400, "MB");
+
+    // The same ride drawn by OpenGL, which without a window and a graphics card renders in software.
+    const std::vector<Frame> drawn = RideWithGhosts(session, recording, true);
+    report.AtMost("game: ride frame, draw calls (most of any frame)", std::ranges::max(column(drawn, &Frame::draws)),
+                  150, "");
+    report.AtMost("game: ride frame, triangles (most of any frame)", std::ranges::max(column(drawn, &Frame::triangles)),
+                  80000, "");
+    fmt::print("game: ride frames per second, drawn in software and read back: {:.1f} (median frame {:.1f} ms)\n",
+               1 / Percentile(column(drawn, &Frame::seconds), 0.5),
+               1e3 * Percentile(column(drawn, &Frame::seconds), 0.5));
 }
 
 }  // namespace
