@@ -85,4 +85,24 @@ public:
     Exposed<Button> BaseElementController;
 };
 
+struct LeaderboardListingParams {
+    std::string m_position = "1.";
+    std::string m_listingText = "Ozzie Brannock";
+    std::string m_score = "167 671";
+    Color m_bannerColor = "555555";
+    bool m_expanded = true;
+};
+
+/// The oldest leaderboard row, a coloured banner with the place, the name and the score.
+class LeaderboardListingUIA : public ParameterizedAssembly<LeaderboardListingParams> {
+public:
+    explicit LeaderboardListingUIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterPosition(const std::string& value) { Set(m_parameters.m_position, value); }
+    void SetParameterListingText(const std::string& value) { Set(m_parameters.m_listingText, value); }
+    void SetParameterScore(const std::string& value) { Set(m_parameters.m_score, value); }
+    void SetParameterBannerColor(Color value) { Set(m_parameters.m_bannerColor, value); }
+    void SetParameterExpanded(bool value) { Set(m_parameters.m_expanded, value); }
+};
+
 }  // namespace Scrimlands

@@ -11,6 +11,7 @@
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/base/PanelTexts.h"
+#include "game/menus/jams/JamButtonUI.h"
 #include "game/menus/jams/JamPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/jams/Jam.h"
@@ -427,7 +428,11 @@ void MenuBaseState::claimJamRewards() {
 }
 
 JamButtonUI* MenuBaseState::getJoinableJam() const {
-    return nullptr;  // the list of jam buttons is never filled on this screen
+    // The list of jam buttons is never filled on this screen, so this finds none in the game.
+    for (const Ptr<JamButtonUI>& button : m_jamButtonUIs) {
+        if (button && button->IsJoinJam()) return button.Get();
+    }
+    return nullptr;
 }
 
 void MenuBaseState::StartRun() {

@@ -1,0 +1,98 @@
+#include "game/layouts/jams/CompetitionCards.h"
+#include "game/layouts/timers/TimerUIA.h"
+#include "game/layouts/tokens/CostElementUIA.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+Image& ImageOf(UIElement element, int index = 0) {
+    return dynamic_cast<Image&>(*element.GetGraphicAt(index));
+}
+
+Text& TextOf(UIElement element) {
+    return dynamic_cast<Text&>(*element.GetGraphicAt(0));
+}
+
+TransformModifier& TransformOf(UIElement element) {
+    return dynamic_cast<TransformModifier&>(*element.GetModifierAt(0));
+}
+
+/// Records the keys that reach a layout's listener.
+struct Heard {
+    std::vector<std::string> keys;
+
+    void Listen(UIAssembly& layout, std::initializer_list<const char*> names) {
+        for (const char* key : names) layout.SetAction(key, [this, key] { keys.push_back(key); });
+    }
+};
+
+TEST(CompetitionCards, HostAndJoinSendTheirKeysAndOnlyJoinShowsTheSportColour) {
+    Testing::UITestContext ui;
+    const auto host = New<HostCompetitionUIA>(ui.Screen());
+    const auto join = New<JoinCompetitionUIA>(ui.Screen());
+    host->BaseElement().RulerH<FixedSize>().SetOffset(-300);
+    Heard heard;
+    heard.Listen(*host, {"host_jam", "join_jam"});
+    heard.Listen(*join, {"host_jam", "join_jam"});
+    ui.Step();
+    ui.Tap(host->BaseElement());
+    ui.Tap(join->BaseElement());
+    EXPECT_EQ(heard.keys, (std::vector<std::string>{"host_jam", "join_jam"}));
+
+    const Color hostDisc = ImageOf(host->FindElement("Content")).GetColor();
+    host->SetParameterSportColor("123456");
+    EXPECT_EQ(ImageOf(host->FindElement("Content")).GetColor(), hostDisc);
+    join->SetParameterSportColor("123456");
+    EXPECT_EQ(ImageOf(join->FindElement("Content")).GetColor(), Color("123456"));
+
+    join->SetParameterHeader("ENTER");
+    EXPECT_EQ(TextOf(join->FindElement("Text")).GetDefaultContent(), "ENTER");
+    EXPECT_EQ(host->CostElement().BaseElement().Name(), "Cost Element");
+    EXPECT_EQ(host->CostElement().Parameters().m_icon, "resource_jam_token");
+    EXPECT_EQ(join->CostElement().Parameters().m_icon, "resource_entry_ticket");
+}
+
+TEST(CompetitionCards, TheTriangleTurnsAndTheCaptionShowsOnlyWhenAsked) {
+    Testing::UITestContext ui;
+    const auto ongoing = New<OngoingCompetitionUIA>(ui.Screen());
+    const UIElement triangle = ongoing->FindElement("Triangle");
+    EXPECT_FALSE(TransformOf(triangle).Enabled());
+    EXPECT_FALSE(ongoing->FindElement("Copy").Activity());
+
+    ongoing->SetParameterTriangleDown(true);
+    ongoing->SetParameterTriangleColor("EE3518");
+    ongoing->SetParameterPosition("7.");
+    ongoing->SetParameterTimerCopyVisible(true);
+    ongoing->SetParameterTimerCopy("Waiting");
+    ongoing->Timer().SetParameterText("1m 2s");
+    EXPECT_TRUE(TransformOf(triangle).Enabled());
+    EXPECT_EQ(ImageOf(ongoing->FindElement("Element 1")).GetColor(), Color("EE3518"));
+    EXPECT_EQ(TextOf(ongoing->FindElement("Position").GetChildAt(1)).GetDefaultContent(), "7.");
+    EXPECT_TRUE(ongoing->FindElement("Copy").Activity());
+    EXPECT_EQ(TextOf(ongoing->FindElement("Copy").GetChildAt(0)).GetDefaultContent(), "Waiting");
+    // The header is kept for the caller but drawn nowhere.
+    ongoing->SetParameterHeader("Someone's Jam");
+    EXPECT_EQ(ongoing->Parameters().m_header, "Someone's Jam");
+}
+
+TEST(CompetitionCards, AClaimCardSendsItsKeyFromTheBarAndNotFromTheDisc) {
+    Testing::UITestContext ui;
+    const auto claim = New<ClaimJamUIA>(ui.Screen());
+    Heard heard;
+    heard.Listen(*claim, {"claim_jam"});
+    ui.Step();
+    // The card and its disc carry no button; the bar under them is the only one.
+    EXPECT_EQ(claim->BaseElement().ControllerCount(), 0);
+    EXPECT_EQ(claim->FindElement("Content").ControllerCount(), 0);
+    ui.Tap(claim->FindElement("Claim"));
+    EXPECT_EQ(heard.keys, std::vector<std::string>{"claim_jam"});
+
+    claim->SetParameterClaimColor("00FF00");
+    for (const char* name : {"Fill L", "Fill R"})
+        EXPECT_EQ(ImageOf(claim->FindElement(name)).GetColor(), Color("00FF00")) << name;
+    EXPECT_EQ(ImageOf(claim->FindElement("Filler").GetChildAt(0)).GetColor(), Color("00FF00"));
+}
+
+}  // namespace
+}  // namespace Scrimlands

@@ -1,0 +1,62 @@
+#include "game/layouts/jams/JamMatchCards.h"
+#include "game/layouts/jams/JamOverviewWindowUIA.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
+    Testing::UITestContext ui;
+    const auto window = New<JamOverviewWindowUIA>(ui.Screen(), JamOverviewWindowParams{.m_jamWindowHeader = "FINAL"});
+    std::vector<std::string> heard;
+    for (const char* key : {"leagues", "open_leagues"}) window->SetAction(key, [&heard, key] { heard.push_back(key); });
+    ui.Step();
+    EXPECT_FALSE(window->FinalResults().Activity());
+    EXPECT_EQ(window->FinalResults1graphics().GetDefaultContent(), "FINAL");
+    window->SetParameterHeader(true);
+    EXPECT_TRUE(window->FinalResults().Activity());
+    EXPECT_EQ(window->JamTable().Parameters().m_timeLeft, "2h 15m");
+
+    // The league progress lies over the button and sends its own key up through the window.
+    ui.Tap(window->FindElement("League Button"));
+    EXPECT_EQ(heard, std::vector<std::string>{"open_leagues"});
+    EXPECT_EQ(dynamic_cast<Button&>(*window->FindElement("League Button").GetControllerAt(0)).ClickActionKey(),
+              "leagues");
+}
+
+TEST(JamLobbyLayouts, TheTableHasNoMaximumWidthUntilGivenOne) {
+    Testing::UITestContext ui;
+    const auto table = New<JamTableUIA>(ui.Screen());
+    ui.Step();
+    const float full = table->BaseElement().Rect().width;
+    EXPECT_GT(full, 1000);
+    table->SetParameterTimeLeft("1h");
+    table->SetParameterMaxWidth(300);
+    ui.Step();
+    EXPECT_FLOAT_EQ(table->BaseElement().Rect().width, 300);
+}
+
+TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
+    Testing::UITestContext ui;
+    const auto card = New<RankedMatchCardUIA>(ui.Screen());
+    int entered = 0;
+    card->SetAction("enter_ranked_match", [&entered] { ++entered; });
+    ui.Step();
+    EXPECT_FALSE(card->Claim().Activity());
+    card->SetParameterClaim(true);
+    EXPECT_TRUE(card->Claim().Activity());
+    card->SetParameterSportColor1("FF0000");
+    EXPECT_EQ(card->BaseElementGraphics().GetColor(), Color("FF0000"));
+    EXPECT_EQ(dynamic_cast<Text&>(*card->PositionContainer().GetChildAt(1).GetGraphicAt(0)).GetColor(),
+              Color("FF0000"));
+    ui.Tap(card->BaseElement());
+    EXPECT_EQ(entered, 1);
+
+    const auto offer = New<NewJamUIA>(ui.Screen());
+    EXPECT_FALSE(offer->Claim().Activity());
+    EXPECT_EQ(offer->ClaimController().ClickActionKey(), "claim");
+    EXPECT_EQ(offer->BaseElementController().ClickActionKey(), "enter_ranked_match");
+}
+
+}  // namespace
+}  // namespace Scrimlands

@@ -1,0 +1,215 @@
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "framework/app/App.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/app/ui/PopupHandle.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
+#include "game/layouts/jams/CompetitionCards.h"
+#include "game/layouts/ranks/PlayCards.h"
+#include "game/layouts/timers/TimerUIA.h"
+#include "game/menus/jams/JamButtonUI.h"
+#include "game/menus/jams/JamListPopup.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/meta/jams/Jam.h"
+#include "game/meta/jams/JamManager.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/runs/states/GameState.h"
+#include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Kandrel::New;
+using Kandrel::Ptr;
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+/// A rider past the tutorial and at the sport level that opens jams, who hosts and joins jams from their cards.
+class JamCardsJourney : public Journey {
+protected:
+    static constexpr int JAM_LEVEL = 13;
+
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+        m_sport = Game::SelectedSport();
+        const Sport sport = m_sport;
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
+            a.careers[sport].level = JAM_LEVEL;
+        });
+        const Game* before = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(Until([before] {
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        })) << Report();
+        // The home track loads after start-up, and its main menu comes last.
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+        m_driver.Step(5);
+    }
+
+    Scrimlands::Backend::Account Stored() const {
+        const std::string id = App::AccountManager().PlayerId();
+        for (const auto& account : m_host.LocalBackend()->Accounts())
+            if (account.id == id) return account;
+        ADD_FAILURE() << "no stored account " << id;
+        return {};
+    }
+
+    template <class T>
+    static T* Active() {
+        T* found = nullptr;
+        for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+            if (auto* match = dynamic_cast<T*>(state)) found = match;
+        return found;
+    }
+
+    bool Until(const std::function<bool()>& condition, double seconds = 120) {
+        return m_driver.RunUntil(condition, seconds);
+    }
+
+    /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers
+    /// it; false when something still does after a while.
+    bool Press(Pravix::UIElement element) {
+        Pravix::UIElement reached;
+        const bool pressed = Until(
+            [&] {
+                if (!element) return false;
+                const Kandrel::Float2 center = element.ScreenCenter();
+                reached = m_driver.TapAt({center.x, center.y});
+                // Its press may close what it was on at once.
+                if (!reached) return true;
+                for (Pravix::UIElement at = reached; at; at = at.Parent())
+                    if (at == element) return true;
+                return false;
+            },
+            10);
+        if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
+        return pressed;
+    }
+
+    /// The sport's jam in the menu slot, once the game knows it.
+    static Scrimlands::Jam* JamAt(Sport sport, int placement) {
+        for (const Ptr<Scrimlands::Jam>& jam : Game::JamManager().GetOngoingJams(sport))
+            if (jam->DisplayPlacement() == placement) return jam.Get();
+        return nullptr;
+    }
+
+    static bool InJamTrack(const Scrimlands::Jam& jam) {
+        auto* state = Active<Scrimlands::JamGameState>();
+        return state && state->Jam().MatchId() == jam.MatchId();
+    }
+
+    /// An overlay for a round jam card, which no menu of the game holds.
+    template <class Card>
+    Ptr<Card> ShowCard() {
+        m_overlay = New<Tolvex::PopupHandle>(Tolvex::PopupHandle::Type::OVERLAY);
+        return New<Card>(m_overlay->ContainerElement());
+    }
+
+    Sport m_sport = Sport::NONE;
+    Ptr<Tolvex::PopupHandle> m_overlay;
+};
+
+TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRiderInBoth) {
+    const auto before = Stored();
+    ASSERT_TRUE(before.jamIds.empty());
+    const int hostPrice = Game::JamManager().GetJamHostPrice();
+
+    // Host from the host slot of the jam list.
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    ASSERT_TRUE(Active<Scrimlands::JamListPopup>()) << Report();
+    Scrimlands::JamPlayCardUI* hostSlot = Active<Scrimlands::JamListPopup>()->HostJamCard();
+    ASSERT_TRUE(hostSlot && hostSlot->UIA());
+    ASSERT_TRUE(Press(hostSlot->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
+        return jam && InJamTrack(*jam);
+    })) << Report();
+    const Scrimlands::Jam& hosted = *JamAt(m_sport, 0);
+    EXPECT_EQ(hosted.HostTag(), Game::PlayerData().Tag());
+    EXPECT_TRUE(hosted.IsPremium());
+    const auto afterHost = Stored();
+    ASSERT_EQ(afterHost.jamIds, std::vector<std::string>{hosted.MatchId()});
+    EXPECT_EQ(afterHost.inventory.premiumTickets, before.inventory.premiumTickets - hostPrice);
+    m_driver.Step(10);
+
+    // Join from a round join card that the jam button drives. The hosted jam makes the next seat dearer.
+    const int joinPrice = Game::JamManager().GetJamJoinPrice(m_sport);
+    EXPECT_EQ(joinPrice, 2);
+    const Ptr<Scrimlands::JoinCompetitionUIA> joinCard = ShowCard<Scrimlands::JoinCompetitionUIA>();
+    const Ptr<Scrimlands::JamButtonUI> joinButton =
+        New<Scrimlands::JamButtonUI>(joinCard, 1, nullptr, nullptr, nullptr, Kandrel::Weak<Tolvex::State>());
+    EXPECT_TRUE(joinButton->IsJoinJam());
+    m_driver.Step(2);
+    ASSERT_TRUE(Press(joinCard->BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
+        return jam && InJamTrack(*jam);
+    })) << Report();
+    const Scrimlands::Jam& joined = *JamAt(m_sport, 1);
+    EXPECT_NE(joined.MatchId(), hosted.MatchId());
+    EXPECT_FALSE(joined.IsPremium());
+    const auto afterJoin = Stored();
+    EXPECT_EQ(afterJoin.jamIds, (std::vector<std::string>{hosted.MatchId(), joined.MatchId()}));
+    EXPECT_EQ(afterJoin.inventory.energy.amount, before.inventory.energy.amount - joinPrice);
+    EXPECT_EQ(afterJoin.inventory.premiumTickets, afterHost.inventory.premiumTickets);
+}
+
+TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIntoTheClaimCard) {
+    Game::JamManager().JoinNew(m_sport, 1, false);
+    ASSERT_TRUE(Until([this] { return JamAt(m_sport, 1) != nullptr; })) << Report();
+    m_driver.Step(10);
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
+
+    const Ptr<Scrimlands::OngoingCompetitionUIA> card = ShowCard<Scrimlands::OngoingCompetitionUIA>();
+    int looks = 0;
+    const Ptr<Scrimlands::JamButtonUI> button = New<Scrimlands::JamButtonUI>(
+        card, 1, jam, [&looks](Scrimlands::JamButtonUI& self) { ++looks, self.updateState(); }, nullptr,
+        Kandrel::Weak<Tolvex::State>());
+    EXPECT_TRUE(button->IsOngoingJam());
+    EXPECT_EQ(card->Parameters().m_position, jam->CurrentPositionStr());
+    EXPECT_EQ(card->Parameters().m_triangleDown, jam->CurrentPlacement() >= Scrimlands::JamButtonUI::LOSING_PLACEMENT);
+    EXPECT_FALSE(card->Parameters().m_timerCopyVisible);
+    EXPECT_FALSE(card->Timer().Parameters().m_text.empty());
+
+    // Past the local end the card waits for the results, and cannot be pressed.
+    const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toEnd + 1);
+    ASSERT_TRUE(Until([&looks] { return looks >= 1; })) << Report();
+    EXPECT_TRUE(jam->WaitingResults());
+    EXPECT_TRUE(card->Parameters().m_timerCopyVisible);
+    EXPECT_EQ(card->Parameters().m_timerCopy, Scrimlands::JamButtonUI::WAITING_COPY);
+    EXPECT_FALSE(card->BaseElement().IsInteractable());
+
+    // Once the results can be claimed, the claim card takes the running card's place.
+    const Pravix::UIElement parent = card->BaseElement().Parent();
+    m_driver.Skip(Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD + 1);
+    ASSERT_TRUE(Until([&looks] { return looks >= 2; })) << Report();
+    EXPECT_TRUE(card->IsDestroyed());
+    auto* claim = dynamic_cast<Scrimlands::ClaimJamUIA*>(button->UIA());
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->BaseElement().Parent(), parent);
+    EXPECT_EQ(claim->Parameters().m_position, jam->CurrentPositionStr());
+
+    // The claim goes to the backend, which takes the jam off the rider's list and pays a premium ticket.
+    const int tickets = Stored().inventory.premiumTickets;
+    const std::string matchId = jam->MatchId();
+    ASSERT_TRUE(Press(claim->FindElement("Claim"))) << Report();
+    ASSERT_TRUE(Until([this, &matchId] {
+        const auto account = Stored();
+        return std::ranges::find(account.jamIds, matchId) == account.jamIds.end();
+    })) << Report();
+    EXPECT_EQ(Stored().inventory.premiumTickets, tickets + 1);
+    EXPECT_TRUE(Until([&looks] { return looks >= 3; })) << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
