@@ -32,6 +32,7 @@
 #include "framework/services/downloads/DownloadedFileHandlers.h"
 #include "framework/services/serialization/SerializationManager.h"
 #include "framework/services/serialization/StoredComponent.h"
+#include "game/hometrack/editor/TestVehicle.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
@@ -244,6 +245,7 @@ void Game::AddGameplay() {
     behaviours.Register<LootboxReferences>(LootboxReferences::TYPE);
     AddRiderSystems(App::World());
     AddRunSystems(App::World());
+    AddTestVehicleSystems(App::World());
 }
 
 void Game::RegisterGameDownloadHandlers() {

@@ -1,3 +1,4 @@
+#include "engine/physics/simulation/BulletSolver.h"
 #include "support/engine/PhysicsScene.h"
 
 namespace engine {
@@ -209,6 +210,34 @@ TEST_F(DynamicsTest, DisabledBodiesAndTheirJointsTakeNoPart) {
     entities.Add<Disabled>(hook);
     Step(60);
     EXPECT_LT(TransformOf(weight).position.y, -5);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SolverChoiceTest, WhatIsHeldToTheWorldAndAllThatItTouchesStaysWithOurOwnSolver) {
+    const auto body = [](bool dynamic) {
+        RigidBody made;
+        if (dynamic) made.mass.inverseMass = 1;
+        return made;
+    };
+    // 0 is held to its lane, 1 leans on it, 2 and 3 are a free pair, 4 is kinematic.
+    const std::vector<RigidBody> bodies = {body(true), body(true), body(true), body(true), body(false)};
+    std::vector<ContactManifold> contacts(3);
+    contacts[0].a.body = 1, contacts[0].b.body = 0;
+    contacts[1].a.body = 2, contacts[1].b.body = 4;
+    contacts[2].a.body = 3, contacts[2].b.body = 7;  // something fixed
+    const std::vector<BodyJoint> joints = {{.bodyA = 0, .bodyB = BodyJoint::WORLD}, {.bodyA = 2, .bodyB = 3}};
+
+    const SolverChoice choice = SolverChoice::Make(bodies, contacts, joints);
+    EXPECT_EQ(choice.ownSolver, std::vector<bool>({true, true, false, false, true}));
+    EXPECT_FALSE(choice.IsOwn(BodyJoint::WORLD));
+
+    contacts[0].disabled = true;
+    EXPECT_FALSE(SolverChoice::Make(bodies, contacts, joints).IsOwn(1)) << "a disabled contact joins nothing";
 }
 
 }  // namespace

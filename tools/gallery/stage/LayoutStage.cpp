@@ -9,6 +9,7 @@
 #include "ui/core/engine/EngineCamera.h"
 #include "ui/core/engine/PravixRendererFeature.h"
 #include "ui/core/resources/ResourceManager.h"
+#include "ui/core/resources/TextCatalogue.h"
 #include "ui/core/runtime/PravixBuilder.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/graphics/UIRoot.h"
@@ -23,7 +24,7 @@ constexpr int SETTLING_FRAMES = 3;
 constexpr Color BACKDROP = "5F7187";
 
 /// The built English texts, with their arguments left unfilled.
-class EnglishTexts : public Object, public ILocalizationProvider {
+class EnglishTexts : public Object, public ILocalizationProvider, public ITextCatalogue {
 public:
     explicit EnglishTexts(const std::filesystem::path& contentFolder)
         : m_texts(engine::Json::Parse(AsText(Gunzip(engine::ReadFile(contentFolder / "downloads/en-US.i18n"))))) {}
@@ -35,6 +36,8 @@ public:
         if (text.IsNull()) return id;
         return text.IsString() ? text.AsString() : text["other"].AsString();
     }
+
+    bool HasString(const std::string& id) const override { return !m_texts[id].IsNull(); }
 
 private:
     engine::Json m_texts;

@@ -23,9 +23,10 @@ float3 RotationVector(quaternion rotation) {
     return NormalizeSafe(axis) * (2 * std::atan2(glm::length(axis), std::abs(rotation.w)));
 }
 
+template <class Rows>
 class JointRows {
 public:
-    JointRows(Solver& solver, const BodyJoint& joint, const Placement& frameA, const Placement& frameB)
+    JointRows(Rows& solver, const BodyJoint& joint, const Placement& frameA, const Placement& frameB)
         : m_solver(solver),
           m_joint(joint),
           m_frameA(frameA),
@@ -86,7 +87,7 @@ private:
         m_solver.AddLimit(-axis, constraint.max - value);
     }
 
-    Solver& m_solver;
+    Rows& m_solver;
     const BodyJoint& m_joint;
     Placement m_frameA;
     Placement m_frameB;
@@ -94,16 +95,48 @@ private:
     float3x3 m_axesB;
 };
 
-}  // namespace
-
-void AddJointRows(Solver& solver, std::span<const RigidBody> bodies, const BodyJoint& joint) {
+template <class Rows>
+void AddRowsOf(Rows& solver, std::span<const RigidBody> bodies, const BodyJoint& joint) {
     const auto isDynamic = [&](int body) { return body != BodyJoint::WORLD && bodies[body].IsDynamic(); };
     const auto placementOf = [&](int body) { return body == BodyJoint::WORLD ? Placement() : bodies[body].placement; };
     if (!isDynamic(joint.bodyA) && !isDynamic(joint.bodyB)) return;
 
-    JointRows rows(solver, joint, placementOf(joint.bodyA) * joint.joint.bodyAFromJoint,
-                   placementOf(joint.bodyB) * joint.joint.bodyBFromJoint);
+    JointRows<Rows> rows(solver, joint, placementOf(joint.bodyA) * joint.joint.bodyAFromJoint,
+                         placementOf(joint.bodyB) * joint.joint.bodyBFromJoint);
     for (const JointConstraint& constraint : joint.joint.constraints) rows.Add(constraint);
+}
+
+}  // namespace
+
+void AddJointRows(Solver& solver, std::span<const RigidBody> bodies, const BodyJoint& joint) {
+    AddRowsOf(solver, bodies, joint);
+}
+
+void AddJointRows(JointRowList& rows, std::span<const RigidBody> bodies, const BodyJoint& joint) {
+    AddRowsOf(rows, bodies, joint);
+}
+
+float3 JointRowList::LeverOf(int slot, float3 point) const {
+    return size_t(slot) < m_bodies.size() ? point - m_bodies[slot].CenterOfMass() : float3();
+}
+
+Solver::Axis JointRowList::LinearAxis(int a, float3 pointA, int b, float3 pointB, float3 direction) const {
+    a = SlotOf(a);
+    b = SlotOf(b);
+    return {a, b, direction, glm::cross(LeverOf(a, pointA), direction), glm::cross(LeverOf(b, pointB), direction)};
+}
+
+Solver::Axis JointRowList::AngularAxis(int a, int b, float3 direction) const {
+    return {SlotOf(a), SlotOf(b), {}, direction, direction};
+}
+
+int JointRowList::AddLimit(const Solver::Axis& axis, float gap) {
+    m_rows.push_back({axis, gap, true});
+    return int(m_rows.size()) - 1;
+}
+
+void JointRowList::AddLock(Solver::Axis axis, float error) {
+    m_rows.push_back({axis, error, false});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/PhysicsWorld.h"
 
+#include "engine/physics/simulation/BulletSolver.h"
 #include "engine/physics/simulation/ContactFinder.h"
 #include "engine/physics/simulation/JointRows.h"
 #include "engine/physics/simulation/Solver.h"
@@ -63,24 +64,51 @@ void PhysicsWorld::Solve(const PhysicsStep& settings, float deltaTime) {
     m_collisionEvents.clear();
     if (deltaTime <= 0) return;
 
-    Solver solver(Bodies().first(MovingCount()), deltaTime);
-    std::vector<ContactRows> contactRows;
-    for (const ContactManifold& contact : m_contacts) {
-        if (!contact.disabled) contactRows.push_back(AddContactRows(solver, contact));
+    // Bullet solves what nothing holds to the world; our own solver the rest, and then moves every body.
+    const std::span<RigidBody> moving = Bodies().first(MovingCount());
+    const SolverChoice choice = SolverChoice::Make(moving, m_contacts, m_joints);
+    const std::vector<float> bulletImpulses = BulletSolver::Solve(Bodies(), MovingCount(), m_contacts, m_joints, choice,
+                                                                  {.iterations = settings.solverIterationCount,
+                                                                   .allowedDepth = ALLOWED_DEPTH,
+                                                                   .minBounceSpeed = MIN_BOUNCE_SPEED},
+                                                                  deltaTime);
+
+    Solver solver(moving, deltaTime);
+    std::vector<std::optional<ContactRows>> contactRows(m_contacts.size());
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        const ContactManifold& contact = m_contacts[i];
+        if (!contact.disabled && choice.IsOwn(contact.a.body)) contactRows[i] = AddContactRows(solver, contact);
     }
     // Joints come last, so that what little error the solver leaves is never in them.
-    for (const BodyJoint& joint : m_joints) AddJointRows(solver, Bodies(), joint);
+    for (const BodyJoint& joint : m_joints) {
+        if (choice.IsOwn(joint.bodyA) || choice.IsOwn(joint.bodyB)) AddJointRows(solver, Bodies(), joint);
+    }
 
     solver.SolveVelocities(settings.solverIterationCount);
-    for (const auto& [contact, rows] : contactRows) {
-        if (contact->material.collisionResponse != CollisionResponse::COLLIDE_RAISE_COLLISION_EVENTS) continue;
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        const ContactManifold& contact = m_contacts[i];
+        if (contact.disabled ||
+            contact.material.collisionResponse != CollisionResponse::COLLIDE_RAISE_COLLISION_EVENTS) {
+            continue;
+        }
         float impulse = 0;
         bool touched = false;
-        for (const int row : std::span(rows).first(contact->pointCount)) {
-            impulse += solver.Impulse(row);
-            touched |= solver.GapAfterStep(row) < TOUCH_DISTANCE;
+        if (contactRows[i]) {
+            for (const int row : std::span(contactRows[i]->rows).first(contact.pointCount)) {
+                impulse += solver.Impulse(row);
+                touched |= solver.GapAfterStep(row) < TOUCH_DISTANCE;
+            }
+        } else {
+            impulse = bulletImpulses[i];
+            const RigidBody& a = Bodies()[size_t(contact.a.body)];
+            const RigidBody* b = size_t(contact.b.body) < MovingCount() ? &Bodies()[size_t(contact.b.body)] : nullptr;
+            for (const ContactPoint& point : contact.Points()) {
+                const float3 onB = point.position - contact.normal * point.distance;
+                const float3 relative = a.VelocityAt(point.position) - (b ? b->VelocityAt(onB) : float3());
+                touched |= point.distance + glm::dot(relative, contact.normal) * deltaTime < TOUCH_DISTANCE;
+            }
         }
-        if (touched || impulse > 0) RaiseCollisionEvent(*contact, impulse);
+        if (touched || impulse > 0) RaiseCollisionEvent(contact, impulse);
     }
     solver.SolvePositions(settings.solverIterationCount);
     solver.MoveBodies();

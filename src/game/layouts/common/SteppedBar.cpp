@@ -64,4 +64,21 @@ BarStretch BarFuture(ElementBuilder bar, Setting<bool> visible) {
     return Stretch(bar, "future", visible, {FRAME, FRAME, Lrtb(18, 18, 0, 18), Image::Rotation::CLOCKWISE_90});
 }
 
+void LeagueStepBar(ElementBuilder bar, const LeagueStepSettings& s, const StepLabelLook& look) {
+    BarStartCap(bar).H(&FixedSize::SetSize, s.startCapSize).Active(s.startCapVisible);
+    const BarStretch past = BarPast(bar, s.pastVisible);
+    past.element.H(&Fill::SetLayoutWeight, s.pastWeight);
+    past.filler.Color(s.fullColor).FillAmount(s.pastFill);
+
+    auto step = bar.Child("text_container", ContentSize().IgnoreLayout(), ContentSize().Offset(20))
+                    .Active(s.stepTextVisible)
+                    .Layer(3);
+    auto text =
+        step.Child("text", ContainerSize().PivotAndAlignment(1), GraphicsSize().Offset(look.offset)).Text(s.stepText);
+    text.Font(look.font).Size(look.size).Center().Middle().Underlay().UnderlayWeight(look.underlayWeight);
+
+    BarFuture(bar, s.futureVisible).filler.Color(s.fullColor).FillAmount(s.futureFill);
+    BarEndCap(bar).H(&FixedSize::SetSize, s.endCapSize).Active(s.endCapVisible);
+}
+
 }  // namespace Scrimlands

@@ -20,25 +20,9 @@ ZVContainerLeagueBarContainerUIA::ZVContainerLeagueBarContainerUIA(UIElement par
     : ParameterizedAssembly(std::move(params)) {
     auto base = Base(parent, FixedSize(200), ContainerSize(), List(Axle::VERTICAL).Spacing(24));
     base.Nest<ZVContainerLeagueBadgeUIA>("ZV Container League Badge").As(ZVContainerLeagueBadge);
-    BuildBar(SteppedBar(base.Child("progress_bar", Anchored(), FixedSize(40)), -6));
+    LeagueStepBar(SteppedBar(base.Child("progress_bar", Anchored(), FixedSize(40)), -6),
+                  LeagueStepSettingsOf(m_parameters), {FontPaths::COND_BOLD, 24, 1});
     Initialized(base);
-}
-
-void ZVContainerLeagueBarContainerUIA::BuildBar(ElementBuilder bar) {
-    auto& p = m_parameters;
-    BarStartCap(bar).H(&FixedSize::SetSize, Use(p.m_startCapSize)).Active(Use(p.m_startCapVisible));
-    const BarStretch past = BarPast(bar, Use(p.m_barPastVisible));
-    past.element.H(&Fill::SetLayoutWeight, Use(p.m_barPastWeight));
-    past.filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_pastFill));
-
-    auto step = bar.Child("text_container", ContentSize().IgnoreLayout(), ContentSize().Offset(20))
-                    .Active(Use(p.m_stepTextVisible))
-                    .Layer(3);
-    auto text = step.Child("text", ContainerSize().PivotAndAlignment(1), GraphicsSize()).Text(Use(p.m_stepText));
-    text.Font(FontPaths::COND_BOLD).Size(24).Center().Middle().Underlay().UnderlayWeight(1);
-
-    BarFuture(bar, Use(p.m_barFutureVisible)).filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_futureFill));
-    BarEndCap(bar).H(&FixedSize::SetSize, Use(p.m_endCapSize)).Active(Use(p.m_endCapVisible));
 }
 
 ZVContainerLeaguesHeaderUIA::ZVContainerLeaguesHeaderUIA(UIElement parent, Params params)

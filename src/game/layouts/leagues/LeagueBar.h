@@ -97,9 +97,6 @@ public:
     void SetParameterEndCapColor(Color value) { Set(m_parameters.m_endCapColor, value); }
 
     Exposed<ZVContainerLeagueBadgeUIA> ZVContainerLeagueBadge;
-
-private:
-    void BuildBar(ElementBuilder bar);
 };
 
 struct ZVContainerLeaguesHeaderParams {

@@ -30,12 +30,7 @@ void TitleAndBar(ElementBuilder base, const LeagueProgressionParams& p) {
     narrowing->SetScale(0.85f, 1);
 
     auto container = column.Child("Progress Bar Container", ContainerSize(), Fill()).Padding(Lbrt(0, 20, 140, 0));
-    auto bar = container.Child("Progress Bar");
-    FlatFill(bar).Color("343434");
-    bar.Image(Use(p.m_leagueGradient))
-        .Stretch()
-        .FillAmount(Use(p.m_leagueProgression))
-        .Gradient("888888", "FFFFFF", Axle::HORIZONTAL);
+    LeagueGradientBar(container.Child("Progress Bar"), Use(p.m_leagueGradient), Use(p.m_leagueProgression));
     auto next =
         container.Child("Next League Icon", GraphicsSize().Alignment(1), ContainerSize(1.2f).Pivot(0.3f)).Active(false);
     next.Image(Use(p.m_nextLeagueIcon)).Gradient("BD6722", "FFC600", Axle::VERTICAL).UseGradient();
@@ -43,6 +38,11 @@ void TitleAndBar(ElementBuilder base, const LeagueProgressionParams& p) {
 }
 
 }  // namespace
+
+ImageBuilder LeagueGradientBar(ElementBuilder bar, Setting<std::string> gradient, Setting<float> progress) {
+    FlatFill(bar).Color("343434");
+    return bar.Image(gradient).Stretch().FillAmount(progress).Gradient("888888", "FFFFFF", Axle::HORIZONTAL);
+}
 
 LeagueProgressionUIA::LeagueProgressionUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;

@@ -14,6 +14,9 @@ struct LeagueProgressionParams {
     std::string m_leagueGradient = "gradient_silver";
 };
 
+/// Fills `bar` with the dark track and, over it, the league's gradient frame filled to the progress.
+ImageBuilder LeagueGradientBar(ElementBuilder bar, Setting<std::string> gradient, Setting<float> progress);
+
 /// The player's league and the way to the next one, in little room.
 class LeagueProgressionUIA : public ParameterizedAssembly<LeagueProgressionParams> {
 public:

@@ -1,11 +1,13 @@
 #include "game/layouts/menu/MainMenuMockups.h"
 
 #include "game/layouts/common/Plates.h"
+#include "game/layouts/levelcatalog/LevelCards.h"
 #include "game/layouts/menu/TopBarWidgets.h"
 #include "game/layouts/modes/PlayButtons.h"
 
 namespace Scrimlands {
 
+REGISTER_LAYOUT(MainMenuUIA);
 REGISTER_LAYOUT(MainMenu2UIA);
 REGISTER_LAYOUT(MenuSkeleton);
 
@@ -80,6 +82,44 @@ ElementBuilder TopRightButtons(ElementBuilder topBar, float spacing) {
 }
 
 }  // namespace
+
+MainMenuUIA::MainMenuUIA(UIElement parent) {
+    auto base = Base(parent, ContainerSize(), ContainerSize());
+    auto background = base.Child("Background");
+    FlatFill(background).Gradient("708088", "909088", Axle::VERTICAL).UseGradient();
+    background.Child("QN")
+        .Active(false)
+        .Image("quennick-logo")
+        .Color("FFFFFF33")
+        .Mode(Image::Mode::REPEAT)
+        .PixelScale(0.5f, 0.5f);
+
+    base.Child("Content", ContainerSize(), Anchored(), List(Axle::VERTICAL, Alignment::MAX))
+        .Nest<LevelGalleryUIA>("Level Gallery")
+        .As(LevelGallery);
+
+    auto banner = base.Child("Element 2", ContainerSize(), FixedSize(120).PivotAndAlignment(1)).Active(false);
+    FlatFill(banner).Color("00000099");
+    WithoutSizeLimits(
+        banner.Child("Text", ContainerSize(0.8f).MaxSize(800), FixedSize(120).PivotAndAlignment(1)).Text("Scrimlands"))
+        .Font(FontPaths::INPUT)
+        .Uppercase()
+        .Color("E31A69")
+        .Gradient("E31A69", "F7EB38", Axle::HORIZONTAL)
+        .UseGradient()
+        .Size(180)
+        .AutoSize()
+        .Weight(0.3f)
+        .Center()
+        .Middle()
+        .CharacterSpace(0.01f)
+        .OutlineWidth(0.28f)
+        .Underlay()
+        .UnderlayOffset(0, -0.015f)
+        .UnderlayColor("FFFFFF")
+        .UnderlayWeight(0.19f);
+    Initialized(base);
+}
 
 MainMenu2UIA::MainMenu2UIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;

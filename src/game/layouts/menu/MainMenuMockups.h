@@ -10,6 +10,16 @@ class RawImage;
 
 namespace Scrimlands {
 
+class LevelGalleryUIA;
+
+/// The level gallery under a title banner, which starts hidden.
+class MainMenuUIA : public LayoutAssembly {
+public:
+    explicit MainMenuUIA(UIElement parent = {});
+
+    Exposed<LevelGalleryUIA> LevelGallery;
+};
+
 struct MainMenu2Params {
     float m_leagueProgression = 0.7f;               // stored only
     std::string m_currentLeague = "Silver League";  // stored only

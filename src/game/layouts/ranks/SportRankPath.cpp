@@ -1,6 +1,7 @@
 #include "game/layouts/ranks/SportRankPath.h"
 
 #include "game/layouts/common/Plates.h"
+#include "game/layouts/common/RewardCard.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 
 namespace Scrimlands {
@@ -10,21 +11,6 @@ REGISTER_LAYOUT(SportRankProgressionStepUIA);
 REGISTER_LAYOUT(SportRankProgressionUIA);
 
 namespace {
-
-void RewardWithTitle(ElementBuilder card, const SportRankEntryParams& p) {
-    auto content = card.Child("Content", ContainerSize(), ContainerSize(), List(Axle::VERTICAL));
-    content.Child("Reward Container", ContainerSize().IgnoreLayout(), Fill()).Image(Use(p.m_rewardImage));
-
-    auto banner = content
-                      .Child("Title", ContainerSize(), ContainerSize(0.25f).MaxSize(36).PivotAndAlignment(0),
-                             List().Alignment(Alignment::CENTER))
-                      .Active(Use(p.m_titleVisible));
-    FlatFill(banner).Color(Use(p.m_bannerColor));
-    banner.Child("Icon", GraphicsSize(), ContainerSize()).Active(Use(p.m_rewardIconVisible)).Image(Use(p.m_rewardIcon));
-    auto title = banner.Child("Title", GraphicsSize().MaxSize(270), ContainerSize());
-    HeadingText(title, Use(p.m_rewardText)).Color(Use(p.m_textColor)).AutoSize().Middle();
-    title.Modifier<ScaleModifier>()->SetScale(0.8f, 1);
-}
 
 void Backdrop(ElementBuilder base, const SportRankProgressionParams& p) {
     auto backdrop = base.Child("BG 1", ContainerSize().PivotAndAlignment(0).IgnoreLayout(),
@@ -75,27 +61,9 @@ SportRankEntryUIA::SportRankEntryUIA(UIElement parent, Params params) : Paramete
                     .H(&ClampSize::SetMaxSize, Use(p.m_size))
                     .Padding(4)
                     .DebugDraw();
-    FlatFill(base).Color(Use(p.m_bgColor)).As(BaseElementGraphics);
-    auto outline = FlatBorder(base, 4).Clipping().Color(Use(p.m_bannerColor)).As(BaseElementGraphics1);
-    outline.Gradient("FFD133", "FFE87C", Axle::VERTICAL).UseGradient(Use(p.m_outlineGradient));
-    base.Button("claim").As(BaseElementController);
-
-    auto arrow = base.Child("Arrow", ContainerSize().MaxSize(40).IgnoreLayout(),
-                            ContainerSize().MaxSize(14).PivotAndAlignment(1, 0).IgnoreLayout());
-    arrow.Image("pointer_triangle_up").Color(Use(p.m_bannerColor));
-    arrow.Transform().Rotation(180);
-
-    base.Child("Claim Flash", ContainerSize(), ContainerSize().PivotAndAlignment(1))
-        .Active(Use(p.m_claim))
-        .Nest<ClaimFlashUIA>("Claim Flash", {.m_enabled = true});
-    base.Child("Locked", ContainerSize(0.23f).PivotAndAlignment(1), ContainerSize(0.33f).PivotAndAlignment(1))
-        .Active(Use(p.m_locked))
-        .Image("lock_icon")
-        .Color("1B1B1B");
-    base.Child("Claimed", ContainerSize(0.3f).PivotAndAlignment(1), ContainerSize(0.4f).PivotAndAlignment(1))
-        .Active(Use(p.m_claimed))
-        .Image("checkmark_green");
-    RewardWithTitle(base, p);
+    RewardCardSettings settings = RewardCardSettingsOf(p);
+    settings.titleVisible = Use(p.m_titleVisible);
+    RewardCard(base, settings, BaseElementGraphics, BaseElementGraphics1, BaseElementController);
     Initialized(base);
 }
 

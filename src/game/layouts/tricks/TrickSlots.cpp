@@ -4,6 +4,7 @@
 #include "game/layouts/effects/ClaimFlashUIA.h"
 #include "game/layouts/timers/TimeIndicators.h"
 #include "game/layouts/tokens/CostElementUIA.h"
+#include "game/layouts/tricks/SlotCardParts.h"
 #include "game/layouts/tricks/UpgradeParts.h"
 
 namespace Scrimlands {
@@ -132,34 +133,21 @@ TrickCardOverviewUIA::TrickCardOverviewUIA(UIElement parent, Params params) : Pa
     Initialized(base);
 }
 
-TrickCardSlotUIA::TrickCardSlotUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
-    auto& p = m_parameters;
-    auto base = Base(parent, AspectRatio(0.65f), ContainerSize().PivotAndAlignment(0))
-                    .V(&ClampSize::SetMaxSize, Use(p.m_maxSize))
-                    .Padding(10);
-    base.Image(Use(p.m_styleBackground))
-        .Stretch()
-        .Gradient(Use(p.m_styleBackgroundColor))
-        .UseGradient()
-        .As(BaseElementGraphics);
-    base.Image("default")
-        .Stretch(6)
-        .OnlyEdges()
-        .Clipping()
-        .Color(Use(p.m_styleBorderColor))
-        .Visible(false)
-        .As(BaseElementGraphics1);
-    base.Button("trick_card").As(BaseElementController);
+void BuildSlotCardFace(ElementBuilder base, const SlotCardFace& face, const SlotCardFaceParts& parts) {
+    base.V(&ClampSize::SetMaxSize, face.maxSize).Padding(10);
+    base.Image(face.styleBackground).Stretch().Gradient(face.backgroundGradient).UseGradient().As(parts.background);
+    base.Image("default").Stretch(6).OnlyEdges().Clipping().Color(face.borderColor).Visible(false).As(parts.border);
+    base.Button("trick_card").As(parts.button);
 
     base.Child("Trick Image Container", ContainerSize(), ContainerSize().PivotAndAlignment(1))
         .Padding(Lbrt(0, 0, 0, 40))
         .Child("Trick Image", ContainerSize().PivotAndAlignment(0), ContainerSize().MaxSize(120).PivotAndAlignment(1))
-        .Active(Use(p.m_filledSlot))
-        .Image(Use(p.m_trickIcon))
-        .Color(Use(p.m_trickIconColor));
+        .Active(face.filledSlot)
+        .Image(face.trickIcon)
+        .Color(face.trickIconColor);
     base.Child("Trick Type", ContainerSize(0.75f), ContainerSize(0.1f).PivotAndAlignment(1))
         .Active(false)
-        .Text(Use(p.m_styleName))
+        .Text(face.styleName)
         .AutoSize()
         .AutoSizeMax(26)
         .Center()
@@ -168,18 +156,18 @@ TrickCardSlotUIA::TrickCardSlotUIA(UIElement parent, Params params) : Parameteri
         .Preset("default");
 
     auto frame = base.Child("Frame", ContainerSize().IgnoreLayout(), ContainerSize().IgnoreLayout());
-    frame.Image(Use(p.m_styleFrame)).Stretch(20).OnlyEdges().Clipping().PixelScale(0.4f, 0.4f);
+    frame.Image(face.styleFrame).Stretch(20).OnlyEdges().Clipping().PixelScale(0.4f, 0.4f);
     frame.Image("default")
         .Stretch(4)
         .OnlyEdges()
         .Clipping()
         .Gradient("29272E", "798D96", Axle::VERTICAL)
         .UseGradient()
-        .Visible(Use(p.m_noStyle));
+        .Visible(face.noStyle);
 
     base.Child("Style Icon", ContainerSize(0.3f).MinSize(40).MaxSize(50).PivotAndAlignment(0),
                GraphicsSize().MinSize(50).PivotAndAlignment(1))
-        .Image(Use(p.m_styleIcon))
+        .Image(face.styleIcon)
         .Gradient("000000", "888888", Axle::VERTICAL)
         .Pivot(0, 0.5f)
         .Alignment(0, 0.5f);
@@ -187,8 +175,46 @@ TrickCardSlotUIA::TrickCardSlotUIA(UIElement parent, Params params) : Parameteri
     auto clocks =
         base.Child("Time Icons", FixedSize(22).PivotAndAlignment(1), FixedSize(30).PivotAndAlignment(1).Offset(-6),
                    List().Alignment(Alignment::MAX).Spacing(3).Padding(3));
-    clocks.Active(Use(p.m_filledSlot)).Transform().Pivot(1, 1).Scale(0.9f, 0.9f);
-    clocks.Nest<TimeIndicatorUIA>("Time Indicator").As(TimeIndicator);
+    clocks.Active(face.filledSlot).Transform().Pivot(1, 1).Scale(0.9f, 0.9f);
+    clocks.Nest<TimeIndicatorUIA>("Time Indicator").As(parts.timeIndicator);
+}
+
+TextBuilder MultiplierBadgeText(ElementBuilder element) {
+    auto text = element.Text("x2")
+                    .Font(FontPaths::INPUT)
+                    .Preset("default")
+                    .Color("F6CC04")
+                    .Gradient("FFDD39", "FF6D08", Axle::VERTICAL)
+                    .UseGradient()
+                    .Weight(1)
+                    .Middle()
+                    .CharacterSpace(0.26f)
+                    .OutlineWidth(0.29f)
+                    .OutlineColor("BE3D00")
+                    .UnderlayColor("000000AA")
+                    .UnderlayWeight(1)
+                    .DigitMonospace(0.3f)
+                    .OtherMonospace(0.05f)
+                    .Set(&Text::SetLetterMonospace, 0.2f);
+    return WithoutSizeLimits(text);
+}
+
+TrickCardSlotUIA::TrickCardSlotUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent, AspectRatio(0.65f), ContainerSize().PivotAndAlignment(0));
+    BuildSlotCardFace(base,
+                      {.maxSize = Use(p.m_maxSize),
+                       .styleBackground = Use(p.m_styleBackground),
+                       .backgroundGradient = Use(p.m_styleBackgroundColor),
+                       .borderColor = Use(p.m_styleBorderColor),
+                       .trickIcon = Use(p.m_trickIcon),
+                       .trickIconColor = Use(p.m_trickIconColor),
+                       .filledSlot = Use(p.m_filledSlot),
+                       .styleName = Use(p.m_styleName),
+                       .styleFrame = Use(p.m_styleFrame),
+                       .noStyle = Use(p.m_noStyle),
+                       .styleIcon = Use(p.m_styleIcon)},
+                      {BaseElementGraphics, BaseElementGraphics1, BaseElementController, TimeIndicator});
     BuildInfoBox(base);
     Initialized(base);
 }
@@ -211,25 +237,7 @@ void TrickCardSlotUIA::BuildInfoBox(ElementBuilder base) {
     auto badge = score.Child("Syle Multiplier", FixedSize(40), FixedSize(36)).Active(Use(p.m_multiplier));
     badge.Child("Style Icon", ContainerSize(1.5f).Offset(5), ContainerSize(2.21f).Offset(-5)).Image(Use(p.m_styleIcon));
     auto multiplier = badge.Child("Multiplier", GraphicsSize().Offset(5), FixedSize(40).PivotAndAlignment(1));
-    auto badgeText = multiplier.Text("x2")
-                         .Font(FontPaths::INPUT)
-                         .Preset("default")
-                         .Color("F6CC04")
-                         .Gradient("FFDD39", "FF6D08", Axle::VERTICAL)
-                         .UseGradient()
-                         .Size(35)
-                         .AutoSize()
-                         .Weight(1)
-                         .Middle()
-                         .CharacterSpace(0.26f)
-                         .OutlineWidth(0.29f)
-                         .OutlineColor("BE3D00")
-                         .UnderlayColor("000000AA")
-                         .UnderlayWeight(1)
-                         .DigitMonospace(0.3f)
-                         .OtherMonospace(0.05f)
-                         .Set(&Text::SetLetterMonospace, 0.2f);
-    WithoutSizeLimits(badgeText);
+    MultiplierBadgeText(multiplier).Size(35).AutoSize();
     multiplier.Transform().Scale(1.2f, 1.2f);
 
     box.Child("Trick Name", ContainerSize(), ContainerSize(0.3f).Alignment(0.6f))

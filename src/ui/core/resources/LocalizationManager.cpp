@@ -2,6 +2,7 @@
 
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/resources/ResourceManager.h"
+#include "ui/core/resources/TextCatalogue.h"
 #include "ui/core/runtime/PravixBuilder.h"
 #include "ui/core/runtime/PravixCore.h"
 
@@ -38,7 +39,10 @@ std::optional<std::string> LocalizationManager::GetString(const std::string& id,
 
     // A provider answers an id that it does not know with the id itself.
     std::string text = m_localizationProvider->GetString(id, contextualAmount);
-    if (text == id && LooksLikeAnId(id)) m_core->Resources().ReportMissing(MissingResource::Kind::TEXT, id);
+    if (text == id && LooksLikeAnId(id)) {
+        const auto* catalogue = dynamic_cast<const ITextCatalogue*>(m_localizationProvider.Get());
+        if (!catalogue || !catalogue->HasString(id)) m_core->Resources().ReportMissing(MissingResource::Kind::TEXT, id);
+    }
     return text;
 }
 
