@@ -29,12 +29,6 @@ std::string SpotName(const Spot& spot) {
     return "Spot " + std::to_string(spot.Index() + 1);
 }
 
-/// Enough cards for the next level, which there is.
-bool CanUpgrade(const Trick& trick) {
-    const TrickUpgradeRequirement requirement = Game::TrickManager().GetUpgradeRequirement(trick);
-    return !TrickManager::IsMaxLevel(trick) && Game::PlayerData().GetTrickCardCount(trick.id) >= requirement.cards;
-}
-
 std::optional<std::string> OutOfTricksLocation(Sport sport) {
     switch (sport) {
         case Sport::BMX: return "outOfTricksBmx";
@@ -108,10 +102,10 @@ void SlotUI::UpdateData() {
     const int level = m_trick->GetLevel();
     uia->SetParameterCurrentPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level)));
     uia->SetParameterUpgradedPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level + 1)));
-    const TrickUpgradeRequirement requirement = Game::TrickManager().GetUpgradeRequirement(*m_trick);
-    uia->CostElement().SetParameterAmount(std::to_string(requirement.skillPoints));
+    const TrickCardProgress progress = TrickCardProgress::Of(*m_trick);
+    uia->CostElement().SetParameterAmount(std::to_string(progress.skillPointsRequired));
     uia->CostElement().SetParameterIcon("reward_sp");
-    const bool enoughCards = CanUpgrade(*m_trick);
+    const bool enoughCards = progress.UpgradeAvailable();
     uia->ClaimFlash().BaseElement().SetActivity(enoughCards);
     uia->SetParameterUpgradeButtonColor(enoughCards ? UPGRADE_READY_COLOR : UPGRADE_WAITING_COLOR);
 }
@@ -119,11 +113,11 @@ void SlotUI::UpdateData() {
 void SlotUI::Upgrade() {
     if (!m_trick || m_trick->IsUpgrading()) return;
     PlayerDataManager& player = Game::PlayerData();
-    const TrickUpgradeRequirement requirement = Game::TrickManager().GetUpgradeRequirement(*m_trick);
-    if (player.GetTrickCardCount(m_trick->id) < requirement.cards) {
+    const TrickCardProgress progress = TrickCardProgress::Of(*m_trick);
+    if (progress.cardsOwned < progress.cardsRequired) {
         if (const std::optional<std::string> location = OutOfTricksLocation(player.SelectedSport()))
             Game::Popups().OpenOutOfResources(*location);
-    } else if (player.SkillPoints() >= requirement.skillPoints) {
+    } else if (player.SkillPoints() >= progress.skillPointsRequired) {
         player.UpgradeTrick(m_trick, {});
     } else {
         Game::Popups().OpenOutOfResources("upgradeTrick");
@@ -307,11 +301,11 @@ void SpotOverviewUI::SetTrick(const Ptr<Trick>& trick, int slot) {
     Log::Info("set trick to overview");
     DestroyCard(slot);
     const TrickStyleConfig& config = StyleConfig(trick->style);
-    const auto card =
-        New<TrickCardOverviewUIA>(uia->Cards(), TrickCardOverviewParams{.m_cardIcon = config.icon,
-                                                                        .m_cardColor = config.color,
-                                                                        .m_iconColor = "FFFFFF",
-                                                                        .m_upgradeAvailable = CanUpgrade(*trick)});
+    const auto card = New<TrickCardOverviewUIA>(
+        uia->Cards(), TrickCardOverviewParams{.m_cardIcon = config.icon,
+                                              .m_cardColor = config.color,
+                                              .m_iconColor = "FFFFFF",
+                                              .m_upgradeAvailable = TrickCardProgress::Of(*trick).UpgradeAvailable()});
     // The card's own end stops it listening.
     trick->OnUpgrade.Add(card.Get(), Bind(this, &SpotOverviewUI::Update));
     m_trickCards[slot] = card;
