@@ -162,6 +162,16 @@ TEST_F(VoxelVolumeSystemTest, AGradedRampIsSmoothAcrossChunkBorders) {
         EXPECT_GT(glm::dot(hit->surfaceNormal, slopeNormal), 0.995f) << x;
     }
 
+    // The front edge is one bevel all along the slope: no cell of it sticks out in front of the others.
+    const float bevelFront = engine::GetPhysicsWorld(Ecs::World()).CastRay({0, 1, -10}, {0, 1, 0}).value().position.z;
+    int teeth = 0;
+    for (float x = -12; x <= 12; x += 0.05f) {
+        const float top = -3 + (x + 14) / 28 * 9.33f;
+        const float z = bevelFront - 0.25f;
+        teeth += engine::GetPhysicsWorld(Ecs::World()).CastRay({x, top + 1, z}, {x, top - 0.5f, z}).has_value();
+    }
+    EXPECT_EQ(teeth, 0);
+
     // Seen from the side, as the game sees it.
     engine::Camera& camera = *app.host.Graphics().MainCamera();
     camera.position = {2, 4, -26};

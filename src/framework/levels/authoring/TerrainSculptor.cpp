@@ -43,8 +43,12 @@ TerrainShape TerrainShape::Sphere(float3 center, float radius) {
 TerrainShape TerrainShape::Profile(std::vector<float2> outline, float nearZ, float farZ) {
     engine::Aabb bounds;
     for (const float2& corner : outline) bounds.Include({{corner, nearZ}, {corner, farZ}});
+    // The mesher gives every vertex the depth of its layer of cells, and reads the density across depth only to bevel
+    // the sides. So the sides are cut sharp: graded, an edge where a slope meets them would bevel in some cells and
+    // not in their neighbours, and show a row of teeth.
     return {bounds, [=, outline = std::move(outline)](float3 point) {
-                return std::max({DistanceToPolygon(outline, point), nearZ - point.z, point.z - farZ});
+                if (point.z < nearZ || point.z > farZ) return std::numeric_limits<float>::infinity();
+                return DistanceToPolygon(outline, point);
             }};
 }
 

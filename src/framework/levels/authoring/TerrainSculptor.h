@@ -10,7 +10,8 @@ namespace Tolvex {
 struct TerrainShape {
     static TerrainShape Box(float3 min, float3 max);
     static TerrainShape Sphere(float3 center, float radius);
-    /// A polygon in the xy plane, drawn out from one depth to another: the way to make ground and ramps.
+    /// A polygon in the xy plane, drawn out from one depth to another: the way to make ground and ramps. Its sides in
+    /// depth are sharp.
     static TerrainShape Profile(std::vector<float2> outline, float nearZ, float farZ);
 
     engine::Aabb bounds;
