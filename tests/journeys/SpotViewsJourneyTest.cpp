@@ -39,7 +39,7 @@ protected:
         m_host.Start();
         ASSERT_TRUE(ReachHomeTrack()) << Report();
         m_driver.Step(5);
-        m_sport = Game::PlayerData().SelectedSport();
+        m_sport = Game::SelectedSport();
     }
 
     /// A spot entity with the data that spots read.
