@@ -1,47 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/PrototypeButtonUIA.h"
 #include "game/layouts/homelevel/HomeLevelButtonUIA.h"
 #include "game/layouts/homelevel/HomeLevelEditScreens.h"
+#include "game/layouts/homelevel/HomeLevelLobbyUIA.h"
+#include "game/layouts/jams/JamOverviewWindowUIA.h"
 #include "game/layouts/levelcatalog/LevelCards.h"
+#include "game/layouts/mentors/MentorsButtonUIA.h"
 #include "game/layouts/menu/MainMenuMockups.h"
 #include "game/layouts/menu/NotificationElementUIA.h"
+#include "game/layouts/ranks/RankProgressionButtons.h"
 #include "game/layouts/ranks/SportLevelUIA.h"
+#include "game/layouts/run/ChallengeUIA.h"
+#include "game/layouts/shop/ShopButtonUIA.h"
+#include "game/layouts/sports/StartMatchButtonUIA.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/controllers/Scroller.h"
+#include "ui/elements/graphics/RawImage.h"
 #include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-template <class T>
-T& Part(UIElement element, int index = 0) {
-    return dynamic_cast<T&>(*element.GetGraphicAt(index));
-}
+using Testing::Descend;
+using Testing::Listen;
+using Testing::Part;
 
 Pravix::Text& CardName(UIAssembly& card) {
     return Part<Pravix::Text>(Descend(card.BaseElement(), {"Content", "Detail", "Name"}));
-}
-
-/// Collects the keys that reach a layout.
-std::shared_ptr<std::string> Listen(UIAssembly& layout, std::initializer_list<std::string> keys) {
-    auto heard = std::make_shared<std::string>();
-    for (const std::string& key : keys) {
-        layout.SetAction(key, [=] { *heard += key + " "; });
-    }
-    return heard;
 }
 
 TEST(LevelCards, TheLevelCardShowsItsNameAndTheHomeTrackCardOnlyKeepsIt) {
@@ -207,6 +194,76 @@ TEST(MainMenu, ShowsTheLevelGalleryAndPassesOnItsKeysUnderAHiddenTitle) {
     EXPECT_FALSE(Descend(menu->BaseElement(), {"Element 2"}).Activity());
     ui.Tap(Descend(menu->LevelGallery().BaseElement(), {"Scroller", "Content", "Build In Levels 1", "New Level Card"}));
     EXPECT_EQ(*heard, "edit_home_track ");
+}
+
+TEST(HomeLevelLobby, ItsBackButtonAndItsLabelSendTwoKeysAndItsAutofillFollowsItsParameter) {
+    Testing::UITestContext ui;
+    const auto lobby = New<HomeLevelLobbyUIA>(ui.Screen());
+    const auto heard = Listen(*lobby, {"back", "return_to_game"});
+    ui.Step(2);
+    EXPECT_EQ(lobby->BaseElementGraphics().GetColor(), Color("208AA0"));
+    EXPECT_FALSE(lobby->BaseElementGraphics().IsVisible()) << "its colour is set but not drawn";
+    EXPECT_EQ(lobby->Challenge().Parameters().m_sportLevelText, "Freerun Level");
+    EXPECT_FALSE(lobby->TricksMenuContainer().Activity());
+    EXPECT_FALSE(lobby->CommunicatorContainer().Activity());
+
+    // The label has a button of its own inside the one that sends "back"; a tap on it reaches both.
+    const UIElement back = lobby->BackButton1();
+    ui.Tap(Descend(back, {"text"}));
+    EXPECT_EQ(*heard, "return_to_game back ");
+    ui.Tap(back.ScreenCenter() - Float2(0, back.ScreenSize().y / 2 - 5));
+    EXPECT_EQ(*heard, "return_to_game back back ");
+    // The track overview bar lies over the autofill button and takes the touches there.
+    EXPECT_EQ(lobby->AutofillController().ClickActionKey(), "autofill");
+
+    EXPECT_TRUE(lobby->Autofill().Activity());
+    lobby->SetParameterAutofillVisible(false);
+    EXPECT_FALSE(lobby->Autofill().Activity());
+    lobby->SetParameterJamName("Canal Jam");
+    EXPECT_EQ(lobby->Parameters().m_jamName, "Canal Jam");
+}
+
+TEST(HomeLevelLobby, ItsBottomRowListsItsPartsFromTheRightOverTheContent) {
+    Testing::UITestContext ui;
+    const auto lobby = New<HomeLevelLobbyUIA>(ui.Screen());
+    lobby->TricksMenuContainer().SetActivity(true);
+    lobby->CommunicatorContainer().SetActivity(true);
+    ui.Step(2);
+    const UIElement content = Descend(lobby->BaseElement(), {"Lobby Parent", "Content"});
+    const UIElement bottom = Descend(content, {"Bottom"});
+    EXPECT_EQ(bottom.Rect().height, content.Rect().height) << "it takes no place in the content's layout";
+    std::vector<std::string> fromTheLeft;
+    std::vector<UIElement> parts;
+    for (UIElement part : bottom.Children()) parts.push_back(part);
+    std::ranges::sort(parts, {}, [](UIElement e) { return e.Rect().x; });
+    for (UIElement part : parts) fromTheLeft.emplace_back(part.Name());
+    EXPECT_EQ(fromTheLeft, (std::vector<std::string>{"Communicator Container", "Tricks Menu Container",
+                                                     "MiniNavi Container", "Right Side"}));
+}
+
+TEST(MainMenuFinal, PassesOnTheKeysOfItsWidgetsFromUnderItsHiddenRoot) {
+    Testing::UITestContext ui;
+    const auto menu = New<MainMenuFinalUIA>(ui.Screen());
+    const auto heard =
+        Listen(*menu, {"open_shop", "open_mentors", "open_rank_progression", "open_home_level", "start_match"});
+    ui.Step(2);
+    EXPECT_FALSE(menu->BaseElement().Visibility());
+    EXPECT_NE(dynamic_cast<Pravix::RawImage*>(menu->BaseElement().GetGraphicAt(0)), nullptr);
+    EXPECT_EQ(menu->StartMatch().Parameters().m_sportColor, Color("E16847"));
+
+    ui.Tap(menu->ShopButton().BaseElement());
+    ui.Tap(menu->Mentors().BaseElement().ScreenCenter() - Float2(0, 40));
+    ui.Tap(menu->RankProgressionButton().BaseElement().ScreenCenter() - Float2(60, 0));
+    ui.Tap(menu->PlayHomeLevel().BaseElement().ScreenCenter() + Float2(120, 0));
+    const UIElement start = menu->StartMatch().BaseElement();
+    ui.Tap(start.ScreenCenter() - Float2(start.ScreenSize().x / 2 - 20, 0));
+    EXPECT_EQ(*heard, "open_shop open_mentors open_rank_progression open_home_level start_match ");
+
+    // None of its parameters reaches an element.
+    menu->SetParameterPlayerName("Rail Rat");
+    menu->SetParameterSidebarFill(0.5f);
+    EXPECT_EQ(menu->Parameters().m_playerName, "Rail Rat");
+    EXPECT_EQ(menu->Parameters().m_sidebarFill, 0.5f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/levelcatalog/LevelBlockPanels.h"
 #include "game/layouts/levelcatalog/LevelBlockTiles.h"
 #include "game/layouts/track/TrackPieceList.h"
@@ -11,31 +12,9 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-template <class T>
-T& Part(UIElement element, int index = 0) {
-    return dynamic_cast<T&>(*element.GetGraphicAt(index));
-}
-
-/// Counts the keys that reach a layout, in order.
-std::shared_ptr<std::string> Listen(UIAssembly& layout, std::initializer_list<const char*> keys) {
-    auto heard = std::make_shared<std::string>();
-    for (const char* key : keys) {
-        layout.SetAction(key, [=] { *heard += std::string(key) + " "; });
-    }
-    return heard;
-}
+using Testing::Descend;
+using Testing::Listen;
+using Testing::Part;
 
 TEST(LevelBlockTiles, EachSendsItsKeyAndShowsWhatItsParameterSays) {
     Testing::UITestContext ui;

@@ -1,14 +1,24 @@
 #include "game/layouts/menu/MainMenuMockups.h"
 
 #include "game/layouts/common/Plates.h"
+#include "game/layouts/events/EventCards.h"
+#include "game/layouts/homelevel/HomeLevelButtonUIA.h"
+#include "game/layouts/jams/CompetitionCards.h"
 #include "game/layouts/levelcatalog/LevelCards.h"
+#include "game/layouts/mentors/MentorsButtonUIA.h"
 #include "game/layouts/menu/TopBarWidgets.h"
 #include "game/layouts/modes/PlayButtons.h"
+#include "game/layouts/modes/PlayerInfoUIA.h"
+#include "game/layouts/ranks/RankProgressionButtons.h"
+#include "game/layouts/shop/ShopButtonUIA.h"
+#include "game/layouts/sports/SportSelectionListingUIA.h"
+#include "game/layouts/sports/StartMatchButtonUIA.h"
 
 namespace Scrimlands {
 
 REGISTER_LAYOUT(MainMenuUIA);
 REGISTER_LAYOUT(MainMenu2UIA);
+REGISTER_LAYOUT(MainMenuFinalUIA);
 REGISTER_LAYOUT(MenuSkeleton);
 
 namespace {
@@ -16,6 +26,7 @@ namespace {
 constexpr char MENU_BLUE[] = "99CAE4";
 constexpr char LABEL_COLOR[] = "222222";
 constexpr char PLAIN_PRESET[] = "default";
+constexpr float HOME_LEVEL_WIDTH = 520;
 
 TextBuilder MockText(ElementBuilder element, Setting<std::string> content) {
     return HeadingText(element, content).Gradient("000000", "FFFFFF", Axle::VERTICAL);
@@ -215,6 +226,74 @@ void MainMenu2UIA::BuildBottom(ElementBuilder content) {
     auto shop = tile("Shop", "enter_shop_state", NotificationElement2);
     MenuLabel(shop.Child("Text", ContainerSize(), ContainerSize(0.5f)), "Shop", "shop");
     MenuLabel(shop.Child("Text 1", ContainerSize(), ContainerSize(0.25f)), "Get more Tricks!", "shop_copy");
+}
+
+MainMenuFinalUIA::MainMenuFinalUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto base = Base(parent, ContainerSize(), ContainerSize(), List(Axle::VERTICAL, Alignment::MAX));
+    HiddenWireframe(base, BaseElementGraphics);
+    base.Nest<SportSelectionUIA>("Sport Selection").As(SportSelection);
+    auto column = base.Child("Content Container", ContainerSize(), Pravix::Fill(), List())
+                      .Child("Content Container", Pravix::Fill(), ContainerSize(), List(Axle::VERTICAL));
+    BuildMidContent(column);
+    BuildBottom(column);
+    Initialized(base);
+}
+
+void MainMenuFinalUIA::BuildMidContent(ElementBuilder column) {
+    auto middle = column.Child("Mid Content", Pravix::Fill(), Pravix::Fill()).Padding(Lbrt(30, 20, 30, 20));
+    middle.Child("Shop Container", AspectRatio(1.3f).PivotAndAlignment(0), ContainerSize(0.25f).PivotAndAlignment(0))
+        .Nest<ShopButtonUIA>("Shop Button")
+        .As(ShopButton);
+
+    auto side = middle
+                    .Child("Right Side", ContainerSize(0.45f).MaxSize(840).PivotAndAlignment(1).IgnoreLayout(),
+                           ContainerSize().PivotAndAlignment(0).IgnoreLayout(), List(Axle::VERTICAL))
+                    .Padding(Lbrt(0, 0, 40, 160))
+                    .Child("Side Buttons", ContainerSize(), ContainerSize(), List(Axle::VERTICAL).Spacing(8))
+                    .Padding(Lbrt(0, 39, 0, 0));
+    side.Child("Top", ContainerSize(), Pravix::Fill(), List(Axle::VERTICAL, Alignment::CENTER).Spacing(8));
+    auto rows = side.Child("Bottom", ContainerSize(), Pravix::Fill(),
+                           List(Axle::VERTICAL, Alignment::CENTER).Spacing(8).ReverseOrder(true));
+    auto second = rows.Child("Row 2", ContainerSize(), ContainerSize().MaxSize(220), List().Spacing(8));
+    second.Child("Element 1", Pravix::Fill(0.5f), ContainerSize()).As(Element1);
+    second.Child("Element 2", Pravix::Fill(), ContainerSize());
+    auto first = rows.Child("Row 1", ContainerSize(), ContainerSize().MaxSize(220),
+                            List().Alignment(Alignment::CENTER).Spacing(8));
+    first.Child("Element 2", Pravix::Fill(0.5f), ContainerSize())
+        .Nest<EventsButtonUIA>("Events Button 1")
+        .As(EventsButton1);
+    first.Child("Element 1", Pravix::Fill(), ContainerSize())
+        .Nest<StartMatchButtonUIA>("Start Match", {.m_sportColor = "E16847", .m_sportImage = "sport_image_freerun"})
+        .As(StartMatch);
+
+    middle.Nest<PlayerInfoUIA>("Player Info").As(PlayerInfo);
+
+    auto compete = middle
+                       .Child("Compete", FixedSize(420).PivotAndAlignment(1), ContainerSize().MaxSize(1000),
+                              List(Axle::VERTICAL, Alignment::MAX))
+                       .Padding(Lbrt(8, 8, 0, 8));
+    FlatBorder(compete, Lbrt(8, 8, 0, 8));
+    compete.Child("Element 1", ContainerSize(), ContainerSize().MaxSize(150)).DebugDraw();
+    auto map = compete.Child("Map", ContainerSize(), Pravix::Fill());
+    map.Image("map_cali").Fill().Clipping();
+    map.Nest<JoinCompetitionUIA>("Join Competition");
+    map.Nest<OngoingCompetitionUIA>("Ongoing Competition", {.m_triangleDown = false});
+    map.Nest<HostCompetitionUIA>("Host Competition");
+}
+
+void MainMenuFinalUIA::BuildBottom(ElementBuilder column) {
+    auto bottom =
+        column.Child("Bottom", Pravix::Fill(), FixedSize(240), List().Spacing(30)).Padding(Lbrt(30, 20, 30, 20));
+    bottom.Nest<MentorsButtonUIA>("Mentors").As(Mentors);
+    // The two buttons overlap. The home level's button takes the pair's least width, which leaves room for its picture.
+    auto pair = bottom
+                    .Child("Rank Progression & Home Level", ContentSize().MinSize(HOME_LEVEL_WIDTH), ContainerSize(),
+                           List().Spacing(-60))
+                    .Padding(Lbrt(0, 20, 0, 20));
+    pair.Nest<RankProgressionButtonUIA>("Rank Progression Button").As(RankProgressionButton);
+    pair.Nest<HomeLevelButtonUIA>("Play Home Level").As(PlayHomeLevel);
+    bottom.Child("Middle Content", Pravix::Fill(), ContainerSize());
+    bottom.Nest<ShopButtonUIA>("Shop Button");
 }
 
 MenuSkeleton::MenuSkeleton(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {

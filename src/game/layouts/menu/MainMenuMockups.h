@@ -10,7 +10,15 @@ class RawImage;
 
 namespace Scrimlands {
 
+class EventsButtonUIA;
+class HomeLevelButtonUIA;
 class LevelGalleryUIA;
+class MentorsButtonUIA;
+class PlayerInfoUIA;
+class RankProgressionButtonUIA;
+class ShopButtonUIA;
+class SportSelectionUIA;
+class StartMatchButtonUIA;
 
 /// The level gallery under a title banner, which starts hidden.
 class MainMenuUIA : public LayoutAssembly {
@@ -60,6 +68,42 @@ public:
 
 private:
     void BuildBottom(ElementBuilder content);
+};
+
+struct MainMenuFinalParams {
+    std::string m_playerName = "Unknown Player";  // stored only
+    float m_playerLevelProgress = 0.58f;          // stored only
+    std::string m_playerLevel = "1";              // stored only
+    Color m_sportColor = "E16847";                // stored only
+    float m_sidebarFill = 0.05f;                  // stored only
+};
+
+/// The main menu assembled from the game's own widgets: sport selection, shop, compete, events, mentors, rank
+/// progression and the home level. It has no keys of its own.
+class MainMenuFinalUIA : public ParameterizedAssembly<MainMenuFinalParams> {
+public:
+    explicit MainMenuFinalUIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
+    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
+    void SetParameterPlayerLevel(const std::string& value) { Set(m_parameters.m_playerLevel, value); }
+    void SetParameterSportColor(Color value) { Set(m_parameters.m_sportColor, value); }
+    void SetParameterSidebarFill(float value) { Set(m_parameters.m_sidebarFill, value); }
+
+    Exposed<Pravix::RawImage> BaseElementGraphics;
+    Exposed<SportSelectionUIA> SportSelection;
+    Exposed<ShopButtonUIA> ShopButton;
+    Exposed<UIElement> Element1;
+    Exposed<EventsButtonUIA> EventsButton1;
+    Exposed<StartMatchButtonUIA> StartMatch;
+    Exposed<PlayerInfoUIA> PlayerInfo;
+    Exposed<MentorsButtonUIA> Mentors;
+    Exposed<RankProgressionButtonUIA> RankProgressionButton;
+    Exposed<HomeLevelButtonUIA> PlayHomeLevel;
+
+private:
+    void BuildMidContent(ElementBuilder column);
+    void BuildBottom(ElementBuilder column);
 };
 
 struct MenuSkeletonParams {
