@@ -312,8 +312,12 @@ void JamManager::ClaimJam(const Ptr<Jam>& jam, std::function<void(bool)> callbac
 void JamManager::FetchJams(Action callback) {
     Routes::ListJamMatches(Bind(this, [this, callback](const ListJamMatchesResponse& response) {
         for (const JamMatchResponseData& data : response.jams) {
-            // The table holds the jams of this login and those joined or hosted since; others wait for the next login.
-            if (Jam* jam = GetJam(data.matchId)) jam->UpdateData(data);
+            if (Jam* jam = GetJam(data.matchId)) {
+                jam->UpdateData(data);
+            } else {
+                // A jam of this player's that this session has not seen, such as one joined on another device.
+                AddJam(data);
+            }
         }
         UpdateNotifications();
         if (callback) callback();
