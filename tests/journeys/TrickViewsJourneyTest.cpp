@@ -127,6 +127,23 @@ TEST_F(TrickViewsJourney, CardsAndTheInfoPanelFollowAnUpgradeThatThePanelAsksFor
     EXPECT_EQ(length.m_trickLength3, clocks > 2);
     EXPECT_EQ(length.m_trickLength4, clocks > 3);
 
+    // The marks of a selection, a spot and a style match.
+    counted->SetSelected(true);
+    EXPECT_TRUE(card.Parameters().m_selected);
+    EXPECT_TRUE(card.Parameters().m_inUseIconVisible);
+    EXPECT_TRUE(card.Parameters().m_upgradeAvailableHighlight);
+    named->SetSelected(true);
+    named->SetSelected(false);
+    EXPECT_FALSE(named->UIA()->Parameters().m_upgradeAvailableHighlight);
+    counted->SetStyleMatch(false);
+    EXPECT_TRUE(card.Parameters().m_styleUnmatched);
+    counted->SetStyleMatch(true);
+    EXPECT_TRUE(card.Parameters().m_styleMatch);
+    EXPECT_FALSE(card.Parameters().m_styleUnmatched) << "never a match and a mismatch at once";
+    counted->RemoveStyleMatch();
+    EXPECT_FALSE(card.Parameters().m_styleMatch);
+    EXPECT_FALSE(card.Parameters().m_styleUnmatched);
+
     // Only the card with a callback takes the press; the other one lets it through.
     Tap(card.BaseElement());
     EXPECT_EQ(clicks, 1);
@@ -164,6 +181,18 @@ TEST_F(TrickViewsJourney, CardsAndTheInfoPanelFollowAnUpgradeThatThePanelAsksFor
     EXPECT_EQ(card.Parameters().m_trickPoints, float(TrickManager::GetTrickScore(*trick, 2)));
     EXPECT_EQ(card.Parameters().m_trickName, fmt::format("{}/{}", cardsLeft, second.cards));
     EXPECT_EQ(panel.Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 2)));
+
+    // An entry of the trick asks for the next level itself and follows the answer.
+    const auto entry = New<Scrimlands::TrickEntryUI>(trick, Stage(0.8f), nullptr, nullptr, nullptr);
+    entry->UpdateUI();
+    EXPECT_EQ(entry->UIA()->Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 2)));
+    EXPECT_EQ(entry->UIA()->CostElement().Parameters().m_icon, "reward_sp");
+    EXPECT_TRUE(entry->UIA()->CallAction("upgrade"));
+    ASSERT_TRUE(Until([&trick] { return trick->GetLevel() == 3 && !trick->IsUpgrading(); })) << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(entry->UIA()->Parameters().m_currentPower, std::to_string(TrickManager::GetTrickScore(*trick, 3)));
+    EXPECT_EQ(card.Parameters().m_level, 3);
+    entry->Destroy();
 
     EXPECT_TRUE(panel.CallAction("place"));
     EXPECT_TRUE(panel.CallAction("close"));
@@ -238,6 +267,8 @@ TEST_F(TrickViewsJourney, LockedMaxedAndPlacedTricksShowWhatTheyAre) {
     EXPECT_TRUE(placedCard.Parameters().m_inUse);
     EXPECT_EQ(placedCard.Parameters().m_spotName, "SPOT 3");
     EXPECT_EQ(placedCard.Parameters().m_placeText, "In Spot 3");
+    EXPECT_EQ(placedCard.Parameters().m_placeIcon, "remove_icon");
+    EXPECT_EQ(placed->Card()->GetSpot(), spot.Get());
     EXPECT_EQ(placed->UIA()->Parameters().m_upgradeButtonColor, Kandrel::Color("999999")) << "no cards";
     EXPECT_FALSE(placed->UIA()->ClaimFlash().Parameters().m_enabled);
     Tap(placedCard.BaseElement());
@@ -255,6 +286,12 @@ TEST_F(TrickViewsJourney, LockedMaxedAndPlacedTricksShowWhatTheyAre) {
     m_driver.Step(10);
     EXPECT_FALSE(maxed->IsUpgrading());
     EXPECT_EQ(Shortfall(), nullptr);
+
+    placed->Card()->RemoveSpot();
+    EXPECT_EQ(placed->Card()->GetSpot(), nullptr);
+    EXPECT_FALSE(placedCard.Parameters().m_inUse);
+    EXPECT_EQ(placedCard.Parameters().m_inUseOverlay, Kandrel::Color("FFFFFF"));
+    EXPECT_EQ(placedCard.Parameters().m_placeIcon, "place_icon");
 
     // Too few cards: the shop is asked for the sport's tricks.
     placed->UIA()->CallAction("upgrade");

@@ -1,13 +1,10 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/tricks/EarlierIngameCards.h"
 #include "game/layouts/tricks/EarlierTrickCards.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
-
-Image& ImageOf(UIElement element, int index = 0) {
-    return dynamic_cast<Image&>(*element.GetGraphicAt(index));
-}
 
 const std::string& TextOf(UIElement element) {
     for (Graphics* graphics : element.Graphics())
@@ -25,7 +22,7 @@ TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
     EXPECT_EQ(TextOf(old->FindElement("Trick Type")), "Dark Air");
     EXPECT_EQ(TextOf(old->FindElement("Points")), "3500");
     EXPECT_EQ(TextOf(old->FindElement("LVL Number")), "25");
-    EXPECT_FLOAT_EQ(ImageOf(old->FindElement("Progress Bar"), 1).GetFillAmount(), 0.66f);
+    EXPECT_FLOAT_EQ(Testing::Part<Image>(old->FindElement("Progress Bar"), 1).GetFillAmount(), 0.66f);
     EXPECT_FALSE(old->UpgradeNotification().Activity());
     EXPECT_FALSE(old->FindElement("In Use").Activity());
     EXPECT_EQ(old->FindElement("In Use").InheritColor(), InheritColor::OFF) << "the card's tint leaves the label";
@@ -33,7 +30,7 @@ TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
     EXPECT_EQ(TextOf(second->FindElement("Spot Number")), "Spot 0");
     EXPECT_EQ(TextOf(second->FindElement("Style Name")), "Style");
     EXPECT_EQ(TextOf(second->FindElement("LVL Number")), "1");
-    EXPECT_FLOAT_EQ(ImageOf(second->FindElement("Progress Bar"), 1).GetFillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(Testing::Part<Image>(second->FindElement("Progress Bar"), 1).GetFillAmount(), 0.5f);
     EXPECT_FALSE(second->FindElement("InUse").Activity());
 
     EXPECT_EQ(TextOf(mini->FindElement("Points")), "3500");
@@ -97,7 +94,7 @@ TEST(EarlierIngameCard, ItsHeightIsFixedAndOnePictureIsBothBackgroundAndBorder) 
     EXPECT_NEAR(card->BaseElement().Rect().width, 130, 0.01f);
     card->SetParameterCardImage("trick_card_ingame_wild");
     EXPECT_EQ(card->BaseElementGraphics().GetFrameName(), "trick_card_ingame_wild");
-    EXPECT_EQ(ImageOf(card->FindElement("Frame")).GetFrameName(), "trick_card_ingame_wild");
+    EXPECT_EQ(Testing::Part<Image>(card->FindElement("Frame")).GetFrameName(), "trick_card_ingame_wild");
     EXPECT_FALSE(card->FindElement("Multiplier").Activity());
     card->SetParameterMultiplier(true);
     EXPECT_TRUE(card->FindElement("Multiplier").Activity());
@@ -112,7 +109,7 @@ TEST(EarlierTrickCardSlot, StartsEmptyAndFillsItsFourPartsTogether) {
     EXPECT_EQ(TextOf(slot->FindElement("Score")), "0");
     ASSERT_TRUE(slot->BaseElementGraphics().GetGradient());
     EXPECT_EQ(*slot->BaseElementGraphics().GetGradient(), LinearGradient("EADFEE", "CED8E1", Axle::VERTICAL));
-    Image& neutral = ImageOf(slot->FindElement("Frame"), 1);
+    Image& neutral = Testing::Part<Image>(slot->FindElement("Frame"), 1);
     EXPECT_FALSE(neutral.GetVisibility());
 
     slot->SetParameterFilledSlot(true);

@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/tricks/EarlierIngameCards.h"
 #include "game/layouts/tricks/EditTricksVerticalUIA.h"
 #include "support/ui/UITestContext.h"
@@ -28,11 +29,11 @@ TEST(EditTricksPanel, ShowsAFilledAndAnEmptySlotAndPassesTheirPressesOn) {
     EXPECT_TRUE(panel->RightArrowGraphics().GetVisibility());
     EXPECT_TRUE(panel->LeftArrow().Activity()) << "only the picture goes";
 
-    std::vector<std::string> heard;
-    for (const char* key : {"trick_card", "back"}) panel->SetAction(key, [&heard, key] { heard.push_back(key); });
+    const auto heard = Testing::Listen(*panel, {"trick_card", "back", "challenges"});
     ui.Tap(filled->BaseElement());
     ui.Tap(panel->FindElement("Top Bar").GetChildAt(2));
-    EXPECT_EQ(heard, (std::vector<std::string>{"trick_card", "back"}));
+    ui.Tap(panel->FindElement("Challenges Container").GetChildAt(0));
+    EXPECT_EQ(*heard, "trick_card back challenges ");
 }
 
 }  // namespace

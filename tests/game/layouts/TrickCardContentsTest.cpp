@@ -68,6 +68,7 @@ TEST(ButtonTrickCards, AnUpgradeShowsItsMarksAndTheInGameCardKeepsItsPointsHidde
     for (const char* mark : {"upgrade_flash", "upgrade_arrow", "upgrade_points"})
         EXPECT_TRUE(full->FindElement(mark).Activity()) << mark;
     EXPECT_EQ(TextOf(full->FindElement("upgrade_points")).GetDefaultContent(), "+750");
+    EXPECT_TRUE(full->FindElement("upgrade_flash").GetChildAt(0).IsActive()) << "the flash sweeps";
 
     const auto ingame = Build<ZVButtonContentTrickCardIngameUIA>(ui);
     ingame->SetParameterUpgradeAvailable(true);
@@ -135,10 +136,9 @@ TEST(RewardTrickCard, ItsClaimFlashRunsOverTheEdgeAndTheScoreStaysAtTheEnd) {
 
     card->SetParameterClaim(true);
     EXPECT_TRUE(card->FindElement("claim_effect").Activity());
-    // The flash itself is built switched off, as every flash is; once on, it reaches past the card's inside.
+    // The flash sweeps as soon as its holder is on, and reaches past the card's inside.
     const UIElement sweep = card->FindElement("claim_effect").GetChildAt(0);
-    EXPECT_FALSE(sweep.Activity());
-    sweep.SetActivity(true);
+    EXPECT_TRUE(sweep.IsActive());
     ui.Step();
     const Rect flash = sweep.Rect();
     const Rect background = card->FindElement("background").Rect();

@@ -159,7 +159,8 @@ void TrickCardUI::SetLocked() {
 void TrickCardUI::SetStyleMatch(bool match) {
     if (!m_uia) return;
     m_uia->SetParameterStyleMatch(match);
-    if (!match) m_uia->SetParameterStyleUnmatched(true);
+    // A match also takes back an earlier mismatch's warning, so that the card never shows both.
+    m_uia->SetParameterStyleUnmatched(!match);
 }
 
 void TrickCardUI::RemoveStyleMatch() {

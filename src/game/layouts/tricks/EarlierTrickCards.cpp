@@ -320,7 +320,7 @@ TrickCardMini2UIA::TrickCardMini2UIA(UIElement parent, Params params) : Paramete
     base.Child("Frame").Image("default").Stretch(7).OnlyEdges().Color(Use(p.m_styleBorderColor));
 
     auto container = base.Child("Container").Padding(7);
-    container.Child("Trick Image Container")
+    container.Child("Trick Image Container", ContainerSize(), ContainerSize().PivotAndAlignment(1))
         .Padding(Lbrt(0, 0, 0, 18))
         .Child("Trick Image", ContainerSize().PivotAndAlignment(0), ContainerSize().PivotAndAlignment(1))
         .Image(Use(p.m_trickIcon))

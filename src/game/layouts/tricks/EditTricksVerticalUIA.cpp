@@ -2,6 +2,7 @@
 
 #include "game/layouts/buttons/BackButtonUIA.h"
 #include "game/layouts/common/Plates.h"
+#include "game/layouts/events/ChallengesButtonUIA.h"
 #include "game/layouts/menu/TopBarWidgets.h"
 #include "game/layouts/tokens/ResourceWidgets.h"
 #include "game/layouts/tricks/EarlierIngameCards.h"
@@ -39,9 +40,10 @@ void EditTricksVerticalUIA::BuildLobby(ElementBuilder base) {
     top.Nest<BonusProgressionUIA>("Bonus Progression");
     top.Nest<ResourceBarUIA>("Resources");
     top.Nest<BackButtonUIA>("Back Button");
-    // The challenges button goes here once its layout is built.
-    lobby.Child("Challenges Container", ContainerSize(0.4f).PivotAndAlignment(1),
-                ContainerSize().MaxSize(120).Alignment(0.85f));
+    lobby
+        .Child("Challenges Container", ContainerSize(0.4f).PivotAndAlignment(1),
+               ContainerSize().MaxSize(120).Alignment(0.85f))
+        .Nest<ChallengesButtonUIA>("Challenges Button");
     BuildBottom(lobby);
 }
 

@@ -20,6 +20,12 @@ constexpr char UPGRADE_YELLOW[] = "FFC732";
 /// The lettering leans against the band's shear, so that it stands upright when the band is sheared.
 constexpr float LETTER_SHEAR = 6;
 
+/// A flash is built switched off; these cards have no way to switch theirs on, so theirs sweep whenever the element
+/// that holds them is active.
+ClaimFlashParams SweepingFlash() {
+    return {.m_enabled = true};
+}
+
 /// The card's gradient over the whole card, less its padding.
 ElementBuilder CardBackground(ElementBuilder base, Setting<LinearGradient> gradient, const Pravix::Layout& layout) {
     auto background = base.Child("background", ContainerSize(), ContainerSize(), layout);
@@ -55,7 +61,7 @@ void BarParts(ElementBuilder bar, const Ruler& amountHorizontal, const BarSettin
     auto full = bar.Child("full", ContainerSize().PivotAndAlignment(0), Anchored().Margins(-2, 2))
                     .H(&ContainerSize::SetRatio, settings.fill);
     full.Image(CUT_RECT).Stretch(Lrtb(0, 4, 4, 4)).Color(UPGRADE_YELLOW).Rotation(Image::Rotation::CLOCKWISE_180);
-    full.Child("upgrade_flash").Active(settings.upgradeAvailable).Nest<ClaimFlashUIA>("Claim Flash");
+    full.Child("upgrade_flash").Active(settings.upgradeAvailable).Nest<ClaimFlashUIA>("Claim Flash", SweepingFlash());
     bar.Child("empty", Fill(), Anchored().Margins(-2, 2)).Image(CUT_RECT).Stretch(Lrtb(0, 4, 4, 4)).Color("C1C1C1");
     auto amount = bar.Child("amount_container", amountHorizontal, Anchored().MarginMax(4));
     amount.Text(settings.amount).Color("000000").Size(14).AutoSize().AutoSizeMax(26).Middle().Font(FontPaths::BOLD);
@@ -178,7 +184,7 @@ void Multiplier(ElementBuilder texts) {
 }  // namespace
 
 ZVButtonContentTrickCardUIA::ZVButtonContentTrickCardUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient), Pravix::Layout().Padding(2));
@@ -222,7 +228,7 @@ void ZVButtonContentTrickCardUIA::BuildTexts(ElementBuilder base) {
 }
 
 ZVButtonContentTrickCardIngameUIA::ZVButtonContentTrickCardIngameUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient),
@@ -271,11 +277,14 @@ void ZVButtonContentTrickCardIngameUIA::BuildTexts(ElementBuilder base) {
 }
 
 ZVButtonRewardContentTrickCardUIA::ZVButtonRewardContentTrickCardUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : TrickCardContentAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent);
     auto background = CardBackground(base, Use(p.m_cardBackgroundGradient), Pravix::Layout().Padding(2));
-    background.Child("claim_effect").Padding(-2).Active(Use(p.m_claim)).Nest<ClaimFlashUIA>("Claim Flash");
+    background.Child("claim_effect")
+        .Padding(-2)
+        .Active(Use(p.m_claim))
+        .Nest<ClaimFlashUIA>("Claim Flash", SweepingFlash());
     TrickPicture(background, Use(p.m_trickImage), 0.9f).Fill();
 
     auto band =

@@ -8,6 +8,38 @@ namespace Scrimlands {
 
 class ZVTextFloatingStyleUIA;
 
+/// The setters that the designed trick cards share: each card's record has these fields, stored or shown.
+template <class Record>
+class TrickCardContentAssembly : public ParameterizedAssembly<Record> {
+public:
+    void SetParameterPoints(const std::string& value) { this->Set(this->m_parameters.m_points, value); }
+    void SetParameterStyleIcon(const std::string& value) { this->Set(this->m_parameters.m_styleIcon, value); }
+    void SetParameterTrickName(const std::string& value) { this->Set(this->m_parameters.m_trickName, value); }
+    void SetParameterTrickRarity(const std::string& value) { this->Set(this->m_parameters.m_trickRarity, value); }
+    void SetParameterRarityTextColor(Color value) { this->Set(this->m_parameters.m_rarityTextColor, value); }
+    void SetParameterRarityTextVisible(bool value) { this->Set(this->m_parameters.m_rarityTextVisible, value); }
+    void SetParameterTrickType(const std::string& value) { this->Set(this->m_parameters.m_trickType, value); }
+    void SetParameterTrickLevel(float value) { this->Set(this->m_parameters.m_trickLevel, value); }
+    void SetParameterProgressBarFill(float value) { this->Set(this->m_parameters.m_progressBarFill, value); }
+    void SetParameterUpgradedPoints(const std::string& value) { this->Set(this->m_parameters.m_upgradedPoints, value); }
+    void SetParameterUpgradeAvailable(bool value) { this->Set(this->m_parameters.m_upgradeAvailable, value); }
+    void SetParameterLevelCircleColor(Color value) { this->Set(this->m_parameters.m_levelCircleColor, value); }
+    void SetParameterCardBackgroundGradient(LinearGradient value) {
+        this->Set(this->m_parameters.m_cardBackgroundGradient, value);
+    }
+    void SetParameterWildColor(Color value) { this->Set(this->m_parameters.m_wildColor, value); }
+    void SetParameterFreshColor(Color value) { this->Set(this->m_parameters.m_freshColor, value); }
+    void SetParameterFlowColor(Color value) { this->Set(this->m_parameters.m_flowColor, value); }
+    void SetParameterTrickImage(const std::string& value) { this->Set(this->m_parameters.m_trickImage, value); }
+    void SetParameterTrickImageZoom(float value) { this->Set(this->m_parameters.m_trickImageZoom, value); }
+    void SetParameterStyleIconSize(float value) { this->Set(this->m_parameters.m_styleIconSize, value); }
+    void SetParameterReverseShear(bool value) { this->Set(this->m_parameters.m_reverseShear, value); }
+    void SetParameterTricksAmount(const std::string& value) { this->Set(this->m_parameters.m_tricksAmount, value); }
+
+protected:
+    using ParameterizedAssembly<Record>::ParameterizedAssembly;
+};
+
 struct ZVButtonContentTrickCardParams {
     std::string m_points = "12 800";  // stored only
     float m_styleIconSize = 40;       // stored only
@@ -34,31 +66,9 @@ struct ZVButtonContentTrickCardParams {
 
 /// The full trick card: picture on the card's gradient, name, a band with the level, the card count towards the
 /// next upgrade and the score, and a row with rarity, type, style and multiplier.
-class ZVButtonContentTrickCardUIA : public ParameterizedAssembly<ZVButtonContentTrickCardParams> {
+class ZVButtonContentTrickCardUIA : public TrickCardContentAssembly<ZVButtonContentTrickCardParams> {
 public:
     explicit ZVButtonContentTrickCardUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterPoints(const std::string& value) { Set(m_parameters.m_points, value); }
-    void SetParameterStyleIcon(const std::string& value) { Set(m_parameters.m_styleIcon, value); }
-    void SetParameterTrickName(const std::string& value) { Set(m_parameters.m_trickName, value); }
-    void SetParameterTrickRarity(const std::string& value) { Set(m_parameters.m_trickRarity, value); }
-    void SetParameterRarityTextColor(Color value) { Set(m_parameters.m_rarityTextColor, value); }
-    void SetParameterRarityTextVisible(bool value) { Set(m_parameters.m_rarityTextVisible, value); }
-    void SetParameterTrickType(const std::string& value) { Set(m_parameters.m_trickType, value); }
-    void SetParameterTrickLevel(float value) { Set(m_parameters.m_trickLevel, value); }
-    void SetParameterProgressBarFill(float value) { Set(m_parameters.m_progressBarFill, value); }
-    void SetParameterUpgradedPoints(const std::string& value) { Set(m_parameters.m_upgradedPoints, value); }
-    void SetParameterUpgradeAvailable(bool value) { Set(m_parameters.m_upgradeAvailable, value); }
-    void SetParameterLevelCircleColor(Color value) { Set(m_parameters.m_levelCircleColor, value); }
-    void SetParameterCardBackgroundGradient(LinearGradient value) { Set(m_parameters.m_cardBackgroundGradient, value); }
-    void SetParameterWildColor(Color value) { Set(m_parameters.m_wildColor, value); }
-    void SetParameterFreshColor(Color value) { Set(m_parameters.m_freshColor, value); }
-    void SetParameterFlowColor(Color value) { Set(m_parameters.m_flowColor, value); }
-    void SetParameterTrickImage(const std::string& value) { Set(m_parameters.m_trickImage, value); }
-    void SetParameterTrickImageZoom(float value) { Set(m_parameters.m_trickImageZoom, value); }
-    void SetParameterStyleIconSize(float value) { Set(m_parameters.m_styleIconSize, value); }
-    void SetParameterReverseShear(bool value) { Set(m_parameters.m_reverseShear, value); }
-    void SetParameterTricksAmount(const std::string& value) { Set(m_parameters.m_tricksAmount, value); }
 
     Exposed<UIElement> TrickName;
     Exposed<Pravix::Text> TrickNameGraphics;
@@ -104,31 +114,10 @@ struct ZVButtonContentTrickCardIngameParams {
 
 /// The trick card of a run: the full card with its score above the level and bar, and switches for the name, the
 /// type, the level and the bar.
-class ZVButtonContentTrickCardIngameUIA : public ParameterizedAssembly<ZVButtonContentTrickCardIngameParams> {
+class ZVButtonContentTrickCardIngameUIA : public TrickCardContentAssembly<ZVButtonContentTrickCardIngameParams> {
 public:
     explicit ZVButtonContentTrickCardIngameUIA(UIElement parent = {}, Params params = {});
 
-    void SetParameterPoints(const std::string& value) { Set(m_parameters.m_points, value); }
-    void SetParameterStyleIcon(const std::string& value) { Set(m_parameters.m_styleIcon, value); }
-    void SetParameterTrickName(const std::string& value) { Set(m_parameters.m_trickName, value); }
-    void SetParameterTrickRarity(const std::string& value) { Set(m_parameters.m_trickRarity, value); }
-    void SetParameterRarityTextColor(Color value) { Set(m_parameters.m_rarityTextColor, value); }
-    void SetParameterRarityTextVisible(bool value) { Set(m_parameters.m_rarityTextVisible, value); }
-    void SetParameterTrickType(const std::string& value) { Set(m_parameters.m_trickType, value); }
-    void SetParameterTrickLevel(float value) { Set(m_parameters.m_trickLevel, value); }
-    void SetParameterProgressBarFill(float value) { Set(m_parameters.m_progressBarFill, value); }
-    void SetParameterUpgradedPoints(const std::string& value) { Set(m_parameters.m_upgradedPoints, value); }
-    void SetParameterUpgradeAvailable(bool value) { Set(m_parameters.m_upgradeAvailable, value); }
-    void SetParameterLevelCircleColor(Color value) { Set(m_parameters.m_levelCircleColor, value); }
-    void SetParameterCardBackgroundGradient(LinearGradient value) { Set(m_parameters.m_cardBackgroundGradient, value); }
-    void SetParameterWildColor(Color value) { Set(m_parameters.m_wildColor, value); }
-    void SetParameterFreshColor(Color value) { Set(m_parameters.m_freshColor, value); }
-    void SetParameterFlowColor(Color value) { Set(m_parameters.m_flowColor, value); }
-    void SetParameterTrickImage(const std::string& value) { Set(m_parameters.m_trickImage, value); }
-    void SetParameterTrickImageZoom(float value) { Set(m_parameters.m_trickImageZoom, value); }
-    void SetParameterStyleIconSize(float value) { Set(m_parameters.m_styleIconSize, value); }
-    void SetParameterReverseShear(bool value) { Set(m_parameters.m_reverseShear, value); }
-    void SetParameterTricksAmount(const std::string& value) { Set(m_parameters.m_tricksAmount, value); }
     void SetParameterTrickNameVisible(bool value) { Set(m_parameters.m_trickNameVisible, value); }
     void SetParameterTrickTypeVisible(bool value) { Set(m_parameters.m_trickTypeVisible, value); }
     void SetParameterLevelVisible(bool value) { Set(m_parameters.m_levelVisible, value); }
@@ -174,31 +163,10 @@ struct ZVButtonRewardContentTrickCardParams {
 
 /// A trick card won as a reward: the picture filling the card, the name, the rarity and score in a band, the style,
 /// and a claim flash while it waits to be claimed.
-class ZVButtonRewardContentTrickCardUIA : public ParameterizedAssembly<ZVButtonRewardContentTrickCardParams> {
+class ZVButtonRewardContentTrickCardUIA : public TrickCardContentAssembly<ZVButtonRewardContentTrickCardParams> {
 public:
     explicit ZVButtonRewardContentTrickCardUIA(UIElement parent = {}, Params params = {});
 
-    void SetParameterPoints(const std::string& value) { Set(m_parameters.m_points, value); }
-    void SetParameterStyleIcon(const std::string& value) { Set(m_parameters.m_styleIcon, value); }
-    void SetParameterTrickName(const std::string& value) { Set(m_parameters.m_trickName, value); }
-    void SetParameterTrickRarity(const std::string& value) { Set(m_parameters.m_trickRarity, value); }
-    void SetParameterRarityTextColor(Color value) { Set(m_parameters.m_rarityTextColor, value); }
-    void SetParameterRarityTextVisible(bool value) { Set(m_parameters.m_rarityTextVisible, value); }
-    void SetParameterTrickType(const std::string& value) { Set(m_parameters.m_trickType, value); }
-    void SetParameterTrickLevel(float value) { Set(m_parameters.m_trickLevel, value); }
-    void SetParameterProgressBarFill(float value) { Set(m_parameters.m_progressBarFill, value); }
-    void SetParameterUpgradedPoints(const std::string& value) { Set(m_parameters.m_upgradedPoints, value); }
-    void SetParameterUpgradeAvailable(bool value) { Set(m_parameters.m_upgradeAvailable, value); }
-    void SetParameterLevelCircleColor(Color value) { Set(m_parameters.m_levelCircleColor, value); }
-    void SetParameterCardBackgroundGradient(LinearGradient value) { Set(m_parameters.m_cardBackgroundGradient, value); }
-    void SetParameterWildColor(Color value) { Set(m_parameters.m_wildColor, value); }
-    void SetParameterFreshColor(Color value) { Set(m_parameters.m_freshColor, value); }
-    void SetParameterFlowColor(Color value) { Set(m_parameters.m_flowColor, value); }
-    void SetParameterTrickImage(const std::string& value) { Set(m_parameters.m_trickImage, value); }
-    void SetParameterTrickImageZoom(float value) { Set(m_parameters.m_trickImageZoom, value); }
-    void SetParameterStyleIconSize(float value) { Set(m_parameters.m_styleIconSize, value); }
-    void SetParameterReverseShear(bool value) { Set(m_parameters.m_reverseShear, value); }
-    void SetParameterTricksAmount(const std::string& value) { Set(m_parameters.m_tricksAmount, value); }
     void SetParameterClaim(bool value) { Set(m_parameters.m_claim, value); }
 
     Exposed<UIElement> TrickRarity;
