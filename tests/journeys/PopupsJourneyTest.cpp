@@ -17,6 +17,7 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/jams/Jam.h"
@@ -238,6 +239,14 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_TRUE(Until([&id] { return Game::MentorsManager().GetMentorData(id)->m_level == 1; })) << Report();
     m_driver.Step(5);
     EXPECT_EQ(Stored().inventory.mentors.at(id), 1);
+    // The path waits for the reward popup: it is rebuilt once the new level's rewards have been shown.
+    ASSERT_TRUE(Active<Scrimlands::RewardClaimPopup>()) << Report();
+    EXPECT_TRUE(page.Steps()[0]->IsActive());
+    ASSERT_TRUE(Until([this] {
+        Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
+        if (claim) claim->Continue();
+        return claim == nullptr;
+    })) << Report();
     ASSERT_EQ(Active<Scrimlands::MentorsPopup>(), &page);
     ASSERT_GT(page.Steps().size(), 1u);
     EXPECT_FALSE(page.Steps()[0]->IsActive());
