@@ -4,11 +4,13 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/jams/LevelCard.h"
 #include "game/layouts/mail/MailPanels.h"
 #include "game/layouts/mentors/MentorContainers.h"
+#include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/menus/jams/JamListPopup.h"
@@ -257,6 +259,11 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_FALSE(trials->RankUpUI());
     EXPECT_TRUE(trials->Steps().at(4)->IsCurrent());
     EXPECT_FALSE(trials->Steps().at(4)->IsClaimable());
+    // The play button stands under the step to ride for, once the steps have been laid out.
+    m_driver.Step(3);
+    const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
+    EXPECT_TRUE(play.Activity());
+    EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
 }
 
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
