@@ -483,6 +483,22 @@ TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
     m_driver.TapAt({640, 360});
     EXPECT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 5)) << Report();
     EXPECT_EQ(Scrimlands::FTUE::TutorialPopup(), nullptr) << "the tutorial forgets it";
+
+    // "Yes" pressed twice while the system asks: one answer, and one page on.
+    Scrimlands::FTUE::ShowPopup(step);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("TutorialPopup"); }, 10)) << Report();
+    popup = dynamic_cast<Scrimlands::TutorialPopup*>(&App::RootState().ActiveState());
+    ASSERT_TRUE(popup);
+    m_driver.Step(20);
+    popup->Proceed();
+    ASSERT_EQ(popup->AnswerButtons().size(), 2u) << Report();
+    popup->OnPositiveButtonClicked();
+    popup->OnPositiveButtonClicked();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(page(), 2);
+    EXPECT_TRUE(m_driver.IsStateActive("TutorialPopup"));
+    EXPECT_EQ(events->Count("push_notifications_allowed"), 2);
 }
 
 }  // namespace
