@@ -29,15 +29,6 @@ std::string SpotName(const Spot& spot) {
     return "Spot " + std::to_string(spot.Index() + 1);
 }
 
-std::optional<std::string> OutOfTricksLocation(Sport sport) {
-    switch (sport) {
-        case Sport::BMX: return "outOfTricksBmx";
-        case Sport::SKATE: return "outOfTricksSkate";
-        case Sport::FREERUN: return "outOfTricksFreerun";
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 // SlotUI
@@ -115,8 +106,8 @@ void SlotUI::Upgrade() {
     PlayerDataManager& player = Game::PlayerData();
     const TrickCardProgress progress = TrickCardProgress::Of(*m_trick);
     if (progress.cardsOwned < progress.cardsRequired) {
-        if (const std::optional<std::string> location = OutOfTricksLocation(player.SelectedSport()))
-            Game::Popups().OpenOutOfResources(*location);
+        const std::string_view location = OutOfTricksLocation(player.SelectedSport());
+        if (!location.empty()) Game::Popups().OpenOutOfResources(std::string(location));
     } else if (player.SkillPoints() >= progress.skillPointsRequired) {
         player.UpgradeTrick(m_trick, {});
     } else {
