@@ -3,6 +3,7 @@
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/shell/Game.h"
 
@@ -21,11 +22,13 @@ void PurchaseSuccessPopup::OnEnter() {
 void PurchaseSuccessPopup::Proceed() {
     const Ptr<Object> keepAlive(this);
     Exit();
-    // The shop has applied the grant; what is left is to show it. Without a reward popup to reveal it, it flies to
-    // the counters.
-    if (!Game::Popups().OpenRewardClaim()) {
-        if (ResourceOverlayUI* overlay = Game::ResourceOverlay())
-            overlay->GiveResources(m_addedResources.addedResourceGroups);
+    // The reward popup shows nothing until it has the grant, and then reveals it (applying it again changes nothing:
+    // it holds the whole inventory). Without a reward popup to reveal it, it flies to the counters.
+    const Ptr<RewardClaimPopup> reveal = Game::Popups().OpenRewardClaim();
+    if (reveal) {
+        Game::Popups().DeliverReward(reveal, m_addedResources);
+    } else if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) {
+        overlay->GiveResources(m_addedResources.addedResourceGroups);
     }
 }
 
