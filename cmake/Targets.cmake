@@ -32,14 +32,20 @@ function(scrimlands_program name)
     _scrimlands_fill(${name} ${ARGN})
 endfunction()
 
-# scrimlands_tests(<layer> PRELUDE <header> FOLDERS <folder>... PRIVATE <library>...): the program <layer>_tests.
+# scrimlands_tests(<layer> PRELUDE <header> FOLDERS <folder>... PRIVATE <library>... [TIMEOUT <seconds>]): the
+# program <layer>_tests. A timeout replaces the one that ctest is given, for tests that play for long.
 function(scrimlands_tests layer)
-    scrimlands_program(${layer}_tests ${ARGN})
+    cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
+    set(timeout)
+    if(arg_TIMEOUT)
+        set(timeout TIMEOUT ${arg_TIMEOUT})
+    endif()
+    scrimlands_program(${layer}_tests ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${layer}_tests PRIVATE test_main)
     target_precompile_headers(${layer}_tests PRIVATE <gtest/gtest.h>)
     target_compile_options(${layer}_tests PRIVATE -O0)  # the code under test is optimised; the tests need not be
     gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${layer})
+                         PROPERTIES LABELS ${layer} ${timeout})
 endfunction()
 
 # scrimlands_always_optimise(<folder>...): for number crunching that would make unoptimised builds crawl.

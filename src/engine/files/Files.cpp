@@ -13,6 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int error = errno) {
+    if (error == ENOSPC || error == EDQUOT) {
+        throw DiskFullError(
+            fmt::format("Could not {} {}: {}", verb, path.string(), std::generic_category().message(error)));
+    }
     throw IOError(fmt::format("Could not {} {}: {}", verb, path.string(), std::generic_category().message(error)));
 }
 

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+/// A write that found no room left on its device.
+struct DiskFullError : IOError {
+    using IOError::IOError;
+};
+
 /// Who may read a file that is written.
 enum class FileAccess { DEFAULT, OWNER_ONLY };
 

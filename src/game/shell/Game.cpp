@@ -30,6 +30,7 @@
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/DownloadedFileHandlers.h"
+#include "framework/services/files/FileOperationResult.h"
 #include "framework/services/serialization/SerializationManager.h"
 #include "framework/services/serialization/StoredComponent.h"
 #include "game/hometrack/editor/TestVehicle.h"
@@ -525,6 +526,11 @@ void Game::OnPromptConnectionError(Action retry) {
 void Game::OnPromptFatalError(const std::string& error) {
     App::PravixCore()->Inputs().Enable();
     const bool seasonChanged = error == "SEASON_CHANGED";
+    if (error == FileOperationResult::DISK_FULL) {
+        New<UI::ErrorPopup>("storage_full_title", "storage_full_body", "storage_full_restart",
+                            [] { App::Instance().Restart(); });
+        return;
+    }
     New<UI::ErrorPopup>(seasonChanged ? "season_end_error_title" : "error_title",
                         seasonChanged ? "season_end_error_body" : "error_body",
                         seasonChanged ? "season_end_error_restart" : "error_restart",

@@ -96,7 +96,7 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
             .seed = m_options.randomSeed,
             .startLevel = m_options.startLevel,
         });
-        m_serverUrl = m_backend->Url();
+        m_serverUrl = m_options.relay ? m_options.relay(m_backend->Url()) : m_backend->Url();
     }
 }
 
@@ -118,9 +118,11 @@ void GameHost::Start() {
     StringMap overrides{{std::string(DeploymentSettings::SERVER_URL), m_serverUrl}};
     if (m_backend) {
         // The local backend is also the account service and the analytics service.
-        overrides[std::string(Game::SETTING_ACCOUNT_HOST)] = m_backend->Url();
+        overrides[std::string(Game::SETTING_ACCOUNT_HOST)] = m_serverUrl;
         overrides[std::string(Game::SETTING_ACCOUNT_CLIENT_ID)] = std::string(LOCAL_ACCOUNT_CLIENT_ID);
-        overrides[std::string(Game::SETTING_ANALYTICS_CONFIG_URL)] = m_backend->AnalyticsConfigUrl();
+        std::string analytics = m_backend->AnalyticsConfigUrl();
+        analytics.replace(0, m_backend->Url().size(), m_serverUrl);
+        overrides[std::string(Game::SETTING_ANALYTICS_CONFIG_URL)] = std::move(analytics);
     }
     auto& entryPoint = m_engine->Scene().Create("Game").AddBehaviour<GameEntryPoint>();
     entryPoint.SetSettingOverrides(std::move(overrides));

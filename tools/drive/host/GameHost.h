@@ -35,6 +35,9 @@ public:
         std::optional<uint32_t> randomSeed;
         /// The level at which new accounts start in the local backend.
         int startLevel = 1;
+        /// Given the local backend's URL, the one through which the game reaches it instead, such as a test's relay
+        /// that stands between the two.
+        std::function<std::string(const std::string& backendUrl)> relay;
     };
 
     /// The log file in the player's folder, and how large it may grow before it starts again.

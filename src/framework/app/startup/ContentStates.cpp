@@ -5,6 +5,7 @@
 #include "framework/app/managers/AddressableManager.h"
 #include "framework/app/utilities/VersionUtils.h"
 #include "framework/services/downloads/FileDownload.h"
+#include "framework/services/files/FileOperationResult.h"
 #include "framework/services/files/FileUtils.h"
 #include "framework/services/http/CoreRoutes.h"
 
@@ -27,7 +28,12 @@ std::vector<FileResponseData> MissingContent() {
 
 Ptr<FileDownload> StartOrPrompt(std::vector<FileResponseData> files, State& owner, Action retry) {
     const auto download = New<FileDownload>(std::move(files));
-    download->OnFailure.Add(&owner, [retry = std::move(retry)] { App::Instance().PromptConnectionError(retry); });
+    download->OnFailure.Add(&owner, [retry = std::move(retry), weak = Weak<FileDownload>(download)] {
+        // Trying again would find no more room: the player frees some, and starts again.
+        if (weak && weak->RanOutOfSpace())
+            return App::Instance().PromptFatalError(std::string(FileOperationResult::DISK_FULL));
+        App::Instance().PromptConnectionError(retry);
+    });
     download->Start();
     return download;
 }

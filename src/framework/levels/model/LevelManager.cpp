@@ -2,6 +2,7 @@
 
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
+#include "framework/services/downloads/LocalFileVersionManager.h"
 #include "framework/services/files/FileManager.h"
 
 namespace Tolvex {
@@ -30,6 +31,14 @@ void LogMissing(std::string_view what, const std::string& levelId, const std::fi
 
 void LogUnreadable(const std::string& levelId, std::string_view cause) {
     Log::Error(TAG, fmt::format("Failed to read level {}: {}", levelId, cause));
+}
+
+/// A level's files that cannot be read are put aside, and the download that they came from is forgotten, so that the
+/// next start fetches it again.
+void SetAside(const std::string& levelId, const std::filesystem::path& path) {
+    FileManager& files = App::FileManager();
+    if (files.FileExists(path) || files.DirectoryExists(path)) files.SetAside(path);
+    if (auto* versions = App::GetManager<LocalFileVersionManager>()) versions->ForgetFilesNamed(levelId);
 }
 
 }  // namespace
@@ -61,7 +70,9 @@ bool LevelManager::ReadLevelInfo(const std::string& levelId, BaseLevelInfo& info
         LogMissing("info", levelId, path);
         return false;
     }
-    return JsonConversions::TryRead([&] { engine::ReadInto(engine::Json::Parse(*text), info); });
+    if (JsonConversions::TryRead([&] { engine::ReadInto(engine::Json::Parse(*text), info); })) return true;
+    SetAside(levelId, path);
+    return false;
 }
 
 Ptr<LevelPackage> LevelManager::GetLevelPackage(const std::string& levelId) const {
@@ -76,6 +87,7 @@ Ptr<LevelPackage> LevelManager::GetLevelPackage(const std::string& levelId) cons
         return New<LevelPackage>(levelId, path);
     } catch (const std::runtime_error& error) {
         LogUnreadable(levelId, error.what());
+        SetAside(levelId, path);
         return nullptr;
     }
 }
@@ -143,6 +155,7 @@ Ptr<LevelBase> LevelManager::Build(const Ptr<LevelPackage>& package, bool isPref
         return level;
     } catch (const FormatError& error) {
         LogUnreadable(package->Id(), error.what());
+        SetAside(package->Id(), GetLevelPackagePath(package->Id()));
         level->Destroy();
         return nullptr;
     }

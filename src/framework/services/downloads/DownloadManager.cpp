@@ -20,16 +20,16 @@ void DownloadedFileSaver::RegisterHandler(const std::string& extension, Ptr<Down
     m_handlers.emplace_back(extension, std::move(handler));
 }
 
-bool DownloadedFileSaver::SaveFile(const DownloadedFile& downloadedFile) {
+FileOperationResult DownloadedFileSaver::SaveFile(const DownloadedFile& downloadedFile) {
     const FileResponseData& file = downloadedFile.file;
     const std::string digest = HashGenerator::GenerateMD5Hash(downloadedFile.data);
-    if (const FileOperationResult result = Store(downloadedFile, digest); result.HasErrors()) {
+    if (FileOperationResult result = Store(downloadedFile, digest); result.HasErrors()) {
         Log::AppError(fmt::format("Failed to save downloaded file: {}\n{}", file.name, result.Error()));
-        return false;
+        return result;
     }
     App::LocalFileVersionManager().AddFileVersion(file.name, file.version, digest, true);
     OnFileSaved.Raise(downloadedFile);
-    return true;
+    return {};
 }
 
 FileOperationResult DownloadedFileSaver::Store(const DownloadedFile& downloadedFile, const std::string& digest) const {

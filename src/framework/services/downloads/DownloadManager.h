@@ -17,7 +17,7 @@ public:
     void RegisterDefaultHandler(Ptr<DownloadedFileHandler> handler) { m_defaultHandler = std::move(handler); }
 
     /// False, and nothing is recorded, when the name leaves the folder, the digest is wrong or the write fails.
-    bool SaveFile(const DownloadedFile& downloadedFile);
+    FileOperationResult SaveFile(const DownloadedFile& downloadedFile);
 
     Event<const DownloadedFile&> OnFileSaved;
 

@@ -59,7 +59,11 @@ void FileDownload::OnStart() {
 void FileDownload::OnRequestEnded(const FileResponseData& file, IHttpRequest& request) {
     std::erase(m_ongoingDownloads, &request);
     const ByteSpan body = request.ResponseContent();
-    if (!request.HasErrors() && App::DownloadManager().SaveFile({file, Bytes(body.begin(), body.end())})) {
+    const FileOperationResult saved = request.HasErrors()
+                                          ? FileOperationResult("The download failed.")
+                                          : App::DownloadManager().SaveFile({file, Bytes(body.begin(), body.end())});
+    m_diskFull |= saved.IsDiskFull();
+    if (!saved.HasErrors()) {
         Log::AppInfo("Downloaded file " + file.name + " successfully.");
         ++m_successCount;
         m_doneBytes += file.size;

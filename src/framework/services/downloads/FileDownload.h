@@ -18,6 +18,8 @@ public:
 
     /// It has ended, well or not: see `HasFailed`.
     bool IsComplete() const { return IsStarted() && m_ongoingDownloads.empty(); }
+    /// A file could not be stored, for want of room on the device.
+    bool RanOutOfSpace() const { return m_diskFull; }
     /// 0..1.
     float Progress() const;
     int64_t TotalBytes() const;
@@ -40,6 +42,7 @@ private:
     std::vector<Ptr<IHttpRequest>> m_ongoingDownloads;
     int m_successCount = 0;
     int m_failedCount = 0;
+    bool m_diskFull = false;
     int64_t m_doneBytes = 0;
 };
 

@@ -1,12 +1,27 @@
 #include "framework/services/downloads/LocalFileVersionManager.h"
 
+#include "engine/files/Files.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "framework/services/files/FileManager.h"
+#include "framework/services/files/Hashes.h"
 
 namespace Tolvex {
 
 constexpr std::string_view CHANNEL = "LFVM";
+
+namespace {
+
+bool IsIntact(const std::filesystem::path& file, const std::string& md5) {
+    try {
+        return EqualsIgnoreCase(HashGenerator::GenerateMD5Hash(engine::ReadFile(file)), md5);
+    } catch (const IOError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 void FileVersionsData::Serialize(engine::Archive& archive) {
     archive("fileVersions", fileVersions)("fileHashes", fileHashes)("clientVersion", clientVersion);
@@ -20,7 +35,17 @@ LocalFileVersionManager::LocalFileVersionManager(const std::filesystem::path& do
     m_data = stored.value_or(FileVersionsData{.clientVersion = App::Version()});
 
     std::string lines;
-    for (const std::string& name : files.ListFileNames(downloadsFolder)) {
+    for (const std::filesystem::path& path : files.GetFilePaths(downloadsFolder, SearchOption::AllDirectories)
+                                                 .value_or(std::vector<std::filesystem::path>())) {
+        const std::string name = path.filename().string();
+        if (name.ends_with(".corrupt")) continue;
+        // A file that a crash, a full disk or a hand has changed since it was stored is set aside, and so fetched
+        // again.
+        const auto hash = m_data.fileHashes.find(name);
+        if (hash != m_data.fileHashes.end() && !IsIntact(path, hash->second)) {
+            files.SetAside(path);
+            continue;
+        }
         m_existingFiles.insert(name);
         lines += fmt::format(" - {} Version {}\n", name, m_data.clientVersion);
     }
@@ -42,6 +67,17 @@ void LocalFileVersionManager::RemoveFile(const std::string& fileName) {
     m_data.fileHashes.erase(fileName);
     m_existingFiles.erase(fileName);
     Save();
+}
+
+void LocalFileVersionManager::ForgetFilesNamed(const std::string& stem) {
+    std::vector<std::string> names;
+    for (const auto& [name, version] : m_data.fileVersions) {
+        if (FileManager::ParseFileName(name) == stem) names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        Log::Info(CHANNEL, fmt::format("Forgetting {}, which is to be fetched again", name));
+        RemoveFile(name);
+    }
 }
 
 bool LocalFileVersionManager::IsVersionHigher(const std::string& fileName, int version) const {

@@ -27,6 +27,8 @@ public:
 
     void AddFileVersion(const std::string& fileName, int version, const std::string& md5hash, bool saveToDisk);
     void RemoveFile(const std::string& fileName);
+    /// Forgets every file whose name up to its last "." is this, so that it is fetched again.
+    void ForgetFilesNamed(const std::string& stem);
 
     /// True also when the file, or anything about it, is missing.
     bool IsVersionHigher(const std::string& fileName, int version) const;

@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::string_view CHANNEL = "FILE MANAGER";
 
-FileOperationResult SaveFailure(const fs::path& path, std::string_view cause) {
+FileOperationResult SaveFailure(const fs::path& path, std::string_view cause, bool diskFull = false) {
     const std::string error = fmt::format("Failed to write file: {}", cause);
     Log::Error(CHANNEL, fmt::format("Failed saving to disk: {}\n{}", path.string(), error));
-    return FileOperationResult(error);
+    return FileOperationResult(error, diskFull);
 }
 
 bool HasExtension(const fs::path& file, std::string_view extension) {
@@ -148,7 +148,10 @@ FileOperationResult FileManager::UnzipFile(const Path& relativeSourcePath, const
         Extract(archive, destination, overwrite);
         return {};
     } catch (const std::runtime_error& error) {
-        return SaveFailure(relativeDestination, error.what());
+        const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
+        const bool full = dynamic_cast<const engine::DiskFullError*>(&error) ||
+                          (system && system->code() == std::errc::no_space_on_device);
+        return SaveFailure(relativeDestination, error.what(), full);
     }
 }
 
@@ -194,6 +197,8 @@ FileOperationResult FileManager::SaveBytes(ByteSpan bytes, const Path& relativeP
         try {
             engine::WriteFile(*path, encrypt ? ByteSpan(encrypted) : bytes);
             return {};
+        } catch (const engine::DiskFullError& error) {
+            return SaveFailure(*path, error.what(), true);  // trying again would find no more room
         } catch (const IOError& error) {
             if (--attempts <= 0) return SaveFailure(*path, error.what());
         }
