@@ -1,0 +1,112 @@
+// A new player who does what the tutorial shows: its pages, its fingers and its runs, against the local backend.
+
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/entities/World.h"
+#include "framework/app/App.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/riders/world/WorldGrid.h"
+#include "game/runs/scoring/GameplayRun.h"
+#include "game/shell/Game.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+class TutorialJourney : public Journey {
+protected:
+    Scrimlands::Backend::Account Stored() const {
+        const std::string id = App::AccountManager().PlayerId();
+        for (const auto& account : m_host.LocalBackend()->Accounts())
+            if (account.id == id) return account;
+        ADD_FAILURE() << "no stored account " << id;
+        return {};
+    }
+
+    /// Keeps a picture of the screen when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
+            m_driver.Shot(std::filesystem::path(folder) / fmt::format("tutorial-{}.png", name));
+    }
+
+    static bool InRun() {
+        const auto* run = App::TryInstance()
+                              ? App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>()
+                              : nullptr;
+        return run && *run && (*run)->IsRunning();
+    }
+
+    /// One move of a player who follows the tutorial: the starter sport is BMX, a gift is claimed, a page is tapped
+    /// on, a run is ridden, and otherwise the button under the finger is pressed.
+    void Play() {
+        if (m_driver.IsStateActive("SportSelectionPopup")) {
+            if (!TapIfShown("sport_choose_click")) {
+                std::vector<Scrimlands::Driver::Button> cards;
+                for (const auto& button : m_driver.Buttons())
+                    if (button.key == "sport_card_click") cards.push_back(button);
+                std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+                if (!cards.empty()) m_driver.TapAt(cards.back().center);  // BMX, on the right
+            }
+        } else if (m_driver.IsStateActive("RewardClaimPopup")) {
+            if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+            m_driver.Step(40);  // past the box's opening
+        } else if (m_driver.IsStateActive("TutorialPopup")) {
+            m_driver.Step(10);
+            m_driver.TapAt({640, 360});
+        } else if (m_driver.IsStateActive("MailPopup")) {
+            if (!TapIfShown("claim")) TapIfShown("close");
+        } else if (InRun()) {
+            Picture(fmt::format("run-{}", ++m_runs));
+            const auto [outcome, score] = m_driver.Ride();
+            m_rides.push_back(fmt::format("{} {}", outcome, score));
+            m_driver.Step(60);
+            Picture(fmt::format("after-run-{}", m_runs));
+        } else if (!m_driver.FingerTargets().empty()) {
+            m_driver.Step(10);  // the finger settles on its button
+            if (!m_driver.FingerTargets().empty()) m_driver.Follow();
+        }
+        m_driver.Step(5);
+    }
+
+    int m_runs = 0;
+    std::vector<std::string> m_rides;
+};
+
+TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSecondLevel) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) == 2 && m_driver.IsStateActive("RankProgressionPopup");
+        },
+        600))
+        << Report();
+    EXPECT_EQ(Game::SelectedSport(), Sport::BMX);
+    ASSERT_FALSE(m_rides.empty());
+    EXPECT_EQ(m_rides.back().substr(0, 8), "finished") << m_rides.back();
+    EXPECT_EQ(Stored().careers[Sport::BMX].level, 2) << "the backend has the rank-up";
+    EXPECT_EQ(Stored().claimedMails, std::vector<std::string>{"welcome"}) << "the gift on the way";
+    Picture("level-2");
+
+    // The second level's trial opens on its lobby, where the level state keeps the world grid system.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup");
+        },
+        600))
+        << Report();
+    EXPECT_NE(App::World().FindSystem<Scrimlands::WorldGridSystem>(), nullptr);
+    m_driver.Step(30);
+    Picture("level-2-lobby");
+}
+
+}  // namespace
+}  // namespace Journeys
