@@ -35,12 +35,13 @@ protected:
             m_driver.Shot(std::filesystem::path(folder) / fmt::format("tutorial-{}.png", name));
     }
 
-    static bool InRun() {
-        const auto* run = App::TryInstance()
-                              ? App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>()
-                              : nullptr;
-        return run && *run && (*run)->IsRunning();
+    static Scrimlands::GameplayRun* ActiveRun() {
+        if (!App::TryInstance()) return nullptr;
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        return run ? run->Get() : nullptr;
     }
+
+    static bool InRun() { return ActiveRun() && ActiveRun()->IsRunning(); }
 
     /// One move of a player who follows the tutorial: the starter sport is BMX, a gift is claimed, a page is tapped
     /// on, a run is ridden, and otherwise the button under the finger is pressed.
@@ -61,7 +62,7 @@ protected:
             m_driver.TapAt({640, 360});
         } else if (m_driver.IsStateActive("MailPopup")) {
             if (!TapIfShown("claim")) TapIfShown("close");
-        } else if (InRun()) {
+        } else if (InRun() && m_ride) {
             Picture(fmt::format("run-{}", ++m_runs));
             const auto [outcome, score] = m_driver.Ride();
             m_rides.push_back(fmt::format("{} {}", outcome, score));
@@ -74,6 +75,7 @@ protected:
         m_driver.Step(5);
     }
 
+    bool m_ride = true;
     int m_runs = 0;
     std::vector<std::string> m_rides;
 };
@@ -106,6 +108,47 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSeco
     EXPECT_NE(App::World().FindSystem<Scrimlands::WorldGridSystem>(), nullptr);
     m_driver.Step(30);
     Picture("level-2-lobby");
+}
+
+TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return InRun() && m_driver.FindButton("pause").has_value();
+        },
+        600))
+        << Report();
+    m_driver.Step(60);
+
+    m_driver.Tap("pause");
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+    const int ticks = ActiveRun()->RunTicks();
+    m_driver.Step(60);
+    EXPECT_EQ(ActiveRun()->RunTicks(), ticks) << "a paused run stands still";
+    EXPECT_TRUE(m_driver.FindButton("restart")) << Report();
+    Picture("paused");
+
+    // A tap beside the buttons resumes the run where it stood.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsRunning(); }, 5)) << Report();
+    m_driver.Step(30);
+    EXPECT_GT(ActiveRun()->RunTicks(), ticks);
+
+    // Ride again starts over from the first tick.
+    m_driver.Tap("pause");
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+    m_driver.Tap("restart");
+    ASSERT_TRUE(
+        m_driver.RunUntil([] { return ActiveRun() && ActiveRun()->IsRunning() && ActiveRun()->RunTicks() < 30; }, 30))
+        << Report();
+    EXPECT_EQ(ActiveRun()->Score(), 0);
+
+    const auto [outcome, score] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_GT(score, 0);
 }
 
 }  // namespace
