@@ -75,6 +75,29 @@ protected:
         m_driver.Step(5);
     }
 
+    /// Plays until the lobby is shown and stays so, with the tutorial's pages that open over it read.
+    bool ReachLobby(const std::function<bool()>& inLobby) {
+        for (int settled = 0; settled < 2; ++settled) {
+            const bool reached = m_driver.RunUntil(
+                [&] {
+                    if (!inLobby()) Play();
+                    return inLobby();
+                },
+                600);
+            if (!reached) return false;
+            m_driver.Step(30);
+        }
+        return inLobby();
+    }
+
+    void RestartAndReachHomeTrack() {
+        const Game* game = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(m_driver.RunUntil([&] { return Game::TryInstance() && Game::TryInstance() != game; }, 60))
+            << Report();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+    }
+
     bool m_ride = true;
     int m_runs = 0;
     std::vector<std::string> m_rides;
@@ -149,6 +172,50 @@ TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GT(score, 0);
+}
+
+/// The names of the lobby's track pieces, from left to right.
+std::vector<std::string> PieceNames(const Scrimlands::Driver& driver) {
+    std::vector<Scrimlands::Driver::Button> pieces;
+    for (const auto& button : driver.Buttons())
+        if (button.key == "select_block") pieces.push_back(button);
+    std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.center.x; });
+    std::vector<std::string> names;
+    for (const auto& piece : pieces) names.push_back(piece.text);
+    return names;
+}
+
+TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    // Pieces won in trials, for the shuffle to choose among.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        for (const char* piece : {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail", "bmx_lifeguard_gap"})
+            account.inventory.trackPieces.push_back(piece);
+    });
+    RestartAndReachHomeTrack();
+    const auto inLobby = [this] {
+        return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup") &&
+               m_driver.FindButton("action_randomise_blocks").has_value();
+    };
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    const std::vector<std::string> before = PieceNames(m_driver);
+    ASSERT_EQ(before.size(), 5u) << Report();
+    EXPECT_FALSE(Stored().homeTrack) << "nothing changed yet";
+
+    m_driver.Tap("action_randomise_blocks");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return PieceNames(m_driver) != before; }, 30)) << Report();
+    const std::vector<std::string> shuffled = PieceNames(m_driver);
+    Picture("shuffled");
+    // The run takes the changed track, which is saved on the way.
+    m_driver.Tap("action_go");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return Stored().homeTrack.has_value(); }, 60)) << Report();
+    EXPECT_GE(Stored().homeTrack->blocks.size(), shuffled.size()) << "every lane's pieces";
+
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    EXPECT_EQ(PieceNames(m_driver), shuffled) << Report();
 }
 
 }  // namespace
