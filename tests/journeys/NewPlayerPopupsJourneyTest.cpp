@@ -381,6 +381,7 @@ TEST_F(NewPlayerPopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
     m_driver.TapAt(discord->center);
     m_driver.Step(5);
     EXPECT_TRUE(shown()) << "the link leaves the notice open";
+    EXPECT_EQ(m_host.Engine().Outside().Local().links.CountCalls("OpenUrl(\"https://"), 2) << "the community's page";
     m_driver.Tap("back");
     EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
 }
