@@ -11,18 +11,6 @@ namespace {
 constexpr std::string_view VERSION = "1.0.0";
 
 /// Reads "WxH".
-std::optional<engine::int2> ParseSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    char separator = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x') {
-        return std::nullopt;
-    }
-    if (width < 64 || height < 64 || width > 8192 || height > 8192) return std::nullopt;
-    return engine::int2{width, height};
-}
-
 /// Keeps what the sound and graphics libraries print away from the terminal, which shows only the game's own errors.
 /// Answers where those go.
 FILE* QuietenLibraries() {
@@ -67,7 +55,7 @@ int main(int argc, char** argv) {
     }
 
     if (!size.empty()) {
-        const std::optional<engine::int2> parsed = ParseSize(size);
+        const std::optional<engine::int2> parsed = Scrimlands::GameHost::SizeNamed(size);
         if (!parsed) {
             fmt::print(stderr, "scrimlands: --size takes WIDTHxHEIGHT, such as 1280x720, not \"{}\"\n", size);
             return 2;

@@ -435,6 +435,7 @@ TEST_F(NewPlayerPopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
     m_driver.TapAt(discord->center);
     m_driver.Step(5);
     EXPECT_TRUE(shown()) << "the link leaves the notice open";
+    EXPECT_EQ(m_host.Engine().Outside().Local().links.CountCalls("OpenUrl(\"https://"), 2) << "the community's page";
     m_driver.Tap("back");
     EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
 }
@@ -471,11 +472,8 @@ TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
     m_driver.Step(5);
     EXPECT_EQ(page(), 1);
     Picture("tutorial-push");
-    // The popup's frame holds the pointer behind its answers, which the driver's cover check takes for a cover; the
-    // answer that the page turns on below is what shows that the press reached "no".
-    const auto no = m_driver.FindButton("no");
-    ASSERT_TRUE(no) << Report();
-    m_driver.TapAt(no->center);
+    // The popup's frame holds the pointer behind its answers, and takes nothing from them.
+    m_driver.Tap("no");
     ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
     EXPECT_TRUE(popup->AnswerButtons().empty());
     EXPECT_EQ(events->Count("push_notifications_allowed"), 1);

@@ -16,14 +16,20 @@
 #include "framework/app/states/StateManager.h"
 #include "framework/app/ui/UIManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/riders/IPlayer.h"
+#include "game/riders/PlayerExtensions.h"
+#include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/shell/Game.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/PointerReceiver.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/core/runtime/Updatable.h"
 #include "ui/elements/controllers/Button.h"
 #include "ui/elements/graphics/UIRoot.h"
+#include "ui/elements/skeletal/SpineSkeleton.h"
 #include "ui/elements/text/Text.h"
 #include "ui/elements/tree/UIRect.h"
 
@@ -130,6 +136,85 @@ double ParseNumber(const std::string& text, std::string_view what) {
     throw DriveError(fmt::format("{} must be a number, not \"{}\"", what, text));
 }
 
+/// The tutorial's pointing finger is drawn by this skeleton.
+constexpr std::string_view FINGER_ASSET = "TutorialFinger/";
+
+bool IsFinger(UIElement element) {
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics);
+        if (skeleton && skeleton->GetAssetName().starts_with(FINGER_ASSET)) return true;
+    }
+    return false;
+}
+
+/// Rides a run by the autopilot's policy, through the keys that a player presses: the game reads the keyboard in
+/// every step, so a control held in any other way would be let go again at once. A player hops on flat ground to do
+/// tricks, so the pilot also takes off a few times, `HOP_SPACING` metres apart, where no spot lies near: a lane of
+/// flat pieces scores too.
+class DrivePilot : public Object {
+public:
+    static constexpr float HOP_SPACING = 12;
+    /// A hop's release starts a trick too, which lands in time only now and then: a run risks one.
+    static constexpr int HOPS = 1;
+
+    DrivePilot(engine::Engine& engine, Ptr<GameplayRun> run, const LaneControl& lane)
+        : m_engine(engine), m_run(std::move(run)) {
+        for (const Ptr<Spot>& spot : lane.AllSpots()) m_obstacles.push_back({spot->Type(), spot->Position().x});
+        const float start = m_run->Course().start.x;
+        const float end = m_run->Course().end.x;
+        int hops = 0;
+        for (float hop = start + HOP_SPACING; hop < end - HOP_SPACING && hops < HOPS; hop += HOP_SPACING) {
+            const auto near = [hop](const PilotView::Obstacle& obstacle) {
+                return std::abs(obstacle.x - hop) < HOP_SPACING / 2;
+            };
+            if (std::ranges::none_of(m_obstacles, near)) {
+                m_obstacles.push_back({SpotType::AIR, hop - AutopilotPolicy::AIR_TAKE_OFF_PAST});
+                ++hops;
+            }
+        }
+        std::ranges::stable_sort(m_obstacles, {}, &PilotView::Obstacle::x);
+        m_loop = New<Pravix::UpdateLoop>("DrivePilot", Bind(this, &DrivePilot::Step));
+    }
+
+    void Stop() {
+        if (Pravix::UpdateLoop* loop = m_loop.Get()) loop->Destroy();
+        m_loop = nullptr;
+        Hold(false, false);
+        m_run = nullptr;
+    }
+
+    bool IsDestroyed() const override { return !m_run; }
+
+private:
+    void Step() {
+        if (!m_run || !m_run->IsRunning() || !m_run->Player()) return;
+        const bool inAir = m_run->IsOnAir();
+        m_stepsInState = inAir == m_wasInAir ? m_stepsInState + 1 : 0;
+        m_wasInAir = inAir;
+        const PilotView view{PlayerExtensions::GetPosition(*m_run->Player()).x, inAir, m_stepsInState,
+                             m_run->IsFinished() || m_run->Failed(), m_obstacles};
+        const PilotControls controls = m_policy.Decide(view);
+        Hold(controls.action, controls.tilt < 0);
+    }
+
+    void Hold(bool action, bool leanBack) {
+        if (action != m_action) m_engine.Input().Inject(engine::KeyEvent{Key::SPACE, action});
+        if (leanBack != m_leanBack) m_engine.Input().Inject(engine::KeyEvent{Key::A, leanBack});
+        m_action = action;
+        m_leanBack = leanBack;
+    }
+
+    engine::Engine& m_engine;
+    Ptr<GameplayRun> m_run;
+    AutopilotPolicy m_policy;
+    std::vector<PilotView::Obstacle> m_obstacles;
+    Weak<Pravix::UpdateLoop> m_loop;
+    bool m_wasInAir = false;
+    int m_stepsInState = 0;
+    bool m_action = false;
+    bool m_leanBack = false;
+};
+
 }  // namespace
 
 Driver::Driver(GameHost& host, std::ostream& out) : m_host(host), m_out(out) {}
@@ -172,6 +257,9 @@ void Driver::Execute(std::string_view line) {
             if (rest.empty()) throw DriveError("tap takes what to press, or X and Y");
             Tap(rest);
         }
+    } else if (command == "follow") {
+        need(0);
+        Follow();
     } else if (command == "drag") {
         need(4);
         Drag({ParseNumber(words[0], "X"), ParseNumber(words[1], "Y")},
@@ -250,6 +338,22 @@ std::vector<Driver::Button> Driver::Buttons() const {
     return buttons;
 }
 
+std::vector<Driver::Button> Driver::FingerTargets() const {
+    std::vector<Button> targets;
+    const std::vector<Button> buttons = Buttons();
+    VisitAll([&](UIElement element) {
+        if (!IsFinger(element)) return;
+        for (UIElement around = element.Parent(); around && !around.IsDestroyed(); around = around.Parent()) {
+            const auto pressed = std::ranges::find(buttons, around, &Button::element);
+            if (pressed != buttons.end()) {
+                targets.push_back(*pressed);
+                return;
+            }
+        }
+    });
+    return targets;
+}
+
 std::optional<Driver::Button> Driver::FindButton(std::string_view what) const {
     const std::vector<Button> buttons = Buttons();
     // The last of several is the one drawn in front, such as the close button of the popup on top.
@@ -270,6 +374,9 @@ std::string Driver::Dump() const {
         dump +=
             fmt::format("button: key={} name={} text=\"{}\" at {:.0f} {:.0f}\n", button.key.empty() ? "-" : button.key,
                         button.name, button.text, button.center.x, button.center.y);
+    }
+    for (const Button& finger : FingerTargets()) {
+        dump += fmt::format("finger: on key={} text=\"{}\"\n", finger.key.empty() ? "-" : finger.key, finger.text);
     }
     return dump;
 }
@@ -305,6 +412,16 @@ UIElement Driver::TapAt(engine::float2 position) {
 Pravix::PointerConsume Driver::Press(engine::float2 position) {
     Send({engine::MouseMoveEvent{position}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
     return PressTaker();
+}
+
+void Driver::Follow() {
+    const std::vector<Button> targets = FingerTargets();
+    if (targets.empty()) throw DriveError("no tutorial finger points at a button");
+    const Button& target = targets.back();
+    const Pravix::PointerConsume taker = Press(target.center);
+    const bool reached = Reaches(taker, target.element);
+    Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
+    if (!reached) throw DriveError(fmt::format("the finger's button is covered by \"{}\"", taker.element.Name()));
 }
 
 void Driver::Drag(engine::float2 from, engine::float2 to) {
@@ -361,8 +478,9 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
     // The autopilot rides the lane of the selected sport as a player who wants to reach the end with a score.
     HomeTrackManager& track = Game::HomeTrackManager();
     if (!track.HasTrackControl()) throw DriveError("the run has no track to ride");
-    const Ptr<Autopilot> pilot = New<Autopilot>(*App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
-                                                track.TrackControl().Lane(Game::SelectedSport()));
+    const Ptr<DrivePilot> pilot =
+        New<DrivePilot>(m_host.Engine(), *App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
+                        track.TrackControl().Lane(Game::SelectedSport()));
     std::string outcome;
     const bool ended = RunUntil(
         [&] {

@@ -17,13 +17,14 @@ public:
 ///
 ///     dump                     the active state, the visible texts and the buttons that can be pressed
 ///     tap WHAT | tap X Y       press a visible button by action key, element name or text; or a point
+///     follow                   press the button that the tutorial's finger points at
 ///     drag X Y X Y             drag the pointer from one point to another
 ///     key NAME down|up         press or release a key, such as D or SPACE
 ///     type TEXT                type into the focused field
 ///     step N                   run N frames
 ///     wait STATE_ID            run until that state is active
 ///     skip SECONDS             move the game's and the backend's clocks on
-///     ride                     ride until the run ends; prints its outcome and score
+///     ride                     ride until the run ends, hopping for tricks on flat ground; prints outcome and score
 ///     shot FILE.png            save a picture of the screen
 ///
 /// Points are pixels from the lower left corner of the screen. A tap on a button that something else covers, such as
@@ -54,6 +55,7 @@ public:
     void Tap(const std::string& what);
     /// Returns the element that took the press: the front one under the point that holds the pointer, if any.
     Pravix::UIElement TapAt(engine::float2 position);
+    void Follow();
     void Drag(engine::float2 from, engine::float2 to);
     void Key(const std::string& name, bool down);
     void Type(const std::string& text);
@@ -70,6 +72,8 @@ public:
     bool IsStateActive(std::string_view stateId) const;
     std::vector<std::string> VisibleTexts() const;
     std::vector<Button> Buttons() const;
+    /// The buttons that a tutorial finger points at now.
+    std::vector<Button> FingerTargets() const;
     /// The button that answers to a key, name or text; none when nothing visible does.
     std::optional<Button> FindButton(std::string_view what) const;
 

@@ -74,6 +74,18 @@ std::optional<std::string> GameHost::PlatformNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<engine::int2> GameHost::SizeNamed(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x') {
+        return std::nullopt;
+    }
+    if (width < 64 || height < 64 || width > 8192 || height > 8192) return std::nullopt;
+    return engine::int2{width, height};
+}
+
 GameHost::GameHost(Options options) : m_options(std::move(options)) {
     engine::EngineOptions engineOptions;
     engineOptions.windowed = m_options.windowed;

@@ -61,6 +61,8 @@ public:
 
     /// The options' platform names: "linux", "android" and "ios", in any case, or the engine's own names.
     static std::optional<std::string> PlatformNamed(std::string_view name);
+    /// A screen size written WIDTHxHEIGHT, each from 64 to 8192 pixels.
+    static std::optional<engine::int2> SizeNamed(const std::string& text);
 
 private:
     void OpenLog();

@@ -12,14 +12,16 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     std::string platform = "linux";
     std::string script;
+    std::string size;
 
     CLI::App app(
         "Plays Scrimlands without a window, one command a line. Commands: dump, tap WHAT, tap X Y, "
-        "drag X Y X Y, key NAME down|up, type TEXT, step N, wait STATE_ID, skip SECONDS, ride, shot FILE.png.");
+        "follow, drag X Y X Y, key NAME down|up, type TEXT, step N, wait STATE_ID, skip SECONDS, ride, shot FILE.png.");
     app.add_option("--data-dir", dataFolder, "Where the player's files are kept")->type_name("DIR");
     app.add_option("--server", options.serverUrl, "The backend to play against, in place of the built-in one")
         ->type_name("URL");
     app.add_option("--platform", platform, "The platform to behave as: linux, android or ios")->type_name("NAME");
+    app.add_option("--size", size, "The size of the screen in pixels, such as 1920x1080")->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Copy the log to the terminal");
     app.add_option("script", script, "The commands; standard input when there is none")->type_name("SCRIPT");
     try {
@@ -37,6 +39,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.platform = *platformName;
+    if (!size.empty()) {
+        const std::optional<engine::int2> parsed = Scrimlands::GameHost::SizeNamed(size);
+        if (!parsed) {
+            fmt::print(stderr, "scrimlands-drive: --size takes WIDTHxHEIGHT, such as 1280x720, not \"{}\"\n", size);
+            return 2;
+        }
+        options.size = *parsed;
+    }
     options.dataFolder = dataFolder;
 
     std::ifstream file;

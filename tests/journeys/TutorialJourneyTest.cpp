@@ -1,0 +1,222 @@
+// A new player who does what the tutorial shows: its pages, its fingers and its runs, against the local backend.
+
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/entities/World.h"
+#include "framework/app/App.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/riders/world/WorldGrid.h"
+#include "game/runs/scoring/GameplayRun.h"
+#include "game/shell/Game.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+class TutorialJourney : public Journey {
+protected:
+    Scrimlands::Backend::Account Stored() const {
+        const std::string id = App::AccountManager().PlayerId();
+        for (const auto& account : m_host.LocalBackend()->Accounts())
+            if (account.id == id) return account;
+        ADD_FAILURE() << "no stored account " << id;
+        return {};
+    }
+
+    /// Keeps a picture of the screen when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
+            m_driver.Shot(std::filesystem::path(folder) / fmt::format("tutorial-{}.png", name));
+    }
+
+    static Scrimlands::GameplayRun* ActiveRun() {
+        if (!App::TryInstance()) return nullptr;
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        return run ? run->Get() : nullptr;
+    }
+
+    static bool InRun() { return ActiveRun() && ActiveRun()->IsRunning(); }
+
+    /// One move of a player who follows the tutorial: the starter sport is BMX, a gift is claimed, a page is tapped
+    /// on, a run is ridden, and otherwise the button under the finger is pressed.
+    void Play() {
+        if (m_driver.IsStateActive("SportSelectionPopup")) {
+            if (!TapIfShown("sport_choose_click")) {
+                std::vector<Scrimlands::Driver::Button> cards;
+                for (const auto& button : m_driver.Buttons())
+                    if (button.key == "sport_card_click") cards.push_back(button);
+                std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+                if (!cards.empty()) m_driver.TapAt(cards.back().center);  // BMX, on the right
+            }
+        } else if (m_driver.IsStateActive("RewardClaimPopup")) {
+            if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+            m_driver.Step(40);  // past the box's opening
+        } else if (m_driver.IsStateActive("TutorialPopup")) {
+            m_driver.Step(10);
+            m_driver.TapAt({640, 360});
+        } else if (m_driver.IsStateActive("MailPopup")) {
+            if (!TapIfShown("claim")) TapIfShown("close");
+        } else if (InRun() && m_ride) {
+            Picture(fmt::format("run-{}", ++m_runs));
+            const auto [outcome, score] = m_driver.Ride();
+            m_rides.push_back(fmt::format("{} {}", outcome, score));
+            m_driver.Step(60);
+            Picture(fmt::format("after-run-{}", m_runs));
+        } else if (!m_driver.FingerTargets().empty()) {
+            m_driver.Step(10);  // the finger settles on its button
+            if (!m_driver.FingerTargets().empty()) m_driver.Follow();
+        }
+        m_driver.Step(5);
+    }
+
+    /// Plays until the lobby is shown and stays so, with the tutorial's pages that open over it read.
+    bool ReachLobby(const std::function<bool()>& inLobby) {
+        for (int settled = 0; settled < 2; ++settled) {
+            const bool reached = m_driver.RunUntil(
+                [&] {
+                    if (!inLobby()) Play();
+                    return inLobby();
+                },
+                600);
+            if (!reached) return false;
+            m_driver.Step(30);
+        }
+        return inLobby();
+    }
+
+    void RestartAndReachHomeTrack() {
+        const Game* game = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(m_driver.RunUntil([&] { return Game::TryInstance() && Game::TryInstance() != game; }, 60))
+            << Report();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+    }
+
+    bool m_ride = true;
+    int m_runs = 0;
+    std::vector<std::string> m_rides;
+};
+
+TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSecondLevel) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) == 2 && m_driver.IsStateActive("RankProgressionPopup");
+        },
+        600))
+        << Report();
+    EXPECT_EQ(Game::SelectedSport(), Sport::BMX);
+    ASSERT_FALSE(m_rides.empty());
+    EXPECT_EQ(m_rides.back().substr(0, 8), "finished") << m_rides.back();
+    EXPECT_EQ(Stored().careers[Sport::BMX].level, 2) << "the backend has the rank-up";
+    EXPECT_EQ(Stored().claimedMails, std::vector<std::string>{"welcome"}) << "the gift on the way";
+    Picture("level-2");
+
+    // The second level's trial opens on its lobby, where the level state keeps the world grid system.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup");
+        },
+        600))
+        << Report();
+    EXPECT_NE(App::World().FindSystem<Scrimlands::WorldGridSystem>(), nullptr);
+    m_driver.Step(30);
+    Picture("level-2-lobby");
+}
+
+TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return InRun() && m_driver.FindButton("pause").has_value();
+        },
+        600))
+        << Report();
+    m_driver.Step(60);
+
+    m_driver.Tap("pause");
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+    const int ticks = ActiveRun()->RunTicks();
+    m_driver.Step(60);
+    EXPECT_EQ(ActiveRun()->RunTicks(), ticks) << "a paused run stands still";
+    EXPECT_TRUE(m_driver.FindButton("restart")) << Report();
+    Picture("paused");
+
+    // A tap beside the buttons resumes the run where it stood.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsRunning(); }, 5)) << Report();
+    m_driver.Step(30);
+    EXPECT_GT(ActiveRun()->RunTicks(), ticks);
+
+    // Ride again starts over from the first tick.
+    m_driver.Tap("pause");
+    ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+    m_driver.Tap("restart");
+    ASSERT_TRUE(
+        m_driver.RunUntil([] { return ActiveRun() && ActiveRun()->IsRunning() && ActiveRun()->RunTicks() < 30; }, 30))
+        << Report();
+    EXPECT_EQ(ActiveRun()->Score(), 0);
+
+    const auto [outcome, score] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_GT(score, 0);
+}
+
+/// The names of the lobby's track pieces, from left to right.
+std::vector<std::string> PieceNames(const Scrimlands::Driver& driver) {
+    std::vector<Scrimlands::Driver::Button> pieces;
+    for (const auto& button : driver.Buttons())
+        if (button.key == "select_block") pieces.push_back(button);
+    std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.center.x; });
+    std::vector<std::string> names;
+    for (const auto& piece : pieces) names.push_back(piece.text);
+    return names;
+}
+
+TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    // Pieces won in trials, for the shuffle to choose among.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        for (const char* piece : {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail", "bmx_lifeguard_gap"})
+            account.inventory.trackPieces.push_back(piece);
+    });
+    RestartAndReachHomeTrack();
+    const auto inLobby = [this] {
+        return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup") &&
+               m_driver.FindButton("action_randomise_blocks").has_value();
+    };
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    const std::vector<std::string> before = PieceNames(m_driver);
+    ASSERT_EQ(before.size(), 5u) << Report();
+    EXPECT_FALSE(Stored().homeTrack) << "nothing changed yet";
+
+    m_driver.Tap("action_randomise_blocks");
+    ASSERT_TRUE(m_driver.RunUntil([&] { return PieceNames(m_driver) != before; }, 30)) << Report();
+    const std::vector<std::string> shuffled = PieceNames(m_driver);
+    Picture("shuffled");
+    // The run takes the changed track, which is saved on the way.
+    m_driver.Tap("action_go");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return Stored().homeTrack.has_value(); }, 60)) << Report();
+    EXPECT_GE(Stored().homeTrack->blocks.size(), shuffled.size()) << "every lane's pieces";
+
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    EXPECT_EQ(PieceNames(m_driver), shuffled) << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
