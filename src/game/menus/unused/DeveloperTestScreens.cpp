@@ -215,7 +215,8 @@ void TestMentorUnlock::BuildSample(ZVPopupBaseUIA& _frame) {
             ->ZVTextHeader()
             .SetParameterTextString("INFO");
     }
-    // The last card is the chosen one.
+    // The last card is the selected one, which shows its choose button.
+    cards.back()->SetParameterSelected(true);
     ZVButtonBaseUIA& choose = cards.back()->ZVButtonBase2();
     choose.SetParameterButtonAction("choose");
     New<ZVButtonContentTextUIA>(choose.ContentContainer())->ZVTextHeader().SetParameterTextLocaId("choose");
