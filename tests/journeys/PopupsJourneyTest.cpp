@@ -241,6 +241,7 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     ASSERT_EQ(trials->Steps().size(), 5u);
     EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
+    EXPECT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank";
 
     // Level 10: the next rank, and the question is not asked again.
     trials = claimFifth(10);
@@ -264,6 +265,7 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
+    EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
 }
 
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {

@@ -252,6 +252,8 @@ void RankProgressionPopup::updateContent() {
     ZVContainerRankProgressionUIA& container = *m_container;
     ShowRank(container.ZVContainerRankHeader().ZVContentRank(), rank);
     ShowRank(container.ZVContentRank(), rank + 1);
+    // The top rank has none after it to show.
+    container.ZVContentRank().BaseElement().SetActivity(rank < Game::SportManager().MaxRank());
     ShowSport(container.ZVContainerRankHeader().ZVElementSportHeader(), sport);
     New<RankStatsUI>(container.ZVContainerRankHeader().RankStatsContainer(), sport, rank);
 
