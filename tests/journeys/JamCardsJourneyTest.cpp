@@ -6,12 +6,15 @@
 #include "framework/services/accounts/AccountManager.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/CompetitionCards.h"
+#include "game/layouts/popups/DefaultOutOfResourcesPopupUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/timers/TimerUIA.h"
 #include "game/menus/jams/JamButtonUI.h"
 #include "game/menus/jams/JamListPopup.h"
+#include "game/menus/jams/JamPopup.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/popups/ZvPopupState.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -33,15 +36,20 @@ using Tolvex::App;
 class JamCardsJourney : public Journey {
 protected:
     static constexpr int JAM_LEVEL = 13;
+    /// Frames without a popup after which the menu has opened all that it opens by itself.
+    static constexpr int QUIET_FRAMES = 300;
 
     void SetUp() override {
         m_host.Start();
         ASSERT_TRUE(ReachHomeTrack()) << Report();
         m_sport = Game::SelectedSport();
         const Sport sport = m_sport;
-        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
-            a.careers[sport].level = JAM_LEVEL;
-        });
+        EditAndRestart([sport](Scrimlands::Backend::Account& a) { a.careers[sport].level = JAM_LEVEL; });
+    }
+
+    /// Changes the stored account, then starts the game again so that it logs in with the change.
+    void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
         const Game* before = Game::TryInstance();
         App::Instance().Restart();
         ASSERT_TRUE(Until([before] {
@@ -84,8 +92,11 @@ protected:
                 reached = m_driver.TapAt({center.x, center.y});
                 // Its press may close what it was on at once.
                 if (!reached) return true;
+                // The element, something in it, or something around it that takes the pointer for it.
                 for (Pravix::UIElement at = reached; at; at = at.Parent())
                     if (at == element) return true;
+                for (Pravix::UIElement at = element; at; at = at.Parent())
+                    if (at == reached) return true;
                 return false;
             },
             10);
@@ -161,6 +172,42 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     EXPECT_EQ(afterJoin.jamIds, (std::vector<std::string>{hosted.MatchId(), joined.MatchId()}));
     EXPECT_EQ(afterJoin.inventory.energy.amount, before.inventory.energy.amount - joinPrice);
     EXPECT_EQ(afterJoin.inventory.premiumTickets, afterHost.inventory.premiumTickets);
+}
+
+TEST_F(JamCardsJourney, WithoutTicketsTheJoinCardOffersGemsAndTheBackendTakesThem) {
+    EditAndRestart([](Scrimlands::Backend::Account& a) { a.inventory.energy.amount = 0; });
+    ASSERT_EQ(Game::PlayerData().Tickets(), 0);
+    // Without tickets the menu offers some, once its black screen has gone; put those offers away first.
+    int quietFrames = 0;
+    ASSERT_TRUE(Until([this, &quietFrames] {
+        const bool shown = Active<Scrimlands::ZvPopupState>() != nullptr;
+        if (shown) {
+            // An offer goes with the top bar's back button, a granted purchase with its own.
+            TapIfShown("yes_button") || TapIfShown("close") || TapIfShown("back");
+        }
+        quietFrames = shown ? 0 : quietFrames + 1;
+        return quietFrames > QUIET_FRAMES;
+    })) << Report();
+    const int gems = Stored().inventory.gems;
+    const Ptr<Scrimlands::JoinCompetitionUIA> joinCard = ShowCard<Scrimlands::JoinCompetitionUIA>();
+    const Ptr<Scrimlands::JamButtonUI> joinButton =
+        New<Scrimlands::JamButtonUI>(joinCard, 1, nullptr, nullptr, nullptr, Kandrel::Weak<Tolvex::State>());
+    m_driver.Step(2);
+    ASSERT_TRUE(Press(joinCard->BaseElement())) << Report();
+    ASSERT_TRUE(joinButton->Shortfall()) << Report();
+    const int price = Game::JamManager().GetJamJoinPrice(m_sport);
+    const int cost = Scrimlands::TicketShortfallGems(price, 0, Game::JamManager().GetTicketGemCost());
+    ASSERT_GT(cost, 0);
+    ASSERT_LE(cost, gems);
+
+    // The notice's second button agrees to the gems.
+    ASSERT_TRUE(joinButton->Shortfall()->UIA()->CallAction("Button2Pressed"));
+    ASSERT_TRUE(Until([this] { return JamAt(m_sport, 1) != nullptr; })) << Report();
+    m_driver.Step(5);
+    const auto account = Stored();
+    EXPECT_EQ(account.jamIds.size(), 1u);
+    EXPECT_EQ(account.inventory.gems, gems - cost);
+    EXPECT_EQ(account.inventory.energy.amount, 0);
 }
 
 TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIntoTheClaimCard) {

@@ -31,6 +31,9 @@
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonManager.h"
+#include "game/meta/seasons/SeasonProgressionPopups.h"
+#include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
@@ -404,6 +407,33 @@ TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmpt
     Game::Popups().OpenOutOfResources("nowhere");
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
+}
+
+TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 1'000'000; });
+    Game::Popups().OpenSeasonProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    const Scrimlands::SeasonManager& manager = Game::SeasonManager();
+    ASSERT_GT(manager.MilestoneCount(), 0);
+    EXPECT_EQ(season.Steps().size(), size_t(manager.MilestoneCount()));
+    // Every milestone is reached: the bar runs to the end of the row.
+    EXPECT_FLOAT_EQ(season.BarPosition(), 1);
+
+    Scrimlands::SeasonRewardEntryUI* first = nullptr;
+    for (const auto& entry : season.RewardEntries())
+        if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE && !first) first = entry.Get();
+    ASSERT_NE(first, nullptr);
+    const int milestone = first->Milestone();
+    ASSERT_TRUE(first->UIA()->CallAction("claim"));
+    ASSERT_TRUE(Until([this, milestone] {
+        const auto claimed = Stored().claimedMilestones["seasonTrack.free"];
+        return std::ranges::find(claimed, milestone) != claimed.end();
+    })) << Report();
+    ASSERT_TRUE(Until([&manager, milestone] {
+        const auto* reward = manager.GetReward(Scrimlands::SeasonManager::BRANCH_FREE, milestone);
+        return reward && reward->state == Scrimlands::ProgressionReward::ClaimState::CLAIMED;
+    })) << Report();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ std::optional<T> BlendChannel(const std::optional<T>& from, const std::optional<
 
 Pose PoseBinding::Sample(SceneObject& root, AnimationClip& clip, float time) {
     const std::vector<std::optional<size_t>>& bones = BonesOfTracks(root, clip);
-    Pose pose(m_bones.size());
+    // In the room of the pose applied before the last, since an animation samples one in every frame.
+    Pose pose = std::move(m_spare);
+    pose.assign(m_bones.size(), BonePose{});
     for (size_t i = 0; i < bones.size(); ++i) {
         if (!bones[i]) continue;
         const ClipTrack& track = clip.Tracks()[i];
@@ -59,7 +61,7 @@ void PoseBinding::Apply(Pose pose) {
         if (now.rotation || before.rotation) object->SetLocalRotation(now.rotation.value_or(bone.restRotation));
         if (now.scale || before.scale) object->SetLocalScale(now.scale.value_or(bone.restScale));
     }
-    m_applied = std::move(pose);
+    m_spare = std::exchange(m_applied, std::move(pose));
 }
 
 const std::vector<std::optional<size_t>>& PoseBinding::BonesOfTracks(SceneObject& root, AnimationClip& clip) {

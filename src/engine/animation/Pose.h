@@ -44,6 +44,8 @@ private:
     std::vector<Bone> m_bones;
     std::unordered_map<Ptr<AnimationClip>, std::vector<std::optional<size_t>>> m_bonesOfTracks;
     Pose m_applied;
+    /// The pose applied before, whose room the next sample takes.
+    Pose m_spare;
 };
 
 }  // namespace engine

@@ -86,10 +86,13 @@ void Audio::SetSuspended(bool suspended) {
 void Audio::Update(float seconds) {
     m_unloadedBanks.clear();
     Mix(seconds);
-    // Over a copy, since a listener may play another sound.
-    for (const Ptr<SoundInstance>& instance : std::vector(m_instances)) {
-        if (!std::exchange(instance->m_stopUnreported, false)) continue;
-        RunGuarded("a sound's stop callback", [&] { instance->OnStopped.Raise(*instance); });
+    // Over a copy, since a listener may play another sound. In most frames none has stopped, and nothing is copied.
+    const auto unreported = [](const Ptr<SoundInstance>& instance) { return instance->m_stopUnreported; };
+    if (std::ranges::any_of(m_instances, unreported)) {
+        for (const Ptr<SoundInstance>& instance : std::vector(m_instances)) {
+            if (!std::exchange(instance->m_stopUnreported, false)) continue;
+            RunGuarded("a sound's stop callback", [&] { instance->OnStopped.Raise(*instance); });
+        }
     }
     std::erase_if(m_instances, [](const Ptr<SoundInstance>& instance) {
         return instance->m_released && instance->State() == PlaybackState::STOPPED && !instance->m_stopUnreported;
@@ -100,9 +103,11 @@ void Audio::Mix(float seconds) {
     AudioDevice* device = m_device && m_device->IsConnected() ? m_device.get() : nullptr;
     for (const Ptr<SoundInstance>& instance : m_instances) {
         SoundInstance::Destination destination{device, 1, m_suspended};
-        const std::string route = BusKey(instance->m_event.bus);
+        auto route = m_routes.find(instance->m_event.bus);
+        if (route == m_routes.end())
+            route = m_routes.emplace(instance->m_event.bus, BusKey(instance->m_event.bus)).first;
         for (const auto& [key, bus] : m_buses) {
-            if (!route.starts_with(key)) continue;
+            if (!route->second.starts_with(key)) continue;
             destination.volume *= std::max(0.0f, bus.volume);
             destination.paused |= bus.paused;
         }

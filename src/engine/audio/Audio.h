@@ -64,6 +64,8 @@ private:
     std::map<std::string, Playable, std::less<>> m_events;
     std::map<std::string, SoundBus> m_buses;
     std::vector<Ptr<SoundInstance>> m_instances;
+    /// The key of each bus path that a sound has been routed to, which a mix needs in every frame.
+    std::map<std::string, std::string, std::less<>> m_routes;
     uint64_t m_lastId = 0;
     bool m_suspended = false;
 };

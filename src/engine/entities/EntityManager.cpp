@@ -220,33 +220,82 @@ void EntityManager::LeaveParent(Entity child) {
 }
 
 Entity EntityManager::SingletonEntity(const ComponentType& type) {
-    const std::vector<Entity> owners = EntityQuery(*this, {&type}).Entities();
-    return owners.size() == 1 ? owners.front() : Entity();
+    const EntityQuery query(*this, {&type});
+    Entity found;
+    for (const Entity entity : Owners(type)) {
+        if (!query.Matches(entity)) continue;
+        if (found) return Entity();
+        found = entity;
+    }
+    return found;
 }
 
 std::span<const Entity> EntityManager::Owners(const ComponentType& type) const {
     return type.index < m_pools.size() ? m_pools[type.index].owners : std::span<const Entity>();
 }
 
-EntityQuery::EntityQuery(EntityManager& entities, std::vector<const ComponentType*> required)
-    : m_entities(&entities), m_required(std::move(required)) {
+namespace {
+
+/// The vectors that snapshots of queries have given back, with their room.
+std::vector<std::vector<Entity>>& SnapshotPool() {
+    thread_local std::vector<std::vector<Entity>> pool;
+    return pool;
+}
+
+}  // namespace
+
+void EntityQuery::Types::Add(const ComponentType* type) {
+    if (m_more.empty() && m_count < INLINE) {
+        m_inline[m_count++] = type;
+        return;
+    }
+    if (m_more.empty()) m_more.assign(m_inline.begin(), m_inline.begin() + m_count);
+    m_more.push_back(type);
+}
+
+void EntityQuery::Types::Erase(const ComponentType* type) {
+    if (!m_more.empty()) {
+        std::erase(m_more, type);
+        return;
+    }
+    const auto kept = std::remove(m_inline.begin(), m_inline.begin() + m_count, type);
+    m_count = kept - m_inline.begin();
+}
+
+EntityQuery::Snapshot::Snapshot(const EntityQuery& query) {
+    std::vector<std::vector<Entity>>& pool = SnapshotPool();
+    if (!pool.empty()) {
+        m_entities = std::move(pool.back());
+        pool.pop_back();
+    }
+    query.CollectMatches(m_entities);
+}
+
+EntityQuery::Snapshot::~Snapshot() {
+    m_entities.clear();
+    SnapshotPool().push_back(std::move(m_entities));
+}
+
+EntityQuery::EntityQuery(EntityManager& entities, std::initializer_list<const ComponentType*> required)
+    : m_entities(&entities), m_required(required) {
     for (const ComponentType* skipped : {&TypeOf<Template>(), &TypeOf<Disabled>(), &TypeOf<Destroyed>()}) {
-        if (std::ranges::find(m_required, skipped) == m_required.end()) m_excluded.push_back(skipped);
+        if (std::ranges::find(m_required, skipped) == m_required.end()) m_excluded.Add(skipped);
     }
 }
 
 EntityQuery& EntityQuery::IncludeTemplates() {
-    std::erase(m_excluded, &TypeOf<Template>());
+    m_excluded.Erase(&TypeOf<Template>());
     return *this;
 }
 
 EntityQuery& EntityQuery::IncludeDisabled() {
-    std::erase(m_excluded, &TypeOf<Disabled>());
+    m_excluded.Erase(&TypeOf<Disabled>());
     return *this;
 }
 
 std::span<const Entity> EntityQuery::Candidates() const {
-    std::span<const Entity> fewest = m_entities->Owners(*m_required.at(0));
+    if (m_required.All().empty()) throw std::out_of_range("A query names no component type");
+    std::span<const Entity> fewest = m_entities->Owners(*m_required.All()[0]);
     for (const ComponentType* type : m_required) {
         if (const auto owners = m_entities->Owners(*type); owners.size() < fewest.size()) fewest = owners;
     }
@@ -265,10 +314,14 @@ bool EntityQuery::Matches(Entity entity) const {
 
 std::vector<Entity> EntityQuery::Entities() const {
     std::vector<Entity> matches;
+    CollectMatches(matches);
+    return matches;
+}
+
+void EntityQuery::CollectMatches(std::vector<Entity>& matches) const {
     for (const Entity entity : Candidates()) {
         if (Matches(entity)) matches.push_back(entity);
     }
-    return matches;
 }
 
 size_t EntityQuery::Count() const {

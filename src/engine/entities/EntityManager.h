@@ -137,11 +137,11 @@ private:
 class EntityQuery {
 public:
     /// `required` names at least one type.
-    EntityQuery(EntityManager& entities, std::vector<const ComponentType*> required);
+    EntityQuery(EntityManager& entities, std::initializer_list<const ComponentType*> required);
 
     template <class... Components>
     EntityQuery& Without() {
-        (m_excluded.push_back(&TypeOf<Components>()), ...);
+        (m_excluded.Add(&TypeOf<Components>()), ...);
         return *this;
     }
 
@@ -167,12 +167,53 @@ public:
     /// entities that begin to match meanwhile are not visited, nor are those that cease to.
     template <class Visitor>
     void ForEach(Visitor visit) const {
-        for (const Entity entity : Entities()) {
+        const Snapshot matches(*this);
+        for (const Entity entity : matches.Entities()) {
             if (Matches(entity)) Call(visit, &Visitor::operator(), entity);
         }
     }
 
 private:
+    /// A few component types, held within the query unless there are many.
+    class Types {
+    public:
+        Types() = default;
+        Types(std::initializer_list<const ComponentType*> types) {
+            for (const ComponentType* type : types) Add(type);
+        }
+
+        void Add(const ComponentType* type);
+        void Erase(const ComponentType* type);
+        std::span<const ComponentType* const> All() const {
+            return m_more.empty() ? std::span<const ComponentType* const>(m_inline.data(), m_count) : m_more;
+        }
+        const ComponentType* const* begin() const { return All().data(); }
+        const ComponentType* const* end() const { return All().data() + All().size(); }
+
+    private:
+        static constexpr size_t INLINE = 6;
+        std::array<const ComponentType*, INLINE> m_inline{};
+        size_t m_count = 0;
+        std::vector<const ComponentType*> m_more;
+    };
+
+    /// The matches of a query when it was taken, in a vector lent by a pool that keeps its room: passes over the
+    /// world run every frame, and may nest.
+    class Snapshot {
+    public:
+        explicit Snapshot(const EntityQuery& query);
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot();
+
+        const std::vector<Entity>& Entities() const { return m_entities; }
+
+    private:
+        std::vector<Entity> m_entities;
+    };
+
+    void CollectMatches(std::vector<Entity>& matches) const;
+
     template <class Visitor, class... Components>
     void Call(const Visitor& visit, void (Visitor::*)(Entity, Components&...) const, Entity entity) const {
         visit(entity, m_entities->Get<std::remove_const_t<Components>>(entity)...);
@@ -181,8 +222,8 @@ private:
     std::span<const Entity> Candidates() const;
 
     EntityManager* m_entities;
-    std::vector<const ComponentType*> m_required;
-    std::vector<const ComponentType*> m_excluded;
+    Types m_required;
+    Types m_excluded;
     std::vector<std::function<bool(Entity)>> m_filters;
 };
 

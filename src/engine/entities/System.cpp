@@ -76,7 +76,13 @@ void SystemGroup::OnUpdate() {
 }
 
 void SystemGroup::UpdateSystems() {
-    for (const Ptr<System>& system : Systems()) system->Update();
+    // Collected first: a system may add or remove others.
+    std::vector<Ptr<System>> systems = std::move(m_passSystems);
+    systems.clear();
+    for (const Member& member : m_members) systems.push_back(member.system);
+    for (const Ptr<System>& system : systems) system->Update();
+    systems.clear();
+    m_passSystems = std::move(systems);
 }
 
 }  // namespace engine

@@ -123,6 +123,8 @@ private:
 
     std::vector<Member> m_members;
     std::shared_ptr<RateManager> m_rateManager;
+    /// The systems of the pass under way, kept with its room from pass to pass.
+    std::vector<Ptr<System>> m_passSystems;
 };
 
 }  // namespace engine

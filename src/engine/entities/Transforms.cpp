@@ -30,10 +30,9 @@ quaternion LocalToWorld::Rotation() const {
 
 void LocalToWorldSystem::OnUpdate() {
     EntityManager& entities = Entities();
-    for (const Entity root : entities.Query<LocalToWorld>().Without<Parent>().Entities()) UpdateTree(root, {});
-    for (const Entity root : entities.Query<DynamicBuffer<Child>>().Without<Parent, LocalToWorld>().Entities()) {
-        UpdateTree(root, {});
-    }
+    const auto updateTree = [this](Entity root) { UpdateTree(root, {}); };
+    entities.Query<LocalToWorld>().Without<Parent>().ForEach(updateTree);
+    entities.Query<DynamicBuffer<Child>>().Without<Parent, LocalToWorld>().ForEach(updateTree);
 }
 
 void LocalToWorldSystem::UpdateTree(Entity entity, const float4x4& parentToWorld) {

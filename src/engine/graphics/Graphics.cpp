@@ -96,6 +96,18 @@ size_t Graphics::PendingPassCount() const {
     return m_passes->PendingCount();
 }
 
+uint64_t Graphics::SubmittedDraws() const {
+    return m_passes->SubmittedDraws();
+}
+
+uint64_t Graphics::SubmittedTriangles() const {
+    return m_passes->SubmittedTriangles();
+}
+
+void Graphics::StartDevice() {
+    m_passes->RequireDevice();
+}
+
 void Graphics::Clear(RenderTexture& target, float4 color) {
     RenderPass pass = PassInto(target);
     pass.clear = color;

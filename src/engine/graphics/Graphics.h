@@ -50,6 +50,11 @@ public:
     bool HasDevice() const;
     /// How many recorded passes wait for it.
     size_t PendingPassCount() const;
+    /// The draws and their triangles sent so far, whether a device ran them or not: a frame's are the difference.
+    uint64_t SubmittedDraws() const;
+    uint64_t SubmittedTriangles() const;
+    /// Starts OpenGL now, as the first read-back would. Throws `IOError` when there is no OpenGL ES 3.
+    void StartDevice();
 
     // Called by the engine and by cameras.
     void Register(Camera& camera);

@@ -51,14 +51,22 @@ void Scene::Draw(DrawList& drawList) {
 }
 
 void Scene::ForEachRunning(std::string_view stage, const std::function<void(Behaviour&)>& call) {
-    // Collected first: a behaviour may create, move and destroy objects.
-    std::vector<Ptr<Behaviour>> behaviours;
-    for (const SceneObject* object : m_root->Tree(false)) {
+    // Collected first: a behaviour may create, move and destroy objects. A pass started from within a behaviour
+    // collects into vectors of its own.
+    std::vector<SceneObject*> objects = std::move(m_passObjects);
+    std::vector<Ptr<Behaviour>> behaviours = std::move(m_passBehaviours);
+    objects.clear();
+    behaviours.clear();
+    m_root->CollectTree(objects, false);
+    for (const SceneObject* object : objects) {
         behaviours.insert(behaviours.end(), object->Behaviours().begin(), object->Behaviours().end());
     }
     for (const Ptr<Behaviour>& behaviour : behaviours) {
         if (behaviour->IsActiveAndEnabled()) RunGuarded(stage, [&] { call(*behaviour); });
     }
+    behaviours.clear();
+    m_passObjects = std::move(objects);
+    m_passBehaviours = std::move(behaviours);
 }
 
 }  // namespace engine

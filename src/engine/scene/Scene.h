@@ -37,6 +37,9 @@ private:
 
     /// Its children are the roots, which do not see it as their parent.
     Ptr<SceneObject> m_root;
+    // What a pass over the behaviours collects, kept with their room from pass to pass.
+    std::vector<SceneObject*> m_passObjects;
+    std::vector<Ptr<Behaviour>> m_passBehaviours;
 };
 
 }  // namespace engine

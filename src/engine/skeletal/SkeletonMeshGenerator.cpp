@@ -52,7 +52,11 @@ bool SkeletonMeshGenerator::Build(const Skeleton& skeleton) {
     m_uvs.clear();
     m_colors.clear();
 
-    Polygon polygon, clip, scratch;
+    Polygon& polygon = m_polygon;
+    Polygon& clip = m_clip;
+    Polygon& scratch = m_scratch;
+    polygon.clear();
+    clip.clear();
     for (const Slot& slot : skeleton.Slots()) {
         if (!slot.attachment) continue;
         PlaceQuad(slot.attachment->clips ? clip : polygon, skeleton.Bones()[slot.data->bone], *slot.attachment);

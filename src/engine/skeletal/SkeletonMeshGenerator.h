@@ -28,6 +28,10 @@ private:
     std::vector<VertexColor> m_colors;
     std::vector<int> m_indices;
     std::vector<int> m_previousIndices;
+    // The corners that a build works on, kept with their room: a skeleton is built anew in every frame it moves.
+    std::vector<float4> m_polygon;
+    std::vector<float4> m_clip;
+    std::vector<float4> m_scratch;
 };
 
 }  // namespace engine

@@ -116,7 +116,10 @@ void GameplayRiderRun::Fail() {
 }
 
 void GameplayRiderRun::CompleteCombo() {
-    Run().CompleteCombo();
+    // A combo still open at the finish stays out of the score, which the finish has stored: a landing past the line
+    // adds nothing.
+    GameplayRun& run = Run();
+    if (!run.IsFinished()) run.CompleteCombo();
 }
 
 void GameplayRiderRun::Finish() {

@@ -21,6 +21,10 @@ class PlayerInputSystem : public engine::System {
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    /// Which of its keys hold their controls.
+    std::array<bool, 5> m_held{};
 };
 
 }  // namespace Scrimlands

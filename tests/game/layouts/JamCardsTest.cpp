@@ -1,4 +1,6 @@
 #include "game/layouts/jams/CompetitionCards.h"
+#include "game/layouts/jams/JamPopupUIA.h"
+#include "game/layouts/jams/JamsContainerUIA.h"
 #include "game/layouts/timers/TimerUIA.h"
 #include "game/layouts/tokens/CostElementUIA.h"
 #include "support/ui/UITestContext.h"
@@ -92,6 +94,34 @@ TEST(CompetitionCards, AClaimCardSendsItsKeyFromTheBarAndNotFromTheDisc) {
     for (const char* name : {"Fill L", "Fill R"})
         EXPECT_EQ(ImageOf(claim->FindElement(name)).GetColor(), Color("00FF00")) << name;
     EXPECT_EQ(ImageOf(claim->FindElement("Filler").GetChildAt(0)).GetColor(), Color("00FF00"));
+}
+
+TEST(JamPanel, ItsCardsSendNoKeyUntilGivenOneAndThenTheKeyGivenLast) {
+    Testing::UITestContext ui;
+    const auto frame = New<JamPopupUIA>(ui.Screen());
+    const auto panel = New<JamsContainerUIA>(frame->Container());
+    Heard heard;
+    heard.Listen(*frame, {"back"});
+    heard.Listen(*panel, {"join_jam", "host_jam", "join_bmx_jam"});
+    ui.Step();
+    EXPECT_EQ(panel->Parameters().m_sportName, "Freerun");
+    ui.Tap(panel->JoinNewJam());
+    ui.Tap(panel->StartNewJam());
+    EXPECT_TRUE(heard.keys.empty());
+
+    panel->SetParameterJoinJamActionKey("join_jam");
+    panel->SetParameterHostJamActionKey("host_jam");
+    ui.Tap(panel->JoinNewJam());
+    ui.Tap(panel->StartNewJam());
+    panel->SetParameterJoinJamActionKey("join_bmx_jam");
+    ui.Tap(panel->JoinNewJam());
+    ui.Tap(frame->FindElement("Top Bar").GetChildAt(0));
+    EXPECT_EQ(heard.keys, (std::vector<std::string>{"join_jam", "host_jam", "join_bmx_jam", "back"}));
+
+    // The frame only keeps what it is given.
+    frame->SetParameterTicketAmount("1/5");
+    EXPECT_EQ(frame->Parameters().m_ticketAmount, "1/5");
+    EXPECT_FALSE(frame->BaseElement().Visibility());
 }
 
 }  // namespace

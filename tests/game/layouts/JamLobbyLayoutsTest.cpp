@@ -1,3 +1,4 @@
+#include "game/layouts/jams/JamLobbyUIA.h"
 #include "game/layouts/jams/JamMatchCards.h"
 #include "game/layouts/jams/JamOverviewWindowUIA.h"
 #include "support/ui/UITestContext.h"
@@ -22,6 +23,25 @@ TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     EXPECT_EQ(heard, std::vector<std::string>{"open_leagues"});
     EXPECT_EQ(dynamic_cast<Button&>(*window->FindElement("League Button").GetControllerAt(0)).ClickActionKey(),
               "leagues");
+}
+
+TEST(JamLobbyLayouts, TheLobbyKeepsTheJamsNameToItselfAndHidesOnlyItsAutofill) {
+    Testing::UITestContext ui;
+    const auto lobby = New<JamLobbyUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_EQ(lobby->JamOverviewWindow().Parameters().m_jamWindowHeader, "FINAL RESULTS");
+    lobby->SetParameterJamName("Wren's Jam");
+    lobby->SetParameterLevelAuthor("Wren");
+    lobby->SetParameterHeader(true);
+    EXPECT_EQ(lobby->JamOverviewWindow().Parameters().m_jamName, "--");
+    EXPECT_FALSE(lobby->JamOverviewWindow().FinalResults().Activity());
+
+    EXPECT_TRUE(lobby->Autofill().Activity());
+    EXPECT_EQ(lobby->AutofillController().ClickActionKey(), "autofill");
+    lobby->SetParameterAutofillVisible(false);
+    EXPECT_FALSE(lobby->Autofill().Activity());
+    EXPECT_EQ(lobby->BackButtonController().ClickActionKey(), "back");
+    EXPECT_FALSE(lobby->CommunicatorContainer().Activity());
 }
 
 TEST(JamLobbyLayouts, TheTableHasNoMaximumWidthUntilGivenOne) {

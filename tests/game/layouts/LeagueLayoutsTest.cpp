@@ -5,6 +5,7 @@
 #include "game/layouts/leagues/LeaguePath.h"
 #include "game/layouts/offers/OfferCards.h"
 #include "game/layouts/sports/SportSelectors.h"
+#include "game/layouts/sports/SportsLeaderboardUIA.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -140,6 +141,19 @@ TEST(SportSelector, MarksATabThroughItsParametersAndStartsWithBmxSelected) {
     ui.Tap(tab.BaseElement());
     EXPECT_EQ(*renamed, 1);
     EXPECT_EQ(*bmx, 1);
+}
+
+TEST(SportsLeaderboard, DrawsNoPanelColourAndPassesTheTabsKeysUp) {
+    Testing::UITestContext ui;
+    const auto panel = New<SportsLeaderboardUIA>(ui.Screen(), SportsLeaderboardParams{});
+    const auto skate = Count(*panel, "select_skate");
+    ui.Step();
+    EXPECT_FALSE(ImageOf(panel->FindElement("Container")).GetVisibility());
+    panel->SetParameterSportColor("A96BC8");
+    EXPECT_EQ(ImageOf(panel->FindElement("Divider")).GetColor(), Color("A96BC8"));
+    EXPECT_EQ(ImageOf(panel->FindElement("Divider"), 1).GetColor(), Color("000000"));
+    ui.Tap(panel->SportSelectorContainer().SkateSelectorButton().BaseElement());
+    EXPECT_EQ(*skate, 1);
 }
 
 }  // namespace

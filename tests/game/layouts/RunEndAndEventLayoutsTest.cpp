@@ -2,9 +2,11 @@
 
 #include "game/layouts/events/ChallengeListings.h"
 #include "game/layouts/events/EventCards.h"
+#include "game/layouts/jams/Leaderboards.h"
 #include "game/layouts/run/ChallengeUIA.h"
 #include "game/layouts/run/CommunicatorUIA.h"
 #include "game/layouts/run/RunEndScreens.h"
+#include "game/layouts/run/ScoreUIA.h"
 #include "game/layouts/run/StartRunButtonUIA.h"
 #include "support/ui/UITestContext.h"
 
@@ -29,6 +31,24 @@ TEST(Bailed, PassesTheKeysOfItsOwnButtonsAndOfItsNestedOnesToItsListener) {
     // A tap on the text is a tap on the back button below it too.
     EXPECT_EQ(heard, (std::vector<std::string>{"return_to_game", "back", "restart", "skip_timer"}));
     EXPECT_EQ(screen->StartButton().Parameters().m_text, "Restart");
+}
+
+TEST(Victory, KeepsItsLineHiddenWhateverItSaysAndSharesTheBailScreensColumn) {
+    Testing::UITestContext ui;
+    const auto screen = New<VictoryUIA>(ui.Screen());
+    int restarts = 0;
+    screen->SetAction("restart", [&restarts] { ++restarts; });
+    ui.Step();
+    const UIElement copy = screen->FindElement("Copy");
+    EXPECT_FALSE(copy.Activity());
+    screen->SetParameterVictoryText("Well ridden");
+    EXPECT_FALSE(copy.Activity());
+    EXPECT_EQ(copy.Graphics().Find<Pravix::Text>()->GetDefaultContent(), "Well ridden");
+    EXPECT_TRUE(screen->Score().Parameters().m_challengeVisible);
+    EXPECT_TRUE(screen->Leaderboard().BaseElement());
+    EXPECT_EQ(screen->BackButton().GraphicCount(), 0) << "the victory's back button has no plate";
+    screen->StartButton().CallAction("restart");
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST(Communicator, FoldsOutItsEmojisAndTurnsItsArrow) {

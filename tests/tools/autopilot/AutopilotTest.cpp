@@ -19,7 +19,7 @@ std::vector<int> Releases(AutopilotPolicy& policy, PilotView view, const std::fu
 TEST(AutopilotTest, HoldsForSpeedAndLetsGoAtEachTakeOff) {
     AutopilotPolicy policy;
     PilotView view;
-    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3.05f}, {SpotType::VAULT, 6.05f}, {SpotType::GRIND, 11.05f}};
+    view.obstacles = {{SpotType::AIR, -5}, {SpotType::AIR, 3.05f}, {SpotType::VAULT, 6.05f}, {SpotType::GRIND, 11.75f}};
     // A tenth of a metre each step, on the ground all along.
     const std::vector<int> released = Releases(
         policy, view, [](PilotView& current, int step) { current.riderX = float(step) * 0.1f; }, 90);
@@ -40,19 +40,67 @@ TEST(AutopilotTest, OnlyAPilotToldToLandBadlyLeansInTheAir) {
     view.inAir = true;
     view.stepsInState = 5;
     EXPECT_EQ(AutopilotPolicy().Decide(view), (PilotControls{true, 0}));
-    EXPECT_EQ(AutopilotPolicy(true).Decide(view), (PilotControls{true, -1}));
+    AutopilotPolicy badly(true);
+    EXPECT_EQ(badly.Decide(view), (PilotControls{true, -1}));
+    // Until the rider is upside down.
+    view.pitch = 3;
+    EXPECT_EQ(badly.Decide(view), (PilotControls{true, -1}));
+    view.pitch = -3;
+    EXPECT_EQ(badly.Decide(view), (PilotControls{true, 0}));
     view.inAir = false;
     EXPECT_EQ(AutopilotPolicy(true).Decide(view), (PilotControls{true, 0}));
 }
 
-TEST(AutopilotTest, TricksInTheAirAndStopsAtTheFinish) {
+TEST(AutopilotTest, FlipsOffALongFlightWithRoomToLandAndStopsLeaningNearlyRound) {
+    // Take-offs at 0.9: a long flight with room after it, a long one too close to the next, and a short one.
+    const std::vector<PilotView::Obstacle> obstacles{
+        {SpotType::AIR, 0, 1.3f}, {SpotType::AIR, 20, 1.3f}, {SpotType::GRIND, 28.6f}, {SpotType::AIR, 40, 1}};
+    for (const auto& [takeOff, flips] :
+         std::vector<std::pair<float, bool>>{{0.9f, true}, {20.9f, false}, {40.9f, false}}) {
+        AutopilotPolicy policy;
+        PilotView view;
+        view.obstacles = obstacles;
+        view.riderX = takeOff;
+        const PilotControls jump = policy.Decide(view);
+        EXPECT_FALSE(jump.action);
+        EXPECT_EQ(jump.tilt, flips ? -1 : 0) << takeOff;
+        // Round it goes, a tenth of a turn each step, until it is nearly upright again.
+        view.inAir = true;
+        float leanedUntil = -1;
+        for (int step = 1; step <= 10; ++step) {
+            view.stepsInState = step;
+            view.pitch = std::remainder(float(step) * 0.2f * glm::pi<float>(), 2 * glm::pi<float>());
+            if (policy.Decide(view).tilt < 0) leanedUntil = policy.Turn();
+        }
+        if (flips) {
+            EXPECT_NEAR(leanedUntil, 1.6f * glm::pi<float>(), 1e-4) << "the last step that leaned, before 5.6";
+        } else {
+            EXPECT_EQ(leanedUntil, -1) << takeOff;
+        }
+    }
+}
+
+TEST(AutopilotTest, TricksInTheAirOnlyWhileTheSpotsFlightLeavesTimeAndStopsAtTheFinish) {
+    // A flight that no spot gives has no time for a second trick; one of a second leaves time for one more.
+    for (const auto& [obstacles, expected] : std::vector<std::pair<std::vector<PilotView::Obstacle>, std::vector<int>>>{
+             {{}, {}}, {{{SpotType::AIR, 0, 1}}, {0, 1, 2, 3, 19, 20, 21, 22}}}) {
+        AutopilotPolicy policy;
+        PilotView view;
+        view.obstacles = obstacles;
+        view.riderX = 0.9f;
+        view.stepsInState = 40;
+        const std::vector<int> released = Releases(
+            policy, view,
+            [](PilotView& current, int step) {
+                // On the ground at the spot's take-off, and then in the air.
+                current.inAir = step > 0;
+                current.stepsInState = step - 1;
+            },
+            60);
+        EXPECT_EQ(released, expected) << obstacles.size();
+    }
     AutopilotPolicy policy;
     PilotView view;
-    view.inAir = true;
-    const std::vector<int> released = Releases(
-        policy, view, [](PilotView& current, int step) { current.stepsInState = step; }, 40);
-    EXPECT_EQ(released, (std::vector<int>{18, 19, 20, 21, 36, 37, 38, 39}));
-
     view.finished = true;
     EXPECT_EQ(policy.Decide(view), PilotControls{});
 }

@@ -9,6 +9,7 @@ class UpdateLoop;
 namespace Scrimlands {
 
 class GameplayRun;
+class IPlayer;
 class LaneControl;
 
 /// Where the rider is, and what lies ahead of it.
@@ -17,10 +18,16 @@ struct PilotView {
         SpotType type = SpotType::AIR;
         /// Where its take-off is, along the lane.
         float x = 0;
+        /// The flight that an air spot gives, in seconds.
+        float airTime = 0;
     };
 
     float riderX = 0;
+    /// The rider's turn about the lane's axis, nose up, in radians.
+    float pitch = 0;
     bool inAir = false;
+    /// Whether the ground ahead, as far as a hop flies, is level with the rider's.
+    bool levelAhead = false;
     /// The steps since the rider last touched or left the ground.
     int stepsInState = 0;
     bool finished = false;
@@ -36,41 +43,89 @@ struct PilotControls {
     bool operator==(const PilotControls&) const = default;
 };
 
-/// Rides as a player who wants to reach the end with a score: it holds the action button for speed, lets go to jump
-/// at each spot's take-off, and in the air lets go again now and then for tricks. It never tilts, so it lands level;
-/// one that is told to land badly leans back through every flight instead.
+/// Rides as a player who wants to reach the end with a score: it holds the action button for speed, and lets go to
+/// jump at each spot's take-off, which starts a trick too. In the flight that an air spot gives it lets go again now
+/// and then for more tricks, as long as one would end before the landing; in other flights it does not, since a trick
+/// that meets the ground is a bail. Off an air spot whose flight is long
+/// enough it leans back from the take-off, and stops leaning once the rider has turned nearly all the way round, so
+/// that the flip lands level; otherwise it does not tilt. One that is told to land badly leans back in every flight
+/// until the rider is upside down, and lands it so.
 class AutopilotPolicy {
 public:
     AutopilotPolicy() = default;
-    explicit AutopilotPolicy(bool landBadly) : m_landBadly(landBadly) {}
+    /// What a pilot does on open ground, so that a run on blocks without spots still scores.
+    enum class Hops {
+        NONE,
+        /// A hop, which starts a quick trick.
+        QUICK_TRICK,
+        /// A hop that leans forward as it leaves the ground, which starts a runner's front flip.
+        FRONT_FLIP,
+    };
+
+    explicit AutopilotPolicy(bool landBadly, Hops hops = Hops::NONE) : m_landBadly(landBadly), m_hops(hops) {}
 
     /// How far before a vault spot the runner lets go.
     static constexpr float TAKE_OFF_LEAD = 0.6f;
-    /// How far past the middle of an air spot its lip lies: a kicker's spot sits halfway up the ramp, a gap's a little
-    /// before the edge.
+    /// How far past the middle of an air spot the rider jumps: the middle lies two steps before its lip or edge.
     static constexpr float AIR_TAKE_OFF_PAST = 0.9f;
-    /// How far before the middle of a grind spot the rider jumps up onto its rail, whose end would stop a board.
-    static constexpr float GRIND_TAKE_OFF_LEAD = 3.6f;
+    /// How far before the middle of a grind spot the rider jumps up onto its rail, whose end would stop a board: its
+    /// wheels are still clear of the end.
+    static constexpr float GRIND_TAKE_OFF_LEAD = 4.3f;
     /// A rider on the ground that has not moved this far in `STUCK_STEPS` stands before a wall, and jumps to get on.
-    static constexpr float STUCK_DISTANCE = 0.05f;
+    static constexpr float STUCK_DISTANCE = 0.3f;
     static constexpr int STUCK_STEPS = 30;
     /// How long a jump lets go of the button.
     static constexpr int RELEASE_STEPS = 4;
     /// The steps between two tricks in the air.
     static constexpr int TRICK_INTERVAL = 18;
+    /// The steps that a quick trick needs, its tail and a margin included.
+    static constexpr int TRICK_STEPS = 33;
+    /// The free run-up that a hop needs ahead of it before the next take-off, and the least distance between hops.
+    static constexpr float HOP_ROOM = 9;
+    static constexpr float HOP_SPACING = 8;
+    /// A hop is made from level ground only, where the rider has stood this level, in radians, for `HOP_SETTLE` steps:
+    /// not from a ramp, nor just after a landing.
+    static constexpr float HOP_LEVEL = 0.02f;
+    static constexpr int HOP_SETTLE = 20;
+    /// How far a hop flies, as far as the ground must be level for one.
+    static constexpr float HOP_LENGTH = 7;
+    /// The shortest flight, in seconds, in which a wheeled rider leaning back turns all the way round.
+    static constexpr float FLIP_AIR_TIME = 1.2f;
+    /// How far past the take-off the next obstacle's must lie for a flip, whose flight is longer than a straight one.
+    static constexpr float FLIP_RUN_OUT = 11;
+    /// How far round the rider stops leaning: in the steps that its turn takes to die down, it comes level.
+    static constexpr float FLIP_STOP_TURN = 5.6f;
 
     PilotControls Decide(const PilotView& view);
 
     /// Where the rider jumps for an obstacle.
     static float TakeOff(const PilotView::Obstacle& obstacle);
 
+    /// How far the rider has turned since it left the ground, nose up.
+    float Turn() const { return m_turn; }
+
 private:
+    PilotControls Hold(const PilotView& view, bool action) const;
+
     /// The first obstacle that has not been jumped yet.
     size_t m_nextObstacle = 0;
     int m_releaseSteps = 0;
     bool m_landBadly = false;
+    Hops m_hops = Hops::NONE;
+    /// Whether the hop under way flips.
+    bool m_hopFlip = false;
+    /// Where the rider last jumped.
+    float m_lastJumpX = 0;
+    int m_levelSteps = 0;
     float m_stuckX = 0;
     int m_stuckSteps = 0;
+    /// Whether the flight under way is a flip.
+    bool m_flipping = false;
+    /// The seconds of the flight under way, when a spot gives them; 0 for one that is not known.
+    float m_flightTime = 0;
+    bool m_wasInAir = false;
+    float m_turn = 0;
+    float m_lastPitch = 0;
 };
 
 /// Drives the player's controls from the policy in every simulation step, while a run of the track is played.
@@ -78,9 +133,22 @@ class Autopilot : public Object {
 public:
     /// Takes the spots of the lane that the run rides.
     Autopilot(Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly = false);
+    /// Rides past these obstacles, for a run without a home track.
+    Autopilot(Ptr<GameplayRun> run, std::vector<PilotView::Obstacle> obstacles, bool landBadly = false);
+    /// With a policy of the caller's.
+    Autopilot(Ptr<GameplayRun> run, std::vector<PilotView::Obstacle> obstacles, AutopilotPolicy policy);
 
     void Stop();
     bool IsDestroyed() const override { return !m_run; }
+
+    /// A rider's turn about the lane's axis, nose up, in radians.
+    static float Pitch(const IPlayer& player);
+    /// Whether the ground under the stretch ahead of a rider, as far as a hop flies, lies at its own height.
+    static bool LevelAhead(const IPlayer& player);
+
+    const AutopilotPolicy& Policy() const { return m_policy; }
+    /// The steps since the rider last touched or left the ground.
+    int StepsInState() const { return m_stepsInState; }
 
 private:
     void Step();

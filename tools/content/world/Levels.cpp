@@ -206,7 +206,8 @@ private:
             Point(lipX + 1, m_y);
             if (segment.Find("spot")) {
                 const float drop = h - number("land", 0);
-                SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(lipX - n * 0.5f), Steps(lipY), 0},
+                // Its middle lies two steps before the lip, as a gap's before its edge, and it covers the ramp.
+                SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(lipX - 2), Steps(lipY), 0},
                                       {Steps(n + 4), Steps(h + 4), 3});
                 spot.at.y = Steps(m_y + h * 0.5f);
                 spot.airTime = std::round(FlightTime(std::atan2(2 * h, n), Steps(drop)) * 10) / 10;
@@ -237,7 +238,7 @@ private:
             Point(m_x + 2 * ramp + n, m_y);
             if (segment.Find("spot")) {
                 SpotPlan& spot =
-                    Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp * 0.5f), Steps(m_y + h * 0.5f), 0},
+                    Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
                          {Steps(ramp + 4), Steps(h + 4), 3});
                 spot.airTime = std::round(FlightTime(std::atan2(h, ramp), 0) * 10) / 10;
             }

@@ -20,10 +20,12 @@
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/shell/Game.h"
 #include "ui/core/input/InputSystem.h"
+#include "ui/core/input/PointerReceiver.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/Button.h"
 #include "ui/elements/graphics/UIRoot.h"
 #include "ui/elements/text/Text.h"
+#include "ui/elements/tree/UIRect.h"
 
 namespace Scrimlands {
 
@@ -51,10 +53,11 @@ const std::map<std::string, Key, std::less<>>& KeyNames() {
     return names;
 }
 
-/// Every active, visible element under the UI's roots, parents before children.
+/// Every visible element under the UI's roots, parents before children. An element that is not drawn itself may
+/// still hold drawn ones, such as a bare container around a screen's buttons; an inactive one hides all inside it.
 void Visit(UIElement element, const std::function<void(UIElement)>& visit) {
-    if (element.IsDestroyed() || !element.IsActive() || !element.IsVisible()) return;
-    visit(element);
+    if (element.IsDestroyed() || !element.IsActive()) return;
+    if (element.IsVisible()) visit(element);
     for (UIElement child : element.Children()) Visit(child, visit);
 }
 
@@ -93,26 +96,24 @@ Pravix::Button* EnabledButtonOf(UIElement element) {
     return nullptr;
 }
 
-/// Whether a press that `reached` took also comes to `target`: the same element, one inside it, or one around it
-/// (an element in front of the target takes the press from it; one behind it does not).
-bool Reaches(UIElement reached, UIElement target) {
-    if (!reached || reached.IsDestroyed()) return true;  // nothing in front held the pointer
-    for (UIElement inner = reached; inner && !inner.IsDestroyed(); inner = inner.Parent()) {
-        if (inner == target) return true;
-    }
-    for (UIElement around = target; around && !around.IsDestroyed(); around = around.Parent()) {
-        if (around == reached) return true;
-    }
-    return false;
-}
-
-/// The front element that held the pointer in the last frame.
-UIElement PressTaker() {
+/// The element that held the pointer in the last frame, in front of everything behind it, if any.
+Pravix::PointerConsume PressTaker() {
     Pravix::InputSystem& input = App::PravixCore()->Inputs();
     for (const Pravix::Touch& touch : input.Touches()) {
-        if (touch.consumedBy.IsTaken()) return touch.consumedBy.element;
+        if (touch.consumedBy.IsTaken()) return touch.consumedBy;
     }
-    return input.MouseData().consumedBy.element;
+    return input.MouseData().consumedBy;
+}
+
+/// Whether the press of the last frame came to `target`, by the rule of the pointer listeners: an element hears a
+/// press unless one in front of it, earlier among the frame's receivers, holds the pointer. A frame that holds the
+/// pointer behind its buttons, as a popup's does, takes nothing from them.
+bool Reaches(const Pravix::PointerConsume& taker, UIElement target) {
+    if (!taker.IsTaken() || taker.element == target) return true;
+    const Pravix::UIRect* rect = target.TryData();
+    const Pravix::PointerReceiver* receiver = rect ? rect->Receiver() : nullptr;
+    if (!receiver || !target.IsInteractable() || App::PravixCore()->Inputs().IsFilteredOut(target)) return false;
+    return taker.index >= receiver->Index();
 }
 
 bool Matches(std::string_view a, std::string_view b) {
@@ -286,18 +287,24 @@ void Driver::Send(std::initializer_list<engine::InputEvent> events) {
 void Driver::Tap(const std::string& what) {
     const std::optional<Button> button = FindButton(what);
     if (!button) throw DriveError(fmt::format("no button that can be pressed answers to \"{}\"", what));
-    const UIElement reached = TapAt(button->center);
-    if (!Reaches(reached, button->element)) {
-        throw DriveError(
-            fmt::format("\"{}\" is covered: the press went to \"{}\" in front of it", what, reached.Name()));
+    const Pravix::PointerConsume taker = Press(button->center);
+    const bool reached = Reaches(taker, button->element);
+    Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
+    if (!reached) {
+        throw DriveError(fmt::format("\"{}\" is covered: the press went to \"{}\" in front of it", what,
+                                     taker.element.IsDestroyed() ? std::string("(closed)") : taker.element.Name()));
     }
 }
 
 UIElement Driver::TapAt(engine::float2 position) {
-    Send({engine::MouseMoveEvent{position}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
-    const UIElement reached = PressTaker();
+    const UIElement reached = Press(position).element;
     Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
     return reached;
+}
+
+Pravix::PointerConsume Driver::Press(engine::float2 position) {
+    Send({engine::MouseMoveEvent{position}, engine::MouseButtonEvent{engine::MOUSE_LEFT, true}});
+    return PressTaker();
 }
 
 void Driver::Drag(engine::float2 from, engine::float2 to) {

@@ -2,6 +2,7 @@
 
 #include "drive/host/GameHost.h"
 #include "engine/input/InputEvent.h"
+#include "ui/core/input/Touch.h"
 #include "ui/elements/tree/UIElement.h"
 
 namespace Scrimlands {
@@ -76,6 +77,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
 
 private:
+    /// Moves the pointer there and holds it down; returns what held the pointer in that frame.
+    Pravix::PointerConsume Press(engine::float2 position);
     void Send(std::initializer_list<engine::InputEvent> events);
 
     GameHost& m_host;

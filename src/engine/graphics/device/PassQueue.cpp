@@ -12,6 +12,13 @@ PassQueue::PassQueue(bool hasWindow) {
 PassQueue::~PassQueue() = default;
 
 void PassQueue::Submit(RenderPass pass) {
+    const bool shadowed = pass.scene && pass.scene->shadowView;
+    for (const DrawCall& draw : pass.draws) {
+        if (!draw.visible) continue;
+        const uint64_t times = shadowed && draw.castsShadows ? 2 : 1;
+        m_submittedDraws += times;
+        if (!draw.lines) m_submittedTriangles += times * uint64_t(draw.range.indexCount / 3);
+    }
     if (m_device) return m_device->Run(pass);
 
     constexpr size_t SLACK = 16;

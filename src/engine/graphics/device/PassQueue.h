@@ -21,6 +21,9 @@ public:
     GlDevice& RequireDevice();
     bool HasDevice() const { return m_device != nullptr; }
     size_t PendingCount() const { return m_pending.size(); }
+    /// Every visible draw counts once, and once more when it casts a shadow in a scene that has one.
+    uint64_t SubmittedDraws() const { return m_submittedDraws; }
+    uint64_t SubmittedTriangles() const { return m_submittedTriangles; }
 
     /// Frees on the device what nothing refers to any more.
     void CollectGarbage();
@@ -32,6 +35,8 @@ private:
     std::unique_ptr<GlDevice> m_device;
     std::vector<RenderPass> m_pending;
     size_t m_countAfterLastDrop = 0;
+    uint64_t m_submittedDraws = 0;
+    uint64_t m_submittedTriangles = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ constexpr float4 DIRTY_OUTLINE_COLOR{1, 0, 0, 1};
 
 /// The terrain handles of a volume that a query selects. Their number is logged when there are any.
 std::vector<Entity> TakeHandles(engine::EntityQuery query, const VoxelVolume& volume, std::string_view what) {
+    if (query.IsEmpty()) return {};  // as it is in most frames, which then need no filter
     const std::vector<Entity> handles = query.Where(VoxelVolumeId{volume.Id()}).Entities();
     if (!handles.empty()) Log::Info(fmt::format("blocks {}: {}", what, handles.size()));
     return handles;

@@ -25,7 +25,8 @@ std::string SpotName(const Spot& spot) {
     return "SPOT " + std::to_string(spot.Index() + 1);
 }
 
-/// Where the shop sends a player who lacks the cards of a trick of the sport; empty for another sport.
+}  // namespace
+
 std::string_view OutOfTricksLocation(Sport sport) {
     switch (sport) {
         case Sport::BMX: return "outOfTricksBmx";
@@ -34,8 +35,6 @@ std::string_view OutOfTricksLocation(Sport sport) {
         default: return {};
     }
 }
-
-}  // namespace
 
 TrickCardProgress TrickCardProgress::Of(const Trick& trick) {
     const TrickUpgradeRequirement requirement = Game::TrickManager().GetUpgradeRequirement(trick);

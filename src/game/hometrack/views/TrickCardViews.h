@@ -3,6 +3,7 @@
 #include "game/layouts/tricks/TrickCardUIA.h"
 #include "game/layouts/tricks/TrickSlots.h"
 #include "game/menus/BaseUI.h"
+#include "game/protocol/Enums.h"
 
 namespace Scrimlands {
 
@@ -29,6 +30,9 @@ struct TrickCardProgress {
 
 /// Shows a trick's length as clocks when it is an air trick; hides the clocks of any other trick.
 void ShowTrickLength(TimeIndicatorUIA& indicator, const Trick& trick);
+
+/// Where the shop sends a player who lacks the cards of a trick of the sport; empty for another sport.
+std::string_view OutOfTricksLocation(Sport sport);
 
 /// The full card of a trick: its picture, score, level and progress to the next upgrade, rarity and style, with
 /// marks for a spot that it is placed on, a lock and a style match. It lives as long as its layout and follows the

@@ -235,6 +235,136 @@ void OfferItemUIA::BuildPrice(ElementBuilder base) {
     FlatFill(price.Child("Filler 2", Pravix::Fill(0.15f), ContainerSize())).Color(PRICE_ROW);
 }
 
+namespace {
+
+LinearGradient Vertical(const char* from, const char* to) {
+    return LinearGradient{from, to, Axle::VERTICAL};
+}
+
+OfferItemParams GemsCard() {
+    return OfferItemParams{.m_smallHeaderVisible = true,
+                           .m_contentFull1 = true,
+                           .m_specialBannerVisible = true,
+                           .m_bgColor = Vertical("44D1FF", "006EF6"),
+                           .m_headerText = "Bucket of Gems",
+                           .m_headerBgColor = "0A3043",
+                           .m_bgImage = "shop_bundle_bg",
+                           .m_specialBannerColor = "46F0FF",
+                           .m_specialFlashVisible = false};
+}
+
+/// The trick offers of BMX, skate and freerun.
+std::array<OfferItemParams, 3> SportTrickCards() {
+    return {{
+        OfferItemParams{.m_content04Horiz = true,
+                        .m_infoVisible = false,
+                        .m_offerImage = "sport_image_bmx",
+                        .m_specialBannerVisible = true,
+                        .m_bgColor = Vertical("FFFFFF", "FADD6A"),
+                        .m_offerImageLeft = true,
+                        .m_headerText = "BMX OFFER",
+                        .m_headerBgColor = "3B2F46",
+                        .m_bgImage = "shop_background_bmx",
+                        .m_specialBannerColor = "D05000",
+                        .m_specialFlashVisible = false,
+                        .m_itemsAlignment = Alignment::MAX},
+        OfferItemParams{.m_itemsReverseOrder = true,
+                        .m_content04Horiz = true,
+                        .m_offerImage = "sport_image_skate",
+                        .m_offerImageRight = true,
+                        .m_specialBannerVisible = true,
+                        .m_bgColor = Vertical("FFFFFF", "F088F6"),
+                        .m_offerImageLeft = false,
+                        .m_headerText = "SKATE OFFER",
+                        .m_headerBgColor = "243647",
+                        .m_bgImage = "shop_background_skate",
+                        .m_specialBannerColor = "D252EA",
+                        .m_specialFlashVisible = false},
+        OfferItemParams{.m_content04Horiz = true,
+                        .m_offerImage = "sport_image_freerun",
+                        .m_specialBannerVisible = true,
+                        .m_offerImageLeft = true,
+                        .m_headerText = "FREERUN OFFER",
+                        .m_headerBgColor = "2A333D",
+                        .m_bgImage = "shop_background_freerun",
+                        .m_specialBannerColor = "0080AB",
+                        .m_specialFlashVisible = false},
+    }};
+}
+
+OfferItemParams SeasonPassCard() {
+    return OfferItemParams{.m_smallHeaderVisible = false,
+                           .m_infoVisible = true,
+                           .m_copyVisible = true,
+                           .m_copyText =
+                               "<s=flow_star_icon> Skip all Ads!\n"
+                               "<s=flow_star_icon> Entry Ticket Limit +1 <s=resource_entry_ticket>!\n"
+                               "<s=flow_star_icon> Extra Rewards!",
+                           .m_copyTextUnderlay = true,
+                           .m_offerImage = "season_pass_badge",
+                           .m_offerImageMiddle = false,
+                           .m_multiPurchaseVisible = true,
+                           .m_backgroundGlow = true,
+                           .m_bgGlowColor = "FFE99FC5",
+                           .m_specialBannerVisible = true,
+                           .m_copyBgVisible = true,
+                           .m_bigHeaderVisible = true,
+                           .m_headerText = "SEASON PASS",
+                           .m_headerTextColor = "000000",
+                           .m_headerBgVisible = true,
+                           .m_headerBgColor = "EFFFA87A",
+                           .m_subtitleVisible = true,
+                           .m_bgImage = "shop_background_seasonpass",
+                           .m_discountVisible = true};
+}
+
+/// The track piece offers of freerun, BMX and skate.
+std::array<OfferItemParams, 3> TrackPieceCards() {
+    using HAlign = Text::HorizontalAlignment;
+    return {{
+        OfferItemParams{.m_smallHeaderVisible = false,
+                        .m_content04Vert = true,
+                        .m_offerImage = "shop_illustration_track_freerun",
+                        .m_bgColor = Vertical("E5FFFF", "BCE7F9"),
+                        .m_offerImageLeft = true,
+                        .m_bigHeaderVisible = true,
+                        .m_headerText = "FREERUN",
+                        .m_headerAlignment = HAlign::LEFT,
+                        .m_headerTextColor = "1A1A1A",
+                        .m_headerBgVisible = false,
+                        .m_subtitleVisible = true,
+                        .m_subtitleText = "Track pieces"},
+        OfferItemParams{.m_smallHeaderVisible = false,
+                        .m_contentGrid4 = true,
+                        .m_offerImage = "shop_illustration_track_bmx",
+                        .m_bgColor = Vertical("FFFEFA", "FFCD88"),
+                        .m_offerImageLeft = true,
+                        .m_bigHeaderVisible = true,
+                        .m_headerText = "BMX",
+                        .m_headerAlignment = HAlign::LEFT,
+                        .m_headerTextColor = "1A1A1A",
+                        .m_headerBgVisible = false,
+                        .m_subtitleVisible = true,
+                        .m_subtitleText = "Track Pieces",
+                        .m_discountVisible = false},
+        OfferItemParams{.m_smallHeaderVisible = false,
+                        .m_offerImage = "shop_illustration_track_skate",
+                        .m_bgColor = Vertical("F8FAFF", "E5B9FF"),
+                        .m_offerImageLeft = true,
+                        .m_bigHeaderVisible = true,
+                        .m_headerText = "SKATE",
+                        .m_headerAlignment = HAlign::LEFT,
+                        .m_headerTextColor = "1A1A1A",
+                        .m_headerBgVisible = false,
+                        .m_subtitleVisible = true,
+                        .m_subtitleText = "Track Pieces",
+                        .m_contentDynamicHoriz = false,
+                        .m_contentDynamicVert = true},
+    }};
+}
+
+}  // namespace
+
 OfferItemExport::OfferItemExport(UIElement parent) {
     auto base =
         Base(parent, Pravix::Fill(), ContainerSize(), Grid().Spacing(4, 4).MinCellSize(160, 120).MaxCellSize(326, 611))
@@ -243,127 +373,16 @@ OfferItemExport::OfferItemExport(UIElement parent) {
     const auto card = [&](const char* name, OfferItemParams params, Exposed<OfferItemUIA>& exposed) {
         base.Nest<OfferItemUIA>(name, std::move(params)).As(exposed);
     };
-    const auto vertical = [](const char* from, const char* to) { return LinearGradient{from, to, Axle::VERTICAL}; };
-    using HAlign = Text::HorizontalAlignment;
-
-    card("Offer Item Gems",
-         {.m_smallHeaderVisible = true,
-          .m_contentFull1 = true,
-          .m_specialBannerVisible = true,
-          .m_bgColor = vertical("44D1FF", "006EF6"),
-          .m_headerText = "Bucket of Gems",
-          .m_headerBgColor = "0A3043",
-          .m_bgImage = "shop_bundle_bg",
-          .m_specialBannerColor = "46F0FF",
-          .m_specialFlashVisible = false},
-         OfferItemGems);
-    card("Offer Item Tricks BMX",
-         {.m_content04Horiz = true,
-          .m_infoVisible = false,
-          .m_offerImage = "sport_image_bmx",
-          .m_specialBannerVisible = true,
-          .m_bgColor = vertical("FFFFFF", "FADD6A"),
-          .m_offerImageLeft = true,
-          .m_headerText = "BMX OFFER",
-          .m_headerBgColor = "3B2F46",
-          .m_bgImage = "shop_background_bmx",
-          .m_specialBannerColor = "D05000",
-          .m_specialFlashVisible = false,
-          .m_itemsAlignment = Alignment::MAX},
-         OfferItemTricksBMX);
-    card("Offer Item Tricks Skate",
-         {.m_itemsReverseOrder = true,
-          .m_content04Horiz = true,
-          .m_offerImage = "sport_image_skate",
-          .m_offerImageRight = true,
-          .m_specialBannerVisible = true,
-          .m_bgColor = vertical("FFFFFF", "F088F6"),
-          .m_offerImageLeft = false,
-          .m_headerText = "SKATE OFFER",
-          .m_headerBgColor = "243647",
-          .m_bgImage = "shop_background_skate",
-          .m_specialBannerColor = "D252EA",
-          .m_specialFlashVisible = false},
-         OfferItemTricksSkate);
-    card("Offer Item Tricks Freerun",
-         {.m_content04Horiz = true,
-          .m_offerImage = "sport_image_freerun",
-          .m_specialBannerVisible = true,
-          .m_offerImageLeft = true,
-          .m_headerText = "FREERUN OFFER",
-          .m_headerBgColor = "2A333D",
-          .m_bgImage = "shop_background_freerun",
-          .m_specialBannerColor = "0080AB",
-          .m_specialFlashVisible = false},
-         OfferItemTricksFreerun);
-    card("Offer Item Tricks Season Pass",
-         {.m_smallHeaderVisible = false,
-          .m_infoVisible = true,
-          .m_copyVisible = true,
-          .m_copyText = "<s=flow_star_icon> Skip all Ads!\n"
-                        "<s=flow_star_icon> Entry Ticket Limit +1 <s=resource_entry_ticket>!\n"
-                        "<s=flow_star_icon> Extra Rewards!",
-          .m_copyTextUnderlay = true,
-          .m_offerImage = "season_pass_badge",
-          .m_offerImageMiddle = false,
-          .m_multiPurchaseVisible = true,
-          .m_backgroundGlow = true,
-          .m_bgGlowColor = "FFE99FC5",
-          .m_specialBannerVisible = true,
-          .m_copyBgVisible = true,
-          .m_bigHeaderVisible = true,
-          .m_headerText = "SEASON PASS",
-          .m_headerTextColor = "000000",
-          .m_headerBgVisible = true,
-          .m_headerBgColor = "EFFFA87A",
-          .m_subtitleVisible = true,
-          .m_bgImage = "shop_background_seasonpass",
-          .m_discountVisible = true},
-         OfferItemTricksSeasonPass);
-    card("Offer Item Track Piece Freerun",
-         {.m_smallHeaderVisible = false,
-          .m_content04Vert = true,
-          .m_offerImage = "shop_illustration_track_freerun",
-          .m_bgColor = vertical("E5FFFF", "BCE7F9"),
-          .m_offerImageLeft = true,
-          .m_bigHeaderVisible = true,
-          .m_headerText = "FREERUN",
-          .m_headerAlignment = HAlign::LEFT,
-          .m_headerTextColor = "1A1A1A",
-          .m_headerBgVisible = false,
-          .m_subtitleVisible = true,
-          .m_subtitleText = "Track pieces"},
-         OfferItemTrackPieceFreerun);
-    card("Offer Item Track Piece BMX",
-         {.m_smallHeaderVisible = false,
-          .m_contentGrid4 = true,
-          .m_offerImage = "shop_illustration_track_bmx",
-          .m_bgColor = vertical("FFFEFA", "FFCD88"),
-          .m_offerImageLeft = true,
-          .m_bigHeaderVisible = true,
-          .m_headerText = "BMX",
-          .m_headerAlignment = HAlign::LEFT,
-          .m_headerTextColor = "1A1A1A",
-          .m_headerBgVisible = false,
-          .m_subtitleVisible = true,
-          .m_subtitleText = "Track Pieces",
-          .m_discountVisible = false},
-         OfferItemTrackPieceBMX);
-    card("Offer Item Track Piece Skate",
-         {.m_smallHeaderVisible = false,
-          .m_offerImage = "shop_illustration_track_skate",
-          .m_bgColor = vertical("F8FAFF", "E5B9FF"),
-          .m_offerImageLeft = true,
-          .m_bigHeaderVisible = true,
-          .m_headerText = "SKATE",
-          .m_headerAlignment = HAlign::LEFT,
-          .m_headerTextColor = "1A1A1A",
-          .m_headerBgVisible = false,
-          .m_subtitleVisible = true,
-          .m_subtitleText = "Track Pieces",
-          .m_contentDynamicHoriz = false,
-          .m_contentDynamicVert = true},
-         OfferItemTrackPieceSkate);
+    card("Offer Item Gems", GemsCard(), OfferItemGems);
+    auto [bmxTricks, skateTricks, freerunTricks] = SportTrickCards();
+    card("Offer Item Tricks BMX", std::move(bmxTricks), OfferItemTricksBMX);
+    card("Offer Item Tricks Skate", std::move(skateTricks), OfferItemTricksSkate);
+    card("Offer Item Tricks Freerun", std::move(freerunTricks), OfferItemTricksFreerun);
+    card("Offer Item Tricks Season Pass", SeasonPassCard(), OfferItemTricksSeasonPass);
+    auto [freerunPieces, bmxPieces, skatePieces] = TrackPieceCards();
+    card("Offer Item Track Piece Freerun", std::move(freerunPieces), OfferItemTrackPieceFreerun);
+    card("Offer Item Track Piece BMX", std::move(bmxPieces), OfferItemTrackPieceBMX);
+    card("Offer Item Track Piece Skate", std::move(skatePieces), OfferItemTrackPieceSkate);
     card("Offer Item Tickets", {.m_contentFull1 = true}, OfferItemTickets);
     Initialized(base);
 }

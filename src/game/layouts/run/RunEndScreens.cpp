@@ -2,13 +2,16 @@
 
 #include "game/layouts/buttons/ClaimButtonUIA.h"
 #include "game/layouts/common/Plates.h"
+#include "game/layouts/jams/Leaderboards.h"
 #include "game/layouts/missions/MissionsPanel.h"
 #include "game/layouts/run/ChallengeUIA.h"
+#include "game/layouts/run/ScoreUIA.h"
 #include "game/layouts/run/StartRunButtonUIA.h"
 
 namespace Scrimlands {
 
 REGISTER_LAYOUT(BailedUIA);
+REGISTER_LAYOUT(VictoryUIA);
 
 namespace {
 
@@ -82,6 +85,26 @@ BailedUIA::BailedUIA(UIElement parent, Params params) : ParameterizedAssembly(st
     auto back = BottomBar(container, *this, {340, 180, 40, nullptr, Presets::HEADING});
     FlatFill(back).Color("1E1F1F").As(BackButtonGraphics);
     FlatFill(back).Seams(8).OnlyEdges().As(BackButtonGraphics1);
+    Initialized(base);
+}
+
+VictoryUIA::VictoryUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto base = Base(parent).ConsumePointer();
+    auto container = Frame(base);
+    auto content = container.Child("Content", ContainerSize(), ContainerSize(),
+                                   List(Axle::VERTICAL, Alignment::CENTER).Spacing(15));
+    content.Nest<ScoreUIA>("Score", {.m_challengeVisible = true}).As(Score);
+    content.Child("Copy", ContainerSize(), GraphicsSize())
+        .Active(false)
+        .Text(Use(m_parameters.m_victoryText))
+        .TextId("")
+        .Font("Arial")
+        .Size(50)
+        .Center();
+    content.Child("Spacer", ContentSize(), FixedSize(500)).Nest<LeaderboardUIA>("Leaderboard").As(Leaderboard);
+    BottomBar(container, *this, {350, 150, 50, "Arial", "default"});
+    base.Child("MissionsContainer", ContainerSize(0.25f).PivotAndAlignment(1),
+               ContainerSize(0.5f).PivotAndAlignment(1));
     Initialized(base);
 }
 

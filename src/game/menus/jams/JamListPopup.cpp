@@ -76,10 +76,7 @@ JamPlayCardUI::JamPlayCardUI(UIElement _parent, int _placement, JamListPopup& _p
 void JamPlayCardUI::UpdateContent() {
     if (!UIA() || !m_content) return;
     ZVContainerPlayCardUIA& card = *UIA();
-    const Sport sport = Game::SelectedSport();
-    JamManager& jams = Game::JamManager();
     const bool claimable = m_jam && m_jam->IsClaimable();
-    const bool hasUnclaimed = jams.HasUnclaimedJam(sport);
 
     card.SetParameterRectButtonVisible(claimable);
     card.SetParameterRoundButtonVisible(!m_jam || !m_jam->HasEnded());
@@ -96,42 +93,59 @@ void JamPlayCardUI::UpdateContent() {
     m_content->SetParameterTextsVisible(false);
     m_content->SetParameterLeaderboardVisible(false);
     m_content->SetParameterRewardsVisible(false);
+    ShowLeague();
 
+    if (m_jam) {
+        ShowJam(claimable);
+        m_tutorialFinger.Remove();
+        return;
+    }
+    const bool hasUnclaimed = Game::JamManager().HasUnclaimedJam(Game::SelectedSport());
+    ShowOpenPlace();
+    ShowUnclaimedRewards(hasUnclaimed);
+    m_tutorialFinger.Remove();
+    m_tutorialFinger.Offer(m_host ? FTUE::LEAGUE_HOST_BUTTON : FTUE::LEAGUE_JOIN_BUTTON, hasUnclaimed || m_host,
+                           circle.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight);
+}
+
+void JamPlayCardUI::ShowLeague() {
+    const Sport sport = Game::SelectedSport();
     const League league = Game::LeagueManager().GetLeague(sport);
-    ZVContentLevelCardUIA& level = m_content->ZVContentLevelCard();
-    ZVContentLeagueBadgeUIA& badge = level.ZVContentLeagueBadge();
+    ZVContentLeagueBadgeUIA& badge = m_content->ZVContentLevelCard().ZVContentLeagueBadge();
     badge.SetParameterLeagueLocked(false);
     badge.SetParameterLeagueNameVisible(true);
     badge.SetParameterLeagueIcon(LeagueManager::GetIcon(sport, league));
     badge.SetParameterZelvaneLogoVisible(false);
     badge.ZVTextHeaderAutosize().SetParameterTextLocaId(LeagueManager::GetName(league));
+}
 
-    if (m_jam) {
-        selection.ZVTextFloatingReward().SetParameterTextLocaId(m_jam->Name());
-        selection.SetParameterTimerActive(!claimable);
-        selection.SetParameterTimerBackgroundColor(WHITE);
-        selection.ZVTextTimer().SetParameterTextFontColor(BLACK);
-        DisposeTimer();
-        m_jamTimer = New<TimerUI>(m_jam->EndsAt());
-        m_jamTimer->OnChange.Add(this, &JamPlayCardUI::updateTimer);
-        m_jamTimer->OnEnded.Add(this, &JamPlayCardUI::timerEnded);
-        updateTimer(m_jamTimer->GetTimerString());
-        m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId("play_jam");
-        m_playButtonContent->SetParameterCostVisible(false);
-        m_content->SetParameterLeaderboardVisible(true);
-        if (!m_leaderboard) {
-            m_leaderboard = New<ZVLeaderboardEntriesUI>(m_content->LeaderboardContainer(), m_jam->LeaderboardPtr(),
-                                                        ZVLeaderboardEntryUI::ClickAction());
-        } else {
-            m_leaderboard->UpdateContent();
-        }
-        m_tutorialFinger.Remove();
-        return;
+void JamPlayCardUI::ShowJam(bool _claimable) {
+    ZVContentProgressionSelectionUIA& selection = UIA()->VZContentProgressionSelection();
+    selection.ZVTextFloatingReward().SetParameterTextLocaId(m_jam->Name());
+    selection.SetParameterTimerActive(!_claimable);
+    selection.SetParameterTimerBackgroundColor(WHITE);
+    selection.ZVTextTimer().SetParameterTextFontColor(BLACK);
+    DisposeTimer();
+    m_jamTimer = New<TimerUI>(m_jam->EndsAt());
+    m_jamTimer->OnChange.Add(this, &JamPlayCardUI::updateTimer);
+    m_jamTimer->OnEnded.Add(this, &JamPlayCardUI::timerEnded);
+    updateTimer(m_jamTimer->GetTimerString());
+    m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId("play_jam");
+    m_playButtonContent->SetParameterCostVisible(false);
+    m_content->SetParameterLeaderboardVisible(true);
+    if (!m_leaderboard) {
+        m_leaderboard = New<ZVLeaderboardEntriesUI>(m_content->LeaderboardContainer(), m_jam->LeaderboardPtr(),
+                                                    ZVLeaderboardEntryUI::ClickAction());
+    } else {
+        m_leaderboard->UpdateContent();
     }
+}
 
+void JamPlayCardUI::ShowOpenPlace() {
     DisposeTimer();
     if (m_leaderboard) m_leaderboard->Clear();
     m_leaderboard = nullptr;
+    ZVContentLevelCardUIA& level = m_content->ZVContentLevelCard();
     if (!m_host) {
         level.LevelImage().SetColor(GREY);
         App::UI().SetGrayscaleMaterialToElement(level.LevelImage());
@@ -141,6 +155,7 @@ void JamPlayCardUI::UpdateContent() {
     m_content->ZVTextDescription().SetParameterTextLocaId(m_host ? "host_jam_info_title" : "join_jam_info_title");
     m_content->ZVTextDescription1().SetParameterTextLocaId(m_host ? "host_jam_info_description"
                                                                   : "join_jam_info_description");
+    ZVContentProgressionSelectionUIA& selection = UIA()->VZContentProgressionSelection();
     selection.SetParameterTimerActive(false);
     selection.ZVTextFloatingReward().SetParameterTextLocaId("");
     m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId(m_host ? "host_jam" : "join_jam");
@@ -148,26 +163,26 @@ void JamPlayCardUI::UpdateContent() {
     ZVTokenCostUIA& cost = m_playButtonContent->ZVTokenCost();
     cost.SetParameterTokenImage(m_host ? PREMIUM_TICKET_TOKEN : TICKET_TOKEN);
     cost.SetParameterTokenVisible(true);
+    JamManager& jams = Game::JamManager();
     cost.ZVTextCost().SetParameterTextString(
-        std::to_string(m_host ? jams.GetJamHostPrice() : jams.GetJamJoinPrice(sport)));
+        std::to_string(m_host ? jams.GetJamHostPrice() : jams.GetJamJoinPrice(Game::SelectedSport())));
+}
 
+void JamPlayCardUI::ShowUnclaimedRewards(bool _hasUnclaimed) {
     if (m_info && !m_info->IsDestroyed()) m_info->Destroy();
     m_info = nullptr;
-    if (hasUnclaimed) {
-        m_content->SetParameterInfoVisible(true);
-        ZVButtonBaseUIA& infoButton = m_content->ZVButtonBase();
-        infoButton.SetParameterShearEnabled(false);
-        auto info = New<ZVButtonContentInfoUIA>(infoButton.ContentContainer());
-        info->ZVTextHeader().SetParameterTextLocaId("jam_claim_rewards_info");
-        info->SetParameterBackgroundColor(WHITE);
-        info->ZVTextHeader().SetParameterTextFontColor(BLACK);
-        m_info = info;
-        circle.BaseElementController().SetEnabled(false);
-        circle.BaseElement().SetColor(GREY);
-    }
-    m_tutorialFinger.Remove();
-    m_tutorialFinger.Offer(m_host ? FTUE::LEAGUE_HOST_BUTTON : FTUE::LEAGUE_JOIN_BUTTON, hasUnclaimed || m_host,
-                           circle.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight);
+    if (!_hasUnclaimed) return;
+    m_content->SetParameterInfoVisible(true);
+    ZVButtonBaseUIA& infoButton = m_content->ZVButtonBase();
+    infoButton.SetParameterShearEnabled(false);
+    auto info = New<ZVButtonContentInfoUIA>(infoButton.ContentContainer());
+    info->ZVTextHeader().SetParameterTextLocaId("jam_claim_rewards_info");
+    info->SetParameterBackgroundColor(WHITE);
+    info->ZVTextHeader().SetParameterTextFontColor(BLACK);
+    m_info = info;
+    ZVButtonBaseCircleUIA& circle = UIA()->ZVButtonBaseCircle();
+    circle.BaseElementController().SetEnabled(false);
+    circle.BaseElement().SetColor(GREY);
 }
 
 void JamPlayCardUI::updateTimer(const std::string& _timeString) {

@@ -43,6 +43,12 @@ private:
     void enterJam();
     void joinJam();
     void hostJam();
+    // The steps of UpdateContent: the player's league, then either the jam that is on or the offer to host or join
+    // one, and the note that sends the player to claim what another jam left.
+    void ShowLeague();
+    void ShowJam(bool _claimable);
+    void ShowOpenPlace();
+    void ShowUnclaimedRewards(bool _hasUnclaimed);
     void updateTimer(const std::string& _timeString);
     void timerEnded();
     void DisposeTimer();

@@ -71,7 +71,25 @@ void SettingsPopup::OnEnter() {
     confirmation.SetParameterErrorPopup(false);
 
     ZVContentSettingsUIA& content = m_container->ZVContentSettings();
+    buildLanguageAndAccountRows(content);
+    buildOptionRows(content);
+    buildNameRow(content.NameInput());
+    buildLinkRow(content.TosButton(), "tos", "settings_tos", [] { App::Instance().OpenTermsOfService(); });
+    buildLinkRow(content.PrivacyPolicyButton(), "privacy_policy", "settings_privacy",
+                 [] { App::Instance().OpenPrivacyPolicy(); });
+    buildLinkRow(content.SupporButton(), "help_support", "settings_support", [] { App::Instance().OpenSupport(); });
+    buildSignInButtons(content);
 
+    content.VersionNumber().SetParameterTextString(App::Version());
+    ZVContentSettingsPlayerIDUIA& playerId = content.PlayerId();
+    playerId.SetAction("toggle_player_id", Bind(this, &SettingsPopup::togglePlayerId));
+    playerId.PlayerIdText().SetParameterTextString("");
+    playerId.PlayerIdText().SetParameterTextLocaId("tap_to_show");
+
+    updateLanguageName();
+}
+
+void SettingsPopup::buildLanguageAndAccountRows(ZVContentSettingsUIA& content) {
     m_languageButton =
         buildRow(content.LanguageButton(), "language", "settings_language", Bind(this, &SettingsPopup::onLanguage));
     m_languageButton->ZVTextDescription().SetParameterTextFont(std::string(LANGUAGE_FONT));
@@ -85,7 +103,9 @@ void SettingsPopup::OnEnter() {
                                 Bind(this, &SettingsPopup::onDeleteAccount));
     m_deleteMeButton->ZVTextDescription().BaseElement().SetActivity(false);
     m_deleteMeButton->SetParameterButtonColor(Color(DELETE_COLOR));
+}
 
+void SettingsPopup::buildOptionRows(ZVContentSettingsUIA& content) {
     m_performanceButtonContent = buildRow(content.PerformanceButton(), "frame_rate", "settings_performance",
                                           Bind(this, &SettingsPopup::changePerformance));
     setDescription(*m_performanceButtonContent, getPerfLocale(readOption(m_perfKey, 0)));
@@ -95,9 +115,9 @@ void SettingsPopup::OnEnter() {
     m_tutorialButtonContent = buildRow(content.SkipTutorialButton(), "tutorial_settings", "settings_tutorial",
                                        Bind(this, &SettingsPopup::changeTutorial));
     setDescription(*m_tutorialButtonContent, getTutorialLocale(readOption(m_tutorialKey, 1)));
+}
 
-    // The name
-    ZVPopupGeneralInputUIA& nameRow = content.NameInput();
+void SettingsPopup::buildNameRow(ZVPopupGeneralInputUIA& nameRow) {
     ZVButtonBaseUIA& change = nameRow.ChangeButton();
     m_changeNameContent = New<ZVButtonContentTextUIA>(change.ContentContainer());
     m_changeNameContent->SetParameterBackgroundColor(Color("FFFFFF"));
@@ -110,14 +130,9 @@ void SettingsPopup::OnEnter() {
     } else {
         greyChangeButton();
     }
+}
 
-    // The pages
-    buildLinkRow(content.TosButton(), "tos", "settings_tos", [] { App::Instance().OpenTermsOfService(); });
-    buildLinkRow(content.PrivacyPolicyButton(), "privacy_policy", "settings_privacy",
-                 [] { App::Instance().OpenPrivacyPolicy(); });
-    buildLinkRow(content.SupporButton(), "help_support", "settings_support", [] { App::Instance().OpenSupport(); });
-
-    // The client account and Discord
+void SettingsPopup::buildSignInButtons(ZVContentSettingsUIA& content) {
     ZVButtonBaseUIA& signIn = content.ZvSignInButton();
     auto signInContent = New<ZVButtonContentZelvaneSignInUIA>(signIn.ContentContainer());
     ZVButtonBaseUIA& discord = content.DiscordButton();
@@ -134,15 +149,6 @@ void SettingsPopup::OnEnter() {
     } else {
         signIn.SetAction("settings_sign_in", [] { Game::ZelvaneAuthManager().Login(); });
     }
-
-    content.VersionNumber().SetParameterTextString(App::Version());
-
-    ZVContentSettingsPlayerIDUIA& playerId = content.PlayerId();
-    playerId.SetAction("toggle_player_id", Bind(this, &SettingsPopup::togglePlayerId));
-    playerId.PlayerIdText().SetParameterTextString("");
-    playerId.PlayerIdText().SetParameterTextLocaId("tap_to_show");
-
-    updateLanguageName();
 }
 
 void SettingsPopup::OnFocus() {

@@ -8,6 +8,8 @@ class ZVButtonBaseUIA;
 class ZVButtonContentSettingsItemUIA;
 class ZVButtonContentTextUIA;
 class ZVContainerSettingsUIA;
+class ZVContentSettingsUIA;
+class ZVPopupGeneralInputUIA;
 
 /// The full-screen settings: the name, the player id, the language, the frame rate, sounds and the tutorial, consent,
 /// account deletion, the legal and support pages, the client account and the version. Left with the back button.
@@ -59,6 +61,11 @@ private:
                                                  const std::string& clickKey, Action click);
     Ptr<ZVButtonContentTextUIA> buildLinkRow(ZVButtonBaseUIA& button, const std::string& header,
                                              const std::string& clickKey, Action click);
+    // The steps of entering: the rows of the language and the account, the options, the name and the sign-ins.
+    void buildLanguageAndAccountRows(ZVContentSettingsUIA& content);
+    void buildOptionRows(ZVContentSettingsUIA& content);
+    void buildNameRow(ZVPopupGeneralInputUIA& nameRow);
+    void buildSignInButtons(ZVContentSettingsUIA& content);
     static void setDescription(ZVButtonContentSettingsItemUIA& row, const std::string& id);
     int readOption(std::string_view key, int missing) const;
     void storeOption(std::string_view key, int value) const;

@@ -13,14 +13,18 @@
 
 namespace Scrimlands {
 
-SportListingData SportListingData::FromGame(Sport sport) {
-    const LeagueManager& leagues = Game::LeagueManager();
+SportListingData SportListingData::From(const LeagueManager& leagues, const SportManager& sports, Sport selected,
+                                        Sport sport) {
     const League league = leagues.GetLeague(sport);
     return {.leagueName = LeagueManager::GetName(league),
             .leagueProgress = leagues.GetLeagueProgress(sport),
             .leagueGradient = LeagueManager::GetGradient(league),
-            .level = Game::SportManager().GetLevel(sport),
-            .selected = sport == Game::SelectedSport()};
+            .level = sports.GetLevel(sport),
+            .selected = sport == selected};
+}
+
+SportListingData SportListingData::FromGame(Sport sport) {
+    return From(Game::LeagueManager(), Game::SportManager(), Game::SelectedSport(), sport);
 }
 
 SportSelectionListing::SportSelectionListing(SportSelectionListingUIA& listing, Reader read)

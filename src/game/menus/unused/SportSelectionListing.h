@@ -4,6 +4,8 @@
 
 namespace Scrimlands {
 
+class LeagueManager;
+class SportManager;
 class SportSelectionListingUIA;
 
 /// What a sport's tab shows of the meta-game.
@@ -14,7 +16,9 @@ struct SportListingData {
     int level = 1;
     bool selected = false;
 
-    /// The player's standing in the sport, from the game's managers.
+    /// The player's standing in `sport`, while `selected` is the selected sport.
+    static SportListingData From(const LeagueManager& leagues, const SportManager& sports, Sport selected, Sport sport);
+    /// The same from the game's managers and selection.
     static SportListingData FromGame(Sport sport);
 };
 

@@ -132,11 +132,10 @@ void CameraSystem::OnCreate() {
 void CameraSystem::OnUpdate() {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
-    const std::vector<engine::Entity> targets = Entities().Query<CameraTarget>().Entities();
     const Ptr<RiderRun> run = RiderRun::Current();
-    for (const engine::Entity entity : targets) {
+    Entities().Query<CameraTarget>().ForEach([&](engine::Entity entity) {
         CameraTarget copy = Entities().Get<CameraTarget>(entity);
-        if (!copy.m_active || (run && run->IsPaused())) continue;
+        if (!copy.m_active || (run && run->IsPaused())) return;
         switch (copy.m_type) {
             case CameraType::GamePlay: FilmGamePlay(copy, *camera); break;
             case CameraType::GamePlay2: FilmGamePlay2(copy, *camera); break;
@@ -146,7 +145,7 @@ void CameraSystem::OnUpdate() {
                 break;
         }
         Entities().Get<CameraTarget>(entity) = copy;
-    }
+    });
 }
 
 }  // namespace Scrimlands

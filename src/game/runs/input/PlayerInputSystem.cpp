@@ -29,11 +29,18 @@ void PlayerInputSystem::OnUpdate() {
     UIManager* ui = App::TryInstance() ? App::TryUI() : nullptr;
     if (!ui || !PravixCore::Current()) return;
     const InputSystem& inputs = ui->Core().Inputs();
-    for (const auto& [key, control] : KEYS) {
+    // Only the controls that a key holds are the keyboard's to let go, so the HUD's buttons, and whatever else
+    // drives the controls, are not released between key events.
+    for (size_t index = 0; index < KEYS.size(); ++index) {
+        const auto& [key, control] = KEYS[index];
         if (inputs.IsKeyPressed(key)) {
+            m_held[index] = true;
             SetControlHeld(control, true);
+        } else if (!m_held[index]) {
+            continue;
         } else if (inputs.IsKeyReleased(key) || !inputs.IsKeyDown(key)) {
             // A key that went down and up within one frame is seen as pressed, and let go in the next step.
+            m_held[index] = false;
             SetControlHeld(control, false);
         } else {
             // Held on through a reset of the input.

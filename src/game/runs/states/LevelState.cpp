@@ -1,5 +1,6 @@
 #include "game/runs/states/LevelState.h"
 
+#include "engine/entities/World.h"
 #include "framework/app/Log.h"
 #include "framework/app/startup/StartupStage.h"
 #include "framework/levels/model/LevelManager.h"
@@ -7,6 +8,7 @@
 #include "framework/levels/model/VoxelFeature.h"
 #include "framework/levels/voxels/VoxelVolume.h"
 #include "framework/levels/voxels/VoxelVolumeSystem.h"
+#include "game/riders/world/WorldGrid.h"
 #include "game/runs/level/Level.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -52,6 +54,7 @@ void LevelState::OnEnter() {
     if (Scrimlands::RootState* root = Game::RootState()) root->SetLevelState(this);
     const ContentLoadingParameters parameters{.IsJam = false, .SportType = Game::SelectedSport()};
     CreateLevel(&parameters);
+    WorldGridSystem::Ensure(App::World());
 }
 
 void LevelState::CreateLevel(const ContentLoadingParameters* parameters) {
@@ -159,6 +162,7 @@ void LevelState::CreateMarchingCubesVolumes() {
 }
 
 void LevelState::DestroyLevel() {
+    if (auto* grid = App::World().FindSystem<WorldGridSystem>()) grid->DestroyGrid();
     if (m_level) {
         Game::LevelManager().DestroyLevelInstance(*m_level);
         Game::LevelManager().InvalidateLevelPrefabCache();

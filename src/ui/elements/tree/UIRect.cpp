@@ -176,8 +176,10 @@ void UIRect::Deconstruct() {
     for (auto& ruler : m_rulers) ruler->m_rect = nullptr;
     m_layout->m_rect = nullptr;
     OnDestroying.Clear();
-    m_uiAssembly.Reset();
-    m_owned.clear();
+    if (m_extras) {
+        m_extras->uiAssembly.Reset();
+        m_extras->owned.clear();
+    }
     m_root.Reset();
     m_id = 0;
     m_life = Life::FREE;
@@ -197,27 +199,43 @@ void UIRect::DestroyChildren() {
     }
 }
 
+UIRect::Extras& UIRect::MakeExtras() {
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+const std::string& UIRect::Name() const {
+    static const std::string none;
+    return m_extras ? m_extras->name : none;
+}
+
+void UIRect::SetName(std::string name) {
+    if (m_extras || !name.empty()) MakeExtras().name = std::move(name);
+}
+
 PravixCore* UIRect::Core() const {
     return m_root ? &m_root->Core() : m_creationCore.Get();
 }
 
 void UIRect::Own(Ptr<Object> object) {
-    if (object && std::ranges::find(m_owned, object) == m_owned.end()) m_owned.push_back(std::move(object));
+    if (!object) return;
+    std::vector<Ptr<Object>>& owned = MakeExtras().owned;
+    if (std::ranges::find(owned, object) == owned.end()) owned.push_back(std::move(object));
 }
 
 void UIRect::Disown(const Object* object) {
-    std::erase_if(m_owned, [object](const Ptr<Object>& owned) { return owned == object; });
+    if (m_extras) std::erase_if(m_extras->owned, [object](const Ptr<Object>& owned) { return owned == object; });
 }
 
 void UIRect::AttachAssembly(UIAssembly& assembly) {
-    if (m_uiAssembly) return D::E("UI Element is already attached to UI Assembly.");
-    m_uiAssembly = &assembly;
+    if (IsBaseElement()) return D::E("UI Element is already attached to UI Assembly.");
+    MakeExtras().uiAssembly = &assembly;
 }
 
 UIAssembly* UIRect::Assembly() const {
     const UIRect* node = this;
-    while (node && !node->m_uiAssembly) node = node->m_parent;
-    return node ? node->m_uiAssembly.Get() : nullptr;
+    while (node && !node->IsBaseElement()) node = node->m_parent;
+    return node ? node->m_extras->uiAssembly.Get() : nullptr;
 }
 
 UIRect& UIRect::RootElement() {

@@ -42,8 +42,8 @@ public:
 
     UIElement Element() const { return m_element; }
     uint64_t Id() const { return m_id; }
-    const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Name() const;
+    void SetName(std::string name);
     /// The core of the root; without a root, the core that was current when the element was made.
     PravixCore* Core() const;
 
@@ -51,7 +51,7 @@ public:
     void Disown(const Object* object);
     void AttachAssembly(UIAssembly& assembly);
     UIAssembly* Assembly() const;
-    bool IsBaseElement() const { return bool(m_uiAssembly); }
+    bool IsBaseElement() const { return m_extras && m_extras->uiAssembly; }
 
     // Tree (UIRect.cpp)
 
@@ -91,12 +91,12 @@ public:
     void RemoveModifier(Modifier& modifier);
     void DestroyModifiers();
 
-    const std::vector<Ptr<Controller>>& Controllers() const { return m_controllers; }
+    const std::vector<Ptr<Controller>>& Controllers() const;
     void InitController(Controller& controller);
     void RemoveController(Controller& controller);
     void DestroyControllers();
 
-    const std::vector<Ptr<ElementAnimation>>& Animations() const { return m_animations; }
+    const std::vector<Ptr<ElementAnimation>>& Animations() const;
     void InitAnimation(ElementAnimation& animation);
     void RemoveAnimation(ElementAnimation& animation);
     void DestroyAnimations();
@@ -277,6 +277,19 @@ private:
 
     class Evaluation;
 
+    /// What few nodes have, in a block of its own that is made when first needed: the walks over the tree then read
+    /// less memory.
+    struct Extras {
+        std::string name;
+        Ptr<UIAssembly> uiAssembly;
+        std::vector<Ptr<Controller>> controllers;
+        std::vector<Ptr<ElementAnimation>> animations;
+        std::vector<Ptr<Object>> owned;
+        std::vector<const void*> hideLocks;
+    };
+
+    Extras& MakeExtras();
+
     Axis& On(Axle axle) { return m_axes[static_cast<size_t>(axle)]; }
     const Axis& On(Axle axle) const { return m_axes[static_cast<size_t>(axle)]; }
 
@@ -386,17 +399,13 @@ private:
     Kandrel::Color m_renderColor{1, 1, 1, 1};
     sID<Pravix::TextureAtlas> m_preferredAtlasId;
     sID<Pravix::TextureAtlas> m_preferredAtlasIdInHierarchy;
+    /// Every graphic asks for its atlas when it is laid out.
     mutable Weak<Pravix::TextureAtlas> m_textureAtlas;
 
     UIElement m_element;
     uint64_t m_id = 0;
-    std::string m_name;
     Weak<PravixCore> m_creationCore;
-    Ptr<UIAssembly> m_uiAssembly;
-    std::vector<Ptr<Controller>> m_controllers;
-    std::vector<Ptr<ElementAnimation>> m_animations;
-    std::vector<Ptr<Object>> m_owned;
-    std::vector<const void*> m_hideLocks;
+    std::unique_ptr<Extras> m_extras;
 
 public:
     /// Raised as `Destroy` begins. Declared last, so that a node starts with what its walks read.

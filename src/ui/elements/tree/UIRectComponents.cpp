@@ -37,7 +37,18 @@ void UIRect::DestroyComponents(std::vector<Ptr<T>>& components) {
 }
 
 bool UIRect::HasComponents() const {
-    return !m_controllers.empty() || !m_animations.empty() || !m_graphics.empty() || !m_modifiers.empty();
+    const bool extraComponents = m_extras && (!m_extras->controllers.empty() || !m_extras->animations.empty());
+    return extraComponents || !m_graphics.empty() || !m_modifiers.empty();
+}
+
+const std::vector<Ptr<Controller>>& UIRect::Controllers() const {
+    static const std::vector<Ptr<Controller>> none;
+    return m_extras ? m_extras->controllers : none;
+}
+
+const std::vector<Ptr<ElementAnimation>>& UIRect::Animations() const {
+    static const std::vector<Ptr<ElementAnimation>> none;
+    return m_extras ? m_extras->animations : none;
 }
 
 void UIRect::AttachGraphics(Pravix::Graphics& graphics) {
@@ -75,27 +86,27 @@ void UIRect::DestroyModifiers() {
 }
 
 void UIRect::InitController(Controller& controller) {
-    InitComponent(m_controllers, controller);
+    InitComponent(MakeExtras().controllers, controller);
 }
 
 void UIRect::RemoveController(Controller& controller) {
-    Remove(m_controllers, controller);
+    if (m_extras) Remove(m_extras->controllers, controller);
 }
 
 void UIRect::DestroyControllers() {
-    DestroyComponents(m_controllers);
+    if (m_extras) DestroyComponents(m_extras->controllers);
 }
 
 void UIRect::InitAnimation(ElementAnimation& animation) {
-    InitComponent(m_animations, animation);
+    InitComponent(MakeExtras().animations, animation);
 }
 
 void UIRect::RemoveAnimation(ElementAnimation& animation) {
-    Remove(m_animations, animation);
+    if (m_extras) Remove(m_extras->animations, animation);
 }
 
 void UIRect::DestroyAnimations() {
-    DestroyComponents(m_animations);
+    if (m_extras) DestroyComponents(m_extras->animations);
 }
 
 PointerReceiver* UIRect::Receiver() const {

@@ -66,13 +66,16 @@ void UIRect::PassFlagsDown(bool activityChanged) {
 }
 
 void UIRect::Hide(const void* lock) {
-    if (lock && std::ranges::find(m_hideLocks, lock) == m_hideLocks.end()) m_hideLocks.push_back(lock);
+    if (lock) {
+        std::vector<const void*>& locks = MakeExtras().hideLocks;
+        if (std::ranges::find(locks, lock) == locks.end()) locks.push_back(lock);
+    }
     if (!std::exchange(m_hidden, true)) MarkDirty();
 }
 
 void UIRect::Show(const void* lock) {
-    std::erase(m_hideLocks, lock);
-    if (m_hideLocks.empty() && std::exchange(m_hidden, false)) MarkDirty();
+    if (m_extras) std::erase(m_extras->hideLocks, lock);
+    if ((!m_extras || m_extras->hideLocks.empty()) && std::exchange(m_hidden, false)) MarkDirty();
 }
 
 void UIRect::SetConsumesPointer(bool flag) {

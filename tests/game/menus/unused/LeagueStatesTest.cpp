@@ -12,6 +12,10 @@
 #include "game/menus/leagues/LeagueProgressionState.h"
 #include "game/menus/unused/EventsAndLeaguesStates.h"
 #include "game/menus/unused/SportSelectionListing.h"
+#include "game/meta/LoginFixture.h"
+#include "game/meta/leagues/LeagueManager.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/protocol/messages/Jams.h"
 #include "support/framework/TestApp.h"
 
 namespace Scrimlands {
@@ -29,7 +33,7 @@ struct CountedLeagues : LeaguesState {
 
 class LeagueStatesTest : public testing::Test {
 protected:
-    Testing::TestApp app;
+    ::Testing::TestApp app;
     Ptr<StateMachine> machine = New<StateMachine>();
 };
 
@@ -95,14 +99,19 @@ TEST_F(LeagueStatesTest, SelectingAnotherSportMovesTheStripeTheWhiteTabAndTheHid
         notifications.DefineNotification(sport, NotificationType::Reward);
         notifications.SetNotificationCount(sport, 2);
     }
+    // Silver everywhere, half-way from 1000 to 2000; skate has reached 2750, half-way through gold.
+    const auto leagues = New<LeagueManager>();
+    leagues->ApplyLoginData(Testing::MetaLogin());
+    ClaimJamMatchRewardsResponse skate;
+    skate.resultingLeague = "GOLD";
+    skate.resultingRp = 2750;
+    leagues->ApplyMatchResult(Sport::SKATE, skate);
+    const auto sports = New<SportManager>();
+    PlayerProgressionResponseData progression;
+    progression.sportLevels = {{Sport::FREERUN, 4}, {Sport::BMX, 5}, {Sport::SKATE, 6}};
+    sports->ApplyProgressionData(progression);
     Sport selected = Sport::BMX;
-    const auto read = [&selected](Sport sport) {
-        return SportListingData{.leagueName = sport == Sport::SKATE ? "Gold" : "Silver",
-                                .leagueProgress = sport == Sport::SKATE ? 0.25f : 0.5f,
-                                .leagueGradient = sport == Sport::SKATE ? "gradient_gold" : "gradient_silver",
-                                .level = int(sport) + 3,
-                                .selected = sport == selected};
-    };
+    const auto read = [&](Sport sport) { return SportListingData::From(*leagues, *sports, selected, sport); };
     const auto column = New<SportSelectionUIA>(App::UI().MainElement());
     const std::pair<SportSelectionListingUIA*, Sport> tabs[] = {{&column->ButtonFreerun(), Sport::FREERUN},
                                                                 {&column->ButtonBMX(), Sport::BMX},
@@ -123,13 +132,18 @@ TEST_F(LeagueStatesTest, SelectingAnotherSportMovesTheStripeTheWhiteTabAndTheHid
             EXPECT_EQ(p.m_tabColor, Color(on ? "FFFFFF" : "CECECE"));
             EXPECT_EQ(p.m_sportColor, SportData::GetSportColor(tabSport));
             EXPECT_EQ(tab->NotificationElement().BaseElement().Activity(), !on);
-            EXPECT_EQ(tab->SportLevel().Parameters().m_sportLevel, std::to_string(int(tabSport) + 3));
+            EXPECT_EQ(tab->SportLevel().Parameters().m_sportLevel, std::to_string(sports->GetLevel(tabSport)));
         }
     };
     expectSelected(Sport::BMX);
-    EXPECT_EQ(column->ButtonSkate().LeagueNameProgress().Parameters().m_league, "Gold");
-    EXPECT_EQ(column->ButtonSkate().LeagueNameProgress().Parameters().m_leagueGradient, "gradient_gold");
-    EXPECT_FLOAT_EQ(column->ButtonSkate().LeagueNameProgress().Parameters().m_leagueProgress, 0.25f);
+    const auto& skateLeague = column->ButtonSkate().LeagueNameProgress().Parameters();
+    EXPECT_EQ(skateLeague.m_league, LeagueManager::GetName(League::GOLD));
+    EXPECT_EQ(skateLeague.m_leagueGradient, "gradient_gold");
+    EXPECT_FLOAT_EQ(skateLeague.m_leagueProgress, 0.5f);
+    const auto& bmxLeague = column->ButtonBMX().LeagueNameProgress().Parameters();
+    EXPECT_EQ(bmxLeague.m_league, LeagueManager::GetName(League::SILVER));
+    EXPECT_EQ(bmxLeague.m_leagueGradient, "gradient_silver");
+    EXPECT_FLOAT_EQ(bmxLeague.m_leagueProgress, 0.5f);
 
     selected = Sport::SKATE;
     for (const auto& listing : listings) listing->Update();

@@ -68,6 +68,14 @@ TEST_F(PlayerInputTest, KeysDriveTheInputAndPTogglesTheInterface) {
     app.host.Frames(2);
     EXPECT_FALSE(Input().jump);
 
+    // The keyboard lets go only of what a key holds: a button of the HUD stays held between key events.
+    SetControlHeld(Control::JUMP_KEY, true);
+    app.host.Frames(3);
+    EXPECT_TRUE(Input().jump);
+    Key(engine::Key::SPACE, true);
+    Key(engine::Key::SPACE, false);
+    EXPECT_FALSE(Input().jump);
+
     const bool visible = App::UI().PopupElement().Activity();
     Key(engine::Key::P, true);
     EXPECT_NE(App::UI().PopupElement().Activity(), visible);

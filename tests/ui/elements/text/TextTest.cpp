@@ -1,6 +1,7 @@
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/resources/LocalizationManager.h"
 #include "ui/core/resources/ResourceManager.h"
+#include "ui/core/resources/TextCatalogue.h"
 #include "ui/core/resources/TextStyleManager.h"
 #include "ui/core/resources/TextureAtlas.h"
 #include "ui/elements/graphics/UISystem.h"
@@ -44,12 +45,13 @@ TEST(TextStyle, InheritsWhatItDoesNotOverrideAndRefusesCycles) {
     EXPECT_FALSE(preset->SetMaster(preset.Get()));
 }
 
-struct Translations final : Object, ILocalizationProvider {
+struct Translations final : Object, ILocalizationProvider, ITextCatalogue {
     std::string GetCurrentLocale() const override { return "en"; }
     std::string GetString(const std::string& id, int) const override {
-        if (id != "hello") return id;
+        if (id != "hello") return id;  // "BMX" reads the same in every language
         return PravixCore::Require().Localizations().CurrentLanguage() == "en" ? "Hello" : "Hi";
     }
+    bool HasString(const std::string& id) const override { return id == "hello" || id == "BMX"; }
 };
 
 struct Texts : GraphicsFixture {
@@ -203,6 +205,7 @@ TEST_F(Texts, WhatIsMissingIsReportedOnce) {
         Text& text = TextOn(Box(10, 10), "");
         text.SetStylePreset("s");
         text.SetLocalizationId("t");
+        TextOn(Box(10, 10), "").SetLocalizationId("BMX");  // held, and only translated to itself
         text.SetFont("f");
         Box(10, 10).CreateGraphics<Image>().SetFrame("p");
     }
