@@ -271,6 +271,29 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
 }
 
+TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsOver) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::seconds(60);
+        account.careers[other].trialOpensAt = now + std::chrono::seconds(20);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup* cooldown = Active<Scrimlands::RankTrialCooldownPopup>();
+
+    // The other sport's wait ends first, and this popup stays.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(30));
+    EXPECT_FALSE(Until([this, cooldown] { return Active<Scrimlands::RankTrialCooldownPopup>() != cooldown; }, 30));
+    EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(other)->IsOnTimer());
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(40));
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 60)) << Report();
+    EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->IsOnTimer());
+}
+
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
     Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
