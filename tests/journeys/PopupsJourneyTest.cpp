@@ -222,6 +222,8 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
         Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
         if (!trials) return trials;
         EXPECT_TRUE(trials->Steps().at(4)->IsClaimable());
+        // Pressed twice before the reward popup covers it: one claim.
+        trials->claim();
         trials->claim();
         EXPECT_TRUE(Until([this] { return Active<Scrimlands::RewardClaimPopup>() != nullptr; })) << Report();
         // The new rank waits for the rewards to have been shown.
