@@ -431,11 +431,15 @@ TEST_F(NewPlayerPopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
     for (const auto& button : m_driver.Buttons())
         if (button.key != "back" && button.center.x > 300) discord = button;
     ASSERT_TRUE(discord) << Report();
+    const engine::LocalLinks& links = m_host.Engine().Outside().Local().links;
+    const int opened = links.CountCalls("OpenUrl");
     m_driver.TapAt(discord->center);
+    m_driver.Step(2);
     m_driver.TapAt(discord->center);
     m_driver.Step(5);
     EXPECT_TRUE(shown()) << "the link leaves the notice open";
-    EXPECT_EQ(m_host.Engine().Outside().Local().links.CountCalls("OpenUrl(\"https://"), 2) << "the community's page";
+    EXPECT_EQ(links.CountCalls("OpenUrl"), opened + 2) << "each press opens the link";
+    EXPECT_EQ(links.CountCalls("OpenUrl(\"https://"), 2) << "the community's page";
     m_driver.Tap("back");
     EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
 }

@@ -222,6 +222,8 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
         Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
         if (!trials) return trials;
         EXPECT_TRUE(trials->Steps().at(4)->IsClaimable());
+        // Pressed twice before the reward popup covers it: one claim.
+        trials->claim();
         trials->claim();
         EXPECT_TRUE(Until([this] { return Active<Scrimlands::RewardClaimPopup>() != nullptr; })) << Report();
         // The new rank waits for the rewards to have been shown.
@@ -244,6 +246,7 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     ASSERT_EQ(trials->Steps().size(), 5u);
     EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
+    EXPECT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank";
 
     // Level 10: the next rank, and the question is not asked again.
     trials = claimFifth(10);
@@ -267,6 +270,30 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
+    EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsOver) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::seconds(60);
+        account.careers[other].trialOpensAt = now + std::chrono::seconds(20);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    Scrimlands::RankTrialCooldownPopup* cooldown = Active<Scrimlands::RankTrialCooldownPopup>();
+
+    // The other sport's wait ends first, and this popup stays.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(30));
+    EXPECT_FALSE(Until([this, cooldown] { return Active<Scrimlands::RankTrialCooldownPopup>() != cooldown; }, 30));
+    EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(other)->IsOnTimer());
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(40));
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 60)) << Report();
+    EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->IsOnTimer());
 }
 
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {

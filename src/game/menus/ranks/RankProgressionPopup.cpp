@@ -252,6 +252,8 @@ void RankProgressionPopup::updateContent() {
     ZVContainerRankProgressionUIA& container = *m_container;
     ShowRank(container.ZVContainerRankHeader().ZVContentRank(), rank);
     ShowRank(container.ZVContentRank(), rank + 1);
+    // The top rank has none after it to show.
+    container.ZVContentRank().BaseElement().SetActivity(rank < Game::SportManager().MaxRank());
     ShowSport(container.ZVContainerRankHeader().ZVElementSportHeader(), sport);
     New<RankStatsUI>(container.ZVContainerRankHeader().RankStatsContainer(), sport, rank);
 
@@ -310,6 +312,9 @@ void RankProgressionPopup::onClickPlay() {
 }
 
 void RankProgressionPopup::claim() {
+    // One claim at a time: a second one for the same level would be refused, and its reward popup would wait for ever.
+    if (m_claiming) return;
+    m_claiming = true;
     Game::PlaySound("/UI/os-button-pos");
     const Sport sport = Game::SelectedSport();
     const SportManager& sports = Game::SportManager();
@@ -321,6 +326,7 @@ void RankProgressionPopup::claim() {
 }
 
 void RankProgressionPopup::claimDone() {
+    m_claiming = false;
     NewTrackOverviewUI::RandomizeAmount() = 0;
     const Sport sport = Game::SelectedSport();
     if (!Game::FTUEManager().IsDisabled(sport) && Game::SportManager().GetLevel(sport) == FTUE_COMPLETED_LEVEL)
@@ -329,6 +335,7 @@ void RankProgressionPopup::claimDone() {
 }
 
 void RankProgressionPopup::rankUp() {
+    m_claiming = false;
     NewTrackOverviewUI::RandomizeAmount() = 0;
     updateContent();
     const Sport sport = Game::SelectedSport();

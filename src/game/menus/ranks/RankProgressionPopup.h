@@ -106,6 +106,8 @@ private:
     TutorialFinger m_tutorialFinger;
     Ptr<RankStatsUI> m_rankUpStats;
     std::vector<Ptr<RankRewardUI>> m_steps;
+    /// A claim has been sent, and its reward popup has not closed yet.
+    bool m_claiming = false;
 };
 
 }  // namespace Scrimlands

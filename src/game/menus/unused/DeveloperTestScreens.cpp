@@ -8,10 +8,13 @@
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/buttons/ButtonFrames.h"
 #include "game/layouts/buttons/IconButtonContents.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
+#include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/mentors/MentorContainers.h"
 #include "game/layouts/mentors/MentorPage.h"
+#include "game/layouts/mentors/ZVButtonMentorContentUIA.h"
 #include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "game/layouts/modes/GameModeButtons.h"
 #include "game/layouts/modes/GameModesColumn.h"
@@ -144,9 +147,11 @@ void TestPopup::BuildSample(ZVPopupBaseUIA& _frame) {
 void TestPopup2::BuildSample(ZVPopupBaseUIA& _frame) {
     const UIElement content = _frame.ScrollContentContainer();
     auto progression = New<ZVContainerMentorProgressionUIA>(content);
+    auto page = New<ZVPopupMentorContentUIA>(progression->ZVPopupContentMentor().ZVButtonBase().ContentContainer());
     for (const char* icon : {"social_icon_instagram", "social_icon_tiktok"}) {
-        Button<ZVButtonContentSocialMediaUIA>(progression->ContentContainer(), "social")
-            ->SetParameterSocialMediaImage(icon);
+        auto circle = New<ZVButtonBaseCircleUIA>(page->SocialMediaContainer());
+        circle->SetParameterButtonAction("social");
+        New<ZVButtonContentSocialMediaUIA>(circle->ContentContainer())->SetParameterSocialMediaImage(icon);
     }
     for (const char* label : {"3", "2", "1"}) {
         auto step = New<ZVProgressionRewardVerticalUIA>(progression->ContentContainer());
@@ -192,13 +197,29 @@ void TestMentorUnlock::BuildSample(ZVPopupBaseUIA& _frame) {
     auto unlock = New<ZVContainerMentorUnlockUIA>(_frame.ScrollContentContainer());
     unlock->ZVContentRank().ZVTextHeader().SetParameterTextString("12");
     unlock->SetParameterHeaderTextVisible(true);
+    New<ZVButtonContentInfoUIA>(unlock->ZVButtonBase().ContentContainer())
+        ->ZVTextHeader()
+        .SetParameterTextString("INFO");
+    const char* styles[] = {"images/style/wild_icon_small", "images/style/fresh_icon_small",
+                            "images/style/flow_icon_small"};
+    std::vector<Ptr<ZVContainerMentorCardUIA>> cards;
     for (int i = 0; i < 3; ++i) {
         auto card = New<ZVContainerMentorCardUIA>(unlock->CardContainer());
+        cards.push_back(card);
         card->SetParameterUnlocked(i == 0);
         card->SetParameterStatusTextVisible(i == 0);
         if (i == 0) card->SetParameterStatusText("Already unlocked");
+        auto mentor = New<ZVButtonMentorContentUIA>(card->ZVButtonBase().ContentContainer());
+        mentor->SetParameterStyleIcon(styles[i]);
+        New<ZVButtonContentInfoUIA>(card->ZVButtonBase1().ContentContainer())
+            ->ZVTextHeader()
+            .SetParameterTextString("INFO");
     }
-    unlock->ZVButtonBase().SetParameterButtonAction("choose");
+    // The last card is the selected one, which shows its choose button.
+    cards.back()->SetParameterSelected(true);
+    ZVButtonBaseUIA& choose = cards.back()->ZVButtonBase2();
+    choose.SetParameterButtonAction("choose");
+    New<ZVButtonContentTextUIA>(choose.ContentContainer())->ZVTextHeader().SetParameterTextLocaId("choose");
     if (ResourceOverlayUI* overlay = Overlay()) overlay->HideAll();
 }
 
