@@ -14,10 +14,7 @@ using Testing::Descend;
 TEST(MainMenu2, SendsTheKeysOfItsButtonsAndOfItsPlayButtonFromUnderItsHiddenRoot) {
     Testing::UITestContext ui;
     const auto menu = New<MainMenu2UIA>(ui.Screen());
-    const auto heard = std::make_shared<std::string>();
-    for (const char* key : {"open_settings", "enter_play_state", "enter_shop_state"}) {
-        menu->SetAction(key, [=] { *heard += std::string(key) + " "; });
-    }
+    const auto heard = Testing::Listen(*menu, {"open_settings", "enter_play_state", "enter_shop_state"});
     ui.Step();
 
     EXPECT_FALSE(menu->BaseElement().Visibility());

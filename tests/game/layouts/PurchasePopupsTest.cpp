@@ -42,10 +42,7 @@ TEST(PurchasePopup, SendsCloseInfoAndPurchaseFromItsButtons) {
     PurchasePopupUIA& popup = variant->PurchasePopup();
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Header", "Highlight"}).Activity());
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Outline"}).Activity());
-    const auto heard = std::make_shared<std::string>();
-    for (const char* key : {"close", "info", "purchase"}) {
-        variant->SetAction(key, [=] { *heard += std::string(key) + " "; });
-    }
+    const auto heard = Testing::Listen(*variant, {"close", "info", "purchase"});
     popup.SetParameterExtraInfoVisible(true);
     ui.Step();
 
