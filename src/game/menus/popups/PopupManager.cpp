@@ -9,17 +9,6 @@
 
 namespace Scrimlands {
 
-namespace {
-
-/// An opening of a popup whose screen is not part of this build: it is named in the log and nothing opens.
-template <class T>
-Ptr<T> Unavailable(std::string_view popup) {
-    Log::Error(fmt::format("{} is not part of this build; nothing opens", popup));
-    return {};
-}
-
-}  // namespace
-
 PopupManager::PopupManager(Action hideOverlays) : m_hideOverlays(std::move(hideOverlays)) {}
 
 // The generic core
