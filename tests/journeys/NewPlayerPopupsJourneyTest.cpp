@@ -14,8 +14,13 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
+#include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
+#include "game/meta/offers/OfferLayouts.h"
+#include "game/meta/offers/OfferUI.h"
+#include "game/meta/offers/PlacementUI.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -319,6 +324,55 @@ TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevea
     EXPECT_NE(std::ranges::find(owned, cosmetic), owned.end()) << cosmetic;
 }
 
+TEST_F(NewPlayerPopupsJourney, ABoughtOfferIsRevealedInTheRewardPopupAndCountedOnce) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    Backend().EditAccount(Account().id, [](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
+    const int points = Game::PlayerData().SkillPoints();
+
+    Game::Popups().OpenShop();
+    Scrimlands::ShopPopup* shop = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] { return (shop = dynamic_cast<Scrimlands::ShopPopup*>(&App::RootState().ActiveState())) != nullptr; }, 30))
+        << Report();
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : shop->PlacementUIs())
+        for (const auto& shown : placement->PlacementLayout().GetOffers())
+            if (shown->Offer().id == "offer_points") offer = shown.Get();
+    ASSERT_NE(offer, nullptr);
+    // The backend holds the gems; the client learns of them from the purchase's answer.
+    offer->Purchase();
+
+    Scrimlands::PurchaseSuccessPopup* success = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            success = dynamic_cast<Scrimlands::PurchaseSuccessPopup*>(&App::RootState().ActiveState());
+            return success != nullptr;
+        },
+        30))
+        << Report();
+    // The grant is the player's as soon as the answer has come, before any popup has been closed.
+    EXPECT_EQ(Game::PlayerData().Gems(), 70);
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
+    success->Proceed();
+    // The reward popup gets the grant to reveal, rather than waiting for one that never comes.
+    Scrimlands::RewardClaimPopup* reveal = nullptr;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            reveal = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+            return reveal && reveal->GroupCount() > 0;
+        },
+        30))
+        << Report();
+    m_driver.Step(5);
+    EXPECT_EQ(Game::PlayerData().Gems(), 70);
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
+    EXPECT_EQ(Account().inventory.gems, 70);
+    EXPECT_EQ(Account().inventory.skillPoints, points + 300);
+}
+
 TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
@@ -429,6 +483,22 @@ TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
     m_driver.TapAt({640, 360});
     EXPECT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 5)) << Report();
     EXPECT_EQ(Scrimlands::FTUE::TutorialPopup(), nullptr) << "the tutorial forgets it";
+
+    // "Yes" pressed twice while the system asks: one answer, and one page on.
+    Scrimlands::FTUE::ShowPopup(step);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("TutorialPopup"); }, 10)) << Report();
+    popup = dynamic_cast<Scrimlands::TutorialPopup*>(&App::RootState().ActiveState());
+    ASSERT_TRUE(popup);
+    m_driver.Step(20);
+    popup->Proceed();
+    ASSERT_EQ(popup->AnswerButtons().size(), 2u) << Report();
+    popup->OnPositiveButtonClicked();
+    popup->OnPositiveButtonClicked();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(page(), 2);
+    EXPECT_TRUE(m_driver.IsStateActive("TutorialPopup"));
+    EXPECT_EQ(events->Count("push_notifications_allowed"), 2);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "framework/app/App.h"
+#include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/jams/LevelCard.h"
 #include "game/layouts/mail/MailPanels.h"
 #include "game/layouts/mentors/MentorContainers.h"
+#include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/layouts/ranks/RankScreens.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
@@ -17,6 +21,8 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "game/menus/rating/RatingPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/jams/Jam.h"
@@ -25,6 +31,9 @@
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonManager.h"
+#include "game/meta/seasons/SeasonProgressionPopups.h"
+#include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
@@ -63,7 +72,9 @@ protected:
         ASSERT_TRUE(Until(
             [before] {
                 const Game* game = Game::TryInstance();
-                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+                // The popups open over the main menu, and not over the level that is still loading.
+                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu() &&
+                       InMainMenu();
             },
             300))
             << Report();
@@ -186,6 +197,78 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
 }
 
+TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShowsNone) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const auto tapThroughRewards = [this] {
+        return Until([this] {
+            // The main menu's offer may come up over everything meanwhile.
+            if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+            Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
+            if (claim) claim->Continue();
+            return claim == nullptr;
+        });
+    };
+    // Every mentor of the sport is unlocked, so that no mentor token of a reward asks for an unlock.
+    std::vector<std::string> mentors;
+    for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(sport)) mentors.push_back(mentor->m_mentorId);
+    const auto claimFifth = [&](int level) {
+        EditAndRestart([sport, level, &mentors](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = level;
+            account.careers[sport].isTrialWon = true;
+            for (const std::string& id : mentors) account.inventory.mentors.try_emplace(id, 0);
+        });
+        Game::Popups().OpenRankProgression();
+        EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+        Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+        if (!trials) return trials;
+        EXPECT_TRUE(trials->Steps().at(4)->IsClaimable());
+        trials->claim();
+        EXPECT_TRUE(Until([this] { return Active<Scrimlands::RewardClaimPopup>() != nullptr; })) << Report();
+        // The new rank waits for the rewards to have been shown.
+        EXPECT_FALSE(trials->RankUpUI());
+        EXPECT_TRUE(tapThroughRewards()) << Report();
+        return trials;
+    };
+
+    // Level 5: the new rank, with the question whether the game is fun.
+    Scrimlands::RankProgressionPopup* trials = claimFifth(5);
+    ASSERT_TRUE(trials);
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), 6);
+    ASSERT_TRUE(trials->RankUpUI());
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() != nullptr; })) << Report();
+    EXPECT_TRUE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
+    Active<Scrimlands::RatingPopup>()->OnNoSupport();
+    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
+    ASSERT_TRUE(Until(continueShown, 5)) << Report();
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
+    ASSERT_EQ(trials->Steps().size(), 5u);
+    EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
+
+    // Level 10: the next rank, and the question is not asked again.
+    trials = claimFifth(10);
+    ASSERT_TRUE(trials);
+    EXPECT_TRUE(trials->RankUpUI());
+    m_driver.Step(10);
+    EXPECT_EQ(Active<Scrimlands::RatingPopup>(), nullptr);
+
+    // The top level: its trial stays, and claiming it brings no new rank.
+    const int top = Game::SportManager().MaxLevel();
+    ASSERT_EQ(top % Scrimlands::SportManager::RANK_CHALLENGE_COUNT, 0);
+    trials = claimFifth(top);
+    ASSERT_TRUE(trials);
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), top);
+    EXPECT_EQ(Stored().careers[sport].level, top);
+    EXPECT_FALSE(trials->RankUpUI());
+    EXPECT_TRUE(trials->Steps().at(4)->IsCurrent());
+    EXPECT_FALSE(trials->Steps().at(4)->IsClaimable());
+    // The play button stands under the step to ride for, once the steps have been laid out.
+    m_driver.Step(3);
+    const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
+    EXPECT_TRUE(play.Activity());
+    EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
+}
+
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
     Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
@@ -238,6 +321,14 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_TRUE(Until([&id] { return Game::MentorsManager().GetMentorData(id)->m_level == 1; })) << Report();
     m_driver.Step(5);
     EXPECT_EQ(Stored().inventory.mentors.at(id), 1);
+    // The path waits for the reward popup: it is rebuilt once the new level's rewards have been shown.
+    ASSERT_TRUE(Active<Scrimlands::RewardClaimPopup>()) << Report();
+    EXPECT_TRUE(page.Steps()[0]->IsActive());
+    ASSERT_TRUE(Until([this] {
+        Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
+        if (claim) claim->Continue();
+        return claim == nullptr;
+    })) << Report();
     ASSERT_EQ(Active<Scrimlands::MentorsPopup>(), &page);
     ASSERT_GT(page.Steps().size(), 1u);
     EXPECT_FALSE(page.Steps()[0]->IsActive());
@@ -314,6 +405,33 @@ TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmpt
     Game::Popups().OpenOutOfResources("nowhere");
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
+}
+
+TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 1'000'000; });
+    Game::Popups().OpenSeasonProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    const Scrimlands::SeasonManager& manager = Game::SeasonManager();
+    ASSERT_GT(manager.MilestoneCount(), 0);
+    EXPECT_EQ(season.Steps().size(), size_t(manager.MilestoneCount()));
+    // Every milestone is reached: the bar runs to the end of the row.
+    EXPECT_FLOAT_EQ(season.BarPosition(), 1);
+
+    Scrimlands::SeasonRewardEntryUI* first = nullptr;
+    for (const auto& entry : season.RewardEntries())
+        if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE && !first) first = entry.Get();
+    ASSERT_NE(first, nullptr);
+    const int milestone = first->Milestone();
+    ASSERT_TRUE(first->UIA()->CallAction("claim"));
+    ASSERT_TRUE(Until([this, milestone] {
+        const auto claimed = Stored().claimedMilestones["seasonTrack.free"];
+        return std::ranges::find(claimed, milestone) != claimed.end();
+    })) << Report();
+    ASSERT_TRUE(Until([&manager, milestone] {
+        const auto* reward = manager.GetReward(Scrimlands::SeasonManager::BRANCH_FREE, milestone);
+        return reward && reward->state == Scrimlands::ProgressionReward::ClaimState::CLAIMED;
+    })) << Report();
 }
 
 }  // namespace

@@ -306,3 +306,18 @@ TEST_F(PopupFramework, TheStarterSportChoiceBelongsToTheAccountItWasMadeFor) {
 
 }  // namespace
 }  // namespace Scrimlands
+
+#include "game/meta/seasons/SeasonProgressionPopups.h"
+
+namespace Scrimlands {
+namespace {
+
+TEST_F(PopupFramework, TheSeasonButtonsPopupIsQueuedLikeEveryOther) {
+    const Ptr<OldSeasonProgressionPopup> season = popups->OpenSeasonProgression();
+    ASSERT_TRUE(season) << "the season path opens";
+    EXPECT_EQ(season->GetStateIDForAnalytics(), "OldSeasonProgressionPopup");
+    EXPECT_FALSE(season->IsEntered()) << "never from the caller's stack";
+}
+
+}  // namespace
+}  // namespace Scrimlands

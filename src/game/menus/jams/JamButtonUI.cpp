@@ -18,8 +18,8 @@ namespace Scrimlands {
 
 namespace {
 
-constexpr char WINNING_COLOR[] = "8CEE18";
-constexpr char LOSING_COLOR[] = "EE3518";
+constexpr char WINNING_COLOR[] = "#8CEE18";
+constexpr char LOSING_COLOR[] = "#EE3518";
 
 /// The two cards that show a placement share these setters.
 template <class Card>

@@ -22,6 +22,7 @@
 #include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonProgressionPopups.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/protocol/records/Inventory.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -29,17 +30,6 @@
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
-
-namespace {
-
-/// An opening of a popup whose screen is not part of this build: it is named in the log and nothing opens.
-template <class T>
-Ptr<T> Unavailable(std::string_view popup) {
-    Log::Error(fmt::format("{} is not part of this build; nothing opens", popup));
-    return {};
-}
-
-}  // namespace
 
 PopupManager::PopupManager()
     : PopupManager([] {
@@ -78,7 +68,7 @@ void PopupManager::DeliverReward(const Ptr<RewardClaimPopup>& _popup, const AddR
 }
 
 Ptr<OldSeasonProgressionPopup> PopupManager::OpenSeasonProgression() {
-    return Unavailable<OldSeasonProgressionPopup>("OldSeasonProgressionPopup");
+    return Open<OldSeasonProgressionPopup>();
 }
 
 void PopupManager::OpenPurchaseSuperPass(PurchaseSuccess _onPurchaseSuccess, PurchaseFailure _onPurchaseFailure) {

@@ -312,9 +312,12 @@ void RankProgressionPopup::onClickPlay() {
 void RankProgressionPopup::claim() {
     Game::PlaySound("/UI/os-button-pos");
     const Sport sport = Game::SelectedSport();
-    const bool last = Game::SportManager().GetCurrentChallengeIndex(sport) == SportManager::RANK_CHALLENGE_COUNT - 1;
+    const SportManager& sports = Game::SportManager();
+    // The top level's trial stays and is claimed again after each wait: claiming it brings no new rank.
+    const bool rankUps = sports.GetCurrentChallengeIndex(sport) == SportManager::RANK_CHALLENGE_COUNT - 1 &&
+                         sports.GetLevel(sport) < sports.MaxLevel();
     Game::SportManager().ClaimChallenge(
-        sport, last ? Bind(this, &RankProgressionPopup::rankUp) : Bind(this, &RankProgressionPopup::claimDone));
+        sport, rankUps ? Bind(this, &RankProgressionPopup::rankUp) : Bind(this, &RankProgressionPopup::claimDone));
 }
 
 void RankProgressionPopup::claimDone() {

@@ -1,6 +1,7 @@
 #include "game/menus/shop/ShopPopups.h"
 
 #include "framework/app/Log.h"
+#include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/offers/PlacementUI.h"
@@ -20,6 +21,11 @@ void DestroyPlacement(Ptr<PlacementUI>& placement) {
 void ShowBackOnly(ZvPopupState& popup) {
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay())
         overlay->ShowBackButton(Bind(&popup, &ZvPopupState::Exit));
+}
+
+/// The shop's popups report leaving before they leave, as the frame reports it again once they are gone.
+void ReportExit() {
+    if (AnalyticsManager* analytics = App::TryAnalyticsManager()) analytics->CreateExitPopupStateChangeEvent();
 }
 
 std::string FailureName(PurchaseFailType reason) {
@@ -68,6 +74,7 @@ void ShopPopup::OnFocus() {
 }
 
 void ShopPopup::OnExit() {
+    ReportExit();
     Game::Shop().OnShopDataUpdated.Remove(this);
     Game::SetMusicLowPassEnabled(false);
     ZvPopupState::OnExit();
@@ -121,6 +128,7 @@ void MainMenuOfferPopup::OnFocus() {
 
 void MainMenuOfferPopup::OnExit() {
     Game::Shop().OnShopDataUpdated.Remove(this);
+    ReportExit();
     ZvPopupState::OnExit();
     Game::SetMusicLowPassEnabled(false);
 }
@@ -168,6 +176,7 @@ void PremiumPassOfferPopup::OnFocus() {
 }
 
 void PremiumPassOfferPopup::OnExit() {
+    ReportExit();
     ZvPopupState::OnExit();
     Game::SetMusicLowPassEnabled(false);
 }
@@ -192,6 +201,7 @@ void OutOfResourcesPopup::OnFocus() {
 }
 
 void OutOfResourcesPopup::OnExit() {
+    ReportExit();
     ZvPopupState::OnExit();
     Game::SetMusicLowPassEnabled(false);
 }

@@ -142,17 +142,24 @@ int64_t TutorialPopup::CurrentCycle() {
 
 void TutorialPopup::OnNegativeButtonClicked() {
     m_answerCycle = CurrentCycle();
+    // A "yes" still waiting for the system's answer has been overruled.
+    m_askingPermission = false;
     Game::TXAnalyticsManager().CreatePushNotificationsEnabledEvent(false);
     Proceed();
 }
 
 void TutorialPopup::OnPositiveButtonClicked() {
     m_answerCycle = CurrentCycle();
+    // One question to the system at a time: each answer turns a page.
+    if (m_askingPermission) return;
+    m_askingPermission = true;
     Game::Notifications().UpdatePushNotificationStatus(
         Bind(this, &TutorialPopup::OnPushNotificationPermissionAnswered));
 }
 
 void TutorialPopup::OnPushNotificationPermissionAnswered(bool _value) {
+    if (!m_askingPermission) return;
+    m_askingPermission = false;
     Game::TXAnalyticsManager().CreatePushNotificationsEnabledEvent(_value);
     Proceed();
 }

@@ -57,6 +57,8 @@ private:
     std::vector<Ptr<ZVButtonTutorialPopupUIA>> m_buttons;
     /// The UI cycle in which an answer button was pressed.
     std::optional<int64_t> m_answerCycle;
+    /// "Yes" has asked the system for the permission, and its answer has not come yet.
+    bool m_askingPermission = false;
 };
 
 }  // namespace Scrimlands

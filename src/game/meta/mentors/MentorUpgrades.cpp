@@ -2,6 +2,7 @@
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/rewards/RewardClaim.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/routes/Routes.h"
@@ -40,14 +41,12 @@ void MentorsManager::UpgradeMentor(const Mentor& mentor, Action callback) {
         Game::Popups().OpenOutOfStreetCred();
         return;
     }
-    // The reward popup reveals the grant when it arrives; the popup manager applies it exactly once, also when the
-    // popup has been closed meanwhile.
-    const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
-    Routes::UpgradeMentor({.mentorId = mentor.m_mentorId, .level = mentor.m_level + 1},
-                          Bind(this, [popup, callback](const UpgradeMentorResponse& response) {
-                              Game::Popups().DeliverReward(popup, response.resources);
-                              if (callback) callback();
-                          }));
+    // The callback runs when the reward popup closes, once the new level's rewards have been shown; the grant is
+    // applied exactly once, also when the popup has gone meanwhile.
+    const Ptr<RewardClaim> claim = RewardClaim::Open(std::move(callback));
+    Routes::UpgradeMentor(
+        {.mentorId = mentor.m_mentorId, .level = mentor.m_level + 1},
+        Bind(this, [claim](const UpgradeMentorResponse& response) { claim->Deliver(response.resources); }));
 }
 
 }  // namespace Scrimlands

@@ -3,7 +3,6 @@
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/popups/PopupManager.h"
-#include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -21,12 +20,10 @@ void PurchaseSuccessPopup::OnEnter() {
 void PurchaseSuccessPopup::Proceed() {
     const Ptr<Object> keepAlive(this);
     Exit();
-    // The shop has applied the grant; what is left is to show it. Without a reward popup to reveal it, it flies to
-    // the counters.
-    if (!Game::Popups().OpenRewardClaim()) {
-        if (ResourceOverlayUI* overlay = Game::ResourceOverlay())
-            overlay->GiveResources(m_addedResources.addedResourceGroups);
-    }
+    // The reward popup reveals the grant (it waits for the popup to have entered); without one it flies to the
+    // counters. The shop has applied the same blocks already, and applying them again changes nothing.
+    PopupManager& popups = Game::Popups();
+    popups.DeliverReward(popups.OpenRewardClaim(), m_addedResources);
 }
 
 }  // namespace Scrimlands

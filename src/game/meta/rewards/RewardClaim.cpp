@@ -14,7 +14,13 @@ namespace Scrimlands {
 
 Ptr<RewardClaim> RewardClaim::Open(Action onClose) {
     const Ptr<RewardClaim> claim = New<RewardClaim>();
-    claim->m_onClose = std::move(onClose);
+    // It runs once: when the popup closes, or after the grant when the popup has gone without closing first.
+    if (onClose) {
+        auto pending = std::make_shared<Action>(std::move(onClose));
+        claim->m_onClose = [pending] {
+            if (Action run = std::exchange(*pending, {})) run();
+        };
+    }
     const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
     claim->m_popup = popup;
 #ifdef SCRIMLANDS_HAS_REWARD_POPUP

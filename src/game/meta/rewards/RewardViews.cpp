@@ -52,7 +52,8 @@ void Rewards::LoadTrackPieceThumbnail(const std::string& levelId, ZVContentTrack
     Game::BlockManager().LoadThumbnail(levelId, [target, levelId](const Ptr<engine::Texture2D>& texture) {
         ZVContentTrackPieceThumbnailUIA* shown = target.Get();
         PravixCore* core = App::PravixCore();
-        if (!texture || !shown || !core) return;
+        // The screen that asked may have gone while the picture loaded.
+        if (!texture || !shown || shown->IsDestroyed() || !core) return;
         TextureAtlas& atlas = core->UI().DefaultTextureAtlas();
         const sID<Frame> frame(levelId);
         if (!atlas.FindFrame(frame)) atlas.Pack(frame, New<EngineTexture>(Ptr<engine::Texture>(texture)));

@@ -12,6 +12,7 @@
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/RiderSurroundings.h"
+#include "game/riders/WheeledStep.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/physics/Triggers.h"
 #include "game/runs/ghosts/GhostData.h"
@@ -25,9 +26,6 @@ namespace {
 
 using Tolvex::CollisionData;
 
-constexpr float PI = 3.1415927f;
-constexpr float QUARTER_TURN = 1.5707964f;
-constexpr float THREE_QUARTER_TURN = 4.712389f;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr float SMALLEST_NORMAL = 1.17549435e-38f;
 constexpr float SPEED_EPSILON = 1.1920929e-7f;
@@ -63,60 +61,16 @@ float2 XY(float3 v) {
     return {v.x, v.y};
 }
 
-/// The parent of a trigger volume, which carries what the volume stands for.
-engine::Entity ParentOf(engine::EntityManager& entities, engine::Entity trigger) {
-    const auto* parent = entities.TryGet<engine::Parent>(trigger);
-    return parent ? parent->value : engine::Entity();
-}
-
 }  // namespace
 
 /// What one step works on and finds out, in the order of its stages.
-struct BmxPlayerSystem::Step {
-    engine::EntityManager& entities;
-    PlayerSystemData& data;
-    PlayerSystemState& s;
+struct BmxPlayerSystem::Step : WheeledStep {
     BmxPlayer& player;
     BmxRigReferences& rig;
-    RiderRun& run;
-    BoostData& boost;
-    float dt;
 
-    // The body at the start of the step.
-    float2 v;
-    float vz = 0;
-    float omega = 0;
-    float2 p;
-    float2 up;
-    float2 right;
-    bool J = false;
-
-    // Contacts
+    // The wheels' contacts.
     std::vector<CollisionData> front;
     std::vector<CollisionData> rear;
-    bool grindContact = false;
-    bool grounded = false;
-    bool landed = false;
-    int A = 0;
-    bool N = false;
-
-    TutorialSpeedLimit limit;
-    bool startGrind = false, endGrind = false;
-    bool manualHolds = false, startManual = false, endManual = false;
-    float S = 0;
-    float zoom = 1;
-
-    // The new motion
-    float2 d;
-    float2 n;
-    float2 v2;
-    float omega2 = 0;
-    bool jumpStep = false;
-    float3 oldPreviousVelocity;
-
-    // Rails, tricks and failing
-    bool railAhead = false, railBelow = false;
-    bool railBackwards = false, castHit = false, failTrigger = false;
 
     int F() const { return int(front.size()); }
     int R() const { return int(rear.size()); }
@@ -147,14 +101,14 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     const Ptr<BmxPlayer>* player = entities.TryGet<Ptr<BmxPlayer>>(data.playerEntity);
     if (!run || !player || !*player || !(*player)->References().animator) return;
 
-    Step step{.entities = entities,
-              .data = data,
-              .s = data.state,
-              .player = **player,
-              .rig = (*player)->References(),
-              .run = *run,
-              .boost = Tolvex::GetSingletonData<BoostData>(entities),
-              .dt = DeltaTime()};
+    Step step{{.entities = entities,
+               .data = data,
+               .s = data.state,
+               .run = *run,
+               .boost = Tolvex::GetSingletonData<BoostData>(entities),
+               .dt = DeltaTime()},
+              **player,
+              (*player)->References()};
     step.v = XY(data.velocity.linear);
     step.vz = data.velocity.linear.z;
     step.omega = data.velocity.angular.z;
@@ -167,7 +121,7 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     FeedCamera(step);
     StartOfRun(step);
     if (data.input.jumpCancelled) step.s.wasJumpDown = false;
-    CheckFinishLine(step);
+    WheeledStages::CheckFinishLine(step);
     ReadWheelContacts(step);
     RunTutorial(step);
     ReadGrindAndManual(step);
@@ -175,22 +129,22 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     LeanAndPitch(step);
     JumpOnRelease(step);
     LandingDrag(step);
-    ReportManualAndGrind(step);
-    CountFlips(step);
+    WheeledStages::ReportManualAndGrind(step);
+    WheeledStages::CountFlips(step);
     WriteVelocity(step);
     SwayPelvis(step);
     TurnRig(step);
     FindSpot(step);
-    FindGrindSpot(step);
-    FindFailTrigger(step);
+    WheeledStages::FindGrindSpot(step);
+    WheeledStages::FindFailTrigger(step);
     AdvanceTrick(step);
     AnimateGrind(step);
-    PullTowardRail(step);
+    WheeledStages::PullTowardRail(step, MAX_LINEAR_VELOCITY);
     ChooseGroundAnimation(step);
     BailOrLand(step);
     Finish(step);
     DriveRunSound(step);
-    AdvanceCounters(step);
+    WheeledStages::AdvanceCounters(step);
 }
 
 void BmxPlayerSystem::FeedCamera(Step& step) const {
@@ -210,16 +164,6 @@ void BmxPlayerSystem::StartOfRun(Step& step) {
     if (step.run.RunTicks() != 0) return;
     changeState(step, State::GROUND_PEDAL);
     step.run.RecordEvent(GhostKeys::START_ANIMATION, PEDAL_ANIMATION);
-}
-
-void BmxPlayerSystem::CheckFinishLine(Step& step) const {
-    if (step.s.finished) return;
-    const float endX = step.run.FinishX();
-    if (step.p.x < endX) return;
-    Log::Warning(fmt::format("finish line reached at: {}, current({})", endX, step.p.x));
-    step.s.wasJumpDown = false;
-    step.s.m_jumpPressed = false;
-    step.s.finished = true;
 }
 
 void BmxPlayerSystem::ReadWheelContacts(Step& step) const {
@@ -405,42 +349,6 @@ void BmxPlayerSystem::LandingDrag(Step& step) const {
     step.v2.x -= 0.05f * b;
 }
 
-void BmxPlayerSystem::ReportManualAndGrind(Step& step) const {
-    PlayerSystemState& s = step.s;
-    if (step.startManual) {
-        step.run.StartManual(step.p, s.rearAirTime > s.frontAirTime);
-    } else if (step.endManual) {
-        step.run.EndManual();
-    }
-    if (step.startGrind) {
-        step.run.StartGrind(step.p);
-    } else if (step.endGrind) {
-        step.run.EndGrind();
-    }
-    s.manual = step.manualHolds;
-    s.grind = step.grindContact;
-}
-
-void BmxPlayerSystem::CountFlips(Step& step) const {
-    PlayerSystemState& s = step.s;
-    if (!step.grounded) {
-        const float delta = MathUtils::AngleSigned(s.lastUpVector, step.up);
-        if (std::isnormal(delta)) s.flipRotation += delta;
-    }
-    const float tilt = MathUtils::Angle360(step.up);
-    if (tilt > THREE_QUARTER_TURN || tilt < QUARTER_TURN) {
-        if (step.omega2 > 0 && s.flipRotation >= PI) {
-            s.flipRotation = 0;
-            step.run.BackFlipDone();
-        } else if (step.omega2 <= 0 && s.flipRotation <= -PI) {
-            s.flipRotation = 0;
-            step.run.FrontFlipDone();
-        }
-    }
-    if (step.grounded && !step.jumpStep) s.flipRotation = 0;
-    s.lastUpVector = step.up;
-}
-
 void BmxPlayerSystem::WriteVelocity(Step& step) const {
     step.oldPreviousVelocity = step.s.previousVelocity;
     step.data.velocity.linear = {step.v2.x, step.v2.y, step.vz};
@@ -485,7 +393,7 @@ void BmxPlayerSystem::FindSpot(Step& step) const {
     if (!step.grounded || s.trickPhase != TrickPhase::COMPLETED) return;
     engine::Entity spot;
     for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
+        const engine::Entity parent = WheeledStages::ParentOf(step.entities, trigger.trigger);
         if (parent == engine::Entity() || step.entities.Has<GrindSpotData>(parent)) continue;
         if (step.entities.Has<AirSpotData>(parent) || step.entities.Has<SpotData>(parent)) {
             spot = parent;
@@ -495,30 +403,6 @@ void BmxPlayerSystem::FindSpot(Step& step) const {
     if (spot == s.activeSpot) return;
     s.activeSpot = spot;
     step.run.SetActiveSpot(spot);
-}
-
-void BmxPlayerSystem::FindGrindSpot(Step& step) const {
-    PlayerSystemState& s = step.s;
-    engine::Entity spot;
-    for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
-        if (parent != engine::Entity() && step.entities.Has<GrindSpotData>(parent)) {
-            spot = parent;
-            break;
-        }
-    }
-    // Leaving a rail's spot counts only once the rider is down and off the rail.
-    const bool canLeave = step.grounded && s.lastJumpTime >= 11 && !s.grind;
-    if (spot == s.activeGrindSpot || (spot == engine::Entity() && !canLeave)) return;
-    s.activeGrindSpot = spot;
-    step.run.SetActiveGrindSpot(spot);
-}
-
-void BmxPlayerSystem::FindFailTrigger(Step& step) const {
-    for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
-        if (parent != engine::Entity() && step.entities.Has<FailTriggerTag>(parent)) step.failTrigger = true;
-    }
 }
 
 void BmxPlayerSystem::AdvanceTrick(Step& step) const {
@@ -616,21 +500,6 @@ void BmxPlayerSystem::AnimateGrind(Step& step) const {
     }
 }
 
-void BmxPlayerSystem::PullTowardRail(Step& step) const {
-    const PlayerSystemState& s = step.s;
-    const bool railNear = s.trickPhase == TrickPhase::COMPLETED && (step.railAhead || step.railBelow);
-    float pull = -0.05f;
-    bool applies = step.grindContact;
-    if (s.lastGrindTime < s.lastJumpTime) {
-        if (railNear) pull = -0.15f;
-        applies = railNear || step.grindContact;
-    }
-    if (!applies) return;
-    float3& linear = step.data.velocity.linear;
-    linear.y += pull;
-    linear = glm::clamp(linear, float3(-MAX_LINEAR_VELOCITY), float3(MAX_LINEAR_VELOCITY));
-}
-
 void BmxPlayerSystem::ChooseGroundAnimation(Step& step) {
     const PlayerSystemState& s = step.s;
     if (!step.N || s.finished || step.grindContact || s.grindAnimation || s.trickPhase != TrickPhase::COMPLETED) return;
@@ -719,14 +588,6 @@ void BmxPlayerSystem::DriveRunSound(Step& step) const {
         changeSoundCutout(player, 0);
     }
     updateSoundState(player, s);
-}
-
-void BmxPlayerSystem::AdvanceCounters(Step& step) const {
-    PlayerSystemState& s = step.s;
-    for (int* counter : {&s.lastJumpTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime, &s.frontAirTime,
-                         &s.rearAirTime, &s.lastGrindTime}) {
-        *counter += 1;
-    }
 }
 
 void BmxPlayerSystem::changeState(Step& step, State state, float normalizedTime, int offsetStateChangedTicks) {

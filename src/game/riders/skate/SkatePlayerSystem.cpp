@@ -12,6 +12,7 @@
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/RiderSurroundings.h"
+#include "game/riders/WheeledStep.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/physics/Triggers.h"
 #include "game/riders/tutorial/RiderTutorial.h"
@@ -25,9 +26,6 @@ namespace {
 
 using Tolvex::CollisionData;
 
-constexpr float PI = 3.1415927f;
-constexpr float QUARTER_TURN = 1.5707964f;
-constexpr float THREE_QUARTER_TURN = 4.712389f;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr float SMALLEST_NORMAL = 1.17549435e-38f;
 constexpr float SPEED_EPSILON = 1.1920929e-7f;
@@ -71,12 +69,6 @@ float2 XY(float3 v) {
     return {v.x, v.y};
 }
 
-/// The parent of a trigger volume, which carries what the volume stands for.
-engine::Entity ParentOf(engine::EntityManager& entities, engine::Entity trigger) {
-    const auto* parent = entities.TryGet<engine::Parent>(trigger);
-    return parent ? parent->value : engine::Entity();
-}
-
 /// The contacts of one end of the board: its wheel's and its deck's.
 struct BoardEnd {
     std::vector<CollisionData> wheel;
@@ -90,53 +82,15 @@ struct BoardEnd {
 }  // namespace
 
 /// What one step works on and finds out, in the order of its stages.
-struct SkatePlayerSystem::Step {
-    engine::EntityManager& entities;
-    PlayerSystemData& data;
-    PlayerSystemState& s;
+struct SkatePlayerSystem::Step : WheeledStep {
     SkatePlayer& player;
     SkateRigReferences& rig;
-    RiderRun& run;
-    BoostData& boost;
-    float dt;
 
-    // The body at the start of the step.
-    float2 v;
-    float vz = 0;
-    float omega = 0;
-    float2 p;
-    float2 up;
-    float2 right;
-    bool J = false;
-
-    // Contacts
+    // The trucks' contacts.
     BoardEnd front;
     BoardEnd rear;
-    bool grindContact = false;
-    bool grounded = false;
-    bool landed = false;
-    int A = 0;
-    bool N = false;
-
-    TutorialSpeedLimit limit;
-    bool startGrind = false, endGrind = false;
-    bool manualHolds = false, startManual = false, endManual = false;
-    float S = 0;
-    float zoom = 1;
-
-    // The new motion
-    float2 d;
-    float2 n;
-    float2 v2;
-    float omega2 = 0;
-    bool jumpStep = false;
     bool skillReleased = false;
-    float3 oldPreviousVelocity;
     float oldPreviousAngularVel = 0;
-
-    // Rails, tricks and failing
-    bool railAhead = false, railBelow = false;
-    bool railBackwards = false, castHit = false, failTrigger = false;
 
     engine::Animator& Animator() const { return *rig.animator; }
 };
@@ -171,14 +125,14 @@ void SkatePlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     if (!run || !player || !*player || !(*player)->References().animator) return;
     BoostData* boost = entities.TryGetSingleton<BoostData>();
 
-    Step step{.entities = entities,
-              .data = data,
-              .s = data.state,
-              .player = **player,
-              .rig = (*player)->References(),
-              .run = *run,
-              .boost = boost ? *boost : m_noBoost,
-              .dt = DeltaTime()};
+    Step step{{.entities = entities,
+               .data = data,
+               .s = data.state,
+               .run = *run,
+               .boost = boost ? *boost : m_noBoost,
+               .dt = DeltaTime()},
+              **player,
+              (*player)->References()};
     step.v = XY(data.velocity.linear);
     step.vz = data.velocity.linear.z;
     step.omega = data.velocity.angular.z;
@@ -191,7 +145,7 @@ void SkatePlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     FeedCamera(step);
     StartOfRun(step);
     if (data.input.jumpCancelled) step.s.wasJumpDown = false;
-    CheckFinishLine(step);
+    WheeledStages::CheckFinishLine(step);
     ReadContacts(step);
     RunTutorial(step);
     ReadGrindAndManual(step);
@@ -199,22 +153,22 @@ void SkatePlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     LeanAndPitch(step);
     JumpOnRelease(step);
     LandingDrag(step);
-    ReportManualAndGrind(step);
-    CountFlips(step);
+    WheeledStages::ReportManualAndGrind(step);
+    WheeledStages::CountFlips(step);
     WriteVelocity(step);
     SwayPelvis(step);
     TurnRig(step);
     FindSpot(step);
-    FindGrindSpot(step);
-    FindFailTrigger(step);
+    WheeledStages::FindGrindSpot(step);
+    WheeledStages::FindFailTrigger(step);
     AdvanceTrick(step);
     AnimateGrind(step);
-    PullTowardRail(step);
+    WheeledStages::PullTowardRail(step, MAX_LINEAR_VELOCITY);
     ChooseGroundAnimation(step);
     BailOrLand(step);
     Finish(step);
     DriveRunSound(step);
-    AdvanceCounters(step);
+    WheeledStages::AdvanceCounters(step);
 }
 
 void SkatePlayerSystem::FeedCamera(Step& step) const {
@@ -237,16 +191,6 @@ void SkatePlayerSystem::StartOfRun(Step& step) {
     s.m_pelvisOffset = s.m_pelvisRotation = s.m_handsLevelPos = s.m_handsLevelRot = {};
     changeState(step, State::GROUND_KICK);
     step.run.RecordEvent(GhostKeys::START_ANIMATION, KICK_ANIMATION);
-}
-
-void SkatePlayerSystem::CheckFinishLine(Step& step) const {
-    if (step.s.finished) return;
-    const float endX = step.run.FinishX();
-    if (step.p.x < endX) return;
-    Log::Warning(fmt::format("finish line reached at: {}, current({})", endX, step.p.x));
-    step.s.wasJumpDown = false;
-    step.s.m_jumpPressed = false;
-    step.s.finished = true;
 }
 
 void SkatePlayerSystem::ReadContacts(Step& step) const {
@@ -434,42 +378,6 @@ void SkatePlayerSystem::LandingDrag(Step& step) const {
     step.v2.x -= 0.05f;
 }
 
-void SkatePlayerSystem::ReportManualAndGrind(Step& step) const {
-    PlayerSystemState& s = step.s;
-    if (step.startManual) {
-        step.run.StartManual(step.p, s.rearAirTime > s.frontAirTime);
-    } else if (step.endManual) {
-        step.run.EndManual();
-    }
-    if (step.startGrind) {
-        step.run.StartGrind(step.p);
-    } else if (step.endGrind) {
-        step.run.EndGrind();
-    }
-    s.manual = step.manualHolds;
-    s.grind = step.grindContact;
-}
-
-void SkatePlayerSystem::CountFlips(Step& step) const {
-    PlayerSystemState& s = step.s;
-    if (!step.grounded) {
-        const float delta = MathUtils::AngleSigned(s.lastUpVector, step.up);
-        if (std::isnormal(delta)) s.flipRotation += delta;
-    }
-    const float tilt = MathUtils::Angle360(step.up);
-    if (tilt > THREE_QUARTER_TURN || tilt < QUARTER_TURN) {
-        if (step.omega2 > 0 && s.flipRotation >= PI) {
-            s.flipRotation = 0;
-            step.run.BackFlipDone();
-        } else if (step.omega2 <= 0 && s.flipRotation <= -PI) {
-            s.flipRotation = 0;
-            step.run.FrontFlipDone();
-        }
-    }
-    if (step.grounded && !step.jumpStep) s.flipRotation = 0;
-    s.lastUpVector = step.up;
-}
-
 void SkatePlayerSystem::WriteVelocity(Step& step) const {
     PlayerSystemState& s = step.s;
     step.oldPreviousVelocity = s.previousVelocity;
@@ -529,7 +437,7 @@ void SkatePlayerSystem::FindSpot(Step& step) const {
     if (!step.grounded || s.trickPhase != TrickPhase::COMPLETED) return;
     engine::Entity spot;
     for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
+        const engine::Entity parent = WheeledStages::ParentOf(step.entities, trigger.trigger);
         if (parent != engine::Entity() && step.entities.Has<AirSpotData>(parent)) {
             spot = parent;
             break;
@@ -538,30 +446,6 @@ void SkatePlayerSystem::FindSpot(Step& step) const {
     if (spot == s.activeSpot) return;
     s.activeSpot = spot;
     step.run.SetActiveSpot(spot);
-}
-
-void SkatePlayerSystem::FindGrindSpot(Step& step) const {
-    PlayerSystemState& s = step.s;
-    engine::Entity spot;
-    for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
-        if (parent != engine::Entity() && step.entities.Has<GrindSpotData>(parent)) {
-            spot = parent;
-            break;
-        }
-    }
-    // Leaving a rail's spot counts only once the rider is down and off the rail.
-    const bool canLeave = step.grounded && s.lastJumpTime >= 11 && !s.grind;
-    if (spot == s.activeGrindSpot || (spot == engine::Entity() && !canLeave)) return;
-    s.activeGrindSpot = spot;
-    step.run.SetActiveGrindSpot(spot);
-}
-
-void SkatePlayerSystem::FindFailTrigger(Step& step) const {
-    for (const TriggerData& trigger : step.data.Triggers()) {
-        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
-        if (parent != engine::Entity() && step.entities.Has<FailTriggerTag>(parent)) step.failTrigger = true;
-    }
 }
 
 void SkatePlayerSystem::AdvanceTrick(Step& step) const {
@@ -651,21 +535,6 @@ void SkatePlayerSystem::AnimateGrind(Step& step) const {
         step.Animator().SetTrigger("grind_out");
         step.run.RecordEvent(GhostKeys::END_GRIND);
     }
-}
-
-void SkatePlayerSystem::PullTowardRail(Step& step) const {
-    const PlayerSystemState& s = step.s;
-    const bool railNear = s.trickPhase == TrickPhase::COMPLETED && (step.railAhead || step.railBelow);
-    float pull = -0.05f;
-    bool applies = step.grindContact;
-    if (s.lastGrindTime < s.lastJumpTime) {
-        if (railNear) pull = -0.15f;
-        applies = railNear || step.grindContact;
-    }
-    if (!applies) return;
-    float3& linear = step.data.velocity.linear;
-    linear.y += pull;
-    linear = glm::clamp(linear, float3(-MAX_LINEAR_VELOCITY), float3(MAX_LINEAR_VELOCITY));
 }
 
 void SkatePlayerSystem::ChooseGroundAnimation(Step& step) {
@@ -762,14 +631,6 @@ void SkatePlayerSystem::DriveRunSound(Step& step) const {
         changeSoundCutout(player, 0);
     }
     updateSoundState(player, s);
-}
-
-void SkatePlayerSystem::AdvanceCounters(Step& step) const {
-    PlayerSystemState& s = step.s;
-    for (int* counter : {&s.lastJumpTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime, &s.frontAirTime,
-                         &s.rearAirTime, &s.lastGrindTime}) {
-        *counter += 1;
-    }
 }
 
 void SkatePlayerSystem::changeState(Step& step, State state, float fadeTime, int offsetStateChangedTicks) {

@@ -79,7 +79,6 @@ private:
     // The stages of a step, in their order.
     void FeedCamera(Step& step) const;
     void StartOfRun(Step& step);
-    void CheckFinishLine(Step& step) const;
     void ReadContacts(Step& step) const;
     void RunTutorial(Step& step);
     void ReadGrindAndManual(Step& step) const;
@@ -87,23 +86,17 @@ private:
     void LeanAndPitch(Step& step) const;
     void JumpOnRelease(Step& step) const;
     void LandingDrag(Step& step) const;
-    void ReportManualAndGrind(Step& step) const;
-    void CountFlips(Step& step) const;
     void WriteVelocity(Step& step) const;
     void SwayPelvis(Step& step) const;
     void TurnRig(Step& step) const;
     void FindSpot(Step& step) const;
-    void FindGrindSpot(Step& step) const;
-    void FindFailTrigger(Step& step) const;
     void AdvanceTrick(Step& step) const;
     void StartAirTrick(Step& step) const;
     void AnimateGrind(Step& step) const;
-    void PullTowardRail(Step& step) const;
     void ChooseGroundAnimation(Step& step);
     void BailOrLand(Step& step);
     void Finish(Step& step);
     void DriveRunSound(Step& step) const;
-    void AdvanceCounters(Step& step) const;
 
     // The rig and the run sound.
     void changeState(Step& step, State state, float fadeTime = 0.1f, int offsetStateChangedTicks = 0);

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Baker.h"
 #include "framework/app/entities/PrefabUtils.h"
+#include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/riders/support/RiderTest.h"
 
 namespace Scrimlands::Testing {
@@ -24,6 +25,16 @@ public:
     }
     Ptr<engine::Material> LoadMaterial(const std::string& address) override {
         return m_catalog->Load<engine::Material>(address);
+    }
+    /// The look that a rig shows before it is dressed: a rider in a shirt, long trousers and sneakers.
+    CharacterVisualAsset VisualAsset(CharacterVisualSlot slot, const VisualCosmeticSet*) override {
+        static const std::map<CharacterVisualSlot, std::string> MODELS{
+            {CharacterVisualSlot::FACE, "female_face"},        {CharacterVisualSlot::HANDS, "female_hands_01"},
+            {CharacterVisualSlot::HAIR, "hair_ponytail"},      {CharacterVisualSlot::UPPER, "female_shirt_t"},
+            {CharacterVisualSlot::LOWER, "female_pants_long"}, {CharacterVisualSlot::FEET, "female_shoes_sneakers"}};
+        const auto found = MODELS.find(slot);
+        return {.id = found == MODELS.end() ? "" : found->second,
+                .prefabAssetName = found == MODELS.end() ? "" : found->second};
     }
     engine::Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation) override {
         const std::string name = path.substr(path.find('/') + 1);

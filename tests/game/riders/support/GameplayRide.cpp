@@ -2,10 +2,15 @@
 
 #include "content/world/Levels.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/NarrowphaseContacts.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
+#include "framework/levels/meshing/TerrainShader.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/GameplayRiderRun.h"
 #include "game/riders/PlayerExtensions.h"
@@ -180,6 +185,20 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
     }
 }
 
+void GameplayRideTest::DrawTerrain(const Content::BlockView& view, float2 shift) {
+    for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+        const Ptr<engine::Mesh> mesh = New<engine::Mesh>();
+        chunk.CopyTo(*mesh);
+        m_terrain->emplace_back(mesh,
+                                glm::translate(float4x4(1), float3(chunk.m_coordinate) * 10.0f + float3(shift, 0)));
+    }
+    if (m_drawing) return;
+    const Ptr<engine::Material> material = New<engine::Material>(Tolvex::TerrainShader().name);
+    m_drawing = app.host.Graphics().OnCollect.Subscribe([terrain = m_terrain, material](engine::DrawList& list) {
+        for (const auto& [mesh, place] : *terrain) list.Add({mesh.Get(), 0, material.Get(), place});
+    });
+}
+
 RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly,
                                    const std::function<void(int step)>& observe) {
     context = New<BlockRunContext>(SportNamed(sport));
@@ -196,6 +215,7 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
             if (!ground.empty() && point + shift == ground.back()) continue;
             ground.push_back(point + shift);
         }
+        if (drawTerrain) DrawTerrain(view, shift);
         for (const auto& [name, local] : view.placements) {
             const float3 at = local + float3(shift, 0);
             if (name == "spot/level_start" && !start) start = at;

@@ -12,6 +12,15 @@
 #include "support/engine/PhysicsScene.h"
 #include "support/framework/TestApp.h"
 
+namespace engine {
+class Mesh;
+class Material;
+}  // namespace engine
+
+namespace Content {
+struct BlockView;
+}
+
 namespace Scrimlands::Testing {
 
 /// The checkout, from the test program's folder.
@@ -153,11 +162,19 @@ protected:
     Ptr<CountingRun> counts;
     /// What a test listens to, for as long as it runs.
     std::vector<Ptr<Object>> listeners;
+    /// Whether the next ride draws the blocks' terrain too, for pictures.
+    bool drawTerrain = false;
 
 private:
     void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex);
     template <class Marker>
     engine::Entity AddVolume(float3 center, float3 size, int layer, Marker marker);
+    void DrawTerrain(const Content::BlockView& view, float2 shift);
+
+    /// The meshes that the drawing draws, and where.
+    std::shared_ptr<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>> m_terrain =
+        std::make_shared<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>>();
+    Ptr<Object> m_drawing;
 };
 
 /// A sport's start block, end block and pieces, in the order of their source.
