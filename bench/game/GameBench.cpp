@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "autopilot/pilot/Autopilot.h"
@@ -37,6 +38,8 @@ constexpr int RESTARTS = 20;
 constexpr int WARM_UP = 3;
 /// What the allocator may keep or give back between two readings, in megabytes.
 constexpr double MEMORY_NOISE = 8;
+/// What caches that fill up to a bound may add to the heap, in megabytes.
+constexpr double HEAP_NOISE = 1;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -47,12 +50,19 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, static_cast<size_t>(fraction * double(values.size())))];
 }
 
-/// The resident memory of this process now, and at its highest, in megabytes.
+/// The resident memory of this process now, once the allocator has given back what it keeps free, in megabytes.
 double ResidentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the heap holds for the program, large blocks included, without what the allocator keeps free.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double PeakResidentMegabytes() {
@@ -265,8 +275,10 @@ SCRIMLANDS_BENCH(WholeGame) {
     driver.Step(60);
     const size_t objectsBefore = Object::LiveCount();
     const double residentBefore = ResidentMegabytes();
+    const double heapBefore = HeapMegabytes();
     for (int i = 0; i < RUNS; ++i) ride();
     driver.Step(60);
+    report.AtMost("game: heap in use grown over 100 runs", HeapMegabytes() - heapBefore, HEAP_NOISE, "MB");
     report.AtMost("game: objects left alive by 100 runs", double(Object::LiveCount()) - double(objectsBefore), 0, "");
     report.AtMost("game: memory grown over 100 runs", ResidentMegabytes() - residentBefore, MEMORY_NOISE, "MB");
 
@@ -274,8 +286,10 @@ SCRIMLANDS_BENCH(WholeGame) {
     driver.Step(60);
     const size_t objectsBeforeRestarts = Object::LiveCount();
     const double residentBeforeRestarts = ResidentMegabytes();
+    const double heapBeforeRestarts = HeapMegabytes();
     for (int i = 0; i < RESTARTS; ++i) session.Restart();
     driver.Step(60);
+    report.AtMost("game: heap in use grown over 20 restarts", HeapMegabytes() - heapBeforeRestarts, HEAP_NOISE, "MB");
     report.AtMost("game: objects left alive by 20 restarts",
                   double(Object::LiveCount()) - double(objectsBeforeRestarts), 0, "");
     report.AtMost("game: memory grown over 20 restarts", ResidentMegabytes() - residentBeforeRestarts, MEMORY_NOISE,

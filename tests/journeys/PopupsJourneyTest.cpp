@@ -434,5 +434,20 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     })) << Report();
 }
 
+TEST_F(PopupJourney, TheNewerSeasonScreenBuildsARewardOnEachPathOfEachMilestone) {
+    // Nothing in the game opens this form of the screen.
+    Game::Popups().Open(Kandrel::New<Scrimlands::SeasonProgressionPopup>());
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::SeasonProgressionPopup>() != nullptr; })) << Report();
+    const Scrimlands::SeasonProgressionPopup& season = *Active<Scrimlands::SeasonProgressionPopup>();
+    EXPECT_TRUE(season.Layout());
+    size_t rewards = 0;
+    for (int milestone = 0; milestone < Game::SeasonManager().MilestoneCount(); ++milestone)
+        for (std::string_view branch : {Scrimlands::SeasonManager::BRANCH_FREE, Scrimlands::SeasonManager::BRANCH_PAID})
+            if (const auto* reward = Game::SeasonManager().GetReward(branch, milestone); reward && !reward->id.empty())
+                ++rewards;
+    EXPECT_GT(rewards, 0u);
+    EXPECT_EQ(season.RewardEntries().size(), rewards);
+}
+
 }  // namespace
 }  // namespace Journeys

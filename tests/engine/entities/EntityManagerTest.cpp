@@ -101,6 +101,40 @@ TEST_F(EntityManagerTest, VisitorMayChangeTheWorld) {
     EXPECT_THAT(seen, ElementsAre(1, 3));
 }
 
+template <int N>
+struct Tag {};
+
+TEST_F(EntityManagerTest, QueriesOfManyTypesAndNestedPassesSeeTheirOwnMatches) {
+    const Entity plain = entities.CreateWith(Health{1});
+    const Entity tagged = entities.CreateWith(Health{2}, Tag<6>());
+    const Entity disabled = entities.CreateWith(Health{3}, Disabled());
+    // More types than a query holds within itself, on both of its lists.
+    const auto many = [&] { return entities.Query<Health, Tag<0>, Tag<1>, Tag<2>, Tag<3>, Tag<4>, Tag<5>>(); };
+    EXPECT_THAT(many().Entities(), IsEmpty());
+    auto excluding = entities.Query<Health>().Without<Tag<0>, Tag<1>, Tag<2>, Tag<3>, Tag<4>, Tag<5>, Tag<6>>();
+    EXPECT_THAT(excluding.Entities(), ElementsAre(plain));
+    EXPECT_THAT(excluding.IncludeDisabled().Entities(), ElementsAre(plain, disabled));
+    entities.Add<Tag<0>>(tagged);
+    entities.Add<Tag<1>>(tagged);
+    entities.Add<Tag<2>>(tagged);
+    entities.Add<Tag<3>>(tagged);
+    entities.Add<Tag<4>>(tagged);
+    entities.Add<Tag<5>>(tagged);
+    EXPECT_THAT(many().Entities(), ElementsAre(tagged));
+
+    // A pass within a pass, each over what matched when it began.
+    std::vector<std::pair<int, int>> pairs;
+    entities.Query<Health>().ForEach([&](Entity, Health& outer) {
+        entities.Query<Health>().ForEach([&](Entity, Health& inner) { pairs.emplace_back(outer.value, inner.value); });
+        if (outer.value == 1) entities.CreateWith(Health{4});
+    });
+    EXPECT_THAT(pairs,
+                ElementsAre(std::pair(1, 1), std::pair(1, 2), std::pair(2, 1), std::pair(2, 2), std::pair(2, 4)));
+    EXPECT_EQ(entities.SingletonEntity(TypeOf<Tag<6>>()), tagged);
+    entities.Add<Tag<6>>(plain);
+    EXPECT_FALSE(entities.SingletonEntity(TypeOf<Tag<6>>()));
+}
+
 TEST_F(EntityManagerTest, InstantiationCopiesNestedGroupsAndRemapsOnlyInnerReferences) {
     const Entity outside = entities.Create();
     const Entity root = entities.CreateWith(Template(), Receipt());

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "foundation/compression/Deflate.h"
 #include "game/meta/LoginFixture.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/protocol/gamedata/Catalogues.h"
+#include "game/protocol/messages/Upgrades.h"
+#include "game/runs/scoring/Trick.h"
 #include "game/shell/player/LocalPlayerData.h"
 #include "support/framework/TestApp.h"
 
@@ -90,6 +94,42 @@ TEST_F(PlayerData, RegeneratesTicketsUpToTheCapAndSpendsLocally) {
     EXPECT_EQ(player->Tickets(), 7);
     EXPECT_EQ(player->Gems(), 18);
     EXPECT_EQ(player->PremiumTickets(), -1);
+}
+
+TEST_F(PlayerData, UpgradesAnOwnedTrickAndCanAskAgainAfterARefusal) {
+    app.LogIn();
+    login.inventory.tricks = {{"kickflip", 1}, {"barspin", 0}};
+    player->ApplyLoginData(login);
+    const auto trickOf = [](std::string id) {
+        TrickResponseData data;
+        data.trickId = std::move(id);
+        return New<Trick>(data);
+    };
+    const Ptr<Trick> barspin = trickOf("barspin");
+    EXPECT_THROW(player->UpgradeTrick(barspin, {}), std::invalid_argument);
+    EXPECT_FALSE(barspin->IsUpgrading());
+
+    const std::string route = "/v1/inventory/upgradeTrick";
+    const Ptr<Trick> kickflip = trickOf("kickflip");
+    int calls = 0;
+    app.server.On(route, {.status = 400, .body = "not enough skill points"});
+    player->UpgradeTrick(kickflip, [&] { ++calls; });
+    EXPECT_TRUE(kickflip->IsUpgrading());
+    ASSERT_TRUE(app.host.RunUntil([&] { return !kickflip->IsUpgrading(); }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(player->GetTrickLevel("kickflip"), 1);
+
+    UpgradeTrickResponse answer;
+    answer.resources.inventory = login.inventory;
+    answer.resources.inventory.tricks["kickflip"] = 2;
+    app.server.On(route, ::Testing::TestApp::JsonAnswer(answer));
+    player->UpgradeTrick(kickflip, [&] { ++calls; });
+    ASSERT_TRUE(app.host.RunUntil([&] { return calls == 1; }));
+    EXPECT_FALSE(kickflip->IsUpgrading());
+    EXPECT_EQ(player->GetTrickLevel("kickflip"), 2);
+    const auto sent = app.server.Requests(route);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(AsText(Gunzip(AsBytes(sent.back().body))), R"({"trickId":"kickflip","level":2})");
 }
 
 TEST_F(PlayerData, ANewDeviceStartsWithTheDefaults) {

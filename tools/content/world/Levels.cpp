@@ -586,6 +586,28 @@ const std::vector<std::pair<std::string, float3>> LANE_OFFSETS{
 
 }  // namespace
 
+std::vector<std::pair<std::string, float3>> TrackLane(const Json& tracks, const Json& sportSource,
+                                                      std::string_view sport, const std::string& trackId) {
+    const auto style = std::ranges::find(SPORTS, sport, &SportStyle::lower);
+    if (style == SPORTS.end()) throw FormatError(fmt::format("there is no sport \"{}\"", sport));
+    const Json& lane = tracks["lanes"][style->name];
+    std::vector<std::string> ids{lane["start"].AsString()};
+    for (const Json& piece : tracks["tracks"][trackId][style->name].AsArray()) ids.push_back(piece.AsString());
+    ids.push_back(lane["end"].AsString());
+    std::vector<LaneBlock> laneBlocks;
+    for (const std::string& id : ids) {
+        const Json* source = sportSource["blocks"].Find(id);
+        if (!source) throw FormatError(fmt::format("there is no block \"{}\"", id));
+        const BlockPlan block = BlockLayout(id, *style, *source).Build();
+        laneBlocks.push_back({id, {0, 0}, {Steps(float(block.lengthSteps)), Steps(float(block.exitSteps))}});
+    }
+    const auto offset = std::ranges::find(LANE_OFFSETS, style->name, &std::pair<std::string, float3>::first);
+    const std::vector<float3> positions = LanePositions(laneBlocks, offset->second);
+    std::vector<std::pair<std::string, float3>> placed;
+    for (size_t i = 0; i < ids.size(); ++i) placed.emplace_back(ids[i], positions[i]);
+    return placed;
+}
+
 BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::string& id) {
     const Json* source = sportSource["blocks"].Find(id);
     if (!source) throw FormatError(fmt::format("there is no block \"{}\"", id));

@@ -26,4 +26,10 @@ struct BlockView {
 /// Raises `FormatError` for an unknown block or a broken source.
 BlockView ViewBlock(const engine::Json& sportSource, std::string_view sport, const std::string& id);
 
+/// The seven blocks of a track's lane of a sport ("bmx"), with where the track puts each one's origin, as its level
+/// package places them. `tracks` is `data/tracks.json`, `sportSource` the sport's blocks.
+std::vector<std::pair<std::string, engine::float3>> TrackLane(const engine::Json& tracks,
+                                                              const engine::Json& sportSource, std::string_view sport,
+                                                              const std::string& trackId);
+
 }  // namespace Content

@@ -129,6 +129,8 @@ bool AddressableManager::UnloadECSScene() {
 }
 
 void AddressableManager::OnDispose() {
+    // Its scene object outlives the application otherwise, one more for every restart.
+    TryToDestroy(m_coroutineHost);
     if (m_catalog) m_catalog->ReleaseAll();
     m_catalog.Reset();
 }

@@ -361,4 +361,18 @@ bool MenuBaseState::mentorCanBeUnlocked() const {
                                [&](TrickStyle style) { return mentors.GetMentorData(sport, style).m_level == 0; });
 }
 
+// The mentor's suggestions
+
+void MenuBaseState::onSuggestPlaceTrackPiece() {
+    if (trackHasBlocksWithNoSpotsAndUnusedTrackPiecesAreAvailable()) followMentorSuggestion("place_track_piece");
+}
+
+void MenuBaseState::onSuggestPlaceTrickToEmptySpot() {
+    if (getSpotWithNoTrickIfUnusedTricksAvailable()) followMentorSuggestion("place_trick_to_empty_spot");
+}
+
+void MenuBaseState::onSuggestTrickUpgrade() {
+    if (getSpotWithUpgradeableTrick()) followMentorSuggestion("trick_upgrade");
+}
+
 }  // namespace Scrimlands

@@ -165,6 +165,11 @@ public:
     Spot* getSpotWithUpgradeableTrick() const;
     Spot* getSpotWithNoTrickIfUnusedTricksAvailable() const;
     bool mentorCanBeUnlocked() const;
+    /// The mentor's suggestions that follow from those judgements: each hands its action to
+    /// `followMentorSuggestion` when its judgement holds. No bubble offers them yet.
+    void onSuggestPlaceTrackPiece();
+    void onSuggestPlaceTrickToEmptySpot();
+    void onSuggestTrickUpgrade();
 
     // The home track's blocks.
     void SwapBlocks(int _index1, int _index2);

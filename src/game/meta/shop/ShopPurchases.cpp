@@ -129,6 +129,8 @@ void ShopManager::OfferAtMainMenu() {
 void ShopManager::OnDispose() {
     if (m_shopDataRefreshTimer) m_shopDataRefreshTimer->Dispose();
     m_shopDataRefreshTimer = nullptr;
+    // Its scene object would outlive the application.
+    if (m_coroutineHost) m_coroutineHost->Destroy();
 }
 
 }  // namespace Scrimlands

@@ -203,7 +203,8 @@ void ZVCmpConsentManager::ForgetPlayer() {
 }
 
 void ZVCmpConsentManager::OnDispose() {
-    m_cmpContentViewController->ResetController();
+    // Also ends the view's coroutine host, whose scene object would outlive the application.
+    m_cmpContentViewController->Dispose();
 }
 
 }  // namespace Scrimlands

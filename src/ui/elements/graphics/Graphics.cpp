@@ -69,14 +69,14 @@ Color Graphics::ToFinalColor(Color color) const {
 
 void Graphics::UpdateFinalColor() {
     m_finalColor = ToFinalColor(GetColor());
-    m_finalGradient.reset();
-    if (!UseGradient()) return;
+    if (!UseGradient()) return m_finalGradient.reset();
 
+    if (!m_finalGradient) m_finalGradient = std::make_unique<FinalGradient>();
     if (const LinearGradient* gradient = Gradient()) {
-        m_finalGradient = {ToFinalColor(gradient->GetMinColor()), ToFinalColor(gradient->GetMaxColor()),
-                           gradient->Axle()};
+        *m_finalGradient = {ToFinalColor(gradient->GetMinColor()), ToFinalColor(gradient->GetMaxColor()),
+                            gradient->Axle()};
     } else {
-        m_finalGradient = {ToFinalColor(Color::Black), ToFinalColor(Color::White), Axle::VERTICAL};
+        *m_finalGradient = {ToFinalColor(Color::Black), ToFinalColor(Color::White), Axle::VERTICAL};
     }
 }
 
@@ -150,12 +150,16 @@ void TintedGraphics::SetColor(Color color) {
 
 void TintedGraphics::SetUseGradient(bool useGradient) {
     if (std::exchange(m_useGradient, useGradient) == useGradient) return;
-    if (useGradient && !m_gradient) m_gradient = LinearGradient::VerticalBlackWhite();
+    if (useGradient && !m_gradient) m_gradient = std::make_unique<LinearGradient>(LinearGradient::VerticalBlackWhite());
     MarkVertexDataDirty();
 }
 
 void TintedGraphics::SetGradient(const LinearGradient& gradient) {
-    m_gradient = gradient;
+    if (m_gradient) {
+        *m_gradient = gradient;
+    } else {
+        m_gradient = std::make_unique<LinearGradient>(gradient);
+    }
     if (m_useGradient) MarkVertexDataDirty();
 }
 

@@ -129,7 +129,8 @@ private:
     bool m_selfVisible = true;
     uint16_t m_revUiRect = 0;
     Color256 m_finalColor{};
-    std::optional<FinalGradient> m_finalGradient;
+    /// Made for the few that have a gradient, and kept while they do.
+    std::unique_ptr<FinalGradient> m_finalGradient;
     Ptr<IMaterial> m_customMaterial;
     Weak<UIRoot> m_quadRoot;
     std::vector<Quad> m_quads;
@@ -150,7 +151,7 @@ public:
     /// Turning it on without a gradient gives one from black at the bottom to white at the top.
     void SetUseGradient(bool useGradient);
 
-    const LinearGradient* Gradient() const override { return m_gradient ? &*m_gradient : nullptr; }
+    const LinearGradient* Gradient() const override { return m_gradient.get(); }
     const LinearGradient* GetGradient() const { return Gradient(); }
     void SetGradient(const LinearGradient& gradient);
     void SetGradient(const LinearGradient& gradient, bool useGradient);
@@ -159,7 +160,8 @@ public:
 
 private:
     Color m_color = Color::White;
-    std::optional<LinearGradient> m_gradient;
+    /// Few have one.
+    std::unique_ptr<LinearGradient> m_gradient;
     bool m_useGradient = false;
 };
 
