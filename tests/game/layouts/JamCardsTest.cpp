@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/CompetitionCards.h"
 #include "game/layouts/jams/JamPopupUIA.h"
 #include "game/layouts/jams/JamsContainerUIA.h"
@@ -7,14 +8,6 @@
 
 namespace Scrimlands {
 namespace {
-
-Image& ImageOf(UIElement element, int index = 0) {
-    return dynamic_cast<Image&>(*element.GetGraphicAt(index));
-}
-
-Text& TextOf(UIElement element) {
-    return dynamic_cast<Text&>(*element.GetGraphicAt(0));
-}
 
 TransformModifier& TransformOf(UIElement element) {
     return dynamic_cast<TransformModifier&>(*element.GetModifierAt(0));
@@ -42,14 +35,14 @@ TEST(CompetitionCards, HostAndJoinSendTheirKeysAndOnlyJoinShowsTheSportColour) {
     ui.Tap(join->BaseElement());
     EXPECT_EQ(heard.keys, (std::vector<std::string>{"host_jam", "join_jam"}));
 
-    const Color hostDisc = ImageOf(host->FindElement("Content")).GetColor();
+    const Color hostDisc = Testing::Part<Image>(host->FindElement("Content")).GetColor();
     host->SetParameterSportColor("123456");
-    EXPECT_EQ(ImageOf(host->FindElement("Content")).GetColor(), hostDisc);
+    EXPECT_EQ(Testing::Part<Image>(host->FindElement("Content")).GetColor(), hostDisc);
     join->SetParameterSportColor("123456");
-    EXPECT_EQ(ImageOf(join->FindElement("Content")).GetColor(), Color("123456"));
+    EXPECT_EQ(Testing::Part<Image>(join->FindElement("Content")).GetColor(), Color("123456"));
 
     join->SetParameterHeader("ENTER");
-    EXPECT_EQ(TextOf(join->FindElement("Text")).GetDefaultContent(), "ENTER");
+    EXPECT_EQ(Testing::Part<Text>(join->FindElement("Text")).GetDefaultContent(), "ENTER");
     EXPECT_EQ(host->CostElement().BaseElement().Name(), "Cost Element");
     EXPECT_EQ(host->CostElement().Parameters().m_icon, "resource_jam_token");
     EXPECT_EQ(join->CostElement().Parameters().m_icon, "resource_entry_ticket");
@@ -69,10 +62,10 @@ TEST(CompetitionCards, TheTriangleTurnsAndTheCaptionShowsOnlyWhenAsked) {
     ongoing->SetParameterTimerCopy("Waiting");
     ongoing->Timer().SetParameterText("1m 2s");
     EXPECT_TRUE(TransformOf(triangle).Enabled());
-    EXPECT_EQ(ImageOf(ongoing->FindElement("Element 1")).GetColor(), Color("EE3518"));
-    EXPECT_EQ(TextOf(ongoing->FindElement("Position").GetChildAt(1)).GetDefaultContent(), "7.");
+    EXPECT_EQ(Testing::Part<Image>(ongoing->FindElement("Element 1")).GetColor(), Color("EE3518"));
+    EXPECT_EQ(Testing::Part<Text>(ongoing->FindElement("Position").GetChildAt(1)).GetDefaultContent(), "7.");
     EXPECT_TRUE(ongoing->FindElement("Copy").Activity());
-    EXPECT_EQ(TextOf(ongoing->FindElement("Copy").GetChildAt(0)).GetDefaultContent(), "Waiting");
+    EXPECT_EQ(Testing::Part<Text>(ongoing->FindElement("Copy").GetChildAt(0)).GetDefaultContent(), "Waiting");
     // The header is kept for the caller but drawn nowhere.
     ongoing->SetParameterHeader("Someone's Jam");
     EXPECT_EQ(ongoing->Parameters().m_header, "Someone's Jam");
@@ -92,8 +85,8 @@ TEST(CompetitionCards, AClaimCardSendsItsKeyFromTheBarAndNotFromTheDisc) {
 
     claim->SetParameterClaimColor("00FF00");
     for (const char* name : {"Fill L", "Fill R"})
-        EXPECT_EQ(ImageOf(claim->FindElement(name)).GetColor(), Color("00FF00")) << name;
-    EXPECT_EQ(ImageOf(claim->FindElement("Filler").GetChildAt(0)).GetColor(), Color("00FF00"));
+        EXPECT_EQ(Testing::Part<Image>(claim->FindElement(name)).GetColor(), Color("00FF00")) << name;
+    EXPECT_EQ(Testing::Part<Image>(claim->FindElement("Filler").GetChildAt(0)).GetColor(), Color("00FF00"));
 }
 
 TEST(JamPanel, ItsCardsSendNoKeyUntilGivenOneAndThenTheKeyGivenLast) {

@@ -1,13 +1,10 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/LeaderboardRows.h"
 #include "game/layouts/jams/Leaderboards.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
-
-Text& TextOf(UIElement element) {
-    return dynamic_cast<Text&>(*element.GetGraphicAt(0));
-}
 
 TEST(LeaderboardRows, TheReplayButtonLiesOverTheRowAndSendsItsOwnKey) {
     Testing::UITestContext ui;
@@ -31,7 +28,7 @@ TEST(LeaderboardRows, TheReplayButtonLiesOverTheRowAndSendsItsOwnKey) {
     EXPECT_FALSE(row->FindElement("Name and Score").Activity());
     EXPECT_TRUE(row->FindElement("Prize").Activity());
     row->SetParameterPlacement("1.");
-    EXPECT_EQ(TextOf(row->FindElement("Placement")).GetDefaultContent(), "1.");
+    EXPECT_EQ(Testing::Part<Text>(row->FindElement("Placement")).GetDefaultContent(), "1.");
 }
 
 TEST(LeaderboardRows, AnOverallRowResizesTurnsItsArrowAndShowsItsGhost) {
@@ -67,7 +64,7 @@ TEST(OverviewTabs, TabsSendTheirActionAndTheBadgeCountsWhetherShownOrNot) {
     const auto tab = New<OverviewTabUIA>(ui.Screen());
     EXPECT_FALSE(tab->Notification().Activity());
     tab->SetParameterNotificationNumber(3);
-    EXPECT_EQ(TextOf(tab->FindElement("Number")).GetDefaultContent(), "3");
+    EXPECT_EQ(Testing::Part<Text>(tab->FindElement("Number")).GetDefaultContent(), "3");
     tab->SetParameterButtonAction("open_missions");
     EXPECT_EQ(tab->BaseElementController().ClickActionKey(), "open_missions");
 }

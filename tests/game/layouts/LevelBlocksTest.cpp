@@ -33,46 +33,35 @@ TEST(LevelBlockTiles, EachSendsItsKeyAndShowsWhatItsParameterSays) {
     const auto block = New<LevelBlockContainerItemUIA>(ui.Screen());
     const auto change = New<LevelBlockSwitchUIA>(ui.Screen());
     const std::string lorem = "Lorem_ipsum dolores tri-colores";
-    std::vector<Row> rows = {{filter, [&](auto& v) { filter->SetParameterBlockCatalogFilter(v); },
-                              [&]() -> auto& {return filter->ParameterBlockCatalogFilter();
-}
-, &filter->BaseElementGraphics1(), "Q", "Q", "Z", "Z"
-}  // namespace
-, {item, [&](auto& v) { item->SetParameterCatalogItem(v); }, [&]() -> auto& {return item->ParameterCatalogItem();
-}  // namespace Scrimlands
-, &item->BaseElementGraphics1(), "catalog_item", lorem, "catalog_item", "Z"
-}
-, {block, [&](auto& v) { block->SetParameterBlockTimelineItem(v); },
-   [&]() -> auto& {return block->ParameterBlockTimelineItem();
-}
-, &block->DebugTextGraphics(), lorem, lorem, "Z", "Z"
-}
-, {change,
-   [&](auto& v) { change->SetParameterTimelineSwitch(v); }, [&]() -> auto& {return change->ParameterTimelineSwitch();
-}
-, &change->BaseElementGraphics1(), "0", "< >", "Z", "< >"
-}
-,
-}
-;
-ui.Step();
-for (Row& row : rows) {
-    SCOPED_TRACE(row.key);
-    const auto heard = std::make_shared<std::string>();
-    for (const std::string& key : {row.key, row.keyAfterSet}) {
-        row.tile->SetAction(key, [=] { *heard += key + " "; });
-    }
-    ui.Tap(row.tile->BaseElement());
-    EXPECT_EQ(row.text->GetDefaultContent(), row.shown);
-
-    row.set("Z");
+    std::vector<Row> rows = {
+        {filter, [&](auto& v) { filter->SetParameterBlockCatalogFilter(v); },
+         [&]() -> const std::string& { return filter->ParameterBlockCatalogFilter(); }, &filter->BaseElementGraphics1(),
+         "Q", "Q", "Z", "Z"},
+        {item, [&](auto& v) { item->SetParameterCatalogItem(v); },
+         [&]() -> const std::string& { return item->ParameterCatalogItem(); }, &item->BaseElementGraphics1(),
+         "catalog_item", lorem, "catalog_item", "Z"},
+        {block, [&](auto& v) { block->SetParameterBlockTimelineItem(v); },
+         [&]() -> const std::string& { return block->ParameterBlockTimelineItem(); }, &block->DebugTextGraphics(),
+         lorem, lorem, "Z", "Z"},
+        {change, [&](auto& v) { change->SetParameterTimelineSwitch(v); },
+         [&]() -> const std::string& { return change->ParameterTimelineSwitch(); }, &change->BaseElementGraphics1(),
+         "0", "< >", "Z", "< >"},
+    };
     ui.Step();
-    EXPECT_EQ(row.stored(), "Z");
-    ui.Tap(row.tile->BaseElement());
-    EXPECT_EQ(row.text->GetDefaultContent(), row.shownAfterSet);
-    EXPECT_EQ(*heard, row.key + " " + row.keyAfterSet + " ");
-    row.tile->Destroy();
-}
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto heard = Listen(*row.tile, {row.key, row.keyAfterSet});
+        ui.Tap(row.tile->BaseElement());
+        EXPECT_EQ(row.text->GetDefaultContent(), row.shown);
+
+        row.set("Z");
+        ui.Step();
+        EXPECT_EQ(row.stored(), "Z");
+        ui.Tap(row.tile->BaseElement());
+        EXPECT_EQ(row.text->GetDefaultContent(), row.shownAfterSet);
+        EXPECT_EQ(*heard, row.key + " " + row.keyAfterSet + " ");
+        row.tile->Destroy();
+    }
 }
 
 TEST(LevelBlockPanels, CatalogAndContainerShowTheirDefaultsAndFollowTheirParameters) {

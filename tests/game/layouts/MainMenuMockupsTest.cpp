@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/menu/MainMenuMockups.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/graphics/RawImage.h"
@@ -8,31 +9,12 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-Text& TextOf(UIElement element) {
-    auto* text = dynamic_cast<Text*>(element.GetGraphicAt(0));
-    EXPECT_NE(text, nullptr);
-    return *text;
-}
+using Testing::Descend;
 
 TEST(MainMenu2, SendsTheKeysOfItsButtonsAndOfItsPlayButtonFromUnderItsHiddenRoot) {
     Testing::UITestContext ui;
     const auto menu = New<MainMenu2UIA>(ui.Screen());
-    const auto heard = std::make_shared<std::string>();
-    for (const char* key : {"open_settings", "enter_play_state", "enter_shop_state"}) {
-        menu->SetAction(key, [=] { *heard += std::string(key) + " "; });
-    }
+    const auto heard = Testing::Listen(*menu, {"open_settings", "enter_play_state", "enter_shop_state"});
     ui.Step();
 
     EXPECT_FALSE(menu->BaseElement().Visibility());
@@ -50,15 +32,15 @@ TEST(MainMenu2, SendsTheKeysOfItsButtonsAndOfItsPlayButtonFromUnderItsHiddenRoot
         Descend(content, {"Top Bar", "Player Info", "Container", "Player Name Container", "Player Name"});
     menu->SetParameterPlayerName("Rail Rat");
     menu->SetParameterCurrentLeague("Gold League");
-    EXPECT_EQ(TextOf(name).GetDefaultContent(), "Rail Rat");
+    EXPECT_EQ(Testing::Part<Text>(name).GetDefaultContent(), "Rail Rat");
 }
 
 TEST(MenuSkeleton, ChangesTheTextIdsOfItsBigLabelsButNotTheirWording) {
     Testing::UITestContext ui;
     const auto menu = New<MenuSkeleton>(ui.Screen());
     const UIElement right = Descend(menu->BaseElement(), {"Content", "Bottom", "Right Side"});
-    Text& play = TextOf(Descend(right, {"Play Button Container", "Play Button 1", "Text"}));
-    Text& events = TextOf(Descend(right, {"Events Button", "Text"}));
+    Text& play = Testing::Part<Text>(Descend(right, {"Play Button Container", "Play Button 1", "Text"}));
+    Text& events = Testing::Part<Text>(Descend(right, {"Events Button", "Text"}));
 
     menu->SetParameterPlay("play_now");
     menu->SetParameterEvents("events_soon");

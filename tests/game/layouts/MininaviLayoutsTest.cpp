@@ -1,19 +1,11 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/MininaviLayouts.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
 
-UIElement Find(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (child.Name() == name) found = child;
-        }
-        element = found;
-    }
-    return element;
-}
+using Testing::Descend;
 
 Color TextColor(UIElement element) {
     return element.GetGraphicAt(0)->GetColor();
@@ -29,8 +21,8 @@ void CheckLayerAndNames(int sampleSlots, std::initializer_list<std::string_view>
     }
     piece->SetParameterTrackPieceNameColor("FF0000");
     const UIElement root = piece->BaseElement();
-    EXPECT_EQ(TextColor(Find(root, {"track_piece_name_container", "track_piece_name"})), Color("FF0000"));
-    EXPECT_EQ(TextColor(Find(root, setNamePath)), Color("FF0000"));
+    EXPECT_EQ(TextColor(Descend(root, {"track_piece_name_container", "track_piece_name"})), Color("FF0000"));
+    EXPECT_EQ(TextColor(Descend(root, setNamePath)), Color("FF0000"));
     EXPECT_EQ(piece->TricksContainer().ChildCount(), sampleSlots);
 }
 
@@ -49,8 +41,8 @@ TEST(MininaviTrackPiece, ReportsItsSwapArrowsToTheStrip) {
     piece->SetAction("swap_left", [=] { *heard += "left "; });
     piece->SetAction("swap_right", [=] { *heard += "right"; });
     ui.Step();
-    ui.Tap(Find(piece->BaseElement(), {"left_arrow_container"}));
-    ui.Tap(Find(piece->BaseElement(), {"right_arrow_container"}));
+    ui.Tap(Descend(piece->BaseElement(), {"left_arrow_container"}));
+    ui.Tap(Descend(piece->BaseElement(), {"right_arrow_container"}));
     EXPECT_EQ(*heard, "left right");
 }
 
@@ -59,9 +51,9 @@ TEST(MininaviTrickSlot, MovesEveryEdgeOfItsOutlineByTheMargin) {
     const auto slot = New<ZVContainerMininaviTrickSlotUIA>(ui.Screen());
     slot->SetParameterOutlineMargin(-9);
     ui.Step();
-    const UIElement card = Find(slot->BaseElement(), {"card_container"});
+    const UIElement card = Descend(slot->BaseElement(), {"card_container"});
     const Rect inner = card.Rect();
-    const Rect outline = Find(card, {"selection_outline"}).Rect();
+    const Rect outline = Descend(card, {"selection_outline"}).Rect();
     EXPECT_NEAR(outline.x, inner.x - 9, 0.5f);
     EXPECT_NEAR(outline.y, inner.y - 9, 0.5f);
     EXPECT_NEAR(outline.width, inner.width + 18, 0.5f);

@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/settings/SettingsContents.h"
 #include "support/ui/UITestContext.h"
@@ -5,16 +6,7 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (child.Name() == name) found = child;
-        }
-        element = found;
-    }
-    return element;
-}
+using Testing::Descend;
 
 TEST(SettingsPanel, HearsATapOnThePlayerIdUnlessTheRowTakesIt) {
     Testing::UITestContext ui;

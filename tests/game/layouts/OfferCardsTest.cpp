@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/offers/OfferCards.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
@@ -8,24 +9,7 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-template <class Kind>
-Kind& GraphicAt(UIElement element, int index = 0) {
-    auto* graphic = dynamic_cast<Kind*>(element.GetGraphicAt(index));
-    EXPECT_NE(graphic, nullptr);
-    return *graphic;
-}
+using Testing::Descend;
 
 struct CardParts {
     UIElement bottom, bottomContent, topBanner, topContent, sizer, topStrip, bigHeader, flash, glow;
@@ -52,11 +36,11 @@ CardParts PartsOf(const OfferItemUIA& card) {
             big,
             Descend(base, {"Flash"}),
             Descend(content, {"Background Glow Container"}),
-            &GraphicAt<Text>(Descend(topContent, {"Special Banner Text"})),
-            &GraphicAt<Text>(Descend(strip, {"Special Banner Text"})),
-            &GraphicAt<Text>(Descend(bottomContent, {"Special Banner Text"})),
-            &GraphicAt<Text>(Descend(row, {"Small Header", "Header"})),
-            &GraphicAt<Text>(Descend(big, {"Text"})),
+            &Testing::Part<Text>(Descend(topContent, {"Special Banner Text"})),
+            &Testing::Part<Text>(Descend(strip, {"Special Banner Text"})),
+            &Testing::Part<Text>(Descend(bottomContent, {"Special Banner Text"})),
+            &Testing::Part<Text>(Descend(row, {"Small Header", "Header"})),
+            &Testing::Part<Text>(Descend(big, {"Text"})),
             {Descend(content, {"Image Left"}), Descend(content, {"Image Middle"}), Descend(content, {"Image Right"})}};
 }
 
@@ -118,7 +102,7 @@ TEST(OfferItem, SharesItsTextsColoursAndPictureBetweenTheElementsThatShowThem) {
     card->SetParameterOfferImage("sport_image_skate");
     card->SetParameterOfferImageLeft(true);
     card->SetParameterOfferImageRight(true);
-    for (UIElement image : parts.images) EXPECT_EQ(GraphicAt<Image>(image).GetFrameName(), "sport_image_skate");
+    for (UIElement image : parts.images) EXPECT_EQ(Testing::Part<Image>(image).GetFrameName(), "sport_image_skate");
     EXPECT_TRUE(parts.images[0].Activity());
     EXPECT_FALSE(parts.images[1].Activity());
     EXPECT_TRUE(parts.images[2].Activity());

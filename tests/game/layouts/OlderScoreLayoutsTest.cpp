@@ -1,13 +1,10 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/run/ComboFloaters.h"
 #include "game/layouts/run/FlowMeter.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
-
-Image& ImageOf(UIElement element) {
-    return dynamic_cast<Image&>(*element.GetGraphicAt(0));
-}
 
 TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNothing) {
     Testing::UITestContext ui;
@@ -17,7 +14,7 @@ TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNoth
     EXPECT_FALSE(floater->FindElement("Image").Activity());
     floater->SetParameterShowImage(true);
     EXPECT_TRUE(floater->FindElement("Image").Activity());
-    EXPECT_EQ(ImageOf(floater->FindElement("Image")).GetFrameName(), "trick_bmx_barspin");
+    EXPECT_EQ(Testing::Part<Image>(floater->FindElement("Image")).GetFrameName(), "trick_bmx_barspin");
 }
 
 TEST(OlderScoreLayouts, BothComboPanelsShowTheMultiplierInTwoLayers) {
@@ -37,7 +34,7 @@ TEST(OlderScoreLayouts, BothComboPanelsShowTheMultiplierInTwoLayers) {
 TEST(OlderScoreLayouts, TheFlowFillIsClampedByItsImageAndTheChangeIconDefaultsToMinus) {
     Testing::UITestContext ui;
     const auto meter = New<FlowMeterUIA>(ui.Screen());
-    Image& fill = ImageOf(meter->FindElement("Flow Fill"));
+    Image& fill = Testing::Part<Image>(meter->FindElement("Flow Fill"));
     EXPECT_FLOAT_EQ(fill.GetFillAmount(), 0.75f);
     meter->SetParameterFlow(1.5f);
     EXPECT_FLOAT_EQ(fill.GetFillAmount(), 1);

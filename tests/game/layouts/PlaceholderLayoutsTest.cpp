@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/developer/PlaceholderScreens.h"
 #include "game/layouts/offers/OfferContents.h"
 #include "support/ui/UITestContext.h"
@@ -9,19 +10,7 @@
 namespace Scrimlands {
 namespace {
 
-UIElement ChildNamed(UIElement element, std::string_view name) {
-    for (UIElement child : element.Children()) {
-        if (child.Name() == name) return child;
-    }
-    ADD_FAILURE() << "no child named " << name;
-    return {};
-}
-
-Text& TextOf(UIElement element) {
-    auto* text = dynamic_cast<Text*>(element.GetGraphicAt(0));
-    EXPECT_NE(text, nullptr);
-    return *text;
-}
+using Testing::Descend;
 
 template <class Grid>
 void ExpectAnEmptyGridThatOnlyTheOrderFlagChanges() {
@@ -48,14 +37,14 @@ TEST(OfferContentGrid, IsEmptyAndOnlyItsOrderFollowsTheOfferParameters) {
 TEST(PlaceholderScreens, ShowTheTextsTheyAreMadeForAndTakeNewOnes) {
     Testing::UITestContext ui;
     const auto state = New<TempStateUIA>(ui.Screen());
-    Text& name = TextOf(ChildNamed(state->BaseElement(), "Name"));
+    Text& name = Testing::Part<Text>(Descend(state->BaseElement(), {"Name"}));
     EXPECT_EQ(name.GetDefaultContent(), "State Name");
     state->SetParameterName("Garage");
     EXPECT_EQ(state->ParameterName(), "Garage");
     EXPECT_EQ(name.GetDefaultContent(), "Garage");
 
     const auto debug = New<DebugInfoUIA>(ui.Screen(), "fps 60");
-    Text& line = TextOf(ChildNamed(ChildNamed(debug->BaseElement(), "Background"), "Text"));
+    Text& line = Testing::Part<Text>(Descend(debug->BaseElement(), {"Background", "Text"}));
     EXPECT_EQ(line.GetDefaultContent(), "fps 60");
     debug->SetParameterText("fps 30");
     EXPECT_EQ(debug->ParameterText(), "fps 30");
@@ -70,9 +59,9 @@ TEST(CustomizePlaceholder, PassesOnTheKeysOfItsTopBar) {
     screen->SetAction("claim_bonus_game", [=] { *heard += "bonus"; });
     ui.Step();
 
-    const UIElement topBar = ChildNamed(ChildNamed(screen->BaseElement(), "Content"), "Top Bar");
-    ui.Tap(ChildNamed(topBar, "Back Button"));
-    ui.Tap(ChildNamed(ChildNamed(topBar, "Bonus Progression"), "Bonus Container"));
+    const UIElement topBar = Descend(screen->BaseElement(), {"Content", "Top Bar"});
+    ui.Tap(Descend(topBar, {"Back Button"}));
+    ui.Tap(Descend(topBar, {"Bonus Progression", "Bonus Container"}));
     EXPECT_EQ(*heard, "back bonus");
     EXPECT_FALSE(screen->BaseElement().Visibility());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/popups/PurchasePopups.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
@@ -8,33 +9,16 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-template <class Kind>
-Kind& GraphicOf(UIElement element) {
-    auto* graphic = dynamic_cast<Kind*>(element.GetGraphicAt(0));
-    EXPECT_NE(graphic, nullptr);
-    return *graphic;
-}
+using Testing::Descend;
 
 TEST(PurchasePopup, ShowsItsDefaultsAndHidesTheInformationWithItsButton) {
     Testing::UITestContext ui;
     const auto popup = New<PurchasePopupUIA>(ui.Screen());
     const UIElement base = popup->BaseElement();
     const UIElement header = Descend(base, {"Header"});
-    EXPECT_EQ(GraphicOf<Text>(Descend(header, {"Text", "Small Header"})).GetDefaultContent(), "Purchase");
-    EXPECT_EQ(GraphicOf<Text>(Descend(header, {"Text", "Big Header"})).GetDefaultContent(), "Super Pass");
-    EXPECT_EQ(GraphicOf<Image>(Descend(header, {"Icon Left"})).GetFrameName(), "resource_jam_token");
+    EXPECT_EQ(Testing::Part<Text>(Descend(header, {"Text", "Small Header"})).GetDefaultContent(), "Purchase");
+    EXPECT_EQ(Testing::Part<Text>(Descend(header, {"Text", "Big Header"})).GetDefaultContent(), "Super Pass");
+    EXPECT_EQ(Testing::Part<Image>(Descend(header, {"Icon Left"})).GetFrameName(), "resource_jam_token");
     EXPECT_FALSE(Descend(header, {"Highlight"}).Activity());
     EXPECT_FALSE(Descend(base, {"Outline"}).Activity());
     EXPECT_EQ(popup->PurchasePopupButton().Parameters().m_text, "5,99 €");
@@ -58,10 +42,7 @@ TEST(PurchasePopup, SendsCloseInfoAndPurchaseFromItsButtons) {
     PurchasePopupUIA& popup = variant->PurchasePopup();
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Header", "Highlight"}).Activity());
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Outline"}).Activity());
-    const auto heard = std::make_shared<std::string>();
-    for (const char* key : {"close", "info", "purchase"}) {
-        variant->SetAction(key, [=] { *heard += std::string(key) + " "; });
-    }
+    const auto heard = Testing::Listen(*variant, {"close", "info", "purchase"});
     popup.SetParameterExtraInfoVisible(true);
     ui.Step();
 

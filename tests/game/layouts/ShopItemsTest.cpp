@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/shop/ShopItems.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/text/Text.h"
@@ -7,31 +8,15 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-Text& TextOf(UIElement element) {
-    auto* text = dynamic_cast<Text*>(element.GetGraphicAt(0));
-    EXPECT_NE(text, nullptr);
-    return *text;
-}
+using Testing::Descend;
 
 TEST(ShopItem, WritesItsAmountIntoBothAmountTextsAndSwitchesBetweenThem) {
     Testing::UITestContext ui;
     const auto item = New<ShopItemUIA>(ui.Screen());
     const UIElement bar = Descend(item->BaseElement(), {"Amount"});
     const UIElement floating = Descend(item->BaseElement(), {"Floating Amount"});
-    Text& barText = TextOf(Descend(bar, {"Container", "Amount"}));
-    Text& floatingText = TextOf(Descend(floating, {"Floating Amount"}));
+    Text& barText = Testing::Part<Text>(Descend(bar, {"Container", "Amount"}));
+    Text& floatingText = Testing::Part<Text>(Descend(floating, {"Floating Amount"}));
     EXPECT_EQ(barText.GetDefaultContent(), "400");
     EXPECT_TRUE(bar.Activity());
     EXPECT_FALSE(floating.Activity());

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/sports/SportStats.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
+using Testing::Descend;
 
 TEST(StatsEntry, FillsItsBarByProgressAndShowsItsUpgradePartsTogether) {
     Testing::UITestContext ui;

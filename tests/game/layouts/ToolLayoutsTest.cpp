@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/developer/DevToolLayouts.h"
 #include "game/layouts/editor/EditorLayouts.h"
 #include "game/layouts/modes/GameModeTextUIA.h"
@@ -11,16 +12,7 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Find(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (child.Name() == name) found = child;
-        }
-        element = found;
-    }
-    return element;
-}
+using Testing::Descend;
 
 template <class T>
 T& Part(UIElement element, int index = 0) {
@@ -31,19 +23,19 @@ TEST(TrackOfferContent, ChangesOnlyTheBackgroundAndHighlightsBehindThePrice) {
     Testing::UITestContext ui;
     const auto offer = New<ZVButtonTrackOfferContentSkateUIA>(ui.Screen());
     const UIElement root = offer->BaseElement();
-    EXPECT_EQ(Part<Image>(Find(root, {"background"})).GetFrameName(),
+    EXPECT_EQ(Part<Image>(Descend(root, {"background"})).GetFrameName(),
               "images/offer_images/offer_background_light_blue");
     EXPECT_EQ(New<ZVButtonTrackOfferContentUIA>(ui.Screen())->Parameters().m_image,
               "images/offer_images/offer_background_silver");
 
     offer->SetParameterImage("images/offer_images/offer_background_silver");
     ui.Step();
-    EXPECT_EQ(Part<Image>(Find(root, {"background"})).GetFrameName(), "images/offer_images/offer_background_silver");
-    EXPECT_EQ(Part<Image>(Find(root, {"image"})).GetFrameName(), "images/offer_images/offer_illustration_skate");
+    EXPECT_EQ(Part<Image>(Descend(root, {"background"})).GetFrameName(), "images/offer_images/offer_background_silver");
+    EXPECT_EQ(Part<Image>(Descend(root, {"image"})).GetFrameName(), "images/offer_images/offer_illustration_skate");
 
-    const UIElement cost = Find(root, {"bottom_list", "cost_container"});
+    const UIElement cost = Descend(root, {"bottom_list", "cost_container"});
     const Rect area = cost.Rect();
-    const Rect flash = Find(cost, {"cost_flash"}).Rect();
+    const Rect flash = Descend(cost, {"cost_flash"}).Rect();
     EXPECT_NEAR(area.height, 110, 0.5f);
     EXPECT_NEAR(flash.x, area.x - 160, 0.5f);
     EXPECT_NEAR(flash.x + flash.width, area.x + area.width - 3, 0.5f);
@@ -60,9 +52,9 @@ TEST(EditorBrushControl, SizesTheBrushAndLaneFromOneParameterEach) {
     ui.Step();
     for (UIElement box : {brush->Top(), brush->Z(), brush->XY()}) EXPECT_NEAR(box.Rect().width, 90, 0.5f);
     const UIElement lane = brush->ZOffset();
-    EXPECT_NEAR(Find(lane, {"Far"}).Rect().height, 40, 0.5f);
-    EXPECT_NEAR(Find(lane, {"Near"}).Rect().height, 40, 0.5f);
-    EXPECT_EQ(Part<Pravix::Text>(Find(lane, {"Far"}), 1).ContentString(), "3");
+    EXPECT_NEAR(Descend(lane, {"Far"}).Rect().height, 40, 0.5f);
+    EXPECT_NEAR(Descend(lane, {"Near"}).Rect().height, 40, 0.5f);
+    EXPECT_EQ(Part<Pravix::Text>(Descend(lane, {"Far"}), 1).ContentString(), "3");
 }
 
 TEST(EditorItemSelectionGizmo, PutsItsHandlesOutsideTheBox) {
@@ -82,7 +74,7 @@ TEST(EditorItemSelectionGizmo, PutsItsHandlesOutsideTheBox) {
 TEST(DevSelector, OpensAndClosesAtEachTap) {
     Testing::UITestContext ui;
     const auto selector = New<DevSelectorUIA>(ui.Screen());
-    const UIElement options = Find(selector->BaseElement(), {"Options"});
+    const UIElement options = Descend(selector->BaseElement(), {"Options"});
     ui.Step();
     EXPECT_FALSE(options.IsActive());
     ui.Tap(selector->BaseElement());
@@ -103,7 +95,7 @@ TEST(DevLayouts, ShowGroupTitlesInCapitalsAndSendTheirKeysUp) {
     const auto blocks = New<DevBlockListUIA>(ui.Screen());
     blocks->SkateGroup().SetParameterTitle("Park");
     ui.Step();
-    const auto& title = Part<Pravix::Text>(Find(blocks->SkateGroup().BaseElement(), {"Title"}));
+    const auto& title = Part<Pravix::Text>(Descend(blocks->SkateGroup().BaseElement(), {"Title"}));
     EXPECT_EQ(title.GetCaseConversion(), CaseConversion::UPPERCASE);
     EXPECT_EQ(title.GetDefaultContent(), "Park");
 }
@@ -112,14 +104,14 @@ TEST(PlayState, ShowsTheSpotAndPlacesTheArrowsBesideTheHeader) {
     Testing::UITestContext ui;
     const auto state = New<PlayStateUIA>(ui.Screen());
     ui.Step();
-    const UIElement header = Find(state->BaseElement(), {"Container", "Middle Area", "Spot", "Header"});
-    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Affinity"})).GetDefaultContent(), "-");
-    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Number"})).GetDefaultContent(), "0/0");
+    const UIElement header = Descend(state->BaseElement(), {"Container", "Middle Area", "Spot", "Header"});
+    EXPECT_EQ(Part<Pravix::Text>(Descend(header, {"Spot Affinity"})).GetDefaultContent(), "-");
+    EXPECT_EQ(Part<Pravix::Text>(Descend(header, {"Spot Number"})).GetDefaultContent(), "0/0");
     state->SetParameterSpotNumber("2/5");
-    EXPECT_EQ(Part<Pravix::Text>(Find(header, {"Spot Number"})).GetDefaultContent(), "2/5");
+    EXPECT_EQ(Part<Pravix::Text>(Descend(header, {"Spot Number"})).GetDefaultContent(), "2/5");
 
-    const Rect middle = Find(state->BaseElement(), {"Container", "Middle Area"}).Rect();
-    const Rect next = Find(state->BaseElement(), {"Container", "Middle Area", "Next Spot Button"}).Rect();
+    const Rect middle = Descend(state->BaseElement(), {"Container", "Middle Area"}).Rect();
+    const Rect next = Descend(state->BaseElement(), {"Container", "Middle Area", "Next Spot Button"}).Rect();
     EXPECT_NEAR(next.x + next.width / 2, middle.x + middle.width / 2 + 750, 0.5f);
 }
 
@@ -145,8 +137,8 @@ TEST(TrickSlot, ShowsItsTabOnlyInASpot) {
     EXPECT_TRUE(slot->BaseElement().IsActive());
     EXPECT_NEAR(slot->BaseElement().Rect().width, 70, 0.5f);
     const UIElement tab = slot->BaseElement().Children()[0];
-    EXPECT_EQ(Part<Pravix::Text>(Find(tab, {"slot_name"})).GetDefaultContent(), "SPOT 2");
-    EXPECT_EQ(Part<Image>(Find(tab, {"background"})).GetColor(), Color("FF4FFD"));
+    EXPECT_EQ(Part<Pravix::Text>(Descend(tab, {"slot_name"})).GetDefaultContent(), "SPOT 2");
+    EXPECT_EQ(Part<Image>(Descend(tab, {"background"})).GetColor(), Color("FF4FFD"));
 }
 
 TEST(TrickTimer, KeepsRoomForSegmentsAboveItsClock) {
@@ -154,7 +146,7 @@ TEST(TrickTimer, KeepsRoomForSegmentsAboveItsClock) {
     const auto timer = New<ZVContainerTrickTimerUIA>(ui.Screen());
     ui.Step();
     const Rect segments = timer->TimerSegments().Rect();
-    const Rect clock = Find(timer->BaseElement(), {"timer_icon"}).Rect();
+    const Rect clock = Descend(timer->BaseElement(), {"timer_icon"}).Rect();
     EXPECT_GT(segments.height, clock.height);
     EXPECT_GE(segments.y, clock.y + clock.height - 4.5f);
 }
@@ -164,11 +156,11 @@ TEST(TrickListRows, ShowTheirArrowAndUpgradeByDefaultAsEachVariantWants) {
     const auto row = New<ZVTrickListCardContainerUIA>(ui.Screen());
     const auto floating = New<ZVContainerFloatingTrickSlotUIA>(ui.Screen());
     ui.Step();
-    EXPECT_FALSE(Find(row->BaseElement(), {"place_remove_container"}).IsActive());
+    EXPECT_FALSE(Descend(row->BaseElement(), {"place_remove_container"}).IsActive());
     EXPECT_TRUE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
     const UIElement floatingRow = floating->CardAndSlotContainer();
-    EXPECT_TRUE(Find(floatingRow, {"place_remove_container"}).IsActive());
-    EXPECT_FALSE(Find(floatingRow, {"upgrade_container"}).IsActive());
+    EXPECT_TRUE(Descend(floatingRow, {"place_remove_container"}).IsActive());
+    EXPECT_FALSE(Descend(floatingRow, {"upgrade_container"}).IsActive());
 
     row->ZVContainerTrickUpgradeButto().SetParameterUpgradeAvailable(false);
     EXPECT_FALSE(row->ZVContainerTrickUpgradeButto().BaseElement().IsActive());
@@ -177,7 +169,7 @@ TEST(TrickListRows, ShowTheirArrowAndUpgradeByDefaultAsEachVariantWants) {
 TEST(SeasonRewardStep, SizesItselfAndColoursBothFillersFromOneParameter) {
     Testing::UITestContext ui;
     const auto step = New<ZVProgressionRewardBottomUIA>(ui.Screen());
-    const UIElement bar = Find(step->BaseElement(), {"progress_bar", "bar stepped"});
+    const UIElement bar = Descend(step->BaseElement(), {"progress_bar", "bar stepped"});
     ui.Step();
     EXPECT_NEAR(step->BaseElement().Rect().width, 360, 0.5f);
     EXPECT_FALSE(bar.IsActive());
@@ -190,8 +182,8 @@ TEST(SeasonRewardStep, SizesItselfAndColoursBothFillersFromOneParameter) {
     EXPECT_NEAR(step->BaseElement().Rect().width, 315, 0.5f);
     EXPECT_TRUE(bar.IsActive());
     for (const char* half : {"past", "future"}) {
-        EXPECT_EQ(Part<Image>(Find(bar, {half, "filler"})).GetColor(), Color("00FF00")) << half;
-        EXPECT_EQ(Part<Image>(Find(bar, {half})).GetColor(), Color("D8D9DA")) << half;
+        EXPECT_EQ(Part<Image>(Descend(bar, {half, "filler"})).GetColor(), Color("00FF00")) << half;
+        EXPECT_EQ(Part<Image>(Descend(bar, {half})).GetColor(), Color("D8D9DA")) << half;
     }
 }
 

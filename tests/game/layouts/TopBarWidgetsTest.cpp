@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/menu/TopBarWidgets.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
@@ -7,24 +8,7 @@
 namespace Scrimlands {
 namespace {
 
-UIElement Descend(UIElement element, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        UIElement found;
-        for (UIElement child : element.Children()) {
-            if (!found && child.Name() == name) found = child;
-        }
-        if (!found) ADD_FAILURE() << "no child named " << name;
-        element = found;
-    }
-    return element;
-}
-
-/// The image at `index` of an element, which must have one there.
-Image& ImageAt(UIElement element, int index) {
-    auto* image = dynamic_cast<Image*>(element.GetGraphicAt(index));
-    EXPECT_NE(image, nullptr);
-    return *image;
-}
+using Testing::Descend;
 
 struct BonusParts {
     UIElement container, ring, secondBar, flash, claim, label;
@@ -49,8 +33,8 @@ TEST(BonusProgression, ShowsItsProgressUntilABonusWaitsThenItsClaimParts) {
 
     for (UIElement bar : {parts.ring, parts.secondBar}) {
         EXPECT_TRUE(bar.IsActive());
-        EXPECT_FLOAT_EQ(ImageAt(bar, 1).GetFillAmount(), 0.79f);
-        EXPECT_EQ(ImageAt(bar, 1).GetColor(), Color("00FFFF"));
+        EXPECT_FLOAT_EQ(Testing::Part<Image>(bar, 1).GetFillAmount(), 0.79f);
+        EXPECT_EQ(Testing::Part<Image>(bar, 1).GetColor(), Color("00FFFF"));
     }
     for (UIElement claimPart : {parts.flash, parts.claim, parts.label}) EXPECT_FALSE(claimPart.IsActive());
 
@@ -66,8 +50,8 @@ TEST(BonusProgression, ShowsItsProgressUntilABonusWaitsThenItsClaimParts) {
     bonus->SetParameterBonusProgressionAmount(0.25f);
     bonus->SetParameterBarColor("FF0000");
     for (UIElement bar : {parts.ring, parts.secondBar}) {
-        EXPECT_FLOAT_EQ(ImageAt(bar, 1).GetFillAmount(), 0.25f);
-        EXPECT_EQ(ImageAt(bar, 1).GetColor(), Color("FF0000"));
+        EXPECT_FLOAT_EQ(Testing::Part<Image>(bar, 1).GetFillAmount(), 0.25f);
+        EXPECT_EQ(Testing::Part<Image>(bar, 1).GetColor(), Color("FF0000"));
     }
 }
 

@@ -1,13 +1,10 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 #include "game/layouts/tricks/TrickSlots.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
-
-Image& ImageOf(UIElement element, int index = 0) {
-    return dynamic_cast<Image&>(*element.GetGraphicAt(index));
-}
 
 TEST(SpotTrickSlot, StartsSelectedAndItsPlaceButtonSendsTheCurrentAction) {
     Testing::UITestContext ui;
@@ -47,7 +44,7 @@ TEST(TrickCardOverview, ShowsAGreyPlateUntilGivenAStyleAndAnUpgrade) {
     Testing::UITestContext ui;
     const auto card = New<TrickCardOverviewUIA>(ui.Screen());
     EXPECT_EQ(card->BaseElementGraphics().GetColor(), Color("4E5050"));
-    EXPECT_EQ(ImageOf(card->FindElement("Icon")).GetFrameName(), "none_icon");
+    EXPECT_EQ(Testing::Part<Image>(card->FindElement("Icon")).GetFrameName(), "none_icon");
     EXPECT_FALSE(card->FindElement("Upgrade Arrow").Activity());
     card->SetParameterUpgradeAvailable(true);
     EXPECT_TRUE(card->FindElement("Upgrade Arrow").Activity());
@@ -62,14 +59,14 @@ TEST(TrickCardSlot, FillingTheSlotShowsPictureClocksScoreAndNameTogether) {
     for (const char* name : filled) EXPECT_TRUE(slot->FindElement(name).Activity()) << name;
 
     // The dark inner frame is drawn only for a card without a style.
-    Image& inner = ImageOf(slot->FindElement("Frame"), 1);
+    Image& inner = Testing::Part<Image>(slot->FindElement("Frame"), 1);
     EXPECT_FALSE(inner.GetVisibility());
     slot->SetParameterNoStyle(true);
     EXPECT_TRUE(inner.GetVisibility());
 
     slot->SetParameterStyleIcon("wild_icon");
-    EXPECT_EQ(ImageOf(slot->FindElement("Style Icon")).GetFrameName(), "wild_icon");
-    EXPECT_EQ(ImageOf(slot->FindElement("Syle Multiplier").GetChildAt(0)).GetFrameName(), "wild_icon");
+    EXPECT_EQ(Testing::Part<Image>(slot->FindElement("Style Icon")).GetFrameName(), "wild_icon");
+    EXPECT_EQ(Testing::Part<Image>(slot->FindElement("Syle Multiplier").GetChildAt(0)).GetFrameName(), "wild_icon");
     EXPECT_EQ(slot->BaseElementController().ClickActionKey(), "trick_card");
 }
 

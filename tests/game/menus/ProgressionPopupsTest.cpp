@@ -2,7 +2,11 @@
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
+#include "game/menus/ranks/RewardLooks.h"
 #include "support/framework/TestApp.h"
+#include "support/ui/UITestContext.h"
+#include "ui/builder/LayoutAssembly.h"
+#include "ui/elements/layout/Rulers.h"
 
 namespace Scrimlands {
 namespace {
@@ -28,6 +32,37 @@ TEST(LeagueBar, FillsBetweenLeagueStartsAndIsFullPastATopLeagueOfNoWidth) {
     const auto pastFill = [](int rp) { return std::clamp((LeagueSpanFill(rp, 1000, 2000) - 0.5f) * 2, 0.0f, 1.0f); };
     EXPECT_FLOAT_EQ(pastFill(1500), 0);
     EXPECT_FLOAT_EQ(pastFill(2000), 1);
+}
+
+/// A screen half as wide as its container, placed by its horizontal ruler.
+class SlidingScreen : public LayoutAssembly {
+public:
+    explicit SlidingScreen(UIElement parent) { Initialized(Base(parent, ContainerSize(0.5f), ContainerSize())); }
+
+    const Align& Ruler() const { return BaseElement().RulerH<Align>(); }
+};
+
+TEST(RewardLooks, TheRisenScreenSlidesOutLeftAsThePathComesBackToTheMiddle) {
+    Testing::UITestContext ui;
+    const auto path = New<SlidingScreen>(ui.Screen());
+    const auto risen = New<SlidingScreen>(ui.Screen());
+    int done = 0;
+    RewardLooks::SlideBackToPath(ui.Screen(), 0.3f, path, risen, [&done] { ++done; });
+    ui.Wait(0.5f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(path->Ruler().Pivot(), 0.5f);
+    EXPECT_FLOAT_EQ(path->Ruler().Alignment(), 0.5f);
+    EXPECT_FLOAT_EQ(risen->Ruler().Pivot(), 1);
+    EXPECT_FLOAT_EQ(risen->Ruler().Alignment(), 0);
+
+    // A screen that closes half-way leaves the slide to finish with the other.
+    const auto other = New<SlidingScreen>(ui.Screen());
+    RewardLooks::SlideBackToPath(ui.Screen(), 0.3f, path, other, [&done] { ++done; });
+    ui.Wait(0.1f);
+    other->Destroy();
+    ui.Wait(0.4f);
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(path->Ruler().Pivot(), 0.5f);
 }
 
 TEST(JamTickets, GemsCoverOnlyAShortfall) {

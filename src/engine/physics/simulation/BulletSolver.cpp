@@ -117,6 +117,52 @@ std::unique_ptr<btRigidBody> MakeBody(const RigidBody& body, int index) {
     return made;
 }
 
+/// A contact point as Bullet takes it. A point bounces when it is hit within the step, and then from where it is:
+/// Bullet would let it close the gap first and bounce by the rest.
+btManifoldPoint ManifoldPoint(const ContactManifold& contact, const ContactPoint& point,
+                              std::span<const RigidBody> moving, float minBounceSpeed, float deltaTime) {
+    const float3 onB = point.position - contact.normal * point.distance;
+    const float3 velocityB = size_t(contact.b.body) < moving.size() ? moving[contact.b.body].VelocityAt(onB) : float3();
+    const float approach = glm::dot(velocityB - moving[contact.a.body].VelocityAt(point.position), contact.normal);
+    const bool bounces =
+        contact.material.restitution > 0 && approach > minBounceSpeed && point.distance < approach * deltaTime;
+    const float distance = bounces ? std::min(point.distance, 0.0f) : point.distance;
+    btManifoldPoint made(ToBullet(point.position), ToBullet(onB), ToBullet(contact.normal), distance);
+    made.m_positionWorldOnA = ToBullet(point.position);
+    made.m_positionWorldOnB = ToBullet(onB);
+    made.m_combinedFriction = contact.material.friction;
+    made.m_combinedRestitution = bounces ? contact.material.restitution : 0;
+    return made;
+}
+
+btContactSolverInfo SolverInfo(const BulletSolver::Settings& settings, float deltaTime) {
+    btContactSolverInfo info;
+    info.m_timeStep = deltaTime;
+    info.m_numIterations = settings.iterations;
+    // Contacts are made anew in each step, so nothing warms the solver up; the flag only brings the impulses back.
+    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_SIMD;
+    // Overlaps are mended by a motion that is forgotten, however deep, so that nothing is launched out of the ground.
+    info.m_splitImpulse = true;
+    info.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
+    info.m_splitImpulseTurnErp = 1;
+    info.m_erp2 = 0.5f;
+    info.m_linearSlop = settings.allowedDepth;
+    info.m_restitutionVelocityThreshold = settings.minBounceSpeed;
+    return info;
+}
+
+/// Takes a body's placement and velocity back from what Bullet solved. The push out of overlaps moves the frame at
+/// the centre of mass; the origin follows it.
+void TakeSolved(RigidBody& body, const btRigidBody& solved) {
+    const quaternion axes = FromBullet(solved.getWorldTransform().getRotation());
+    const quaternion turn = glm::normalize(axes * glm::conjugate(body.InertiaAxes()));
+    const float3 center = FromBullet(solved.getWorldTransform().getOrigin());
+    body.placement.rotation = glm::normalize(turn * body.placement.rotation);
+    body.placement.position += center - body.CenterOfMass();
+    body.velocity.linear = FromBullet(solved.getLinearVelocity());
+    body.velocity.angular = glm::conjugate(body.InertiaAxes()) * FromBullet(solved.getAngularVelocity());
+}
+
 }  // namespace
 
 SolverChoice SolverChoice::Make(std::span<const RigidBody> moving, std::span<const ContactManifold> contacts,
@@ -175,22 +221,7 @@ std::vector<float> BulletSolver::Solve(std::span<RigidBody> all, size_t movingCo
                 std::make_unique<btPersistentManifold>(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT));
             for (const ContactPoint& point :
                  contact.Points().subspan(first, std::min(BULLET_MANIFOLD_POINTS, contact.pointCount - first))) {
-                const float3 onB = point.position - contact.normal * point.distance;
-                // A point bounces when it is hit within the step, and then from where it is: Bullet would let it
-                // close the gap first and bounce by the rest.
-                const float3 velocityB =
-                    size_t(contact.b.body) < movingCount ? all[contact.b.body].VelocityAt(onB) : float3();
-                const float approach =
-                    glm::dot(velocityB - all[contact.a.body].VelocityAt(point.position), contact.normal);
-                const bool bounces = contact.material.restitution > 0 && approach > settings.minBounceSpeed &&
-                                     point.distance < approach * deltaTime;
-                const float distance = bounces ? std::min(point.distance, 0.0f) : point.distance;
-                btManifoldPoint made(ToBullet(point.position), ToBullet(onB), ToBullet(contact.normal), distance);
-                made.m_positionWorldOnA = ToBullet(point.position);
-                made.m_positionWorldOnB = ToBullet(onB);
-                made.m_combinedFriction = contact.material.friction;
-                made.m_combinedRestitution = bounces ? contact.material.restitution : 0;
-                manifold->addManifoldPoint(made);
+                manifold->addManifoldPoint(ManifoldPoint(contact, point, moving, settings.minBounceSpeed, deltaTime));
             }
             solvedContacts.emplace_back(i, manifold.get());
         }
@@ -217,35 +248,14 @@ std::vector<float> BulletSolver::Solve(std::span<RigidBody> all, size_t movingCo
     std::vector<btTypedConstraint*> constraintList;
     for (const auto& constraint : constraints) constraintList.push_back(constraint.get());
 
-    btContactSolverInfo info;
-    info.m_timeStep = deltaTime;
-    info.m_numIterations = settings.iterations;
-    // Contacts are made anew in each step, so nothing warms the solver up; the flag only brings the impulses back.
-    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_SIMD;
-    // Overlaps are mended by a motion that is forgotten, however deep, so that nothing is launched out of the ground.
-    info.m_splitImpulse = true;
-    info.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
-    info.m_splitImpulseTurnErp = 1;
-    info.m_erp2 = 0.5f;
-    info.m_linearSlop = settings.allowedDepth;
-    info.m_restitutionVelocityThreshold = settings.minBounceSpeed;
-
+    const btContactSolverInfo info = SolverInfo(settings, deltaTime);
     btSequentialImpulseConstraintSolver solver;
     solver.solveGroup(bodyList.data(), int(bodyList.size()), manifoldList.data(), int(manifoldList.size()),
                       constraintList.data(), int(constraintList.size()), info, nullptr, nullptr);
 
     for (int i = 0; i < count; ++i) {
         if (!isBullet(i) || !bodies[i]) continue;
-        RigidBody& body = moving[i];
-        const btRigidBody& solved = *bodies[i];
-        // The push out of overlaps moves the frame at the centre of mass; the origin follows it.
-        const quaternion axes = FromBullet(solved.getWorldTransform().getRotation());
-        const quaternion turn = glm::normalize(axes * glm::conjugate(body.InertiaAxes()));
-        const float3 center = FromBullet(solved.getWorldTransform().getOrigin());
-        body.placement.rotation = glm::normalize(turn * body.placement.rotation);
-        body.placement.position += center - body.CenterOfMass();
-        body.velocity.linear = FromBullet(solved.getLinearVelocity());
-        body.velocity.angular = glm::conjugate(body.InertiaAxes()) * FromBullet(solved.getAngularVelocity());
+        TakeSolved(moving[i], *bodies[i]);
     }
     for (const auto& [contact, manifold] : solvedContacts) {
         for (int j = 0; j < manifold->getNumContacts(); ++j) {

@@ -86,10 +86,10 @@ void VehicleMechanicsSystem::OnCreate() {
     RequireForUpdate<VehicleConfiguration>();
 }
 
-void VehicleMechanicsSystem::OnUpdate() {
-    engine::EntityManager& entities = Entities();
+namespace {
 
-    // The centre of mass and the slope of every vehicle, for this step.
+/// The centre of mass and the slope of every vehicle, for this step.
+void UpdateVehicleBodies(engine::EntityManager& entities) {
     for (const engine::Entity vehicle :
          entities.Query<VehicleBody, VehicleConfiguration, engine::PhysicsMass, engine::LocalTransform>().Entities()) {
         const engine::LocalTransform& transform = entities.Get<engine::LocalTransform>(vehicle);
@@ -99,92 +99,133 @@ void VehicleMechanicsSystem::OnUpdate() {
         const float up = std::abs((transform.rotation * UP).y);
         body.SlopeSlipFactor = up * up * up * up;
     }
+}
+
+/// What the driver asks of a vehicle; nothing for a vehicle without steering.
+struct DriverRequest {
+    float steeringAngle = 0;
+    float desiredSpeed = 0;
+    bool engaged = false;
+};
+
+DriverRequest RequestOf(engine::EntityManager& entities, engine::Entity vehicle) {
+    const PlayerSteering* steering = entities.TryGet<PlayerSteering>(vehicle);
+    if (!steering) return {};
+    return {steering->DesiredSteeringAngle, steering->DesiredSpeed, steering->DriveEngaged != 0};
+}
+
+/// A wheel that touches the ground: where its ray met it, the point of the vehicle that the wheel pushes at, the
+/// wheel's frame after steering and its speeds along that frame.
+struct WheelContact {
+    const engine::CastHit& hit;
+    float3 rayEnd;
+    float3 wheelPoint;
+    float3 velocity;
+    float3 up, forward, right;
+    float forwardSpeed, rightSpeed;
+};
+
+/// The suspension's lift, then the grip of the tyre along the wheel and, for a driven wheel, across it; what the
+/// vehicle gets, the ground it stands on gets back.
+void GripGround(engine::PhysicsWorld& physics, engine::RigidBody& vehicle, const VehicleConfiguration& config,
+                const VehicleBody& body, const WheelContact& c, float desiredSpeed, bool drives,
+                engine::DebugDraw* debug) {
+    engine::RigidBody* ground = c.hit.bodyIndex >= 0 ? &physics.Bodies()[size_t(c.hit.bodyIndex)] : nullptr;
+    const float upSpeed = glm::dot(c.velocity, c.up);
+    const float3 groundVelocity = ground ? ground->VelocityAt(c.hit.position) : float3(0);
+    if (const std::optional<float> lift =
+            SuspensionLift(config, c.hit.position - c.rayEnd, groundVelocity - c.up * upSpeed, c.up)) {
+        vehicle.ApplyImpulse(c.up * *lift, c.rayEnd);
+        if (debug) debug->Line(c.rayEnd, c.rayEnd + c.up * *lift, SUSPENSION_COLOR);
+    }
+
+    const auto push = [&](float3 direction, float delta, float4 color) {
+        const float3 impulse =
+            direction * delta * vehicle.EffectiveMass(direction, c.wheelPoint) * config.invWheelCount;
+        vehicle.ApplyImpulse(impulse, c.wheelPoint);
+        if (ground) ground->ApplyImpulse(-impulse, c.wheelPoint);
+        if (debug) debug->Line(c.wheelPoint, c.wheelPoint + impulse, color);
+    };
+    const float along =
+        std::clamp(desiredSpeed - c.forwardSpeed, -config.wheelMaxImpulseForward, config.wheelMaxImpulseForward) *
+        config.wheelFrictionForward * body.SlopeSlipFactor;
+    push(c.forward, along, DRIVE_COLOR);
+    if (drives) {
+        const float across = std::clamp(-c.rightSpeed, -config.wheelMaxImpulseRight, config.wheelMaxImpulseRight) *
+                             config.wheelFrictionRight * body.SlopeSlipFactor;
+        push(c.right, across, FRICTION_COLOR);
+    }
+}
+
+/// Casts a wheel's suspension ray, turns and spins the wheel, pushes its vehicle and records where the wheel and its
+/// picture go. False for a wheel without a moving vehicle.
+bool MoveWheel(engine::EntityManager& entities, engine::PhysicsWorld& physics, engine::Entity wheelEntity,
+               engine::EntityCommandBuffer& commands) {
+    const Wheel wheel = entities.Get<Wheel>(wheelEntity);
+    const std::optional<int> vehicleIndex = wheel.Vehicle ? physics.IndexOf(wheel.Vehicle) : std::optional<int>();
+    if (!vehicleIndex || !physics.Bodies()[size_t(*vehicleIndex)].IsDynamic()) return false;
+    engine::RigidBody& vehicle = physics.Bodies()[size_t(*vehicleIndex)];
+
+    const VehicleConfiguration config = entities.Get<VehicleConfiguration>(wheel.Vehicle);
+    const VehicleBody body = entities.Get<VehicleBody>(wheel.Vehicle);
+    const float3 position = vehicle.placement.position;
+    const quaternion rotation = vehicle.placement.rotation;
+    const DriverRequest request = RequestOf(entities, wheel.Vehicle);
+    const float3 up = rotation * UP;
+    float3 forward = rotation * FORWARD;
+    float3 right = rotation * RIGHT;
+
+    const float3 rayStart = position + rotation * wheel.ChassisFromSuspension.position;
+    const float3 rayEnd = rayStart - up * (config.suspensionLength + config.wheelBase);
+    const std::optional<engine::CastHit> hit = physics.CastRay(rayStart, rayEnd, TestVehicleMasks::FILTER);
+    engine::DebugDraw* debug = DebugLines(config);
+    if (debug) debug->Line(rayStart, rayEnd, RAY_COLOR);
+
+    const float3 contact = hit ? hit->position : rayEnd;
+    const float3 wheelPoint = contact - (position - body.WorldCenterOfMass);
+    const float3 velocity = vehicle.VelocityAt(wheelPoint);
+
+    engine::LocalTransform transform = entities.Get<engine::LocalTransform>(wheelEntity);
+    if (wheel.UsedForSteering) {
+        const quaternion turn = glm::angleAxis(request.steeringAngle, up);
+        right = turn * right;
+        forward = turn * forward;
+        transform.rotation = glm::angleAxis(request.steeringAngle, UP);
+    }
+    const float forwardSpeed = glm::dot(velocity, forward);
+    const float rightSpeed = glm::dot(velocity, right);
+    const bool drives = wheel.UsedForDriving && request.engaged;
+    const float spin = drives ? request.desiredSpeed : forwardSpeed;
+    transform.rotation = transform.rotation * glm::angleAxis(spin / config.wheelBase * DEGREES_TO_RADIANS, RIGHT);
+
+    if (!hit) {
+        const float3 rest = rayStart - up * config.suspensionLength;
+        const float3 mount = vehicle.placement.ToWorld(wheel.ChassisFromSuspension.TransformPoint(position));
+        Log::Info(PointText(rest) + " " + PointText(mount));
+        transform.position = rest;
+    } else {
+        const float fraction = hit->fraction - config.wheelBase / (config.wheelBase + config.suspensionLength);
+        transform.position = rayStart + (rayEnd - rayStart) * fraction;
+        GripGround(physics, vehicle, config, body,
+                   {*hit, rayEnd, wheelPoint, velocity, up, forward, right, forwardSpeed, rightSpeed},
+                   request.desiredSpeed, drives, debug);
+    }
+    commands.Add(wheelEntity, transform);
+    if (wheel.GraphicalRepresentation) commands.Add(wheel.GraphicalRepresentation, transform);
+    return true;
+}
+
+}  // namespace
+
+void VehicleMechanicsSystem::OnUpdate() {
+    engine::EntityManager& entities = Entities();
+    UpdateVehicleBodies(entities);
 
     engine::PhysicsWorld& physics = engine::GetPhysicsWorld(GetWorld());
     engine::EntityCommandBuffer commands;
     for (const engine::Entity wheelEntity : entities.Query<engine::LocalTransform, Wheel>().Entities()) {
-        const Wheel wheel = entities.Get<Wheel>(wheelEntity);
-        const std::optional<int> vehicleIndex = wheel.Vehicle ? physics.IndexOf(wheel.Vehicle) : std::optional<int>();
         // A wheel without a moving vehicle ends the update; what was recorded for earlier wheels is dropped.
-        if (!vehicleIndex || !physics.Bodies()[size_t(*vehicleIndex)].IsDynamic()) return;
-        engine::RigidBody& vehicle = physics.Bodies()[size_t(*vehicleIndex)];
-
-        const VehicleConfiguration config = entities.Get<VehicleConfiguration>(wheel.Vehicle);
-        const VehicleBody body = entities.Get<VehicleBody>(wheel.Vehicle);
-        const float3 position = vehicle.placement.position;
-        const quaternion rotation = vehicle.placement.rotation;
-        float steeringAngle = 0, desiredSpeed = 0;
-        bool engaged = false;
-        if (const PlayerSteering* steering = entities.TryGet<PlayerSteering>(wheel.Vehicle)) {
-            steeringAngle = steering->DesiredSteeringAngle;
-            desiredSpeed = steering->DesiredSpeed;
-            engaged = steering->DriveEngaged != 0;
-        }
-        const float3 up = rotation * UP;
-        float3 forward = rotation * FORWARD;
-        float3 right = rotation * RIGHT;
-
-        const float3 rayStart = position + rotation * wheel.ChassisFromSuspension.position;
-        const float3 rayEnd = rayStart - up * (config.suspensionLength + config.wheelBase);
-        const std::optional<engine::CastHit> hit = physics.CastRay(rayStart, rayEnd, TestVehicleMasks::FILTER);
-        engine::DebugDraw* debug = DebugLines(config);
-        if (debug) debug->Line(rayStart, rayEnd, RAY_COLOR);
-
-        const float3 contact = hit ? hit->position : rayEnd;
-        const float3 wheelPoint = contact - (position - body.WorldCenterOfMass);
-        const float3 velocity = vehicle.VelocityAt(wheelPoint);
-
-        engine::LocalTransform transform = entities.Get<engine::LocalTransform>(wheelEntity);
-        if (wheel.UsedForSteering) {
-            const quaternion turn = glm::angleAxis(steeringAngle, up);
-            right = turn * right;
-            forward = turn * forward;
-            transform.rotation = glm::angleAxis(steeringAngle, UP);
-        }
-        const float forwardSpeed = glm::dot(velocity, forward);
-        const float rightSpeed = glm::dot(velocity, right);
-        const bool drives = wheel.UsedForDriving && engaged;
-        const float spin = drives ? desiredSpeed : forwardSpeed;
-        transform.rotation = transform.rotation * glm::angleAxis(spin / config.wheelBase * DEGREES_TO_RADIANS, RIGHT);
-
-        if (!hit) {
-            const float3 rest = rayStart - up * config.suspensionLength;
-            const float3 mount = vehicle.placement.ToWorld(wheel.ChassisFromSuspension.TransformPoint(position));
-            Log::Info(PointText(rest) + " " + PointText(mount));
-            transform.position = rest;
-        } else {
-            const float fraction = hit->fraction - config.wheelBase / (config.wheelBase + config.suspensionLength);
-            transform.position = rayStart + (rayEnd - rayStart) * fraction;
-
-            engine::RigidBody* ground = hit->bodyIndex >= 0 ? &physics.Bodies()[size_t(hit->bodyIndex)] : nullptr;
-            const float upSpeed = glm::dot(velocity, up);
-            const float3 groundVelocity = ground ? ground->VelocityAt(hit->position) : float3(0);
-            if (const std::optional<float> lift =
-                    SuspensionLift(config, hit->position - rayEnd, groundVelocity - up * upSpeed, up)) {
-                vehicle.ApplyImpulse(up * *lift, rayEnd);
-                if (debug) debug->Line(rayEnd, rayEnd + up * *lift, SUSPENSION_COLOR);
-            }
-
-            const auto push = [&](float3 direction, float delta, float4 color) {
-                const float3 impulse =
-                    direction * delta * vehicle.EffectiveMass(direction, wheelPoint) * config.invWheelCount;
-                vehicle.ApplyImpulse(impulse, wheelPoint);
-                if (ground) ground->ApplyImpulse(-impulse, wheelPoint);
-                if (debug) debug->Line(wheelPoint, wheelPoint + impulse, color);
-            };
-            const float along =
-                std::clamp(desiredSpeed - forwardSpeed, -config.wheelMaxImpulseForward, config.wheelMaxImpulseForward) *
-                config.wheelFrictionForward * body.SlopeSlipFactor;
-            push(forward, along, DRIVE_COLOR);
-            if (drives) {
-                const float across =
-                    std::clamp(-rightSpeed, -config.wheelMaxImpulseRight, config.wheelMaxImpulseRight) *
-                    config.wheelFrictionRight * body.SlopeSlipFactor;
-                push(right, across, FRICTION_COLOR);
-            }
-        }
-        commands.Add(wheelEntity, transform);
-        if (wheel.GraphicalRepresentation) commands.Add(wheel.GraphicalRepresentation, transform);
+        if (!MoveWheel(entities, physics, wheelEntity, commands)) return;
     }
     commands.Playback(entities);
 }

@@ -13,8 +13,6 @@ namespace Scrimlands {
 
 namespace {
 
-constexpr float WIGGLE_DEGREES = 5;
-constexpr float WIGGLE_SECONDS = 0.75f;
 /// How far the spots that a selected spot's trick could move to drop below it.
 constexpr float CANDIDATE_OFFSET = -50;
 
@@ -126,20 +124,7 @@ void TrackOverviewSpotUI::SetClickAction(const std::string& anchor) {
 }
 
 void TrackOverviewSpotUI::SetWiggle(bool value) {
-    if (m_wiggleAnimation) m_wiggleAnimation->Destroy();
-    m_wiggleAnimation = nullptr;
-    if (!value) {
-        m_wiggleDriver = nullptr;
-        UIA()->BaseElementModifier().SetRotation(0);
-        return;
-    }
-    m_wiggleDriver = Pravix::CreateRotationDriver(UIA()->BaseElementModifier());
-    m_wiggleAnimation = New<Pravix::Animation>();
-    m_wiggleAnimation->AddTween<float>(0, WIGGLE_SECONDS, m_wiggleDriver, -WIGGLE_DEGREES, WIGGLE_DEGREES,
-                                       Pravix::Ease::IN_OUT_QUAD);
-    m_wiggleAnimation->AddTween<float>(0, WIGGLE_SECONDS, m_wiggleDriver, WIGGLE_DEGREES, -WIGGLE_DEGREES,
-                                       Pravix::Ease::IN_OUT_QUAD);
-    m_wiggleAnimation->PlayLoop();
+    m_wiggle.Set(UIA()->BaseElementModifier(), value);
 }
 
 }  // namespace Scrimlands

@@ -46,8 +46,7 @@ private:
     std::optional<TrackPieceSpotData> m_spotData;
     TrickStyle m_style = TrickStyle::NONE;
     TutorialFinger m_tutorialFinger;
-    Ptr<Pravix::Driver<float>> m_wiggleDriver;
-    Ptr<Pravix::Animation> m_wiggleAnimation;
+    Wiggle m_wiggle;
 };
 
 }  // namespace Scrimlands

@@ -219,22 +219,26 @@ int TrackOverviewTrackPieceUI::SetBetterBlocksNotication() {
     return better;
 }
 
-void TrackOverviewTrackPieceUI::SetWiggle(bool value) {
-    if (m_wiggleAnimation) m_wiggleAnimation->Destroy();
-    m_wiggleAnimation = nullptr;
-    if (!value) {
-        if (m_wiggleDriver) m_wiggleDriver->Set(0);
-        m_wiggleDriver = nullptr;
-        UIA()->BaseElementModifier().SetRotation(0);
+void Wiggle::Set(Pravix::TransformModifier& modifier, bool on) {
+    if (m_animation) m_animation->Destroy();
+    m_animation = nullptr;
+    if (!on) {
+        if (m_driver) m_driver->Set(0);
+        m_driver = nullptr;
+        modifier.SetRotation(0);
         return;
     }
-    m_wiggleDriver = Pravix::CreateRotationDriver(UIA()->BaseElementModifier());
-    m_wiggleAnimation = New<Pravix::Animation>();
-    m_wiggleAnimation->AddTween<float>(0, WIGGLE_SECONDS, m_wiggleDriver, -WIGGLE_DEGREES, WIGGLE_DEGREES,
-                                       Pravix::Ease::IN_OUT_QUAD);
-    m_wiggleAnimation->AddTween<float>(0, WIGGLE_SECONDS, m_wiggleDriver, WIGGLE_DEGREES, -WIGGLE_DEGREES,
-                                       Pravix::Ease::IN_OUT_QUAD);
-    m_wiggleAnimation->PlayLoop();
+    m_driver = Pravix::CreateRotationDriver(modifier);
+    m_animation = New<Pravix::Animation>();
+    m_animation->AddTween<float>(0, WIGGLE_SECONDS, m_driver, -WIGGLE_DEGREES, WIGGLE_DEGREES,
+                                 Pravix::Ease::IN_OUT_QUAD);
+    m_animation->AddTween<float>(0, WIGGLE_SECONDS, m_driver, WIGGLE_DEGREES, -WIGGLE_DEGREES,
+                                 Pravix::Ease::IN_OUT_QUAD);
+    m_animation->PlayLoop();
+}
+
+void TrackOverviewTrackPieceUI::SetWiggle(bool value) {
+    m_wiggle.Set(UIA()->BaseElementModifier(), value);
 }
 
 void TrackOverviewTrackPieceUI::UpdateSpots() {

@@ -14,6 +14,17 @@ namespace Scrimlands {
 class LevelControl;
 struct TrackPieceSpotData;
 
+/// The rocking of a card that can be swapped: it tilts to and fro about its rest while on, and stands straight when
+/// off.
+class Wiggle {
+public:
+    void Set(Pravix::TransformModifier& modifier, bool on);
+
+private:
+    Ptr<Pravix::Driver<float>> m_driver;
+    Ptr<Pravix::Animation> m_animation;
+};
+
 /// One card of the track overview: a piece of the lane, bound to its block and its index there, or an owned piece
 /// in the piece catalog, bound to its piece id. It shows the piece's name, thumbnail and spots, and a badge: how many
 /// better pieces the player owns (lane) or how many spots more it has than the selected piece (catalog).
@@ -81,8 +92,7 @@ private:
     TrickClicked m_trickClicked;
     std::vector<Ptr<TrackOverviewSpotUI>> m_spotUIs;
     TutorialFinger m_tutorialFinger;
-    Ptr<Pravix::Driver<float>> m_wiggleDriver;
-    Ptr<Pravix::Animation> m_wiggleAnimation;
+    Wiggle m_wiggle;
 };
 
 }  // namespace Scrimlands

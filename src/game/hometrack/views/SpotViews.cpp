@@ -90,15 +90,8 @@ void SlotUI::UpdateData() {
     uia->UpgradeButton().SetActivity(m_trick && !TrickManager::IsMaxLevel(*m_trick));
     if (!m_trick || TrickManager::IsMaxLevel(*m_trick)) return;
 
-    const int level = m_trick->GetLevel();
-    uia->SetParameterCurrentPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level)));
-    uia->SetParameterUpgradedPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level + 1)));
-    const TrickCardProgress progress = TrickCardProgress::Of(*m_trick);
-    uia->CostElement().SetParameterAmount(std::to_string(progress.skillPointsRequired));
-    uia->CostElement().SetParameterIcon("reward_sp");
-    const bool enoughCards = progress.UpgradeAvailable();
+    const bool enoughCards = ShowUpgradeOffer(*uia, *m_trick, TrickCardProgress::Of(*m_trick));
     uia->ClaimFlash().BaseElement().SetActivity(enoughCards);
-    uia->SetParameterUpgradeButtonColor(enoughCards ? UPGRADE_READY_COLOR : UPGRADE_WAITING_COLOR);
 }
 
 void SlotUI::Upgrade() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hometrack/views/TrickCardViews.h"
 #include "game/layouts/track/SpotMarkers.h"
 #include "game/layouts/tricks/TrickSlots.h"
 #include "game/menus/BaseUI.h"
@@ -22,8 +23,8 @@ class SlotUI : public BaseUI<SpotTrickSlotUIA> {
 public:
     using Callback = std::function<void(SlotUI&)>;
 
-    static constexpr char UPGRADE_READY_COLOR[] = "FFCF09";
-    static constexpr char UPGRADE_WAITING_COLOR[] = "999999";
+    static constexpr const auto& UPGRADE_READY_COLOR = UPGRADE_BUTTON_READY;
+    static constexpr const auto& UPGRADE_WAITING_COLOR = UPGRADE_BUTTON_WAITING;
 
     SlotUI(int index, Ptr<Spot> spot, Ptr<Trick> trick, TrickStyle style, UIElement parent, Callback onSelect,
            Callback onRemove);

@@ -54,6 +54,17 @@ std::string TrickCardProgress::CardCount() const {
     return fmt::format("{}/{}", cardsOwned, cardsRequired);
 }
 
+bool ShowUpgradeOffer(SpotTrickSlotUIA& uia, const Trick& trick, const TrickCardProgress& progress) {
+    const int level = trick.GetLevel();
+    uia.SetParameterCurrentPower(std::to_string(TrickManager::GetTrickScore(trick, level)));
+    uia.SetParameterUpgradedPower(std::to_string(TrickManager::GetTrickScore(trick, level + 1)));
+    uia.CostElement().SetParameterAmount(std::to_string(progress.skillPointsRequired));
+    uia.CostElement().SetParameterIcon("reward_sp");
+    const bool enoughCards = progress.cardsOwned >= progress.cardsRequired;
+    uia.SetParameterUpgradeButtonColor(enoughCards ? UPGRADE_BUTTON_READY : UPGRADE_BUTTON_WAITING);
+    return enoughCards;
+}
+
 void ShowTrickLength(TimeIndicatorUIA& indicator, const Trick& trick) {
     if (!trick.IsAirTrick()) {
         indicator.BaseElement().SetActivity(false);
@@ -225,14 +236,7 @@ void TrickEntryUI::UpdateUI() {
     if (!m_trick || !uia) return;
     const TrickCardProgress progress = TrickCardProgress::Of(*m_trick);
     if (!progress.maxLevel) {
-        const int level = m_trick->GetLevel();
-        uia->SetParameterCurrentPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level)));
-        uia->SetParameterUpgradedPower(std::to_string(TrickManager::GetTrickScore(*m_trick, level + 1)));
-        uia->CostElement().SetParameterAmount(std::to_string(progress.skillPointsRequired));
-        uia->CostElement().SetParameterIcon("reward_sp");
-        const bool enoughCards = progress.cardsOwned >= progress.cardsRequired;
-        uia->ClaimFlash().SetParameterEnabled(enoughCards);
-        uia->SetParameterUpgradeButtonColor(enoughCards ? UPGRADE_BUTTON_READY : UPGRADE_BUTTON_WAITING);
+        uia->ClaimFlash().SetParameterEnabled(ShowUpgradeOffer(*uia, *m_trick, progress));
     }
 
     TrickCardUI* card = m_trickCardUI.Get();

@@ -28,6 +28,14 @@ struct TrickCardProgress {
     std::string CardCount() const;
 };
 
+/// The colours of an upgrade button: lit once the player has the cards for the next level, grey before.
+inline constexpr char UPGRADE_BUTTON_READY[] = "FFCF09";
+inline constexpr char UPGRADE_BUTTON_WAITING[] = "999999";
+
+/// Shows on a trick's slot its power now and after the next upgrade, the upgrade's price in skill points and the
+/// upgrade button's colour. For a trick below its highest level; says whether the player has the cards.
+bool ShowUpgradeOffer(SpotTrickSlotUIA& uia, const Trick& trick, const TrickCardProgress& progress);
+
 /// Shows a trick's length as clocks when it is an air trick; hides the clocks of any other trick.
 void ShowTrickLength(TimeIndicatorUIA& indicator, const Trick& trick);
 
@@ -90,9 +98,6 @@ private:
 class TrickEntryUI : public BaseUI<SpotTrickSlotUIA> {
 public:
     using TrickCallback = std::function<void(Trick&)>;
-
-    static constexpr char UPGRADE_BUTTON_READY[] = "FFCF09";
-    static constexpr char UPGRADE_BUTTON_WAITING[] = "999999";
 
     TrickEntryUI(Ptr<Trick> trick, UIElement parent, TrickCallback select, TrickCallback place, TrickCallback remove);
 

@@ -12,9 +12,6 @@ class TrickCardUI;
 /// the next upgrade, the price of that upgrade, and buttons to upgrade it, to place it and to close the panel.
 class TrickInfoUI : public BaseUI<TrickInfoUIA> {
 public:
-    static constexpr char UPGRADE_BUTTON_READY[] = "FFCF09";
-    static constexpr char UPGRADE_BUTTON_WAITING[] = "999999";
-
     TrickInfoUI(UIElement parent, Ptr<Trick> trick, Action place);
 
     Trick& GetTrick() const { return *m_trick; }

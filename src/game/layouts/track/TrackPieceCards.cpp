@@ -42,6 +42,46 @@ TextBuilder TrackSetName(ElementBuilder container, const TrackPieceCardParams& p
         .UnderlayWeight(0.25f);
 }
 
+/// The mini card's banner, a thin strip along the bottom, with the track set's name standing over the card.
+void MiniBanner(ElementBuilder base, const TrackPieceCardParams& p) {
+    auto banner = base.Child("bottom_banner", ContainerSize(), FixedSize(20).PivotAndAlignment(0));
+    banner.Image(Solids::RECT).Stretch().Color(Use(p.m_bottomBannerColor));
+    auto icons = banner.Child("track_piece_icons", ContainerSize(0.31f).PivotAndAlignment(0).Offset(-4),
+                              ContainerSize().PivotAndAlignment(0), List(Axle::VERTICAL).Spacing(-8));
+    icons.Child("family_icon", ContainerSize().PivotAndAlignment(0), ContainerSize(3).PivotAndAlignment(0))
+        .Image(Use(p.m_familyIcon))
+        .Fill()
+        .Clipping()
+        .Pivot(0.5f, 1)
+        .Alignment(0.5f, 1);
+    PieceIcons(icons, p);
+    auto setName = base.Child("track_set_name_container", Anchored().MarginMin(50),
+                              ContentSize().PivotAndAlignment(0).Offset(-3).IgnoreLayout(), List(Axle::VERTICAL))
+                       .Active(Use(p.m_trackSetNameVisible));
+    TrackSetName(setName, p, GraphicsSize().Offset(-5)).Font(NAME_FONT).Wrap();
+}
+
+/// The full card's banner, which holds the track set's name.
+void FullBanner(ElementBuilder base, const TrackPieceCardParams& p) {
+    auto banner = base.Child("bottom_banner", Anchored().Margins(-4), ContainerSize(0.13f).PivotAndAlignment(0));
+    banner.Image(Solids::RECT).Stretch().Color(Use(p.m_bottomBannerColor));
+    auto icons = banner.Child("track_piece_icons", ContainerSize(0.3f).PivotAndAlignment(0),
+                              ContainerSize().PivotAndAlignment(0), List(Axle::VERTICAL).Spacing(-8));
+    icons.Child("family_icon", GraphicsSize().PivotAndAlignment(0), ContainerSize(2).PivotAndAlignment(0))
+        .Image(Use(p.m_familyIcon))
+        .Clipping()
+        .Pivot(0.5f, 1)
+        .Alignment(0.5f, 1);
+    PieceIcons(icons, p);
+    auto setName =
+        banner.Child("track_set_name_container", Anchored().MarginMin(50), ContainerSize(), List(Axle::VERTICAL))
+            .Active(Use(p.m_trackSetNameVisible));
+    TrackSetName(setName, p, ContainerSize().PivotAndAlignment(0))
+        .Font(FontPaths::COND_BOLD)
+        .AutoSize()
+        .AutoSizeMax(40);
+}
+
 }  // namespace
 
 TrackPieceCardAssembly::TrackPieceCardAssembly(UIElement parent, Params params, void (*tricks)(ElementBuilder))
@@ -74,39 +114,9 @@ TrackPieceCardAssembly::TrackPieceCardAssembly(UIElement parent, Params params, 
         .UnderlayWeight(0.25f);
 
     if (mini) {
-        auto banner = base.Child("bottom_banner", ContainerSize(), FixedSize(20).PivotAndAlignment(0));
-        banner.Image(Solids::RECT).Stretch().Color(Use(p.m_bottomBannerColor));
-        auto icons = banner.Child("track_piece_icons", ContainerSize(0.31f).PivotAndAlignment(0).Offset(-4),
-                                  ContainerSize().PivotAndAlignment(0), List(Axle::VERTICAL).Spacing(-8));
-        icons.Child("family_icon", ContainerSize().PivotAndAlignment(0), ContainerSize(3).PivotAndAlignment(0))
-            .Image(Use(p.m_familyIcon))
-            .Fill()
-            .Clipping()
-            .Pivot(0.5f, 1)
-            .Alignment(0.5f, 1);
-        PieceIcons(icons, p);
-        auto setName = base.Child("track_set_name_container", Anchored().MarginMin(50),
-                                  ContentSize().PivotAndAlignment(0).Offset(-3).IgnoreLayout(), List(Axle::VERTICAL))
-                           .Active(Use(p.m_trackSetNameVisible));
-        TrackSetName(setName, p, GraphicsSize().Offset(-5)).Font(NAME_FONT).Wrap();
+        MiniBanner(base, p);
     } else {
-        auto banner = base.Child("bottom_banner", Anchored().Margins(-4), ContainerSize(0.13f).PivotAndAlignment(0));
-        banner.Image(Solids::RECT).Stretch().Color(Use(p.m_bottomBannerColor));
-        auto icons = banner.Child("track_piece_icons", ContainerSize(0.3f).PivotAndAlignment(0),
-                                  ContainerSize().PivotAndAlignment(0), List(Axle::VERTICAL).Spacing(-8));
-        icons.Child("family_icon", GraphicsSize().PivotAndAlignment(0), ContainerSize(2).PivotAndAlignment(0))
-            .Image(Use(p.m_familyIcon))
-            .Clipping()
-            .Pivot(0.5f, 1)
-            .Alignment(0.5f, 1);
-        PieceIcons(icons, p);
-        auto setName =
-            banner.Child("track_set_name_container", Anchored().MarginMin(50), ContainerSize(), List(Axle::VERTICAL))
-                .Active(Use(p.m_trackSetNameVisible));
-        TrackSetName(setName, p, ContainerSize().PivotAndAlignment(0))
-            .Font(FontPaths::COND_BOLD)
-            .AutoSize()
-            .AutoSizeMax(40);
+        FullBanner(base, p);
     }
 
     auto container = base.Child("tricks_container", ContainerSize(),

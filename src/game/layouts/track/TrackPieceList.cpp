@@ -1,5 +1,6 @@
 #include "game/layouts/track/TrackPieceList.h"
 
+#include "game/layouts/common/ListHeader.h"
 #include "game/layouts/common/Plates.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 
@@ -19,19 +20,12 @@ TrackPieceListHeaderUIA::TrackPieceListHeaderUIA(UIElement parent, Params params
     : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, ContainerSize().IgnoreLayout(), FixedSize(50)).Padding(Lbrt(10, 0, 10, 0));
-    FlatFill(base).Color(Use(p.m_bannerColor)).As(BaseElementGraphics);
-    FlatFill(base.Child("Line", ContainerSize().IgnoreLayout(), ContainerSize().MaxSize(8).PivotAndAlignment(0)))
-        .Color(Use(p.m_lineColor));
-    base.Child("Icon", AspectRatio().PivotAndAlignment(0), ContainerSize()).Image(Use(p.m_styleIcon));
-    base.Child("Header", GraphicsSize(), ContainerSize())
-        .Text(Use(p.m_headerText))
-        .AutoSize()
-        .AutoSizeMax(32)
-        .Middle()
-        .Uppercase();
-    base.Child("Cards unlocked", GraphicsSize().PivotAndAlignment(1), ContainerSize())
-        .Text(Use(p.m_tricksFound))
-        .Middle();
+    ListHeader(base, {.bannerColor = Use(p.m_bannerColor),
+                      .lineColor = Use(p.m_lineColor),
+                      .styleIcon = Use(p.m_styleIcon),
+                      .headerText = Use(p.m_headerText),
+                      .count = Use(p.m_tricksFound)})
+        .As(BaseElementGraphics);
     Initialized(base);
 }
 

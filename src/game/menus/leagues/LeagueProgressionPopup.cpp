@@ -293,21 +293,9 @@ void LeagueProgressionPopup::leagueUpAnimationsDone() {
 void LeagueProgressionPopup::continueLeagueUp() {
     if (!m_leagueUpUI) return;
     m_leagueUpUI->ContinueButton().BaseElement().SetActivity(false);
-    const UIElement base = UIA()->BaseElement();
-    ElementAnimation& slide = base.CreateAnimation();
-    slide.Animation().AddTween01(0, SLIDE_SECONDS, Bind(this, [this](float t) {
-                                     t = std::clamp(t, 0.0f, 1.0f);
-                                     if (m_container)
-                                         RewardLooks::PlaceHorizontally(m_container->BaseElement(), t / 2, 1 - t / 2);
-                                     if (m_leagueUpUI)
-                                         RewardLooks::PlaceHorizontally(m_leagueUpUI->BaseElement(), 0.5f + t / 2,
-                                                                        0.5f - t / 2);
-                                 }));
     SetInput(false);
-    slide.Animation().Play(Bind(this, [this, base, &slide] {
-        base.DestroyAnimation(slide);
-        leagueUpDone();
-    }));
+    RewardLooks::SlideBackToPath(UIA()->BaseElement(), SLIDE_SECONDS, m_container, m_leagueUpUI,
+                                 Bind(this, &LeagueProgressionPopup::leagueUpDone));
 }
 
 void LeagueProgressionPopup::leagueUpDone() {

@@ -28,6 +28,7 @@
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/dev/DEV.h"
+#include "ui/core/runtime/IDestroyable.h"
 
 namespace Scrimlands {
 
@@ -51,11 +52,6 @@ bool HasOngoingJams(Sport sport) {
 
 bool HasRankPoints(Sport sport) {
     return Game::LeagueManager().GetRankPoints(sport) > 0;
-}
-
-void DestroyFinger(Ptr<ZVTutorialFingerUIA>& finger) {
-    if (finger && !finger->IsDestroyed()) finger->Destroy();
-    finger = nullptr;
 }
 
 Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent) {
@@ -122,8 +118,8 @@ void NewMainMenuState::CreateGameModeButtons() {
 }
 
 void NewMainMenuState::DestroyGameModeButtons() {
-    DestroyFinger(m_rankTrialsFTUEFinger);
-    DestroyFinger(m_jamsFTUEFinger);
+    TryToDestroy(std::exchange(m_rankTrialsFTUEFinger, nullptr));
+    TryToDestroy(std::exchange(m_jamsFTUEFinger, nullptr));
     if (m_eventButtons) m_eventButtons->Destroy();
     if (m_leagueButton) m_leagueButton->Destroy();
     if (m_rankTrialsButton) m_rankTrialsButton->Destroy();
@@ -252,8 +248,8 @@ void NewMainMenuState::PlaceCamera() {
 }
 
 void NewMainMenuState::UpdateFingers(bool onFocus) {
-    DestroyFinger(m_rankTrialsFTUEFinger);
-    DestroyFinger(m_jamsFTUEFinger);
+    TryToDestroy(std::exchange(m_rankTrialsFTUEFinger, nullptr));
+    TryToDestroy(std::exchange(m_jamsFTUEFinger, nullptr));
     const Sport sport = Game::SelectedSport();
     const std::string stateId = FTUE::ActiveStateId();
 

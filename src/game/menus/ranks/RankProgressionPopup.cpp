@@ -375,21 +375,9 @@ void RankProgressionPopup::rankUpAnimationsDone() {
 void RankProgressionPopup::continueRankUp() {
     if (!m_rankUpUI) return;
     m_rankUpUI->ContinueButton().BaseElement().SetActivity(false);
-    const UIElement base = UIA()->BaseElement();
-    ElementAnimation& slide = base.CreateAnimation();
-    slide.Animation().AddTween01(0, SLIDE_SECONDS, Bind(this, [this](float t) {
-                                     t = std::clamp(t, 0.0f, 1.0f);
-                                     if (m_container)
-                                         RewardLooks::PlaceHorizontally(m_container->BaseElement(), t / 2, 1 - t / 2);
-                                     if (m_rankUpUI)
-                                         RewardLooks::PlaceHorizontally(m_rankUpUI->BaseElement(), 0.5f + t / 2,
-                                                                        0.5f - t / 2);
-                                 }));
     SetInput(false);
-    slide.Animation().Play(Bind(this, [this, base, &slide] {
-        base.DestroyAnimation(slide);
-        rankUpDone();
-    }));
+    RewardLooks::SlideBackToPath(UIA()->BaseElement(), SLIDE_SECONDS, m_container, m_rankUpUI,
+                                 Bind(this, &RankProgressionPopup::rankUpDone));
 }
 
 void RankProgressionPopup::rankUpDone() {

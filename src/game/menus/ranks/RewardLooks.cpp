@@ -6,6 +6,8 @@
 #include "game/meta/gacha/GachaData.h"
 #include "game/meta/gacha/GachaManager.h"
 #include "game/shell/Game.h"
+#include "ui/core/animation/ElementAnimation.h"
+#include "ui/core/assemblies/UIAssembly.h"
 #include "ui/elements/layout/Rulers.h"
 
 namespace Scrimlands::RewardLooks {
@@ -39,6 +41,19 @@ void ShowLocked(ZVButtonRewardContentUIA& content) {
 
 void PlaceHorizontally(UIElement element, float pivot, float alignment) {
     if (auto* ruler = element ? element.GetRulerH<Align>() : nullptr) ruler->SetPivotAndAlignment(pivot, alignment);
+}
+
+void SlideBackToPath(UIElement host, float seconds, Weak<UIAssembly> path, Weak<UIAssembly> risen, Action done) {
+    ElementAnimation& slide = host.CreateAnimation();
+    slide.Animation().AddTween01(0, seconds, [path, risen](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        if (path) PlaceHorizontally(path->BaseElement(), t / 2, 1 - t / 2);
+        if (risen) PlaceHorizontally(risen->BaseElement(), 0.5f + t / 2, 0.5f - t / 2);
+    });
+    slide.Animation().Play([host, &slide, done = std::move(done)] {
+        host.DestroyAnimation(slide);
+        if (done) done();
+    });
 }
 
 }  // namespace Scrimlands::RewardLooks

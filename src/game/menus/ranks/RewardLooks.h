@@ -2,6 +2,10 @@
 
 #include "ui/elements/tree/UIElement.h"
 
+namespace Pravix {
+class UIAssembly;
+}  // namespace Pravix
+
 namespace Scrimlands {
 
 class ZVButtonRewardContentUIA;
@@ -26,6 +30,11 @@ void ShowLocked(ZVButtonRewardContentUIA& content);
 /// Sets where an element stands across its container: the point of it (pivot) on the point of the container
 /// (alignment).
 void PlaceHorizontally(UIElement element, float pivot, float alignment);
+
+/// Slides the screen that rose over a path out to the left while the path comes back from the right into the
+/// middle, over `seconds`, on an animation of `host`; then `done`. Either layout may be gone meanwhile.
+void SlideBackToPath(UIElement host, float seconds, Weak<Pravix::UIAssembly> path, Weak<Pravix::UIAssembly> risen,
+                     Action done);
 
 }  // namespace RewardLooks
 

@@ -24,6 +24,7 @@
 #include "game/runs/tutorial/FTUE.h"
 #include "game/shell/Game.h"
 #include "game/shell/events/TimerUI.h"
+#include "ui/core/runtime/IDestroyable.h"
 
 namespace Scrimlands {
 
@@ -62,11 +63,6 @@ Ptr<ZVTutorialFingerUIA> MakeFinger(UIElement parent) {
     finger->SetParameterCurrentAnimation("tap_top_left");
     finger->SetParameterPlayAnimation(true);
     return finger;
-}
-
-void DestroyFinger(Ptr<ZVTutorialFingerUIA>& finger) {
-    if (finger && !finger->IsDestroyed()) finger->Destroy();
-    finger = nullptr;
 }
 
 }  // namespace
@@ -260,11 +256,11 @@ void ResourceOverlayUI::ShowSettingsButton() {
 }
 
 void ResourceOverlayUI::DestroyBackFinger() {
-    DestroyFinger(m_backButtonFinger);
+    TryToDestroy(std::exchange(m_backButtonFinger, nullptr));
 }
 
 void ResourceOverlayUI::DestroyCustomizeFinger() {
-    DestroyFinger(m_customizeTutorialFinger);
+    TryToDestroy(std::exchange(m_customizeTutorialFinger, nullptr));
 }
 
 void ResourceOverlayUI::ShowMessagingButton() {
