@@ -191,17 +191,25 @@ private:
         const bool inAir = m_run->IsOnAir();
         m_stepsInState = inAir == m_wasInAir ? m_stepsInState + 1 : 0;
         m_wasInAir = inAir;
-        const PilotView view{PlayerExtensions::GetPosition(*m_run->Player()).x, inAir, m_stepsInState,
-                             m_run->IsFinished() || m_run->Failed(), m_obstacles};
+        const IPlayer& player = *m_run->Player();
+        const PilotView view{PlayerExtensions::GetPosition(player).x,
+                             Autopilot::Pitch(player),
+                             inAir,
+                             !inAir && Autopilot::LevelAhead(player),
+                             m_stepsInState,
+                             m_run->IsFinished() || m_run->Failed(),
+                             m_obstacles};
         const PilotControls controls = m_policy.Decide(view);
-        Hold(controls.action, controls.tilt < 0);
+        Hold(controls.action, controls.tilt<0, controls.tilt> 0);
     }
 
-    void Hold(bool action, bool leanBack) {
+    void Hold(bool action, bool leanBack, bool leanForward = false) {
         if (action != m_action) m_engine.Input().Inject(engine::KeyEvent{Key::SPACE, action});
         if (leanBack != m_leanBack) m_engine.Input().Inject(engine::KeyEvent{Key::A, leanBack});
+        if (leanForward != m_leanForward) m_engine.Input().Inject(engine::KeyEvent{Key::D, leanForward});
         m_action = action;
         m_leanBack = leanBack;
+        m_leanForward = leanForward;
     }
 
     engine::Engine& m_engine;
@@ -213,6 +221,7 @@ private:
     int m_stepsInState = 0;
     bool m_action = false;
     bool m_leanBack = false;
+    bool m_leanForward = false;
 };
 
 }  // namespace
