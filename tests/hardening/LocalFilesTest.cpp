@@ -1,5 +1,6 @@
 // The player's folder after a kill at a random moment, and with one file cut short or scrambled: the game starts
-// again, with its account and progress after a kill, and sets a damaged file aside or fetches it again.
+// again, with its account and progress after a kill, and sets a damaged file aside or fetches it again, at once or
+// at the next start.
 
 #include <csignal>
 #include <fstream>
@@ -150,16 +151,21 @@ TEST(LocalFilesTest, AFileCutShortOrScrambledIsSetAsideOrFetchedAgain) {
             const Bytes good = engine::ReadFile(folder / file);
             const Bytes bad = truncate ? damage.Truncate(good) : damage.Scramble(good);
             engine::WriteFile(folder / file, bad);
-            {
-                PlayedGame game({.folder = folder.Path()});
-                ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
-                game.Drive().Step(60);
+            // What is found damaged while the game runs is fetched again at the next start.
+            bool mended = false;
+            for (int start = 0; start < 2 && !mended; ++start) {
+                {
+                    PlayedGame game({.folder = folder.Path()});
+                    ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
+                    game.Drive().Step(60);
+                }
+                const std::optional<Bytes> after = engine::ReadFileIfPresent(folder / file);
+                bool setAside = false;
+                for (const std::string& other : engine::ListFiles(folder.Path()))
+                    setAside |= other.starts_with(file) && other.ends_with(".corrupt");
+                mended = !after || *after != bad || setAside;
             }
-            const std::optional<Bytes> after = engine::ReadFileIfPresent(folder / file);
-            bool setAside = false;
-            for (const std::string& other : engine::ListFiles(folder.Path()))
-                setAside |= other.starts_with(file) && other.ends_with(".corrupt");
-            EXPECT_TRUE(!after || *after != bad || setAside) << "the damaged file is still taken as it is";
+            EXPECT_TRUE(mended) << "the damaged file is still taken as it is";
         }
     }
 }

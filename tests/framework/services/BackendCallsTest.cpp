@@ -121,9 +121,11 @@ TEST(FileDownload, OnlyAVerifiedFileThatStaysInItsFolderCounts) {
 
 TEST(LocalFileVersionManager, AFileIsFetchedUnlessItsVersionAndExactDigestAreKnown) {
     TestApp app;
+    // The digest of "x": a stored file is checked against its own.
+    constexpr char X_MD5[] = "9dd4e461268c8034f5c8564e155c67a6";
     App::FileManager().SaveText("x", "Downloads/Levels", "kept.block", false);
     const auto versions = New<LocalFileVersionManager>("Downloads");
-    versions->AddFileVersion("kept.block", 2, "abc", true);
+    versions->AddFileVersion("kept.block", 2, X_MD5, true);
     versions->AddFileVersion("gone.block", 2, "abc", true);
     versions->RemoveFile("gone.block");
     const std::string stored = engine::ReadTextFile(App::PersistentDataPath() / LocalFileVersionManager::FILE_NAME);
@@ -136,8 +138,9 @@ TEST(LocalFileVersionManager, AFileIsFetchedUnlessItsVersionAndExactDigestAreKno
         const char* md5;
         bool fetched;
     } OFFERS[] = {
-        {"kept.block", 2, "abc", false}, {"kept.block", 2, "ABC", true}, {"kept.block", 1, "zzz", true},
-        {"kept.block", 3, "abc", true},  {"gone.block", 2, "abc", true}, {"new.block", 0, "abc", true},
+        {"kept.block", 2, X_MD5, false}, {"kept.block", 2, "9DD4E461268C8034F5C8564E155C67A6", true},
+        {"kept.block", 1, "zzz", true},  {"kept.block", 3, X_MD5, true},
+        {"gone.block", 2, "abc", true},  {"new.block", 0, "abc", true},
     };
     for (const auto& offer : OFFERS) {
         SCOPED_TRACE(fmt::format("{} {} {}", offer.name, offer.version, offer.md5));

@@ -33,11 +33,9 @@ void LogUnreadable(const std::string& levelId, std::string_view cause) {
     Log::Error(TAG, fmt::format("Failed to read level {}: {}", levelId, cause));
 }
 
-/// A level's files that cannot be read are put aside, and the download that they came from is forgotten, so that the
-/// next start fetches it again.
-void SetAside(const std::string& levelId, const std::filesystem::path& path) {
-    FileManager& files = App::FileManager();
-    if (files.FileExists(path) || files.DirectoryExists(path)) files.SetAside(path);
+/// A level whose files cannot be read is fetched again at the next start: the download that it came from is forgotten,
+/// and its files are left as they are until then.
+void FetchAgain(const std::string& levelId) {
     if (auto* versions = App::GetManager<LocalFileVersionManager>()) versions->ForgetFilesNamed(levelId);
 }
 
@@ -71,7 +69,7 @@ bool LevelManager::ReadLevelInfo(const std::string& levelId, BaseLevelInfo& info
         return false;
     }
     if (JsonConversions::TryRead([&] { engine::ReadInto(engine::Json::Parse(*text), info); })) return true;
-    SetAside(levelId, path);
+    FetchAgain(levelId);
     return false;
 }
 
@@ -87,7 +85,7 @@ Ptr<LevelPackage> LevelManager::GetLevelPackage(const std::string& levelId) cons
         return New<LevelPackage>(levelId, path);
     } catch (const std::runtime_error& error) {
         LogUnreadable(levelId, error.what());
-        SetAside(levelId, path);
+        FetchAgain(levelId);
         return nullptr;
     }
 }
@@ -155,7 +153,7 @@ Ptr<LevelBase> LevelManager::Build(const Ptr<LevelPackage>& package, bool isPref
         return level;
     } catch (const FormatError& error) {
         LogUnreadable(package->Id(), error.what());
-        SetAside(package->Id(), GetLevelPackagePath(package->Id()));
+        FetchAgain(package->Id());
         level->Destroy();
         return nullptr;
     }
