@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Lines over the picture, for seeing what the code thinks. They last until the next frame begins.
+/// Lines over the picture, for seeing what the code thinks. They last until the next frame begins. They are drawn only
+/// while shown: a game hides them from its players, and the code that draws them need not know.
 class DebugDraw {
 public:
     struct Vertex {
@@ -21,6 +22,9 @@ public:
 
     void Clear();
 
+    void SetShown(bool shown) { m_shown = shown; }
+    bool IsShown() const { return m_shown; }
+
     const std::vector<Vertex>& WorldLines() const { return m_worldLines; }
     const std::vector<Vertex>& WorldTriangles() const { return m_worldTriangles; }
     const std::vector<Vertex>& ScreenLines() const { return m_screenLines; }
@@ -29,6 +33,7 @@ private:
     std::vector<Vertex> m_worldLines;
     std::vector<Vertex> m_worldTriangles;
     std::vector<Vertex> m_screenLines;
+    bool m_shown = true;
 };
 
 }  // namespace engine

@@ -200,7 +200,7 @@ void Graphics::RenderScreen(Ptr<RenderTexture> standIn) {
         blank.clear = float4(0, 0, 0, 1);
         m_passes->Submit(std::move(blank));
         RenderCameras();
-        DrawDebug(m_debug.ScreenLines(), true, FlatProjection(m_screen.Size()));
+        if (m_debug.IsShown()) DrawDebug(m_debug.ScreenLines(), true, FlatProjection(m_screen.Size()));
     });
     m_drawingScreen = false;
     m_screenStandIn.Reset();
@@ -219,7 +219,7 @@ void Graphics::RenderCameras() {
 void Graphics::Render(Camera& camera) {
     if (!camera.targetTexture && !m_drawingScreen) return;
     RenderScene(camera);
-    if (m_mainCamera == &camera && !camera.targetTexture) {
+    if (m_mainCamera == &camera && !camera.targetTexture && m_debug.IsShown()) {
         const float4x4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
         DrawDebug(m_debug.WorldTriangles(), false, viewProjection);
         DrawDebug(m_debug.WorldLines(), true, viewProjection);

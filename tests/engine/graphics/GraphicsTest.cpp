@@ -283,6 +283,15 @@ TEST_F(GraphicsTest, DebugLinesLastOneFrame) {
     const Picture next = engine.TakePicture();
     EXPECT_TRUE(IsNear(next.At(100, 10), {}));
     EXPECT_TRUE(IsNear(PixelAt(next, {0, 0, 0}), {}));
+
+    // Hidden, as a game keeps them from its players: drawn into, but not shown.
+    graphics.Debug().SetShown(false);
+    graphics.Debug().ScreenLine({0, 10.5f}, {320, 10.5f}, RED);
+    graphics.Debug().SolidCircle({}, {}, 0.5f, GREEN);
+    const Picture hidden = engine.TakePicture();
+    EXPECT_EQ(graphics.Debug().ScreenLines().size(), 2u);
+    EXPECT_TRUE(IsNear(hidden.At(100, 10), {}));
+    EXPECT_TRUE(IsNear(hidden.At(162, 123), {}));
 }
 
 TEST_F(GraphicsTest, ARegisteredShaderIsFoundByNameAndABrokenOneIsLoggedOnce) {

@@ -4,6 +4,8 @@
 
 #include "backend/LocalBackend.h"
 #include "engine/Engine.h"
+#include "engine/graphics/DebugDraw.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +98,8 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
     engineOptions.platform = m_options.platform;
     engineOptions.randomSeed = m_options.randomSeed;
     m_engine = std::make_unique<engine::Engine>(engineOptions);
+    // What the code draws to see what it thinks is for its developers, not for the players.
+    m_engine->Graphics().Debug().SetShown(false);
     OpenLog();
 
     m_serverUrl = m_options.serverUrl;
