@@ -21,7 +21,9 @@
 #include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/level/SpotComponents.h"
+#include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/HudState.h"
 #include "game/runs/states/LevelState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
@@ -167,6 +169,17 @@ TEST_F(TrackEditorJourney, ATestRideWritesItsAirTimesIntoTheSpotsAndEndsBackInEd
         EXPECT_FLOAT_EQ(Tolvex::Ecs::Entities().Get<Scrimlands::AirSpotData>(spot).airTime, airTime);
     }
     Tolvex::MessageManager::StopListening(token);
+
+    // A bail shows the failure screen, which goes back to the lobby by itself.
+    ASSERT_TRUE(Until([this] { return m_driver.FindButton("start_run").has_value(); }, 20)) << Report();
+    ASSERT_TRUE(Press(m_driver.FindButton("start_run")->element));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HudState>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    (*App::EntityManager().TryGetSingleton<Ptr<Scrimlands::GameplayRun>>())->Fail();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::EditorRunFailureState>() != nullptr; }, 5)) << Report();
+    EXPECT_TRUE(m_driver.IsStateActive("EditorRunFailureState." + sport));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::EditorLobbyState>() != nullptr; }, 10)) << Report();
+    m_driver.Step(5);
 
     // The lobby's back button leaves the test ride, back to edit mode.
     ASSERT_TRUE(Press(Game::ResourceOverlay()->BackButton().BaseElement()));
