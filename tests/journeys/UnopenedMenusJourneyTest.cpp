@@ -1,8 +1,11 @@
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
 #include "engine/graphics/Camera.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/app/ui/PopupHandle.h"
 #include "framework/app/ui/UIManager.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/layouts/buttons/ButtonFrames.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/leagues/LeagueNameProgressUIA.h"
@@ -34,6 +37,7 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
 
 namespace Journeys {
@@ -188,6 +192,55 @@ TEST_F(UnopenedMenusJourney, TheRankPathShowsTheSportsChallengesAndItsBackButton
     ASSERT_TRUE(Press(BackButton()));
     EXPECT_EQ(exits, 1);
     ExpectBackAtTheMenu(popups);
+}
+
+TEST_F(UnopenedMenusJourney, AClaimableTrialIsClaimedFromTheRankPathWhichClosesWithTheRewards) {
+    const Sport sport = Game::SelectedSport();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
+        a.careers[sport].isTrialWon = true;
+    });
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(Until([before] {
+        const Game* game = Game::TryInstance();
+        return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+    })) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    m_driver.Step(60);
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(challenge && challenge->claimable) << Report();
+    const int level = Game::SportManager().GetLevel(sport);
+
+    int exits = 0;
+    const auto path = New<Scrimlands::RankProgressionState>([&exits] { ++exits; });
+    Enter(path);
+    ASSERT_TRUE(path->CurrentStep());
+    const Scrimlands::SportRankEntryUIA& entry = path->CurrentStep()->SportRankEntry();
+    EXPECT_EQ(entry.Parameters().m_size, 320);
+    EXPECT_TRUE(entry.Parameters().m_claim);
+    EXPECT_EQ(entry.Parameters().m_bgColor, Kandrel::Color("FFCA31"));
+    EXPECT_EQ(entry.Parameters().m_textColor, Kandrel::Color("000000"));
+
+    // The path has scrolled the current step into view; its claim reveals the rewards, and closing them closes the
+    // path too.
+    m_driver.Step(60);
+    const Kandrel::Float2 at = entry.BaseElement().ScreenCenter();
+    EXPECT_GT(at.x, 0) << Report();
+    EXPECT_LT(at.x, float(App::CameraManager().Camera().PixelWidth())) << Report();
+    ASSERT_TRUE(Press(entry.BaseElement()));
+    ASSERT_TRUE(Until(
+        [this, &exits] {
+            // The reveal moves on with taps, and its last page has a button to close it.
+            if (exits == 0 && !TapIfShown("close") && !TapIfShown("yes_button") && !TapIfShown("claim_button"))
+                m_driver.TapAt({640, 360});
+            return exits == 1;
+        },
+        60))
+        << Report();
+    EXPECT_FALSE(path->IsEntered());
+    ASSERT_TRUE(Quieten()) << Report();
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), level + 1);
+    EXPECT_EQ(Menu()->SubState(), nullptr);
 }
 
 TEST_F(UnopenedMenusJourney, TheMentorGridOpensAMentorsPageAndBothBackButtonsLeaveInTurn) {
