@@ -293,6 +293,58 @@ TEST_F(UnopenedMenusJourney, TheMentorGridOpensAMentorsPageAndBothBackButtonsLea
     ExpectBackAtTheMenu(popups);
 }
 
+TEST_F(UnopenedMenusJourney, ARecruitedMentorsPageUpgradesItThroughTheRewardsAndBothScreensFollow) {
+    const Sport sport = Game::SelectedSport();
+    const std::string id = Game::MentorsManager().GetMentorData(sport, Scrimlands::TrickStyle::WILD).m_mentorId;
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&id](Scrimlands::Backend::Account& a) {
+        a.inventory.mentors[id] = 1;
+        a.inventory.streetCred = 100000;
+    });
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    ASSERT_TRUE(Until([before] {
+        const Game* game = Game::TryInstance();
+        return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+    })) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    const Scrimlands::Mentor& wild = Game::MentorsManager().GetMentorData(sport, Scrimlands::TrickStyle::WILD);
+    ASSERT_EQ(wild.m_level, 1) << Report();
+
+    const auto grid = New<Scrimlands::MentorState>();
+    Enter(grid);
+    EXPECT_EQ(grid->Cards()[1]->Parameters().m_infoText, "Upgrade to level 2");
+    EXPECT_FALSE(grid->Cards()[1]->Parameters().m_lockVisible);
+    ASSERT_TRUE(Press(grid->Cards()[1]->BaseElement()));
+    m_driver.Step(3);
+    auto* page = Active<Scrimlands::SingleMentorState>();
+    ASSERT_TRUE(page) << Report();
+    const size_t socials = page->SocialButtons().size();
+    ASSERT_GT(page->PathItems().size(), 1u);
+    Scrimlands::MentorPathItemUIA& next = *page->PathItems()[1];
+    ASSERT_TRUE(next.Parameters().m_claim) << "the next step can be claimed";
+
+    // The claim upgrades the mentor; once the rewards close, the page and the grid show the new level.
+    ASSERT_TRUE(next.CallAction("claim"));
+    ASSERT_TRUE(Until(
+        [this, sport] {
+            if (!TapIfShown("close") && !TapIfShown("yes_button")) m_driver.TapAt({640, 360});
+            return Game::MentorsManager().GetMentorData(sport, Scrimlands::TrickStyle::WILD).m_level == 2 &&
+                   Active<Scrimlands::SingleMentorState>() &&
+                   &App::RootState().ActiveState() == Active<Scrimlands::SingleMentorState>();
+        },
+        60))
+        << Report();
+    m_driver.Step(5);
+    page = Active<Scrimlands::SingleMentorState>();
+    EXPECT_EQ(page->SocialButtons().size(), socials) << "each link once";
+    EXPECT_EQ(grid->Cards()[1]->Parameters().m_infoText, "Upgrade to level 3");
+    ASSERT_TRUE(Press(Game::ResourceOverlay()->BackButton().BaseElement())) << Report();
+    ASSERT_TRUE(Press(Game::ResourceOverlay()->BackButton().BaseElement()));
+    m_driver.Step(3);
+    EXPECT_EQ(Menu()->SubState(), nullptr) << Report();
+}
+
 TEST_F(UnopenedMenusJourney, TheLeaguePathLeavesByTheTopBarOrItsOwnBack) {
     const size_t popups = OpenPopups();
     int exits = 0;
