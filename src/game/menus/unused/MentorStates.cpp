@@ -192,6 +192,10 @@ MentorState* SingleMentorState::ParentMentorState() const {
 
 void SingleMentorState::OnEnter() {
     VisualState::OnEnter();
+    ShowPageBackButton();
+}
+
+void SingleMentorState::ShowPageBackButton() {
     ShowBackButton(Bind(this, [this] {
         Game::HomeTrackManager().DownloadUnlockedTrackPieces();
         if (MentorState* parent = ParentMentorState()) parent->ExitSingleMentorState();
@@ -340,6 +344,8 @@ void SingleMentorState::upgradeMentor(Mentor& _mentor) {
 void SingleMentorState::exitRewardClaimPopupCallback() {
     updateUI();
     if (MentorState* parent = ParentMentorState()) parent->UpdateUI();
+    // The rewards took the top bar over; without its back button the page could not be left.
+    if (IsEntered()) ShowPageBackButton();
 }
 
 void SingleMentorState::openSocialMedia(const std::string& _link) {

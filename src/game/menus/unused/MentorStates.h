@@ -83,6 +83,7 @@ protected:
 
 private:
     MentorState* ParentMentorState() const;
+    void ShowPageBackButton();
     // The parts of the page that `updateUI` fills, top to bottom.
     void ShowMentor(MentorFullscreenUIA& _ui, const Mentor& _mentor);
     void ShowLevel(MentorFullscreenUIA& _ui, const Mentor& _mentor, int _streetCred) const;

@@ -1,0 +1,72 @@
+#include "journeys/ScreensJourney.h"
+
+#include "framework/app/ui/PopupHandle.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
+#include "game/menus/popups/ZvPopupState.h"
+
+namespace Journeys {
+
+void ScreensJourney::SetUp() {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+}
+
+Scrimlands::NewMainMenuState* ScreensJourney::Menu() {
+    return Active<Scrimlands::NewMainMenuState>();
+}
+
+bool ScreensJourney::Quieten() {
+    int quietFrames = 0;
+    return Until(
+        [this, &quietFrames] {
+            const bool shown = Active<Scrimlands::ZvPopupState>() != nullptr;
+            if (m_driver.IsStateActive("SportSelectionPopup")) {
+                // The starter sport: a card, then the choice.
+                if (!TapIfShown("sport_choose_click")) TapIfShown("sport_card_click");
+            } else if (m_driver.IsStateActive("TutorialPopup")) {
+                m_driver.TapAt({640, 360});
+            } else if (shown) {
+                TapIfShown("yes_button") || TapIfShown("close") || TapIfShown("back");
+            }
+            quietFrames = shown ? 0 : quietFrames + 1;
+            return quietFrames > QUIET_FRAMES;
+        },
+        120);
+}
+
+size_t ScreensJourney::OpenPopups() {
+    size_t open = 0;
+    for (const Kandrel::Ptr<Tolvex::PopupHandle>& handle : Tolvex::PopupHandle::Handles())
+        if (handle && !handle->IsDestroyed()) ++open;
+    return open;
+}
+
+bool ScreensJourney::Press(Pravix::UIElement element) {
+    Pravix::UIElement reached;
+    const bool pressed = Until(
+        [&] {
+            if (!element) return false;
+            const Kandrel::Float2 center = element.ScreenCenter();
+            reached = m_driver.TapAt({center.x, center.y});
+            // Its press may close what it was on at once.
+            if (!reached) return true;
+            for (Pravix::UIElement at = reached; at; at = at.Parent())
+                if (at == element) return true;
+            for (Pravix::UIElement at = element; at; at = at.Parent())
+                if (at == reached) return true;
+            return false;
+        },
+        10);
+    if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
+    return pressed;
+}
+
+void ScreensJourney::TapOutside() {
+    const Pravix::UIElement taker = m_driver.TapAt({4, 4});
+    m_log << "the tap outside went to \"" << (taker ? taker.Name() : std::string("nothing")) << "\"\n";
+    m_driver.Step(2);
+}
+
+}  // namespace Journeys

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/app/App.h"
+#include "framework/app/states/State.h"
+#include "framework/app/states/StateTree.h"
+#include "journeys/JourneyFixture.h"
+
+namespace Scrimlands {
+class NewMainMenuState;
+}
+
+namespace Journeys {
+
+/// A new player at the home track's main menu, once the menu has opened all that it opens by itself, in front of
+/// which a screen that no menu opens is entered as a developer would enter it.
+class ScreensJourney : public Journey {
+protected:
+    /// Frames without a popup after which the menu has opened all that it opens by itself.
+    static constexpr int QUIET_FRAMES = 200;
+
+    void SetUp() override;
+
+    static Scrimlands::NewMainMenuState* Menu();
+
+    /// The deepest state of the game of that kind, if any.
+    template <class T>
+    static T* Active() {
+        T* found = nullptr;
+        for (Tolvex::State* state = &Tolvex::App::RootState(); state; state = state->SubState())
+            if (auto* match = dynamic_cast<T*>(state)) found = match;
+        return found;
+    }
+
+    bool Until(const std::function<bool()>& condition, double seconds = 60) {
+        return m_driver.RunUntil(condition, seconds);
+    }
+
+    /// Presses an element with the pointer, as a player would, once nothing covers it; false (and a failure) when
+    /// the press keeps going to something else.
+    bool Press(Pravix::UIElement element);
+    /// Taps a point of the screen that no screen's content covers: the dark underlay of a popup, for one.
+    void TapOutside();
+    /// Closes whatever popups the game opened by itself, until it has been quiet for a while.
+    bool Quieten();
+    /// The popups that are open now.
+    static size_t OpenPopups();
+};
+
+}  // namespace Journeys
