@@ -50,6 +50,8 @@ constexpr float STEP = 1.0f / 60;
 constexpr float CHUNK = 10;
 /// Half a minute for every block is more than any lane needs.
 constexpr int STEPS_PER_BLOCK = 60 * 30;
+/// How much earlier than a run's pilot the recorder's jumps for a grind.
+constexpr float GRIND_EARLIER = 0.5f;
 
 std::string Lower(Sport sport) {
     std::string name(engine::EnumName(sport));
@@ -147,6 +149,14 @@ public:
 
     void Step(float2 position) { Advance(STEP, position); }
     void ScorePending() { ScorePendingMoves(); }
+
+    /// The ghost keeps the score as it grows, as the game's run records it, so that its replay shows it.
+    Ptr<GhostRecorder> recorder;
+
+protected:
+    void OnScoreChanged() override {
+        if (recorder) recorder->RecordEvent(GhostKeys::SCORE, Score());
+    }
 };
 
 /// What the rider reports goes to the scoring, and what its ghost replays to the recording.
@@ -297,10 +307,13 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
             if (!name.starts_with("spot/spot_")) continue;
             const bool air = name.starts_with("spot/spot_air_");
             const float airTime = air ? std::stof(name.substr(name.rfind('_') + 1)) / 10 : 0;
-            obstacles.push_back({name.starts_with("spot/spot_grind")   ? SpotType::GRIND
+            const bool grind = name.starts_with("spot/spot_grind");
+            // Without the spots' tricks the rider comes to a rail at other speeds than in a run, and from the
+            // pilot's usual take-off a wheel can meet the end of a long rail first: it jumps for a grind earlier.
+            obstacles.push_back({grind                                 ? SpotType::GRIND
                                  : name.starts_with("spot/spot_vault") ? SpotType::VAULT
                                                                        : SpotType::AIR,
-                                 at.x, airTime});
+                                 grind ? at.x - GRIND_EARLIER : at.x, airTime});
         }
     }
     if (!start || !goal) throw FormatError("a lane runs from a start block to an end block");
@@ -324,6 +337,7 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     Tolvex::SetSingletonData(entities, ActivePlayer(*player));
     run->recorder = New<GhostRecorder>(player);
     run->recorder->StartRecord();
+    scoring->recorder = run->recorder;
     AutopilotPolicy policy(
         false, sport == Sport::FREERUN ? AutopilotPolicy::Hops::FRONT_FLIP : AutopilotPolicy::Hops::QUICK_TRICK);
     bool wasInAir = false;
@@ -351,11 +365,16 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     }
     RecordedRide ride{.finished = run->finished, .score = run->finalScore};
     if (!run->finished) {
-        ride.stop =
-            fmt::format("it stopped at x {:.2f} of {:.2f}, after {} steps{}", PlayerExtensions::GetPosition(*player).x,
-                        goal->x, run->ticks, scoring->Failed() ? " with a bail" : "");
+        const float stopX = PlayerExtensions::GetPosition(*player).x;
+        std::string on;
+        for (const LaneBlock& block : blocks) {
+            if (block.origin.x <= stopX) on = fmt::format(" on {} (from x {:.2f})", block.id, block.origin.x);
+        }
+        ride.stop = fmt::format("it stopped at x {:.2f}{} of {:.2f}, after {} steps{}", stopX, on, goal->x, run->ticks,
+                                scoring->Failed() ? " with a bail" : "");
     }
     if (const std::optional<Bytes> file = run->recorder->Data()->Serialize()) ride.ghost = *file;
+    scoring->recorder = nullptr;
     player->Destroy();
     return ride;
 }

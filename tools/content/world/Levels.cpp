@@ -74,6 +74,18 @@ const std::vector<SportStyle> SPORTS{
     {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 4.7222223f, true, "rooftops",
      "#8c5a4a"}};
 
+/// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
+/// jumps at the lip.
+float FlightTime(const SportStyle& sport, float slope, float drop) {
+    const float up = sport.jumpReplaces ? sport.jump : sport.speed * std::sin(slope) + sport.jump;
+    return (up + std::sqrt(up * up + 2 * GRAVITY * std::max(drop, 0.0f))) / GRAVITY;
+}
+
+/// An air spot's flight, rounded to the tenth of a second that its template's name keeps.
+float RoundedAirTime(float seconds) {
+    return std::round(seconds * 10) / 10;
+}
+
 // A block as its segments lay it out, in the world's units from its entry point.
 
 struct SpotPlan {
@@ -85,6 +97,13 @@ struct SpotPlan {
     float3 at;
     float3 size;
     std::string templateName;
+    /// For a spot whose take-off is the top of a ramp: where the ramp starts and where its outline tops out along
+    /// the lane, and the height at which the rider lands, all in the world's units. The terrain's mesher rounds such
+    /// a top off, so the take-off, and the flight from it, are measured on the meshed ground.
+    struct Ramp {
+        float from, top, landing;
+    };
+    std::optional<Ramp> ramp;
 };
 
 struct Placement {
@@ -112,6 +131,8 @@ struct BlockPlan {
     float floor = -4;
     std::optional<float3> start, goal;
 };
+
+void MeasureTakeOffs(BlockPlan& block);
 
 /// The names of the templates, which several blocks share.
 std::string AirTemplate(const std::string& style, float airTime) {
@@ -144,6 +165,7 @@ public:
         for (float x = 0; x < Steps(float(m_plan.lengthSteps)); x += SKY_TILE) {
             m_plan.placements.push_back({"prop/sky_" + m_plan.sport->sky, {x, 0, 0}});
         }
+        MeasureTakeOffs(m_plan);
         return std::move(m_plan);
     }
 
@@ -167,13 +189,7 @@ private:
         return m_plan.spots.emplace_back(std::move(spot));
     }
 
-    /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed
-    /// who jumps at the lip.
-    float FlightTime(float slope, float drop) const {
-        const SportStyle& sport = *m_plan.sport;
-        const float up = sport.jumpReplaces ? sport.jump : sport.speed * std::sin(slope) + sport.jump;
-        return (up + std::sqrt(up * up + 2 * GRAVITY * std::max(drop, 0.0f))) / GRAVITY;
-    }
+    float FlightTime(float slope, float drop) const { return Content::FlightTime(*m_plan.sport, slope, drop); }
 
     void Segment(const Json& segment) {
         const auto number = [&](const char* key, float fallback = 0) {
@@ -197,11 +213,10 @@ private:
                 Point(m_x + n * float(i) / 6, m_y + h * std::sin(glm::pi<float>() * float(i) / 6));
             m_x += n;
         } else if (type == "kicker") {
-            // A curved ramp, steepest at its lip, and a short drop back.
-            for (int i = 1; i <= 4; ++i) {
-                const float t = float(i) / 4;
-                Point(m_x + n * t, m_y + h * t * t);
-            }
+            // A straight ramp up to its lip, and a short drop back. The terrain's cells are about as large as a
+            // kicker is high, and a curved face comes out of the mesher as a bump that throws a rider off before its
+            // lip; a straight one keeps its slope to the top.
+            Point(m_x + n, m_y + h);
             const float lipX = m_x + n, lipY = m_y + h;
             Point(lipX + 1, m_y);
             if (segment.Find("spot")) {
@@ -210,7 +225,8 @@ private:
                 SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(lipX - 2), Steps(lipY), 0},
                                       {Steps(n + 4), Steps(h + 4), 3});
                 spot.at.y = Steps(m_y + h * 0.5f);
-                spot.airTime = std::round(FlightTime(std::atan2(2 * h, n), Steps(drop)) * 10) / 10;
+                spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, n), Steps(drop)));
+                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(lipX), Steps(m_y + number("land", 0))};
             }
             m_x += n + 1;
         } else if (type == "gap") {
@@ -226,7 +242,7 @@ private:
                 // The take-off is the run-up to the edge.
                 SpotPlan& spot = Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x - 2), Steps(m_y + 1.5f), 0},
                                       {Steps(6), Steps(4), 3});
-                spot.airTime = std::round(FlightTime(0, Steps(-land)) * 10) / 10;
+                spot.airTime = RoundedAirTime(FlightTime(0, Steps(-land)));
             }
             m_x += n;
             m_y += land;
@@ -240,7 +256,8 @@ private:
                 SpotPlan& spot =
                     Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
                          {Steps(ramp + 4), Steps(h + 4), 3});
-                spot.airTime = std::round(FlightTime(std::atan2(h, ramp), 0) * 10) / 10;
+                spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, ramp), 0));
+                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(m_x + ramp), Steps(m_y + h)};
             }
             m_x += 2 * ramp + n;
         } else if (type == "rail") {
@@ -462,6 +479,94 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
         sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);
     }
     return sculptor;
+}
+
+/// The meshed terrain's height along the lane, where the riders ride (z = 0), as a ray from above finds it.
+class MeshedGround {
+public:
+    explicit MeshedGround(const std::vector<Tolvex::GeneratedChunkData>& chunks) {
+        for (const Tolvex::GeneratedChunkData& chunk : chunks) {
+            if (!chunk.m_collider) continue;
+            const float3 origin = float3(chunk.m_coordinate) * float(CHUNK_SIZE);
+            for (size_t i = 0; i + 2 < chunk.m_triangles.size(); i += 3) {
+                const std::array<float3, 3> corners{chunk.m_vertices[size_t(chunk.m_triangles[i])] + origin,
+                                                    chunk.m_vertices[size_t(chunk.m_triangles[i + 1])] + origin,
+                                                    chunk.m_vertices[size_t(chunk.m_triangles[i + 2])] + origin};
+                const float nearZ = std::min({corners[0].z, corners[1].z, corners[2].z});
+                const float farZ = std::max({corners[0].z, corners[1].z, corners[2].z});
+                if (nearZ <= 0 && farZ >= 0) m_triangles.push_back(corners);
+            }
+        }
+    }
+
+    /// The highest surface over this point of the lane.
+    std::optional<float> HeightAt(float x) const {
+        std::optional<float> height;
+        for (const auto& [a, b, c] : m_triangles) {
+            // Barycentric coordinates of (x, 0) in the triangle seen from above.
+            const float2 p{x, 0}, pa{a.x, a.z}, pb{b.x, b.z}, pc{c.x, c.z};
+            const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+            if (std::abs(area) < 1e-9f) continue;
+            const float u = ((pb.x - p.x) * (pc.y - p.y) - (pc.x - p.x) * (pb.y - p.y)) / area;
+            const float v = ((pc.x - p.x) * (pa.y - p.y) - (pa.x - p.x) * (pc.y - p.y)) / area;
+            const float w = 1 - u - v;
+            if (u < -1e-5f || v < -1e-5f || w < -1e-5f) continue;
+            const float y = u * a.y + v * b.y + w * c.y;
+            if (!height || y > *height) height = y;
+        }
+        return height;
+    }
+
+private:
+    std::vector<std::array<float3, 3>> m_triangles;
+};
+
+/// Where a ramp's meshed top throws the rider off, its height, and the slope of the face that leads up to it.
+struct TakeOff {
+    float x, y, slope;
+};
+
+/// Along the ramp and a step past its outline's top. The mesher rounds the top off, and a rider at speed leaves the
+/// ground where the rounding begins: the first point past the ramp's steepest stretch at which the next half unit of
+/// ground rises less than half as steeply.
+std::optional<TakeOff> MeasureTakeOff(const MeshedGround& ground, const SpotPlan::Ramp& ramp) {
+    constexpr float SAMPLE = 0.05f, STRETCH = 0.5f;
+    std::vector<float2> profile;
+    for (float x = ramp.from; x <= ramp.top + GRID_PITCH; x += SAMPLE) {
+        if (const std::optional<float> y = ground.HeightAt(x)) profile.emplace_back(x, *y);
+    }
+    const size_t span = size_t(std::lround(STRETCH / SAMPLE));
+    if (profile.size() <= span + 1) return std::nullopt;
+    size_t steepest = span;
+    const auto rise = [&](size_t i) {
+        return (profile[i].y - profile[i - span].y) / (profile[i].x - profile[i - span].x);
+    };
+    for (size_t i = span; i < profile.size(); ++i) {
+        if (rise(i) > rise(steepest)) steepest = i;
+    }
+    const float slope = rise(steepest);
+    if (slope <= 0) return std::nullopt;
+    size_t lip = steepest;
+    while (lip + span < profile.size() && rise(lip + span) >= slope / 2) ++lip;
+    // The face's slope from its foot, as the outline's straight ramp has it: the steepest stretch itself is a cell's
+    // kink, which a rider's wheels do not follow.
+    const float2 foot = profile.front();
+    return TakeOff{profile[lip].x, profile[lip].y, std::atan2(profile[lip].y - foot.y, profile[lip].x - foot.x)};
+}
+
+/// Puts the spots of ramps where the meshed terrain really throws the rider off, with the flight that it gives.
+void MeasureTakeOffs(BlockPlan& block) {
+    if (std::ranges::none_of(block.spots, [](const SpotPlan& spot) { return spot.ramp.has_value(); })) return;
+    const MeshedGround ground(Sculpt(block).Generate());
+    for (SpotPlan& spot : block.spots) {
+        if (!spot.ramp) continue;
+        const std::optional<TakeOff> takeOff = MeasureTakeOff(ground, *spot.ramp);
+        if (!takeOff) throw FormatError(fmt::format("{}: a ramp's spot has no meshed ground under it", block.id));
+        // Its middle lies two steps before the take-off, as a gap's before its edge.
+        spot.at.x = takeOff->x - Steps(2);
+        spot.airTime = RoundedAirTime(FlightTime(*block.sport, takeOff->slope, takeOff->y - spot.ramp->landing));
+        spot.templateName = AirTemplate(spot.style, spot.airTime);
+    }
 }
 
 Bytes BlockPackage(const BlockPlan& block) {

@@ -27,6 +27,8 @@ namespace {
 using engine::Json;
 
 constexpr float PITCH = 0.5555556f;
+/// The chunks of a block's terrain are this wide.
+constexpr float CHUNK = 10;
 
 Json Blocks(const std::string& sport) {
     return Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (sport + ".json")));
@@ -216,6 +218,13 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
             ground.push_back(point + shift);
         }
         if (drawTerrain) DrawTerrain(view, shift);
+        // The ground is the block's own meshed terrain, each chunk's collider where the track's volume puts it.
+        for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+            if (!chunk.m_collider) continue;
+            const engine::Entity piece =
+                scene->AddStatic(chunk.m_collider, float3(chunk.m_coordinate) * CHUNK + float3(shift, 0));
+            entities.Add<Tolvex::NarrowphaseContactsTag>(piece);
+        }
         for (const auto& [name, local] : view.placements) {
             const float3 at = local + float3(shift, 0);
             if (name == "spot/level_start" && !start) start = at;
@@ -232,7 +241,6 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
         origin = ground.back();
     }
     std::ranges::stable_sort(obstacles, {}, &PilotView::Obstacle::x);
-    for (const engine::Entity piece : scene->AddGround(ground)) entities.Add<Tolvex::NarrowphaseContactsTag>(piece);
     context->course = {start.value_or(float3(ground.front() + float2(1, 0), 0)),
                        float3(goal ? goal->x : origin.x - 1, 0, 0), true};
 
