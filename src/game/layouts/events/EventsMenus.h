@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/layouts/common/MenuSketch.h"
 #include "game/layouts/modes/PlayMenuUIA.h"
 
 namespace Scrimlands {
@@ -8,29 +9,12 @@ namespace Scrimlands {
 using EventsMenuParams = PlayMenuParams;
 
 /// What both versions of the events menu share: their parameters and the sketch under them.
-class EventsMenuBase : public ParameterizedAssembly<EventsMenuParams> {
+class EventsMenuBase : public MenuSketchAssembly<EventsMenuParams> {
 public:
-    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
-    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
-    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
-    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
-    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
-    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
-    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
-    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
-    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
-    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
-    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
-    void SetParameterCampaignKeysRefreshed(const std::string& value) {
-        Set(m_parameters.m_campaignKeysRefreshed, value);
-    }
-    void SetParameterTicketAmount(const std::string& value) { Set(m_parameters.m_ticketAmount, value); }
-    void SetParameterTicketIcon(const std::string& value) { Set(m_parameters.m_ticketIcon, value); }
-
     Exposed<Pravix::RawImage> BaseElementGraphics;
 
 protected:
-    explicit EventsMenuBase(Params params) : ParameterizedAssembly(std::move(params)) {}
+    explicit EventsMenuBase(Params params) : MenuSketchAssembly(std::move(params)) {}
 
     struct Built {
         ElementBuilder base;

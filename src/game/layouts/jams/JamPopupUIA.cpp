@@ -7,7 +7,7 @@ namespace Scrimlands {
 
 REGISTER_LAYOUT(JamPopupUIA);
 
-JamPopupUIA::JamPopupUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+JamPopupUIA::JamPopupUIA(UIElement parent, Params params) : MenuSketchAssembly(std::move(params)) {
     auto base = Base(parent).Padding(20);
     HiddenWireframe(base, BaseElementGraphics);
     base.Child("Top Bar", ContainerSize(), ContainerSize().MaxSize(100).PivotAndAlignment(1))

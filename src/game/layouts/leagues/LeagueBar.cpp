@@ -17,7 +17,7 @@ ZVContainerLeagueBadgeUIA::ZVContainerLeagueBadgeUIA(UIElement parent, Params pa
 }
 
 ZVContainerLeagueBarContainerUIA::ZVContainerLeagueBarContainerUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : LeagueStretchAssembly(std::move(params)) {
     auto base = Base(parent, FixedSize(200), ContainerSize(), List(Axle::VERTICAL).Spacing(24));
     base.Nest<ZVContainerLeagueBadgeUIA>("ZV Container League Badge").As(ZVContainerLeagueBadge);
     LeagueStepBar(SteppedBar(base.Child("progress_bar", Anchored(), FixedSize(40)), -6),

@@ -73,28 +73,36 @@ struct ZVContainerLeagueBarContainerParams {
     Color m_endCapColor = "FFC632";  // stored only
 };
 
+/// A league's stretch of the stepped progress bar, with the setters of its values, for the layouts built on one.
+template <class Record>
+class LeagueStretchAssembly : public ParameterizedAssembly<Record> {
+public:
+    void SetParameterProgressFill(float value) { this->Set(this->m_parameters.m_progressFill, value); }
+    void SetParameterStartCapSize(float value) { this->Set(this->m_parameters.m_startCapSize, value); }
+    void SetParameterStartCapVisible(bool value) { this->Set(this->m_parameters.m_startCapVisible, value); }
+    void SetParameterPastFill(float value) { this->Set(this->m_parameters.m_pastFill, value); }
+    void SetParameterFutureFill(float value) { this->Set(this->m_parameters.m_futureFill, value); }
+    void SetParameterEmptyColor(Color value) { this->Set(this->m_parameters.m_emptyColor, value); }
+    void SetParameterFullColor(Color value) { this->Set(this->m_parameters.m_fullColor, value); }
+    void SetParameterStartCapColor(Color value) { this->Set(this->m_parameters.m_startCapColor, value); }
+    void SetParameterBarPastWeight(float value) { this->Set(this->m_parameters.m_barPastWeight, value); }
+    void SetParameterBarPastVisible(bool value) { this->Set(this->m_parameters.m_barPastVisible, value); }
+    void SetParameterEndCapSize(float value) { this->Set(this->m_parameters.m_endCapSize, value); }
+    void SetParameterEndCapVisible(bool value) { this->Set(this->m_parameters.m_endCapVisible, value); }
+    void SetParameterStepTextVisible(bool value) { this->Set(this->m_parameters.m_stepTextVisible, value); }
+    void SetParameterStepText(const std::string& value) { this->Set(this->m_parameters.m_stepText, value); }
+    void SetParameterLeaguePoints(float value) { this->Set(this->m_parameters.m_leaguePoints, value); }
+    void SetParameterBarFutureVisible(bool value) { this->Set(this->m_parameters.m_barFutureVisible, value); }
+    void SetParameterEndCapColor(Color value) { this->Set(this->m_parameters.m_endCapColor, value); }
+
+protected:
+    using ParameterizedAssembly<Record>::ParameterizedAssembly;
+};
+
 /// One league of the header's row: its badge above its stretch of the progress bar.
-class ZVContainerLeagueBarContainerUIA : public ParameterizedAssembly<ZVContainerLeagueBarContainerParams> {
+class ZVContainerLeagueBarContainerUIA : public LeagueStretchAssembly<ZVContainerLeagueBarContainerParams> {
 public:
     explicit ZVContainerLeagueBarContainerUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterProgressFill(float value) { Set(m_parameters.m_progressFill, value); }
-    void SetParameterStartCapSize(float value) { Set(m_parameters.m_startCapSize, value); }
-    void SetParameterStartCapVisible(bool value) { Set(m_parameters.m_startCapVisible, value); }
-    void SetParameterPastFill(float value) { Set(m_parameters.m_pastFill, value); }
-    void SetParameterFutureFill(float value) { Set(m_parameters.m_futureFill, value); }
-    void SetParameterEmptyColor(Color value) { Set(m_parameters.m_emptyColor, value); }
-    void SetParameterFullColor(Color value) { Set(m_parameters.m_fullColor, value); }
-    void SetParameterStartCapColor(Color value) { Set(m_parameters.m_startCapColor, value); }
-    void SetParameterBarPastWeight(float value) { Set(m_parameters.m_barPastWeight, value); }
-    void SetParameterBarPastVisible(bool value) { Set(m_parameters.m_barPastVisible, value); }
-    void SetParameterEndCapSize(float value) { Set(m_parameters.m_endCapSize, value); }
-    void SetParameterEndCapVisible(bool value) { Set(m_parameters.m_endCapVisible, value); }
-    void SetParameterStepTextVisible(bool value) { Set(m_parameters.m_stepTextVisible, value); }
-    void SetParameterStepText(const std::string& value) { Set(m_parameters.m_stepText, value); }
-    void SetParameterLeaguePoints(float value) { Set(m_parameters.m_leaguePoints, value); }
-    void SetParameterBarFutureVisible(bool value) { Set(m_parameters.m_barFutureVisible, value); }
-    void SetParameterEndCapColor(Color value) { Set(m_parameters.m_endCapColor, value); }
 
     Exposed<ZVContainerLeagueBadgeUIA> ZVContainerLeagueBadge;
 };

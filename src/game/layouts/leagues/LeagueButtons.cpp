@@ -53,7 +53,7 @@ LeagueProgressionButtonUIA::LeagueProgressionButtonUIA(UIElement parent, Params 
 }
 
 ZVContainerLeagueButtonUIA::ZVContainerLeagueButtonUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+    : LeagueStretchAssembly(std::move(params)) {
     auto base = Base(parent, AspectRatio().MaxSize(180), ContainerSize(), List(Axle::VERTICAL).Spacing(6));
     base.Nest<ZVContentLeagueBadgeUIA>("ZV Content League Badge",
                                        {.m_leagueIcon = "images/leagues/icon_bronze_league_small"})

@@ -132,7 +132,7 @@ MainMenuUIA::MainMenuUIA(UIElement parent) {
     Initialized(base);
 }
 
-MainMenu2UIA::MainMenu2UIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+MainMenu2UIA::MainMenu2UIA(UIElement parent, Params params) : MenuSketchAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, ContainerSize(), ContainerSize()).Padding(20);
     HiddenWireframe(base, BaseElementGraphics);
@@ -296,7 +296,7 @@ void MainMenuFinalUIA::BuildBottom(ElementBuilder column) {
     bottom.Nest<ShopButtonUIA>("Shop Button");
 }
 
-MenuSkeleton::MenuSkeleton(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+MenuSkeleton::MenuSkeleton(UIElement parent, Params params) : MenuSketchAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, ContainerSize(), ContainerSize());
     HiddenWireframe(base, m_baseElementGraphics);

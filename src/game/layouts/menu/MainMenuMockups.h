@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/layouts/common/MenuSketch.h"
 #include "game/layouts/menu/NotificationElementUIA.h"
 
 namespace Pravix {
@@ -44,22 +45,9 @@ struct MainMenu2Params {
 };
 
 /// The main menu drawn with text buttons: the player's corner, settings and messages, and the big menu buttons.
-class MainMenu2UIA : public ParameterizedAssembly<MainMenu2Params> {
+class MainMenu2UIA : public MenuSketchAssembly<MainMenu2Params> {
 public:
     explicit MainMenu2UIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
-    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
-    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
-    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
-    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
-    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
-    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
-    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
-    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
-    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
-    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
-    void SetParameterPlayerLevel(const std::string& value) { Set(m_parameters.m_playerLevel, value); }
 
     Exposed<Pravix::RawImage> BaseElementGraphics;
     Exposed<NotificationElementUIA> NotificationElement;
@@ -122,22 +110,9 @@ struct MenuSkeletonParams {
 };
 
 /// The main menu as blocks: league progress, the top bar's widgets and large labels, without any buttons.
-class MenuSkeleton : public ParameterizedAssembly<MenuSkeletonParams> {
+class MenuSkeleton : public MenuSketchAssembly<MenuSkeletonParams> {
 public:
     explicit MenuSkeleton(UIElement parent = {}, Params params = {});
-
-    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
-    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
-    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
-    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
-    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
-    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
-    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
-    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
-    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
-    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
-    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
-    void SetParameterPlayerLevel(const std::string& value) { Set(m_parameters.m_playerLevel, value); }
 
 private:
     void BuildRightSide(ElementBuilder bottom);

@@ -7,7 +7,7 @@ namespace Scrimlands {
 
 REGISTER_LAYOUT(PlayMenuUIA);
 
-PlayMenuUIA::PlayMenuUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+PlayMenuUIA::PlayMenuUIA(UIElement parent, Params params) : MenuSketchAssembly(std::move(params)) {
     const JamsContainerParams freerun{.m_hostJamActionKey = "host_freerun_jam",
                                       .m_joinJamActionKey = "join_freerun_jam"};
     const JamsContainerParams bmx{"FF852B", "sport_splash_bmx", "Bmx", "A74A07", "host_bmx_jam", "join_bmx_jam"};

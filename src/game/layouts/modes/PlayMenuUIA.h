@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/layouts/common/MenuSketch.h"
 #include "game/layouts/jams/JamsContainerUIA.h"
 
 namespace Pravix {
@@ -27,26 +28,9 @@ struct PlayMenuParams {
 };
 
 /// The jams of the three sports, side by side.
-class PlayMenuUIA : public ParameterizedAssembly<PlayMenuParams> {
+class PlayMenuUIA : public MenuSketchAssembly<PlayMenuParams> {
 public:
     explicit PlayMenuUIA(UIElement parent = {}, Params params = {});
-
-    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
-    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
-    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
-    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
-    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
-    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
-    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
-    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
-    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
-    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
-    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
-    void SetParameterCampaignKeysRefreshed(const std::string& value) {
-        Set(m_parameters.m_campaignKeysRefreshed, value);
-    }
-    void SetParameterTicketAmount(const std::string& value) { Set(m_parameters.m_ticketAmount, value); }
-    void SetParameterTicketIcon(const std::string& value) { Set(m_parameters.m_ticketIcon, value); }
 
     Exposed<Pravix::RawImage> BaseElementGraphics;
     Exposed<JamsContainerUIA> FreerunJams;

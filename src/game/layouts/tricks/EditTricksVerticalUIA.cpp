@@ -23,8 +23,7 @@ TextBuilder ButtonLabel(ElementBuilder element, std::string_view text) {
 
 }  // namespace
 
-EditTricksVerticalUIA::EditTricksVerticalUIA(UIElement parent, Params params)
-    : ParameterizedAssembly(std::move(params)) {
+EditTricksVerticalUIA::EditTricksVerticalUIA(UIElement parent, Params params) : MenuSketchAssembly(std::move(params)) {
     auto base = Base(parent, ContainerSize(), ContainerSize());
     HiddenWireframe(base, BaseElementGraphics);
     base.Nest<TrickList>("Trick List");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layouts/common/Design.h"
+#include "game/layouts/common/MenuSketch.h"
 
 namespace Pravix {
 class RawImage;
@@ -30,26 +31,10 @@ struct EditTricksVerticalParams {
 
 /// A lobby panel for editing a track's tricks: the trick list, a top bar, the challenges, two trick card slots
 /// between arrows that swap the spot, and a hidden row of buttons to plan, go on and start a run.
-class EditTricksVerticalUIA : public ParameterizedAssembly<EditTricksVerticalParams> {
+class EditTricksVerticalUIA : public MenuSketchAssembly<EditTricksVerticalParams> {
 public:
     explicit EditTricksVerticalUIA(UIElement parent = {}, Params params = {});
 
-    void SetParameterLeagueProgression(float value) { Set(m_parameters.m_leagueProgression, value); }
-    void SetParameterCurrentLeague(const std::string& value) { Set(m_parameters.m_currentLeague, value); }
-    void SetParameterCurrentLeagueIcon(const std::string& value) { Set(m_parameters.m_currentLeagueIcon, value); }
-    void SetParameterNextLeagueIcon(const std::string& value) { Set(m_parameters.m_nextLeagueIcon, value); }
-    void SetParameterHomeLevel(const std::string& value) { Set(m_parameters.m_homeLevel, value); }
-    void SetParameterCustomize(const std::string& value) { Set(m_parameters.m_customize, value); }
-    void SetParameterTricks(const std::string& value) { Set(m_parameters.m_tricks, value); }
-    void SetParameterEvents(const std::string& value) { Set(m_parameters.m_events, value); }
-    void SetParameterPlay(const std::string& value) { Set(m_parameters.m_play, value); }
-    void SetParameterPlayerName(const std::string& value) { Set(m_parameters.m_playerName, value); }
-    void SetParameterPlayerLevelProgress(float value) { Set(m_parameters.m_playerLevelProgress, value); }
-    void SetParameterCampaignKeysRefreshed(const std::string& value) {
-        Set(m_parameters.m_campaignKeysRefreshed, value);
-    }
-    void SetParameterTicketAmount(const std::string& value) { Set(m_parameters.m_ticketAmount, value); }
-    void SetParameterTicketIcon(const std::string& value) { Set(m_parameters.m_ticketIcon, value); }
     void SetParameterSwapSpotVisible(bool value) { Set(m_parameters.m_swapSpotVisible, value); }
 
     Exposed<Pravix::RawImage> BaseElementGraphics;
