@@ -1,7 +1,9 @@
 // The rivals' rides that the content build records on every jam track: one for each sport and track, with a score,
 // and a ghost that loads and replays the ride from the lane's start to past its goal with that score.
 
+#include "autopilot/record/LaneRecorder.h"
 #include "backend/LocalBackend.h"
+#include "content/world/Levels.h"
 #include "engine/files/Files.h"
 #include "engine/web/Http.h"
 #include "foundation/compression/Deflate.h"
@@ -17,12 +19,16 @@ namespace {
 
 using engine::Json;
 
+/// What the content build put beside the test program.
+std::filesystem::path Content() {
+    return engine::ProgramPath().parent_path().parent_path() / "content";
+}
+std::filesystem::path Downloads() {
+    return Content() / "downloads";
+}
+
 class RivalRidesTest : public GameplayRideTest {
 protected:
-    /// What the content build put beside the test program.
-    static std::filesystem::path Content() { return engine::ProgramPath().parent_path().parent_path() / "content"; }
-    static std::filesystem::path Downloads() { return Content() / "downloads"; }
-
     /// Replays a ghost in steps of a frame to the end of its recording; gives the score that it showed last.
     static int ReplayedScore(const Ptr<GhostData>& ghost) {
         const Ptr<GhostPlayer> player = New<GhostPlayer>(ghost, 3.0f);
@@ -93,6 +99,36 @@ TEST_F(RivalRidesTest, EveryJamTrackHasARideOfEachSportWhoseGhostLoadsAndReplays
         player->Destroy();
     }
     EXPECT_EQ(found, expected);
+}
+
+// The recorder makes an engine of its own for each ride.
+TEST(RivalRecordingTest, EachRivalRidesItsLaneWithTricksOnTheSpotsAndTheBuiltRideIsThatRide) {
+    const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const Json rides = Json::Parse(engine::ReadTextFile(Downloads() / "rides.json"));
+    const LaneRecorder recorder(Checkout(), Downloads() / "catalog.pack");
+    const Json tricks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tricks.json"));
+    for (const Json& ride : rides.AsArray()) {
+        const std::string sport = ride["sport"].AsString(), track = ride["track"].AsString();
+        SCOPED_TRACE(track + " " + sport);
+        std::string lower = sport;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const Json blocks = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (lower + ".json")));
+        std::vector<LaneBlock> lane;
+        for (const auto& [id, origin] : Content::TrackLane(tracks, blocks, lower, track)) lane.push_back({id, origin});
+
+        const RecordedRide ridden = recorder.Ride(*engine::ParseEnum<Sport>(sport), lane);
+        ASSERT_TRUE(ridden.finished) << ridden.stop;
+        EXPECT_EQ(ridden.score, int(ride["score"].AsInteger())) << "the shipped ride is this one";
+        // The spots' tricks are the styled tricks of the sport's catalogue, as the lobby places them.
+        ASSERT_FALSE(ridden.spotTricks.empty());
+        for (const std::string& id : ridden.spotTricks) {
+            const auto& catalogue = tricks[sport].AsArray();
+            const auto trick = std::ranges::find_if(catalogue, [&](const Json& t) { return t["trickId"] == Json(id); });
+            ASSERT_NE(trick, catalogue.end()) << id;
+            const Json* style = trick->Find("style");
+            EXPECT_TRUE(style && style->IsString() && style->AsString() != "NONE") << id;
+        }
+    }
 }
 
 TEST_F(RivalRidesTest, AJamOfTheBuiltContentSeatsTheRecordedRivalsWhoseGhostsReplayTheirScores) {
