@@ -722,7 +722,11 @@ BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::
     BlockView view{
         .terrain = Sculpt(block).Generate(), .ground = block.ground, .length = Steps(float(block.lengthSteps))};
     for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
-    for (const SpotPlan& spot : block.spots) view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+    for (const SpotPlan& spot : block.spots) {
+        view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+        view.spots.push_back(
+            {spot.templateName, spot.at, spot.size, spot.type, ToUpper(spot.style), spot.slots, spot.airTime});
+    }
     return view;
 }
 
