@@ -188,6 +188,21 @@ public:
         for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
     }
 
+    /// The distance between two nodes that were made one after the other: the pool gives each its own cache lines.
+    static constexpr size_t NodeStride() { return (sizeof(UIRect) + 63) / 64 * 64; }
+    /// The start of a node: what the draw and hit walks read, the handler's links, the flags, the layer, the list of
+    /// graphics and the handle.
+    static constexpr size_t HANDLER_BYTES = 128;
+
+    /// Asks the memory for bytes `[from, to)` of the nodes that lie `count` places after this one in its block. The
+    /// pool hands out nodes in the order they are made, so a walk in tree order finds those next. Reading ahead never
+    /// faults, even past the block.
+    void PrefetchFollowing(int count, size_t from, size_t to) const {
+        const auto start = reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(count) * NodeStride();
+        for (size_t offset = from; offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+    }
+
     // Evaluation (UIRectLayout.cpp)
 
     bool CanUpdate() const { return IsActiveInTree() && m_root; }
@@ -372,7 +387,7 @@ private:
     int16_t m_layoutPriority = 0;
     int m_layer = 0;
     std::vector<Ptr<Pravix::Graphics>> m_graphics;
-    Pravix::Viewport* m_affectiveViewport = nullptr;
+    UIElement m_element;  ///< Gathered with the flags by the draw walk.
 
     // Marking reads the links together with the state of both axes.
     UIRect* m_parent = nullptr;
@@ -402,7 +417,7 @@ private:
     /// Every graphic asks for its atlas when it is laid out.
     mutable Weak<Pravix::TextureAtlas> m_textureAtlas;
 
-    UIElement m_element;
+    Pravix::Viewport* m_affectiveViewport = nullptr;
     uint64_t m_id = 0;
     Weak<PravixCore> m_creationCore;
     std::unique_ptr<Extras> m_extras;
