@@ -261,16 +261,13 @@ private:
     // Room for the usual kinds of ruler and layout within the node.
     static constexpr size_t RULER_BYTES = 80;
     static constexpr size_t LAYOUT_BYTES = 128;
-    // The start of a node, up to its axes: what marking reads.
-    static constexpr size_t MARKING_BYTES = 256;
+    // The start of a node, up to the marks of its axes: what marking reads.
+    static constexpr size_t MARKING_BYTES = 192;
 
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
-        float position = 0;
-        float size = 0;
-        float innerMin = 0;
-        float innerSize = 0;
-        float container = 0;  ///< What the ruler was last given.
+        // The marks come first: with the links, those of both axes share one cache line, which is all that marking
+        // reads of a node beside its flags.
         bool sizeMarked = true;
         bool positionMarked = true;
         bool ruleChanged = true;      ///< The ruler may answer differently even for the same container.
@@ -280,6 +277,11 @@ private:
         // What the ruler's size depends on, which is fixed for its kind; marking asks it of many nodes.
         bool contentSized = false;
         bool otherAxleSized = false;
+        float position = 0;
+        float size = 0;
+        float innerMin = 0;
+        float innerSize = 0;
+        float container = 0;  ///< What the ruler was last given.
     };
 
     struct Matrices {
@@ -389,13 +391,13 @@ private:
     std::vector<Ptr<Pravix::Graphics>> m_graphics;
     UIElement m_element;  ///< Gathered with the flags by the draw walk.
 
-    // Marking reads the links together with the state of both axes.
+    // Marking reads the links that lead down and along together with the state of both axes.
     UIRect* m_parent = nullptr;
-    UIRect* m_siblingPrevious = nullptr;
     UIRect* m_siblingNext = nullptr;
     UIRect* m_childFirst = nullptr;
-    UIRect* m_childLast = nullptr;
     std::array<Axis, 2> m_axes;
+    UIRect* m_siblingPrevious = nullptr;
+    UIRect* m_childLast = nullptr;
     // Then what an update of the matrices reads.
     Matrices m_matrices;
     std::unique_ptr<Pravix::Viewport> m_viewport;
