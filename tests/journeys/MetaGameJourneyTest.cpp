@@ -11,8 +11,12 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
+#include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
+#include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
@@ -22,6 +26,7 @@
 #include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
+#include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/offers/OfferLayouts.h"
@@ -29,7 +34,10 @@
 #include "game/meta/offers/PlacementUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
+#include "game/runs/ghosts/GhostController.h"
+#include "game/runs/ghosts/GhostPlayer.h"
 #include "game/runs/states/LobbyStates.h"
+#include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -321,6 +329,147 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     for (const auto& account : m_host.LocalBackend()->Accounts())
         kept |= account.id == id && account.deletionId.empty();
     EXPECT_FALSE(kept) << "the backend has let the account go";
+}
+
+TEST_F(MetaGameJourney, TheMenusDelayedOfferWaitsForAPopupOpenedMeanwhileAndComesWhenItCloses) {
+    // A rider who has progressed, past the tutorial: the menu offers a kit a moment after it is entered.
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+    const Sport sport = Game::SelectedSport();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                       [sport](Scrimlands::Backend::Account& account) {
+                                           account.careers[sport].level = 3;
+                                           account.inventory.gems = 500;
+                                       });
+    // The settings are opened as soon as the menu is there, before the offer's moment.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    Game::Popups().OpenSettings();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 5)) << Report();
+    m_driver.Step(120);
+    Picture("settings-over-menu");
+    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
+    EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
+
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    EXPECT_EQ(Active<Scrimlands::SettingsPopup>(), nullptr);
+    m_driver.Step(20);
+    Picture("offer-after-settings");
+    EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
+}
+
+/// The scores that ghosts reach as they replay.
+struct GhostScores : Kandrel::Object {
+    std::vector<int> heard;
+    void Heard(int score) { heard.push_back(score); }
+};
+
+/// Rides in jams, against the ghosts of the rivals and of other players.
+class GhostJourney : public MetaGameJourney {
+protected:
+    static constexpr int JAM_LEVEL = 13;
+
+    /// Joins a jam from the join slot of the jam list, and runs until its lobby is shown.
+    bool JoinFromTheJamList() {
+        Game::Popups().Open<Scrimlands::JamListPopup>();
+        if (!Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) return false;
+        m_driver.Step(10);
+        Picture("jam-slots");
+        Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+        if (!join || !join->UIA() || !Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) return false;
+        return Until([this] {
+            Quieten2();
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+        });
+    }
+
+    /// Presses the lobby's go button once nothing covers it, and runs until the run has taken the lobby's place.
+    bool Go() {
+        const auto go = m_driver.FindButton("action_go");
+        if (!go || !Press(go->element)) return false;
+        return Until([this] { return !m_driver.FindButton("action_go"); }, 30);
+    }
+
+    /// Puts away what the game opens by itself over a lobby.
+    void Quieten2() {
+        if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+        if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
+    }
+
+    /// The ghosts that the jam's lobby has spawned.
+    static std::vector<Scrimlands::GhostPlayer*> Ghosts() {
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        return lobby && lobby->Ghosts() ? lobby->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
+    }
+};
+
+TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfAnother) {
+    const Sport sport = Game::SelectedSport();
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = JAM_LEVEL; });
+    const std::string first = Stored().tag;
+
+    // The first rider joins a jam, sees the rivals' ghosts, and rides.
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    m_driver.Step(30);
+    Picture("jam-lobby-rivals");
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    const std::string matchId = jam->MatchId();
+    ASSERT_TRUE(Go()) << Report();
+    m_driver.Step(60);
+    Picture("jam-run-with-ghosts");
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_GT(score, 0) << outcome;
+    m_log << "the first rider: " << outcome << " " << score << "\n";
+    m_driver.Step(60);
+    Picture("jam-run-end");
+    // The backend has the run and its ghost on the jam's board.
+    jam->FetchLeaderboard();
+    ASSERT_TRUE(Until([&] {
+        const Scrimlands::LeaderboardEntry* own = jam->GetLeaderboard().GetEntry(first);
+        return own && own->score == score && own->ghost.has_value();
+    })) << Report();
+
+    // A second rider on this device: a new account, which is seated in the same jam.
+    App::AccountManager().RemoveAccount();
+    ASSERT_TRUE(RestartUntil([] { return true; })) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_NE(Stored().tag, first);
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = JAM_LEVEL; });
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_EQ(Stored().jamIds, std::vector<std::string>{matchId}) << "the same jam";
+    const Kandrel::Ptr<Scrimlands::Jam> joined = Game::JamManager().GetOngoingJams(sport).front();
+    const Scrimlands::LeaderboardEntry* theirs = joined->GetLeaderboard().GetEntry(first);
+    ASSERT_TRUE(theirs && theirs->ghost) << Report();
+    EXPECT_EQ(theirs->score, score);
+
+    // Its ghost is downloaded, and replayed with the rivals' in this rider's run: every ghost of the board rides.
+    const size_t withGhosts = std::ranges::count_if(joined->GetLeaderboard().Entries(), [](const auto& entry) {
+        return entry->ghost.has_value() && !entry->isLocalPlayer;
+    });
+    ASSERT_TRUE(Until([&] { return Ghosts().size() == withGhosts; }, 30)) << Report();
+    m_driver.Step(30);
+    Picture("jam-lobby-player-ghost");
+    ASSERT_TRUE(Go()) << Report();
+    const auto runGhosts = [] {
+        Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
+        return play && play->Ghosts() ? play->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
+    };
+    ASSERT_TRUE(Until([&] { return runGhosts().size() == withGhosts; }, 30)) << Report();
+    std::vector<Kandrel::Ptr<GhostScores>> scores;
+    for (Scrimlands::GhostPlayer* ghost : runGhosts()) {
+        scores.push_back(Kandrel::New<GhostScores>());
+        ghost->OnScoreChanged.Add(scores.back().Get(), &GhostScores::Heard);
+    }
+    m_driver.Step(90);
+    Picture("jam-run-against-a-player");
+    const auto [secondOutcome, secondScore] = m_driver.Ride();
+    m_log << "the second rider: " << secondOutcome << " " << secondScore << "\n";
+    for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();
 }
 
 }  // namespace
