@@ -40,6 +40,7 @@
 #include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
 
@@ -312,6 +313,19 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(2);
     EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "en-US");
     EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
+
+    // Signing in links the account to the account service; the row then offers to sign out.
+    ASSERT_TRUE(Stored().identity.empty());
+    m_driver.Tap("settings_sign_in");
+    ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
+    ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
+    EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
+    ASSERT_TRUE(Quieten()) << Report();
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("settings-signed-in");
+    EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
 
     // Deleting asks first; the confirmation ends the account on the backend and starts a new player.
     m_driver.Tap("settings_delete");
