@@ -97,7 +97,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     Game::HomeTrackManager().EnterHomeTrack(true);
     ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
     ASSERT_TRUE(Quieten()) << Report();
-    Picture("lobby-missions");
+    Picture("meta-lobby-missions");
     // The claimable mission is the first row, the highest on the screen.
     std::optional<Scrimlands::Driver::Button> claim;
     for (const auto& button : m_driver.Buttons())
@@ -106,7 +106,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     ASSERT_TRUE(Press(claim->element));
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
     m_driver.Step(30);
-    Picture("mission-reward");
+    Picture("meta-mission-reward");
     ASSERT_TRUE(TapThroughRewards()) << Report();
     const auto afterClaim = boardOf(Stored());
     EXPECT_EQ(afterClaim.missions.size(), dealt - 1);
@@ -118,7 +118,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     const int price = Game::MissionManager().GetMissionRegenGemPrice(Scrimlands::MissionGameMode::single, sport);
     ASSERT_GT(price, 0);
     m_driver.Step(10);
-    Picture("lobby-new-missions");
+    Picture("meta-lobby-new-missions");
     const auto buy = m_driver.FindButton("button_action");
     ASSERT_TRUE(buy) << Report();
     ASSERT_TRUE(Press(buy->element));
@@ -130,7 +130,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
         Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->missions.size(), dealt);
-    Picture("lobby-missions-bought");
+    Picture("meta-lobby-missions-bought");
 }
 
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
@@ -153,7 +153,7 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     m_driver.Skip(toEnd + Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD + 2);
     ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); })) << Report();
     m_driver.Step(10);
-    Picture("jam-claimable");
+    Picture("meta-jam-claimable");
     Game::JamManager().ClaimJam(jam, {});
     ASSERT_TRUE(Until([this, &matchId] { return Stored().jamIds.empty(); })) << Report();
     ASSERT_TRUE(TapThroughRewards()) << Report();
@@ -165,7 +165,7 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     Game::Popups().OpenLeagueProgression();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::LeagueProgressionPopup>() != nullptr; })) << Report();
     m_driver.Step(30);
-    Picture("league-path");
+    Picture("meta-league-path");
     Scrimlands::LeagueProgressionPopup& leagues = *Active<Scrimlands::LeagueProgressionPopup>();
     EXPECT_EQ(leagues.CurrentLeague(), Scrimlands::League::SILVER);
     // Every badge of the bar names its own league, and the counter shows the points.
@@ -185,7 +185,7 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
                                                                                        0)) != milestones.end();
     EXPECT_TRUE(stored) << "the backend has the league's reward as claimed";
     m_driver.Step(10);
-    Picture("league-reward-claimed");
+    Picture("meta-league-reward-claimed");
 }
 
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
@@ -193,7 +193,7 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     Game::Popups().OpenShop();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
     m_driver.Step(20);
-    Picture("shop");
+    Picture("meta-shop");
     Scrimlands::OfferUI* offer = nullptr;
     for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
         if (!offer) offer = OfferOn(placement.Get(), "offer_points");
@@ -206,7 +206,7 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     offer->Purchase();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::GenericErrorPopup>() != nullptr; })) << Report();
     m_driver.Step(20);
-    Picture("offer-refused");
+    Picture("meta-offer-refused");
     EXPECT_EQ(Stored().inventory.skillPoints, points);
     EXPECT_EQ(Stored().inventory.gems, 0);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points);
@@ -222,7 +222,7 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     Game::Popups().OpenPurchaseSuperPass({}, {});
     ASSERT_TRUE(Until([] { return Active<Scrimlands::PremiumPassOfferPopup>() != nullptr; })) << Report();
     m_driver.Step(20);
-    Picture("pass-offer");
+    Picture("meta-pass-offer");
     Scrimlands::OfferUI* pass = OfferOn(Active<Scrimlands::PremiumPassOfferPopup>()->Placement(), "seasonPass");
     ASSERT_TRUE(pass);
     pass->Purchase();
@@ -238,7 +238,7 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     Game::BonusGameManager().Claim({});
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
     m_driver.Step(30);
-    Picture("bonus-reward");
+    Picture("meta-bonus-reward");
     ASSERT_TRUE(TapThroughRewards()) << Report();
     // Both milestones that 250 points reach, in one claim.
     EXPECT_EQ(Stored().claimedMilestones["bonusGame.gachaRewards"], (std::vector<int>{0, 1}));
@@ -271,23 +271,23 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(2);
     EXPECT_EQ(settings.LoadSetting<int>("SOUNDS_KEY"), 0);
     EXPECT_EQ(settings.LoadSetting<int>("TUTORIAL_KEY"), 0);
-    Picture("settings-changed");
+    Picture("meta-settings-changed");
 
     m_driver.Tap("settings_language");
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
     m_driver.Step(10);
-    Picture("languages");
+    Picture("meta-languages");
     // The new language is the one that is not checked; the popup stays until its back button.
     ASSERT_TRUE(TapIfShown("language_click")) << Report();
     m_driver.Step(10);
-    Picture("languages-german");
+    Picture("meta-languages-german");
     EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "de-DE");
     EXPECT_EQ(settings.LoadSetting<std::string>(Tolvex::LocalizationManager::SETTINGS_KEY), "de-DE");
     EXPECT_TRUE(m_driver.FindButton("language_click")) << "English can be chosen again\n" << Report();
     m_driver.Tap("back");
     ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
     m_driver.Step(10);
-    Picture("settings-german");
+    Picture("meta-settings-german");
     const std::vector<std::string> shown = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(shown, "Bildrate"), shown.end()) << Report();
     EXPECT_TRUE(m_driver.FindButton("Sprache " + Tolvex::LocalizationManager::GetLocaleName("de-DE"))) << Report();
@@ -324,13 +324,13 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Tap("Settings");
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
     m_driver.Step(10);
-    Picture("settings-signed-in");
+    Picture("meta-settings-signed-in");
     EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
 
     // Deleting asks first; the confirmation ends the account on the backend and starts a new player.
     m_driver.Tap("settings_delete");
     m_driver.Step(10);
-    Picture("delete-confirmation");
+    Picture("meta-delete-confirmation");
     auto* popup = Active<Scrimlands::SettingsPopup>();
     ASSERT_TRUE(popup && popup->Container());
     const Kandrel::Float2 at = popup->Container()->ZVContainertSettingsConfirmat().DeleteButton().ScreenCenter();
@@ -360,7 +360,7 @@ TEST_F(MetaGameJourney, TheMenusDelayedOfferWaitsForAPopupOpenedMeanwhileAndCome
     Game::Popups().OpenSettings();
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 5)) << Report();
     m_driver.Step(120);
-    Picture("settings-over-menu");
+    Picture("meta-settings-over-menu");
     EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
     EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
 
@@ -368,7 +368,7 @@ TEST_F(MetaGameJourney, TheMenusDelayedOfferWaitsForAPopupOpenedMeanwhileAndCome
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
     EXPECT_EQ(Active<Scrimlands::SettingsPopup>(), nullptr);
     m_driver.Step(20);
-    Picture("offer-after-settings");
+    Picture("meta-offer-after-settings");
     EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
 }
 
@@ -388,7 +388,7 @@ protected:
         Game::Popups().Open<Scrimlands::JamListPopup>();
         if (!Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) return false;
         m_driver.Step(10);
-        Picture("jam-slots");
+        Picture("meta-jam-slots");
         Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
         if (!join || !join->UIA() || !Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) return false;
         return Until([this] {
@@ -428,17 +428,17 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     ASSERT_TRUE(JoinFromTheJamList()) << Report();
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
     m_driver.Step(30);
-    Picture("jam-lobby-rivals");
+    Picture("meta-jam-lobby-rivals");
     const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
     const std::string matchId = jam->MatchId();
     ASSERT_TRUE(Go()) << Report();
     m_driver.Step(60);
-    Picture("jam-run-with-ghosts");
+    Picture("meta-jam-run-with-ghosts");
     const auto [outcome, score] = m_driver.Ride();
     ASSERT_GT(score, 0) << outcome;
     m_log << "the first rider: " << outcome << " " << score << "\n";
     m_driver.Step(60);
-    Picture("jam-run-end");
+    Picture("meta-jam-run-end");
     // The backend has the run and its ghost on the jam's board.
     jam->FetchLeaderboard();
     ASSERT_TRUE(Until([&] {
@@ -467,7 +467,7 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     });
     ASSERT_TRUE(Until([&] { return Ghosts().size() == withGhosts; }, 30)) << Report();
     m_driver.Step(30);
-    Picture("jam-lobby-player-ghost");
+    Picture("meta-jam-lobby-player-ghost");
     ASSERT_TRUE(Go()) << Report();
     const auto runGhosts = [] {
         Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
@@ -480,7 +480,7 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
         ghost->OnScoreChanged.Add(scores.back().Get(), &GhostScores::Heard);
     }
     m_driver.Step(90);
-    Picture("jam-run-against-a-player");
+    Picture("meta-jam-run-against-a-player");
     const auto [secondOutcome, secondScore] = m_driver.Ride();
     m_log << "the second rider: " << secondOutcome << " " << secondScore << "\n";
     for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();

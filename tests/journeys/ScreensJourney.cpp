@@ -95,11 +95,6 @@ void ScreensJourney::EditAndRestart(const std::function<void(Scrimlands::Backend
     ASSERT_TRUE(Quieten()) << Report();
 }
 
-void ScreensJourney::Picture(std::string_view name) {
-    if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
-        m_driver.Shot(std::filesystem::path(folder) / fmt::format("meta-{}.png", name));
-}
-
 void ScreensJourney::TapOutside() {
     const Pravix::UIElement taker = m_driver.TapAt({4, 4});
     m_log << "the tap outside went to \"" << (taker ? taker.Name() : std::string("nothing")) << "\"\n";

@@ -55,8 +55,6 @@ protected:
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit);
     /// Starts the game again, and runs until the condition holds in the new game.
     bool RestartUntil(const std::function<bool()>& condition);
-    /// Keeps a picture of the screen when SCRIMLANDS_PICTURES names a folder, to be looked at.
-    void Picture(std::string_view name);
 };
 
 }  // namespace Journeys
