@@ -429,6 +429,11 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
     m_driver.Step(30);
     Picture("meta-jam-lobby-rivals");
+    // The board's badge names the rider's league.
+    const std::vector<std::string> lobbyTexts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(lobbyTexts, Scrimlands::LeagueManager::GetName(Game::LeagueManager().GetLeague(sport))),
+              lobbyTexts.end())
+        << Report();
     const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
     const std::string matchId = jam->MatchId();
     ASSERT_TRUE(Go()) << Report();
