@@ -42,7 +42,7 @@ void Tracks::Serialize(engine::Archive& archive) {
 
 void Offer::Serialize(engine::Archive& archive) {
     archive("currency", currency)("price", price)("perDay", perDay)("once", once)("gives", gives);
-    archive("layout", layout)("subtitle", subtitle)("banner", banner)("value", value);
+    archive("layout", layout)("subtitle", subtitle)("banner", banner)("image", image)("value", value);
 }
 
 void Placement::Serialize(engine::Archive& archive) {

@@ -105,6 +105,8 @@ struct Offer {
     std::vector<Gift> gives;
 
     std::string layout, subtitle, banner;
+    /// The picture behind the offer's texts; the game's own backdrop when empty.
+    std::string image;
     std::optional<float> value;
 
     void Serialize(engine::Archive& archive);

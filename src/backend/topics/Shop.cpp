@@ -28,6 +28,7 @@ OfferResponseData Describe(const Account& account, const std::string& id, const 
         .currency = offer.currency,
         .price = double(offer.price),
         .visuals = OfferVisualsResponseData{.offerLayout = offer.layout,
+                                            .bgImage = offer.image,
                                             .headerText = id,
                                             .subtitleText = offer.subtitle,
                                             .specialBannerText = offer.banner,
