@@ -11,7 +11,7 @@ inline constexpr float GRID_PITCH = 0.5555556f;
 inline constexpr char SUB_LEVELS[] = "sub_levels";
 inline constexpr char PREFABS[] = "prefabs";
 inline constexpr char DECALS[] = "decals";
-inline constexpr char VOXELS[] = "voxels";
+inline constexpr char VOXELS[] = "marching_cubes";
 
 // The metadata: a sport's name, and in grid steps the points at which a rider enters and leaves a block.
 inline constexpr char SPORT[] = "sport";
