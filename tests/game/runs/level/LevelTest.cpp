@@ -1,5 +1,5 @@
-#include "game/hometrack/TrackFixture.h"
 #include "framework/services/files/FileManager.h"
+#include "game/hometrack/TrackFixture.h"
 #include "game/runs/level/LevelInfo.h"
 
 namespace Testing {
