@@ -64,6 +64,25 @@ TEST_F(LevelTest, WritesItsMainFileWithTheSportAndEveryFeature) {
     EXPECT_EQ(loaded->Sport(), Sport::FREERUN);
 }
 
+TEST_F(LevelTest, ReadsTheTerrainOfAPackageSavedUnderTheOldName) {
+    auto block = New<Level>();
+    block->Initialize(New<LevelPackage>("old"), false);
+    ASSERT_FALSE(block->Save("block", 1, "Levels").HasErrors());
+    const std::string folder = "Levels/Package/old", mainFile = block->FileGuid().ToString();
+    block->Destroy();
+
+    std::string text = *App::FileManager().LoadText(folder, mainFile);
+    const std::string terrain = R"("marching_cubes":{"data":[]})";
+    ASSERT_NE(text.find(terrain), std::string::npos);
+    text.replace(text.find(terrain), terrain.size(), R"("voxels":{"data":[{"id":"track","chunk_files":{}}]})");
+    ASSERT_FALSE(App::FileManager().SaveText(text, folder, mainFile, false).HasErrors());
+
+    VoxelVolumeSystem::Current().CreateVoxelVolume("track", 10, 20, 3);
+    ASSERT_TRUE(store->InstantiateLevel<Level>("old"));
+    const auto handles = Ecs::Entities().Query<LevelTag, VoxelFeature::Tag>().Where(LevelTag{"old"}).Entities();
+    EXPECT_EQ(handles.size(), 1u);
+}
+
 TEST_F(LevelTest, ReadsTheSportOnlyByItsExactName) {
     auto package = New<LevelPackage>("odd");
     package->SetMetadata(LevelFormat::SPORT, "skate");
