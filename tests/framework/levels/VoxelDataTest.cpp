@@ -158,6 +158,11 @@ TEST(ChunkFile, WritesOnlyTheLayersThatHaveDensity) {
     EXPECT_EQ(read.GetBytes(), file);
 
     EXPECT_THROW(read.SetBytes(0, Bytes(10)), std::invalid_argument);
+    try {
+        read.SetBytes(0, Bytes(10));
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "A layer has 10 values, not 8000");
+    }
     EXPECT_EQ(read.GetBytes(0), chunk.GetBytes(0));
 }
 

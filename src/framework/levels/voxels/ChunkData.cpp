@@ -63,7 +63,7 @@ void ChunkData::SetBytes(ByteSpan file, const engine::Json&) {
 
 void ChunkData::SetBytes(uint8_t layerId, ByteSpan values) {
     if (values.size() != POINT_COUNT) {
-        throw std::invalid_argument(fmt::format("A layer has {} values, not {}", POINT_COUNT, values.size()));
+        throw std::invalid_argument(fmt::format("A layer has {} values, not {}", values.size(), POINT_COUNT));
     }
     std::ranges::copy(values, GetLayer(layerId).Values().begin());
 }

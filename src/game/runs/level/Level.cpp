@@ -122,8 +122,9 @@ void Level::Destroy() {
 }
 
 void Level::Serialize(engine::Archive& archive) {
-    archive(LevelFormat::SUB_LEVELS, m_subLevels)(LevelFormat::PREFABS, m_prefabs);
+    archive(LevelFormat::SPORT, m_sport)(LevelFormat::SUB_LEVELS, m_subLevels)(LevelFormat::PREFABS, m_prefabs);
     archive(LevelFormat::DECALS, m_decals)(LevelFormat::VOXELS, m_voxels);
+    if (archive.IsReading()) archive(LevelFormat::OLD_VOXELS, m_voxels);
     LevelBase::Serialize(archive);
 }
 

@@ -11,7 +11,9 @@ inline constexpr float GRID_PITCH = 0.5555556f;
 inline constexpr char SUB_LEVELS[] = "sub_levels";
 inline constexpr char PREFABS[] = "prefabs";
 inline constexpr char DECALS[] = "decals";
-inline constexpr char VOXELS[] = "voxels";
+inline constexpr char VOXELS[] = "marching_cubes";
+/// Where packages saved before kept their terrain. Only read.
+inline constexpr char OLD_VOXELS[] = "voxels";
 
 // The metadata: a sport's name, and in grid steps the points at which a rider enters and leaves a block.
 inline constexpr char SPORT[] = "sport";

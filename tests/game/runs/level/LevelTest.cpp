@@ -1,3 +1,4 @@
+#include "framework/services/files/FileManager.h"
 #include "game/hometrack/TrackFixture.h"
 #include "game/runs/level/LevelInfo.h"
 
@@ -37,6 +38,49 @@ TEST_F(LevelTest, SavesABlockWithItsSportAndSpots) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Sport(), Sport::SKATE);
     EXPECT_EQ(loaded->Prefabs().Data().size(), 0u);  // a template's handles are not live
+}
+
+TEST_F(LevelTest, WritesItsMainFileWithTheSportAndEveryFeature) {
+    auto package = New<LevelPackage>("kicker");
+    auto block = New<Level>();
+    block->Initialize(package, false);
+    block->SetSport(Sport::FREERUN);
+    ASSERT_FALSE(block->Save("block", 1, "Levels").HasErrors());
+    const std::optional<std::string> text =
+        App::FileManager().LoadText("Levels/Package/kicker", block->FileGuid().ToString());
+    block->Destroy();
+    ASSERT_TRUE(text);
+
+    const engine::Json file = engine::Json::Parse(*text);
+    std::vector<std::string> members;
+    for (const auto& [name, value] : file.AsObject()) members.push_back(name);
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"sport", "sub_levels", "prefabs", "decals", "marching_cubes", "file_guid"}));
+    EXPECT_EQ(file.Find("sport")->AsString(), "FREERUN");
+
+    // The main file's sport is the one that a loaded level keeps.
+    const Ptr<Level> loaded = store->GetLevelPrefab<Level>("kicker");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Sport(), Sport::FREERUN);
+}
+
+TEST_F(LevelTest, ReadsTheTerrainOfAPackageSavedUnderTheOldName) {
+    auto block = New<Level>();
+    block->Initialize(New<LevelPackage>("old"), false);
+    ASSERT_FALSE(block->Save("block", 1, "Levels").HasErrors());
+    const std::string folder = "Levels/Package/old", mainFile = block->FileGuid().ToString();
+    block->Destroy();
+
+    std::string text = *App::FileManager().LoadText(folder, mainFile);
+    const std::string terrain = R"("marching_cubes":{"data":[]})";
+    ASSERT_NE(text.find(terrain), std::string::npos);
+    text.replace(text.find(terrain), terrain.size(), R"("voxels":{"data":[{"id":"track","chunk_files":{}}]})");
+    ASSERT_FALSE(App::FileManager().SaveText(text, folder, mainFile, false).HasErrors());
+
+    VoxelVolumeSystem::Current().CreateVoxelVolume("track", 10, 20, 3);
+    ASSERT_TRUE(store->InstantiateLevel<Level>("old"));
+    const auto handles = Ecs::Entities().Query<LevelTag, VoxelFeature::Tag>().Where(LevelTag{"old"}).Entities();
+    EXPECT_EQ(handles.size(), 1u);
 }
 
 TEST_F(LevelTest, ReadsTheSportOnlyByItsExactName) {
