@@ -34,8 +34,10 @@ constexpr int GHOSTS = 5;
 constexpr int START_LEVEL = 10;
 constexpr int RUNS = 100;
 constexpr int RESTARTS = 20;
-/// The runs that fill the caches before memory is compared.
-constexpr int WARM_UP = 3;
+/// The runs that fill the caches before memory is compared. The atlas of the interface packs a glyph or an icon the
+/// first time that a run shows it, such as a digit of a new score or a reward's flash: in the first thirty runs or so,
+/// and after them no more.
+constexpr int WARM_UP = 30;
 /// What the allocator may keep or give back between two readings, in megabytes.
 constexpr double MEMORY_NOISE = 8;
 /// What caches that fill up to a bound may add to the heap, in megabytes.

@@ -90,9 +90,10 @@ Engine::Engine(EngineOptions options) : m_options(WithFolders(std::move(options)
     m_assets = New<ResourceAssets>(*m_resources, *m_behaviours);
     m_scene = std::make_unique<engine::Scene>();
     ResetWorld();
+    m_entityDrawer = std::make_unique<EntityDrawer>();
     m_drawSubscription = m_graphics->OnCollect.Subscribe([this](DrawList& drawList) {
         m_scene->Draw(drawList);
-        DrawEntities(m_world->Entities(), drawList);
+        m_entityDrawer->Draw(m_world->Entities(), drawList);
     });
 }
 
@@ -101,6 +102,7 @@ Engine::~Engine() {
     m_scene->Clear();
     m_world->DestroySystems();
     m_drawSubscription.Reset();
+    m_entityDrawer.reset();
     m_world.reset();
     m_scene.reset();
     m_assets.Reset();

@@ -10,6 +10,7 @@ class Audio;
 class BehaviourRegistry;
 class Clipboard;
 class Device;
+class EntityDrawer;
 class Graphics;
 class Input;
 class OutsideServices;
@@ -114,6 +115,7 @@ private:
     Ptr<AssetSource> m_assets;
     std::unique_ptr<engine::Scene> m_scene;
     std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<EntityDrawer> m_entityDrawer;
     Ptr<Object> m_drawSubscription;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entities/Entity.h"
 #include "engine/graphics/Layers.h"
 #include "engine/math/Shapes.h"
 
@@ -24,7 +25,34 @@ struct MeshRendering {
     void Draw(DrawList& drawList, const float4x4& matrix, std::span<const float4x4> bones = {}) const;
 };
 
-/// Draws the entities that have a `MeshRendering`.
-void DrawEntities(EntityManager& entities, DrawList& drawList);
+/// Draws the entities that have a `MeshRendering`. Those that rest, neither moving nor changing their mesh, are merged
+/// with their resting neighbours that share a material: one mesh for each row of the world along its x axis, the way
+/// that a track runs. Each draw takes only the part of a row from the first to the last entity in sight, and the part
+/// that casts shadows, so that a level of many pieces costs a few draws and no more triangles than drawn one by one.
+/// One that moves leaves its row, which is merged anew, and joins again after a few draws at rest.
+class EntityDrawer {
+public:
+    /// The height and depth of a row, in metres.
+    static constexpr float ROW = 10;
+    static constexpr int RESTING_DRAWS = 2;
+
+    EntityDrawer();
+    ~EntityDrawer();
+
+    void Draw(EntityManager& entities, DrawList& drawList);
+
+private:
+    struct Track;
+    struct Member;
+    struct StretchKey;
+    struct Stretch;
+
+    void Merge(Stretch& stretch) const;
+    void DrawRow(const Stretch& stretch, const StretchKey& key, DrawList& drawList) const;
+
+    uint64_t m_draw = 0;
+    std::map<Entity, Track> m_tracks;
+    std::map<StretchKey, Stretch> m_stretches;
+};
 
 }  // namespace engine

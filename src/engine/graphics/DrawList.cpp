@@ -31,11 +31,18 @@ void DrawList::Add(const DrawItem& item) {
     const Shader& shader = item.material->Shader();
     const bool solid = shader.blend == BlendMode::OPAQUE || shader.nearestSurfaceOnly;
     const Aabb bounds = WorldBounds(item);
-    const bool visible = m_frustum.Touches(bounds);
+    const bool visible = item.inView && m_frustum.Touches(bounds);
     const bool castsShadows = item.castShadows && solid && m_shadowFrustum && m_shadowFrustum->Touches(bounds);
     if (!visible && !castsShadows) return;
 
     DrawCall& call = m_calls.emplace_back(*item.mesh, item.subMesh, *item.material, item.matrix);
+    if (item.range) {
+        const int first =
+            std::clamp(item.range->firstIndex, call.range.firstIndex, call.range.firstIndex + call.range.indexCount);
+        const int end = std::clamp(item.range->firstIndex + item.range->indexCount, first,
+                                   call.range.firstIndex + call.range.indexCount);
+        call.range = {first, end - first};
+    }
     if (call.mesh->Has(VertexInput::BONE_WEIGHTS)) {
         const auto bones = item.bones.first(std::min<size_t>(item.bones.size(), Mesh::MAX_BONES));
         call.bones.assign(bones.begin(), bones.end());

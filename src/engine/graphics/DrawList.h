@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Layers.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/math/Shapes.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ struct DrawItem {
     std::optional<Aabb> bounds;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// False: only its shadow is drawn.
+    bool inView = true;
+    /// A part of the sub-mesh's indices, in place of all of them.
+    std::optional<SubMesh> range;
 };
 
 /// What one camera is about to draw.
@@ -35,6 +40,10 @@ public:
 
     const engine::Camera& Camera() const { return m_camera; }
     bool WantsLayer(int layer) const { return (m_layers & LayerBit(layer)) != 0; }
+
+    /// Whether the camera sees something of a box in the world, and whether it is where the shadows are drawn.
+    bool Sees(const Aabb& bounds) const { return m_frustum.Touches(bounds); }
+    bool ShadowTouches(const Aabb& bounds) const { return m_shadowFrustum && m_shadowFrustum->Touches(bounds); }
 
     /// Keeps the item unless it lacks a mesh or material, is on a hidden layer, or is out of sight.
     void Add(const DrawItem& item);

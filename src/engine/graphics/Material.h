@@ -36,6 +36,10 @@ public:
     Texture* MainTexture() const { return GetTexture(MAIN_TEXTURE); }
     void SetMainTexture(Ptr<Texture> texture) { SetTexture(MAIN_TEXTURE, std::move(texture)); }
 
+    /// What was set, by name.
+    const std::map<std::string, float4, std::less<>>& Values() const { return m_values; }
+    const std::map<std::string, Ptr<Texture>, std::less<>>& Textures() const { return m_textures; }
+
 private:
     const engine::Shader* m_shader;
     std::string m_name;

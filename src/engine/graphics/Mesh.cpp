@@ -79,6 +79,18 @@ void Mesh::SetBoneWeights(std::span<const int4> bones, std::span<const float4> w
     SetArray(VertexInput::BONE_WEIGHTS, weights);
 }
 
+void Mesh::SetBoneWeights(std::span<const float4> bones, std::span<const float4> weights) {
+    std::vector<float4> indices;
+    indices.reserve(bones.size());
+    for (const float4& four : bones) indices.push_back(glm::clamp(four, 0.0f, float(MAX_BONES - 1)));
+    SetArray<float4>(VertexInput::BONE_INDICES, indices);
+    SetArray(VertexInput::BONE_WEIGHTS, weights);
+}
+
+bool Mesh::Has(VertexInput input) const {
+    return m_data->Has(input);
+}
+
 std::span<const SubMesh> Mesh::SubMeshes() const {
     return m_data->subMeshes;
 }

@@ -50,6 +50,10 @@ public:
     std::span<const float2> UVs() const { return Array<float2>(VertexInput::UV0); }
     std::span<const float4> UV1s() const { return Array<float4>(VertexInput::UV1); }
     std::span<const float4> Tangents() const { return Array<float4>(VertexInput::TANGENT); }
+    std::span<const float4> BoneIndices() const { return Array<float4>(VertexInput::BONE_INDICES); }
+    std::span<const float4> BoneWeights() const { return Array<float4>(VertexInput::BONE_WEIGHTS); }
+    /// Whether it has that input, in an array or in an interleaved stream.
+    bool Has(VertexInput input) const;
     /// Also recalculates the bounds.
     void SetVertices(std::span<const float3> positions);
     void SetNormals(std::span<const float3> normals) { SetArray(VertexInput::NORMAL, normals); }
@@ -61,6 +65,8 @@ public:
 
     /// Up to four bones for each vertex, with weights that sum to 1.
     void SetBoneWeights(std::span<const int4> bones, std::span<const float4> weights);
+    /// The same, with indices as numbers.
+    void SetBoneWeights(std::span<const float4> bones, std::span<const float4> weights);
     /// For each bone, the matrix from the mesh's space into the bone's, as it was when the mesh was bound.
     const std::vector<float4x4>& BindPoses() const { return m_bindPoses; }
     void SetBindPoses(std::vector<float4x4> bindPoses) { m_bindPoses = std::move(bindPoses); }

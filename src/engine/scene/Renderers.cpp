@@ -3,6 +3,7 @@
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Baker.h"
+#include "engine/scene/MergedRenderers.h"
 #include "engine/scene/TemplateFields.h"
 
 namespace engine {
@@ -20,6 +21,15 @@ Material& Renderer::OwnMaterial() {
     Ptr<Material>& first = m_rendering.materials.at(0);
     if (first != m_ownMaterial.Get()) m_ownMaterial = first = first->Clone();
     return *first;
+}
+
+void Renderer::WriteSkin(const float4x4& fromWorld, std::span<float4x4> skin) const {
+    if (!skin.empty()) skin[0] = fromWorld * Owner().LocalToWorldMatrix();
+}
+
+bool Renderer::IsMerged() const {
+    const MergedRenderers* merger = m_mergedBy.Get();
+    return merger && merger->IsActiveAndEnabled();
 }
 
 void Renderer::LoadFrom(const MeshRendererDescription& description, const Archive& archive) {
@@ -43,6 +53,7 @@ void MeshRenderer::Bake(Baker& baker) {
 }
 
 void MeshRenderer::OnDraw(DrawList& drawList) {
+    if (IsMerged()) return;
     m_rendering.layer = Owner().Layer();
     m_rendering.Draw(drawList, Owner().LocalToWorldMatrix());
 }
@@ -71,18 +82,27 @@ void SkinnedMeshRenderer::Load(Archive& archive) {
     for (const std::string& path : description.bones) m_bones.emplace_back(&ObjectAt(archive, path));
 }
 
+int SkinnedMeshRenderer::SkinSize() const {
+    return GetMesh() ? static_cast<int>(GetMesh()->BindPoses().size()) : 0;
+}
+
+void SkinnedMeshRenderer::WriteSkin(const float4x4& fromWorld, std::span<float4x4> skin) const {
+    // A vertex of a bone that is gone stays with this object.
+    const float4x4 own = fromWorld * Owner().LocalToWorldMatrix();
+    const std::vector<float4x4>& bindPoses = GetMesh()->BindPoses();
+    for (size_t i = 0; i < std::min(skin.size(), bindPoses.size()); ++i) {
+        skin[i] = i < m_bones.size() && m_bones[i] ? fromWorld * m_bones[i]->LocalToWorldMatrix() * bindPoses[i] : own;
+    }
+}
+
 void SkinnedMeshRenderer::OnDraw(DrawList& drawList) {
     m_rendering.layer = Owner().Layer();
-    if (!GetMesh() || !drawList.WantsLayer(m_rendering.layer)) return;
+    if (IsMerged() || !GetMesh() || !drawList.WantsLayer(m_rendering.layer)) return;
 
     // In the object's space, where the numbers stay small however far along the track it is.
     const float4x4& toWorld = Owner().LocalToWorldMatrix();
-    const float4x4 toLocal = glm::inverse(toWorld);
-    const std::vector<float4x4>& bindPoses = GetMesh()->BindPoses();
-    std::vector<float4x4> skin(bindPoses.size());
-    for (size_t i = 0; i < std::min(skin.size(), m_bones.size()); ++i) {
-        if (m_bones[i]) skin[i] = toLocal * m_bones[i]->LocalToWorldMatrix() * bindPoses[i];
-    }
+    std::vector<float4x4> skin(GetMesh()->BindPoses().size());
+    WriteSkin(glm::inverse(toWorld), skin);
     m_rendering.Draw(drawList, toWorld, skin);
 }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class MergedRenderers;
 class MorphMesh;
 
 struct MeshRendererDescription {
@@ -44,13 +45,24 @@ public:
     bool CastsShadows() const { return m_rendering.castShadows; }
     void SetCastsShadows(bool cast) { m_rendering.castShadows = cast; }
 
+    const MeshRendering& Rendering() const { return m_rendering; }
+    /// For each bone of its mesh, the matrix from the mesh's space into the space that `fromWorld` leads to. A rigid
+    /// mesh has one: its object's.
+    virtual void WriteSkin(const float4x4& fromWorld, std::span<float4x4> skin) const;
+    virtual int SkinSize() const { return 1; }
+
 protected:
     void LoadFrom(const MeshRendererDescription& description, const Archive& archive);
+    /// Whether a `MergedRenderers` above it draws it.
+    bool IsMerged() const;
 
     MeshRendering m_rendering;
 
 private:
+    friend class MergedRenderers;
+
     Weak<Material> m_ownMaterial;
+    Weak<MergedRenderers> m_mergedBy;
 };
 
 /// Draws a rigid mesh where its object is. It bakes into a `MeshRendering`.
@@ -75,6 +87,9 @@ public:
     void SetBlendShapeWeight(size_t shape, float weight);
 
     void Load(Archive& archive) override;
+
+    void WriteSkin(const float4x4& fromWorld, std::span<float4x4> skin) const override;
+    int SkinSize() const override;
 
 protected:
     void OnDraw(DrawList& drawList) override;

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// Draws and triangles.
+using Counts = std::pair<uint64_t, uint64_t>;
+
 using Testing::IsNear;
 
 constexpr float4 RED{1, 0, 0, 1};
@@ -157,6 +160,23 @@ TEST_F(GraphicsTest, WhatIsOutOfSightOrOnAHiddenLayerIsCulled) {
     EXPECT_EQ(visibleCount, 1);
     EXPECT_TRUE(IsNear(PixelAt(picture, {-1, 0, 0}), {255, 0, 0}));
     EXPECT_TRUE(IsNear(PixelAt(picture, {1, 0, 0}), {}));
+}
+
+TEST_F(GraphicsTest, EveryDrawOfAMeshIsCountedWithItsTriangles) {
+    const auto counted = [&] {
+        const uint64_t draws = graphics.SubmittedDraws(), triangles = graphics.SubmittedTriangles();
+        engine.TakePicture();
+        return std::pair(graphics.SubmittedDraws() - draws, graphics.SubmittedTriangles() - triangles);
+    };
+    // In view, and in the shadow map.
+    AddBox({0, 0, 0}, float3(1), RED, shaders::LIT);
+    EXPECT_EQ(counted(), Counts(2, 24));
+    // Only in the shadow map, behind the camera.
+    AddBox({0, 0, -7}, float3(1), RED, shaders::LIT);
+    EXPECT_EQ(counted(), Counts(3, 36));
+    // A figure's surface lays down its depth before it is blended.
+    AddBox({2, 0, 0}, float3(1), {1, 0, 0, 0.5f}, shaders::TRANSPARENT_NO_OVERLAP).castShadows = false;
+    EXPECT_EQ(counted(), Counts(5, 60));
 }
 
 TEST_F(GraphicsTest, SeeThroughSurfacesBlendFromFarToNearAndAGhostOnlyOnce) {

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SoftBone.h"
 #include "engine/physics/authoring/PhysicsDescriptions.h"
+#include "engine/scene/MergedRenderers.h"
 #include "engine/scene/Renderers.h"
 #include "engine/scene/TemplateDescription.h"
 #include "engine/serialization/Archive.h"
@@ -272,6 +273,8 @@ ObjectDescription MakeRigTemplate(const RigPlan& plan) {
                                                   .root = "root"});
     }
     rig.Add(Scrimlands::AnimationEventForwarderDescription{});
+    // The character's models and the gear's parts are drawn as one mesh.
+    rig.Add(std::string(engine::MergedRenderers::TYPE));
     rig.AddChild("follow_target").AddChild("follow_transform");
 
     ObjectDescription& character = rig.AddChild("rig_character");

@@ -14,8 +14,10 @@ PassQueue::~PassQueue() = default;
 void PassQueue::Submit(RenderPass pass) {
     const bool shadowed = pass.scene && pass.scene->shadowView;
     for (const DrawCall& draw : pass.draws) {
-        if (!draw.visible) continue;
-        const uint64_t times = shadowed && draw.castsShadows ? 2 : 1;
+        // As the scene renderer draws it: in the shadow map, and in view, where a figure's surfaces first lay down
+        // their depth.
+        const uint64_t times = (shadowed && draw.castsShadows ? 1 : 0) +
+                               (draw.visible ? (pass.scene && draw.shader->nearestSurfaceOnly ? 2 : 1) : 0);
         m_submittedDraws += times;
         if (!draw.lines) m_submittedTriangles += times * uint64_t(draw.range.indexCount / 3);
     }

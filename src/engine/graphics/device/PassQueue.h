@@ -21,7 +21,8 @@ public:
     GlDevice& RequireDevice();
     bool HasDevice() const { return m_device != nullptr; }
     size_t PendingCount() const { return m_pending.size(); }
-    /// Every visible draw counts once, and once more when it casts a shadow in a scene that has one.
+    /// Each time that the device is asked to draw a mesh: a visible draw counts once, twice for a surface that lays
+    /// down its depth first, and once more when it casts a shadow in a scene that has one, seen or not.
     uint64_t SubmittedDraws() const { return m_submittedDraws; }
     uint64_t SubmittedTriangles() const { return m_submittedTriangles; }
 
