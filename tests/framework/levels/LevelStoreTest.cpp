@@ -6,6 +6,7 @@
 #include "framework/levels/authoring/SerializationUtils.h"
 #include "framework/levels/model/LevelSystems.h"
 #include "framework/services/files/FileManager.h"
+#include "support/framework/OldPackages.h"
 
 namespace Testing {
 namespace {
@@ -196,9 +197,23 @@ TEST_F(LevelStoreTest, ADamagedPackageIsAClearErrorAndChangesNothingStored) {
         {"a missing chunk", chunkFile, [](Bytes& bytes) { bytes.clear(); }, "does not have file"},
         {"a damaged register", PackageFile("hill", "level.package"), [](Bytes& bytes) { bytes[0] = '['; }, "hill"},
     };
+    // A package written with checksums refuses any file changed since; one written before them reaches the
+    // reader's own checks.
+    const std::string registerFile = PackageFile("hill", "level.package");
+    {
+        Bytes changed = stored.at(chunkFile);
+        changed[changed.size() / 2] ^= 1;
+        engine::WriteFile(root / chunkFile, changed);
+        log.Clear();
+        EXPECT_FALSE(store->InstantiateLevel<TestLevel>("hill"));
+        EXPECT_TRUE(log.Contains("is damaged")) << log.Text();
+        engine::WriteFile(root / chunkFile, stored.at(chunkFile));
+    }
+    ForgetChecksums(root / registerFile);
+    const auto unchecked = StoredFiles();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Bytes damaged = stored.at(test.file);
+        Bytes damaged = unchecked.at(test.file);
         test.damage(damaged);
         if (damaged.empty()) {
             std::filesystem::remove(root / test.file);
@@ -215,7 +230,7 @@ TEST_F(LevelStoreTest, ADamagedPackageIsAClearErrorAndChangesNothingStored) {
         EXPECT_TRUE(EntitiesOfLevel("hill").empty());
         EXPECT_TRUE(Ecs::Entities().Query<VoxelFeature::Tag>().IsEmpty());
         EXPECT_EQ(StoredFiles(), before);
-        engine::WriteFile(root / test.file, stored.at(test.file));
+        engine::WriteFile(root / test.file, unchecked.at(test.file));
     }
     EXPECT_TRUE(store->InstantiateLevel<TestLevel>("hill"));
 }

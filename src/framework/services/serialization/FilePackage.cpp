@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
+#include "foundation/compression/Deflate.h"
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "framework/services/files/FileManager.h"
@@ -25,7 +26,8 @@ void FilePackage::SerializedFile::SetBytes(Bytes content) {
 }
 
 void FilePackage::SerializedFile::Serialize(engine::Archive& archive) {
-    archive("version", version)("metadata", metadata);
+    if (!archive.IsReading() && bytes) checksum = Crc32(*bytes);
+    archive("version", version)("metadata", metadata)("checksum", checksum);
 }
 
 void FilePackage::FileRegister::RegisterIdentifier(const std::string& identifier, engine::Guid fileGuid) {
@@ -173,7 +175,12 @@ void FilePackage::ReadFiles(const std::string& packageName,
     if (!registerJson) throw FormatError("The package does not have file: " + packageName);
     m_fileRegister = Serializer().Deserialize<FileRegister>(*registerJson);
     for (auto& [guid, file] : m_fileRegister.files) {
-        if (std::optional<Bytes> bytes = read(guid.ToString())) file.SetBytes(std::move(*bytes));
+        std::optional<Bytes> bytes = read(guid.ToString());
+        if (!bytes) continue;
+        // A file that was changed or damaged after it was written is no part of the package.
+        if (file.checksum && Crc32(*bytes) != *file.checksum)
+            throw FormatError(fmt::format("The package's file {} is damaged", guid.ToString()));
+        file.SetBytes(std::move(*bytes));
     }
 }
 

@@ -38,6 +38,8 @@ public:
         /// When the bytes last changed, in Unix milliseconds.
         uint64_t version = 0;
         engine::Json metadata;
+        /// The checksum of the bytes when they were written; a package written before there were checksums has none.
+        std::optional<uint32_t> checksum;
         /// Held from loading or serialising until they are saved. No part of the register.
         std::optional<Bytes> bytes;
 

@@ -1,6 +1,7 @@
 #include "framework/services/files/FileManager.h"
 #include "game/hometrack/TrackFixture.h"
 #include "game/runs/level/LevelInfo.h"
+#include "support/framework/OldPackages.h"
 
 namespace Testing {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(LevelTest, ReadsTheTerrainOfAPackageSavedUnderTheOldName) {
     ASSERT_NE(text.find(terrain), std::string::npos);
     text.replace(text.find(terrain), terrain.size(), R"("voxels":{"data":[{"id":"track","chunk_files":{}}]})");
     ASSERT_FALSE(App::FileManager().SaveText(text, folder, mainFile, false).HasErrors());
+    Testing::ForgetChecksums(App::FileManager().ToAbsolutePath(folder) / "level.package");
 
     VoxelVolumeSystem::Current().CreateVoxelVolume("track", 10, 20, 3);
     ASSERT_TRUE(store->InstantiateLevel<Level>("old"));
