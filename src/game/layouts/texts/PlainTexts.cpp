@@ -56,7 +56,8 @@ REGISTER_LAYOUT(ZVTextProgressUIA, "-o_ARwr0H02aZpM");
 ZVTextProgressUIA::ZVTextProgressUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, Anchored(), Anchored());
-    StyledText(base, p).TextId(Use(p.m_textLocaId)).LineSpace(-0.35f).Wrap(Use(p.m_textWrap));
+    // Always shows its own string: owners set the figure or the caption, never a text id.
+    StyledText(base, p).LineSpace(-0.35f).Wrap(Use(p.m_textWrap));
     Initialized(base);
 }
 

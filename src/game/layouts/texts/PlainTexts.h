@@ -114,7 +114,7 @@ public:
 
 struct ZVTextProgressParams {
     std::string m_textString = "CLAIM";
-    std::string m_textLocaId;
+    std::string m_textLocaId;  // stored only
     std::string m_textFont = FontPaths::MEDIUM;
     float m_textFontSize = 42;
     Color m_textFontColor = "292929";
