@@ -5,6 +5,8 @@
 #include "backend/store/Records.h"
 #include "engine/serialization/Archive.h"
 #include "engine/serialization/Json.h"
+#include "framework/app/App.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "hardening/support/FaultyRelay.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -13,6 +15,8 @@ namespace Scrimlands::Hardening {
 namespace {
 
 using Scrimlands::Backend::Account;
+using Tolvex::AccountManager;
+using Tolvex::App;
 
 /// What a player owns and where they stand, as the backend keeps it.
 std::string Inventory(const Account& account) {
@@ -30,15 +34,26 @@ std::string Inventory(const Account& account) {
 class FaultyBackendTest : public testing::Test {
 protected:
     /// Plays from the first start to the claimed welcome gift, and answers whatever the game shows on the way,
-    /// errors included. Returns the account as the backend then keeps it.
-    std::optional<Account> PlayWelcome(PlayedGame& game, double limitSeconds = 600) {
+    /// errors included. Returns the account as the backend then keeps it. `watch` looks at each frame first.
+    static std::optional<Account> PlayWelcome(PlayedGame& game, const std::function<void()>& watch = {},
+                                              double limitSeconds = 600) {
         Scrimlands::Driver& drive = game.Drive();
+        // A first login whose answer was lost leaves an account that nobody signs in to: the one that counts is the
+        // game's.
+        const auto played = [&]() -> std::optional<Account> {
+            const AccountManager* signedIn = App::GetManager<AccountManager>();
+            if (!signedIn || signedIn->PlayerId().empty()) return std::nullopt;
+            for (const Account& account : game.Backend().Accounts())
+                if (account.id == signedIn->PlayerId()) return account;
+            return std::nullopt;
+        };
         const auto claimed = [&] {
-            const std::vector<Account> accounts = game.Backend().Accounts();
-            return accounts.size() == 1 && !accounts[0].claimedMails.empty();
+            const std::optional<Account> account = played();
+            return account && !account->claimedMails.empty();
         };
         const bool done = drive.RunUntil(
             [&] {
+                if (watch) watch();
                 for (const char* answer : {"Retry", "Restart", "button_consent", "download_button"}) {
                     if (game.TapIfShown(answer)) return false;
                 }
@@ -64,21 +79,23 @@ protected:
             },
             limitSeconds);
         if (!done) return std::nullopt;
-        return game.Backend().Accounts().at(0);
+        return played();
+    }
+
+    /// The account at the end of the journey without faults.
+    static const std::string& Clean() {
+        static const std::string clean = [] {
+            Testing::TempFolder folder;
+            PlayedGame game({.folder = folder.Path(), .seed = 5});
+            const std::optional<Account> account = PlayWelcome(game);
+            return account ? Inventory(*account) : std::string("the journey without faults did not end");
+        }();
+        return clean;
     }
 };
 
-// Off until the fault it found is mended: with the second seed's spoilt answers, the welcome mail is left open without
-// its claim button, and a failed claim leaves its empty reward popup on the screen.
-TEST_F(FaultyBackendTest, DISABLED_ATenthOfTheAnswersSpoiltLeavesTheSameInventory) {
-    std::string clean;
-    {
-        Testing::TempFolder folder;
-        PlayedGame game({.folder = folder.Path(), .seed = 5});
-        const std::optional<Account> account = PlayWelcome(game);
-        ASSERT_TRUE(account) << game.Report();
-        clean = Inventory(*account);
-    }
+TEST_F(FaultyBackendTest, ATenthOfTheAnswersSpoiltLeavesTheSameInventory) {
+    const std::string& clean = Clean();
 
     for (const uint32_t seed : {1u, 2u}) {
         SCOPED_TRACE(fmt::format("relay seed {}", seed));
@@ -99,6 +116,38 @@ TEST_F(FaultyBackendTest, DISABLED_ATenthOfTheAnswersSpoiltLeavesTheSameInventor
         RecordProperty(fmt::format("faults_seed_{}", seed), faults);
         std::cout << fmt::format("seed {}: {} answers, spoilt:{}\n", seed, relay->Answers(), faults);
     }
+}
+
+// The gift's claim is granted, but its answer is a 503: its reward popup closes at once rather than wait under the
+// prompt for a grant that will not come, and what the retry brings is granted once. (A lost or cut answer is sent
+// again by the request itself before the claim hears of it.)
+TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
+    const std::string& clean = Clean();
+    Testing::TempFolder folder;
+    std::unique_ptr<FaultyRelay> relay;
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = [&](const std::string& backend) {
+                         relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
+                             .target = backend,
+                             .rate = 1,
+                             .faults = {FaultyRelay::Fault::UNAVAILABLE},
+                             .path = "/v1/mail/claimMailResources",
+                         });
+                         return relay->Url();
+                     }});
+    int prompts = 0, promptsOverTheRewardPopup = 0;
+    const std::optional<Account> account = PlayWelcome(game, [&] {
+        if (relay->Counts().empty()) return;
+        relay->SetEnabled(false);  // one failed claim
+        if (game.Drive().FindButton("Retry") || game.Drive().FindButton("Restart")) {
+            ++prompts;
+            if (game.Drive().IsStateActive("RewardClaimPopup")) ++promptsOverTheRewardPopup;
+        }
+    });
+    ASSERT_TRUE(account) << game.Report();
+    EXPECT_FALSE(relay->Counts().empty()) << "the claim was not spoilt";
+    EXPECT_GT(prompts, 0) << "the failure was not told";
+    EXPECT_EQ(promptsOverTheRewardPopup, 0) << "the reward popup waited under the prompt";
+    EXPECT_EQ(Inventory(*account), clean);
 }
 
 }  // namespace

@@ -52,13 +52,15 @@ std::optional<Standing> StartAndLook(const fs::path& folder, std::string* report
     return accounts.size() == 1 ? std::optional(standing) : std::nullopt;
 }
 
-/// The monkey in a process of its own on the folder, killed without warning after a while.
+/// The monkey in a process of its own on the folder, killed without warning after a while. It keeps away from
+/// deleting the account and from signing in and out, which rightly start the game with another.
 void PlayAndKill(const fs::path& folder, uint32_t seed, std::chrono::milliseconds after) {
     const std::string program = SCRIMLANDS_MONKEY_PROGRAM;
     const std::string data = folder.string();
     const std::string seedText = std::to_string(seed);
     std::vector<const char*> arguments{program.c_str(), "--data-dir", data.c_str(),    "--seed", seedText.c_str(),
-                                       "--steps",       "10000000",   "--check-every", "0",      nullptr};
+                                       "--steps",       "10000000",   "--check-every", "0",      "--avoid",
+                                       "delete",        "--avoid",    "sign",          nullptr};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
@@ -75,8 +77,7 @@ void PlayAndKill(const fs::path& folder, uint32_t seed, std::chrono::millisecond
     EXPECT_TRUE(WIFSIGNALED(status)) << "the monkey ended by itself before it was killed, with " << status;
 }
 
-// Off until the fault it found is explained: after one of the kills the game starts with another account.
-TEST(LocalFilesTest, DISABLED_KilledAtRandomMomentsTheGameStartsAgainWithItsAccountAndProgress) {
+TEST(LocalFilesTest, KilledAtRandomMomentsTheGameStartsAgainWithItsAccountAndProgress) {
     Testing::TempFolder folder;
     std::string report;
     const std::optional<Standing> first = StartAndLook(folder.Path(), &report);

@@ -22,9 +22,7 @@ struct Account {
 
 class MonkeyTest : public testing::TestWithParam<Account> {};
 
-// Off until the fault it found is mended: within 5000 steps, a popup (the shop from a new account, the season track
-// from an advanced one) is left on the screen with nothing shown and nothing to press.
-TEST_P(MonkeyTest, DISABLED_PlaysAtRandomWithoutBreakingOrBeingShutIn) {
+TEST_P(MonkeyTest, PlaysAtRandomWithoutBreakingOrBeingShutIn) {
     const Account& account = GetParam();
     Testing::TempFolder folder;
     const auto start = [&] {

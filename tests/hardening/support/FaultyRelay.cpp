@@ -182,6 +182,7 @@ FaultyRelay::Fault FaultyRelay::Choose(std::string_view method, std::string_view
     const int occurrence = m_seen[key]++;
     ++m_answers;
     if (!m_enabled || m_options.faults.empty()) return Fault::NONE;
+    if (!m_options.path.empty() && path != m_options.path) return Fault::NONE;
     const uint64_t hash = Mix(Mix(Mix(0xcbf29ce484222325ULL, m_options.seed), key), uint64_t(occurrence));
     const double draw = double(hash >> 11) / double(uint64_t{1} << 53);
     if (draw >= m_options.rate) return Fault::NONE;

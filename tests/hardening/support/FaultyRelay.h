@@ -37,6 +37,8 @@ public:
         /// The faults that are drawn from, each as likely as the others.
         std::vector<Fault> faults{Fault::DROP, Fault::DELAY, Fault::CUT, Fault::UNAVAILABLE};
         std::chrono::milliseconds delay{1500};
+        /// When set, only the answers to requests of this path are spoilt.
+        std::string path;
     };
 
     explicit FaultyRelay(Options options);

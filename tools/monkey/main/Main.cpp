@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--check-every", play.checkEvery, "How many steps apart the way back to the main menu is checked")
         ->type_name("N");
     app.add_option("--start-level", options.startLevel, "The level at which a new account starts")->type_name("N");
+    app.add_option("--avoid", play.avoid, "Never press a button with this word, such as \"delete\"")->type_name("WORD");
     app.add_flag("--verbose", options.verbose, "Copy the log to the terminal");
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
+#include "framework/app/ui/UIManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 
@@ -99,9 +100,34 @@ Monkey::Report Monkey::Play(const std::function<bool(int step)>& onStep) {
     return m_report;
 }
 
+std::vector<Driver::Button> Monkey::Buttons() const {
+    std::vector<Driver::Button> buttons = m_driver->Buttons();
+    std::erase_if(buttons, [this](const Driver::Button& button) {
+        return std::ranges::any_of(m_options.avoid, [&](const std::string& word) { return HasWord(button, word); });
+    });
+    return buttons;
+}
+
+bool Monkey::OnAvoided(engine::float2 point) const {
+    if (m_options.avoid.empty()) return false;
+    for (const Driver::Button& button : m_driver->Buttons()) {
+        if (std::ranges::none_of(m_options.avoid, [&](const std::string& word) { return HasWord(button, word); }))
+            continue;
+        const Float2 half = button.element.ScreenSize() / 2.0f;
+        if (std::abs(point.x - button.center.x) <= half.x && std::abs(point.y - button.center.y) <= half.y) return true;
+    }
+    return false;
+}
+
 engine::float2 Monkey::RandomPoint() {
     return {std::uniform_real_distribution<float>(0, m_options.screen.x)(m_random),
             std::uniform_real_distribution<float>(0, m_options.screen.y)(m_random)};
+}
+
+void Monkey::PressKey(const std::string& key, int steps) {
+    m_driver->Key(key, true);
+    m_driver->Step(steps);
+    m_driver->Key(key, false);
 }
 
 void Monkey::Settle() {
@@ -111,22 +137,22 @@ void Monkey::Settle() {
 void Monkey::Step() {
     const int roll = Uniform(0, 99);
     if (roll < 55) {
-        const std::vector<Driver::Button> buttons = m_driver->Buttons();
+        const std::vector<Driver::Button> buttons = Buttons();
         if (!buttons.empty()) {
             m_driver->TapAt(buttons[size_t(Uniform(0, int(buttons.size()) - 1))].center);
             ++m_report.taps;
         }
     } else if (roll < 70) {
-        m_driver->TapAt(RandomPoint());
-        ++m_report.taps;
+        const engine::float2 point = RandomPoint();
+        if (!OnAvoided(point)) {
+            m_driver->TapAt(point);
+            ++m_report.taps;
+        }
     } else if (roll < 80) {
         m_driver->Drag(RandomPoint(), RandomPoint());
         ++m_report.drags;
     } else if (roll < 97) {
-        const std::string key = KEYS[size_t(Uniform(0, int(KEYS.size()) - 1))];
-        m_driver->Key(key, true);
-        m_driver->Step(Uniform(0, 12));
-        m_driver->Key(key, false);
+        PressKey(KEYS[size_t(Uniform(0, int(KEYS.size()) - 1))], Uniform(0, 12));
         ++m_report.keys;
     } else {
         m_driver->Type(TEXTS[size_t(Uniform(0, int(TEXTS.size()) - 1))]);
@@ -151,7 +177,13 @@ bool Monkey::ReturnToMainMenu() {
         if (AtMainMenu()) return true;
         if (HasQuit() || engine.Time().RealtimeSinceStartup() >= end) return false;
 
-        const std::vector<Driver::Button> buttons = m_driver->Buttons();
+        // P hides the whole interface, and shows it again.
+        if (!App::UI().Visible()) {
+            PressKey("P", 1);
+            continue;
+        }
+
+        const std::vector<Driver::Button> buttons = Buttons();
         std::optional<Driver::Button> chosen;
         for (const char* word : WAYS_OUT) {
             // The last of several is the one in front.

@@ -19,6 +19,9 @@ public:
         /// cannot be left.
         int leaveAttempts = 300;
         double leaveSeconds = 600;
+        /// Buttons whose key, name or text holds one of these words are never pressed, as "delete" keeps the
+        /// account.
+        std::vector<std::string> avoid;
         /// The screen's size in pixels, within which points are drawn.
         engine::float2 screen{1280, 720};
     };
@@ -61,7 +64,13 @@ private:
     int Uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(m_random); }
     engine::float2 RandomPoint();
+    /// Whether a tap there would press a button to avoid.
+    bool OnAvoided(engine::float2 point) const;
+    /// The buttons shown now, without those to avoid.
+    std::vector<Driver::Button> Buttons() const;
     void Settle();
+    /// Holds the key down for a number of steps.
+    void PressKey(const std::string& key, int steps);
 
     bool HasQuit() const;
 

@@ -56,6 +56,7 @@ public:
     /// Of every layer but the underlay darkener and the black screen.
     void SetVisibility(bool visible);
     void ToggleVisibility() { SetVisibility(!m_visible); }
+    bool Visible() const { return m_visible; }
     /// The virtual resolution, turned with the screen.
     float GetVirtualWidth() const;
     float GetVirtualHeight() const;

@@ -17,6 +17,7 @@
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/rewards/RewardClaim.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/messages/Missions.h"
@@ -118,16 +119,18 @@ void MenuBaseState::claimMissionRewards(MissionGameMode _missionGameMode, const 
     if (!mission || !mission->claimable) return;
 
     // The grant is delivered even when this screen has closed before the answer; only the refresh is the screen's.
-    const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
+    const Ptr<RewardClaim> claim = RewardClaim::Open();
     const auto refresh = Bind(this, [this, _missionGameMode] {
         updateMissionUI(_missionGameMode);
         updateMentorSuggestion();
     });
-    Game::MissionManager().ClaimMission(_missionGameMode, _missionId,
-                                        [popup, refresh](const ClaimMissionResponse& response) {
-                                            Game::Popups().DeliverReward(popup, response.resources);
-                                            refresh();
-                                        });
+    Game::MissionManager().ClaimMission(
+        _missionGameMode, _missionId,
+        [claim, refresh](const ClaimMissionResponse& response) {
+            claim->Deliver(response.resources);
+            refresh();
+        },
+        claim->Failure());
 }
 
 void MenuBaseState::onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,

@@ -169,12 +169,12 @@ void MailPopup::Claim() {
             mails.UpdateMailList();
             claim->Deliver(response.resources);
         },
-        [popup](IHttpRequest& request) {
+        [popup, failed = claim->Failure()](IHttpRequest& request) {
             if (MailPopup* open = popup.Get()) {
                 open->m_claiming = false;
                 open->UpdateClaimButtonVisibility(open->m_mail);
             }
-            HttpManager::HandleError(request);
+            failed(request);
         });
 }
 

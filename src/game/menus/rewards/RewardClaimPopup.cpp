@@ -51,7 +51,17 @@ RewardClaimPopup::~RewardClaimPopup() = default;
 
 void RewardClaimPopup::OnEnter() {
     ZvPopupState::OnEnter();
-    if (m_pendingGrant) Proceed(*std::exchange(m_pendingGrant, std::nullopt));
+    if (m_pendingGrant) {
+        Proceed(*std::exchange(m_pendingGrant, std::nullopt));
+    } else if (m_cancelled) {
+        Exit();
+    }
+}
+
+void RewardClaimPopup::Cancel() {
+    if (m_proceeded || m_closed || m_pendingGrant) return;
+    m_cancelled = true;
+    if (IsEntered()) Exit();
 }
 
 void RewardClaimPopup::OnFocus() {

@@ -49,6 +49,8 @@ public:
 
     /// Applies the grant and starts the reveal. A grant that comes before the popup has entered waits for it.
     void Proceed(const AddResourceResponseData& resources);
+    /// The claim failed: leaves with nothing shown, now or as soon as it has entered. A grant that has come stays.
+    void Cancel();
     /// Whether it has left; a grant for it then goes straight to the counters.
     bool HasClosed() const { return m_closed; }
     /// The one step forward: a tap, the claim button, or the box that has finished opening.
@@ -122,6 +124,7 @@ private:
     bool m_proceeded = false;
     bool m_waitingForMentorUnlock = false;
     bool m_closed = false;
+    bool m_cancelled = false;
     std::optional<AddResourceResponseData> m_pendingGrant;
 };
 

@@ -13,11 +13,13 @@ void BonusGameManager::Claim(Action callback) {
         return;
     }
     const Ptr<RewardClaim> claim = RewardClaim::Open();
-    Routes::ClaimBonusProgression({m_bonusProgression->ReachedMilestone()},
-                                  [claim, callback](const ClaimBonusGameRewardsResponse& response) {
-                                      claim->Deliver(response.resources);
-                                      if (callback) callback();
-                                  });
+    Routes::ClaimBonusProgression(
+        {m_bonusProgression->ReachedMilestone()},
+        [claim, callback](const ClaimBonusGameRewardsResponse& response) {
+            claim->Deliver(response.resources);
+            if (callback) callback();
+        },
+        claim->Failure());
 }
 
 }  // namespace Scrimlands

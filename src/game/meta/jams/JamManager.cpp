@@ -294,19 +294,24 @@ void JamManager::ClaimJam(const Ptr<Jam>& jam, std::function<void(bool)> callbac
     const Ptr<RewardClaim> claim = RewardClaim::Open();
     const League before = Game::LeagueManager().GetLeague(jam->GetSport());
     Routes::GetJamResults(
-        {jam->MatchId()}, Bind(this, [this, jam, claim, before, callback](const GetJamMatchResultsResponse& results) {
-            jam->UpdateLeaderboard(results.leaderboard);
-            Routes::ClaimJamRewards(
-                {jam->MatchId()},
-                Bind(this, [this, jam, claim, before, callback](const ClaimJamMatchRewardsResponse& response) {
-                    jam->MarkClaimed();
-                    LeagueManager& leagues = Game::LeagueManager();
-                    leagues.ApplyMatchResult(jam->GetSport(), response);
-                    claim->Deliver(response.resources);
-                    UpdateNotifications();
-                    if (callback) callback(leagues.GetLeague(jam->GetSport()) > before);
-                }));
-        }));
+        {jam->MatchId()},
+        Bind(this,
+             [this, jam, claim, before, callback](const GetJamMatchResultsResponse& results) {
+                 jam->UpdateLeaderboard(results.leaderboard);
+                 Routes::ClaimJamRewards(
+                     {jam->MatchId()},
+                     Bind(this,
+                          [this, jam, claim, before, callback](const ClaimJamMatchRewardsResponse& response) {
+                              jam->MarkClaimed();
+                              LeagueManager& leagues = Game::LeagueManager();
+                              leagues.ApplyMatchResult(jam->GetSport(), response);
+                              claim->Deliver(response.resources);
+                              UpdateNotifications();
+                              if (callback) callback(leagues.GetLeague(jam->GetSport()) > before);
+                          }),
+                     claim->Failure());
+             }),
+        claim->Failure());
 }
 
 void JamManager::FetchJams(Action callback) {

@@ -8,11 +8,13 @@ namespace Scrimlands {
 
 void LeagueManager::ClaimReward(Sport sport, League league, int rewardIndex, Action callback) {
     const Ptr<RewardClaim> claim = RewardClaim::Open();
-    Routes::ClaimLeagueReward({sport, MilestoneOf(league, rewardIndex)},
-                              [claim, callback](const ClaimSeasonLeagueRewardsResponse& response) {
-                                  claim->Deliver(response.resources);
-                                  if (callback) callback();
-                              });
+    Routes::ClaimLeagueReward(
+        {sport, MilestoneOf(league, rewardIndex)},
+        [claim, callback](const ClaimSeasonLeagueRewardsResponse& response) {
+            claim->Deliver(response.resources);
+            if (callback) callback();
+        },
+        claim->Failure());
 }
 
 }  // namespace Scrimlands

@@ -46,7 +46,8 @@ void MentorsManager::UpgradeMentor(const Mentor& mentor, Action callback) {
     const Ptr<RewardClaim> claim = RewardClaim::Open(std::move(callback));
     Routes::UpgradeMentor(
         {.mentorId = mentor.m_mentorId, .level = mentor.m_level + 1},
-        Bind(this, [claim](const UpgradeMentorResponse& response) { claim->Deliver(response.resources); }));
+        Bind(this, [claim](const UpgradeMentorResponse& response) { claim->Deliver(response.resources); }),
+        claim->Failure());
 }
 
 }  // namespace Scrimlands

@@ -150,19 +150,22 @@ void MissionManager::OnTimerEnd(MissionGameMode gameMode, SportMissions& mission
 }
 
 void MissionManager::ClaimMission(MissionGameMode gameMode, const std::string& missionId,
-                                  std::function<void(const ClaimMissionResponse&)> callback) {
+                                  std::function<void(const ClaimMissionResponse&)> callback,
+                                  FailureCallback onFailure) {
     Routes::ClaimMission({missionId},
-                         Bind(this, [this, gameMode, missionId, callback](const ClaimMissionResponse& response) {
-                             if (RemoveMission(gameMode, missionId)) {
-                                 Log::Warning("remove mission " + missionId + " on claim callback");
-                             } else {
-                                 Log::Warning("FAILED to remove mission " + missionId + " on claim callback");
-                             }
-                             if (SportMissions* missions = GetCurrentMissions(gameMode, Game::SelectedSport())) {
-                                 missions->ResetTimer(response.nextRegenTime);
-                             }
-                             if (callback) callback(response);
-                         }));
+                         Bind(this,
+                              [this, gameMode, missionId, callback](const ClaimMissionResponse& response) {
+                                  if (RemoveMission(gameMode, missionId)) {
+                                      Log::Warning("remove mission " + missionId + " on claim callback");
+                                  } else {
+                                      Log::Warning("FAILED to remove mission " + missionId + " on claim callback");
+                                  }
+                                  if (SportMissions* missions = GetCurrentMissions(gameMode, Game::SelectedSport())) {
+                                      missions->ResetTimer(response.nextRegenTime);
+                                  }
+                                  if (callback) callback(response);
+                              }),
+                         std::move(onFailure));
 }
 
 void MissionManager::SkipMissionTimer(MissionGameMode gameMode,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/app/Manager.h"
+#include "framework/services/http/HttpManager.h"
 #include "game/meta/missions/Mission.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/protocol/gamedata/Configs.h"
@@ -37,7 +38,8 @@ public:
 
     /// Claims a mission; the caller has opened the reward popup and hands it the answer's resources.
     void ClaimMission(MissionGameMode gameMode, const std::string& missionId,
-                      std::function<void(const ClaimMissionResponse&)> callback);
+                      std::function<void(const ClaimMissionResponse&)> callback,
+                      FailureCallback onFailure = HttpManager::HandleError);
     /// Buys the selected sport's next missions in the mode.
     void SkipMissionTimer(MissionGameMode gameMode, std::function<void(const SkipMissionRegenResponse&)> callback);
     /// Lists and applies every mission.

@@ -32,4 +32,21 @@ void RewardClaim::Deliver(const AddResourceResponseData& resources) {
     if (!revealed && m_onClose) m_onClose();
 }
 
+void RewardClaim::Fail() {
+    if (m_delivered) return;
+    const Ptr<RewardClaimPopup> popup(m_popup.Get());
+    if (popup && !popup->HasClosed()) {
+        popup->Cancel();  // its closing runs onClose
+    } else if (m_onClose) {
+        m_onClose();
+    }
+}
+
+FailureCallback RewardClaim::Failure() {
+    return [claim = Ptr<RewardClaim>(this)](IHttpRequest& request) {
+        claim->Fail();
+        HttpManager::HandleError(request);
+    };
+}
+
 }  // namespace Scrimlands

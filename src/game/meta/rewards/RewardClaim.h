@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/services/http/HttpManager.h"
+
 namespace Scrimlands {
 
 class RewardClaimPopup;
@@ -9,11 +11,17 @@ struct AddResourceResponseData;
 /// grant is applied exactly once, also when the popup has gone meanwhile.
 class RewardClaim : public Object {
 public:
-    /// Opens the popup at once. `onClose` runs when the popup closes, or after the grant when it is gone.
+    /// Opens the popup at once. `onClose` runs once: when the popup closes, after the grant when it is gone, or when
+    /// the claim fails.
     static Ptr<RewardClaim> Open(Action onClose = {});
 
     /// Hands the grant to the popup, which applies and reveals it; applies it here when the popup is gone.
     void Deliver(const AddResourceResponseData& resources);
+    /// The claim's request failed: the waiting popup closes, and `onClose` runs, so that the screen below takes input
+    /// again. A grant that a retry brings later is still applied once, straight to the counters.
+    void Fail();
+    /// The failure callback of the claim's request: `Fail`, then the shared prompts, whose retry may still deliver.
+    FailureCallback Failure();
     /// Null once the popup is gone.
     RewardClaimPopup* Popup() const { return m_popup.Get(); }
     bool Delivered() const { return m_delivered; }

@@ -13,11 +13,13 @@ void SeasonManager::Claim(const std::string& branchId, int milestone, Action cal
     if (!section) throw std::out_of_range(fmt::format("No season milestone {}", milestone));
     if (section->GetBranch(branchId).Unlocked()) {
         const Ptr<RewardClaim> claim = RewardClaim::Open();
-        Routes::ClaimSeasonTrackReward({branchId, milestone},
-                                       [claim, callback](const ClaimSeasonTrackRewardsResponse& response) {
-                                           claim->Deliver(response.resources);
-                                           if (callback) callback();
-                                       });
+        Routes::ClaimSeasonTrackReward(
+            {branchId, milestone},
+            [claim, callback](const ClaimSeasonTrackRewardsResponse& response) {
+                claim->Deliver(response.resources);
+                if (callback) callback();
+            },
+            claim->Failure());
         return;
     }
     if (branchId == BRANCH_PAID) {

@@ -160,12 +160,15 @@ void SportManager::ClaimChallenge(Sport sport, Action callback) {
     const Ptr<RewardClaim> claim = RewardClaim::Open(callback);
     const Challenge* challenge = GetCurrentChallenge(sport);
     const ClaimChallengeRequest request{sport, GetLevel(sport), challenge ? challenge->grade : ChallengeGrade::Gold};
-    Routes::ClaimChallenge(request, Bind(this, [this, sport, claim](const ClaimChallengeResponse& response) {
-                               RefreshChallenge(sport, response.nextChallengeAt.value_or(App::ServerTimeNow()),
-                                                response.challenge);
-                               claim->Deliver(response.resources);
-                               if (response.newSportLevel) m_sportLevels[sport] = *response.newSportLevel;
-                           }));
+    Routes::ClaimChallenge(request,
+                           Bind(this,
+                                [this, sport, claim](const ClaimChallengeResponse& response) {
+                                    RefreshChallenge(sport, response.nextChallengeAt.value_or(App::ServerTimeNow()),
+                                                     response.challenge);
+                                    claim->Deliver(response.resources);
+                                    if (response.newSportLevel) m_sportLevels[sport] = *response.newSportLevel;
+                                }),
+                           claim->Failure());
 }
 
 void SportManager::RefreshCurrentChallengeClaimability(const PlayerChallengeResponseData& record, Sport sport) {

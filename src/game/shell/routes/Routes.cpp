@@ -116,13 +116,16 @@ Ptr<IHttpRequest> Routes::RestartJamMatchRun(const RestartJamMatchRunRequest& re
 }
 
 Ptr<IHttpRequest> Routes::GetJamResults(const GetJamMatchResultsRequest& request,
-                                        ResponseCallback<GetJamMatchResultsResponse> onSuccess) {
-    return Send(Route("/v1/match/jam/results").Post(request).LoggedIn(), std::move(onSuccess));
+                                        ResponseCallback<GetJamMatchResultsResponse> onSuccess,
+                                        FailureCallback onFailure) {
+    return Send(Route("/v1/match/jam/results").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::ClaimJamRewards(const ClaimJamMatchRewardsRequest& request,
-                                          ResponseCallback<ClaimJamMatchRewardsResponse> onSuccess) {
-    return Send(Route("/v1/match/jam/claimRewards").Post(request).LoggedIn(), std::move(onSuccess));
+                                          ResponseCallback<ClaimJamMatchRewardsResponse> onSuccess,
+                                          FailureCallback onFailure) {
+    return Send(Route("/v1/match/jam/claimRewards").Post(request).LoggedIn(), std::move(onSuccess),
+                std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::GetJamLeaderboard(const GetJamMatchLeaderboardRequest& request,
@@ -170,8 +173,9 @@ Ptr<IHttpRequest> Routes::GetChallenges(ResponseCallback<GetChallengesResponse> 
 }
 
 Ptr<IHttpRequest> Routes::ClaimChallenge(const ClaimChallengeRequest& request,
-                                         ResponseCallback<ClaimChallengeResponse> onSuccess) {
-    return Send(Route("/v1/challenge/claim").Post(request).LoggedIn(), std::move(onSuccess));
+                                         ResponseCallback<ClaimChallengeResponse> onSuccess,
+                                         FailureCallback onFailure) {
+    return Send(Route("/v1/challenge/claim").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::SkipChallengeCooldown(const SkipChallengeCooldownRequest& request,
@@ -184,8 +188,8 @@ Ptr<IHttpRequest> Routes::GetMissions(ResponseCallback<GetMissionsResponse> onSu
 }
 
 Ptr<IHttpRequest> Routes::ClaimMission(const ClaimMissionRequest& request,
-                                       ResponseCallback<ClaimMissionResponse> onSuccess) {
-    return Send(Route("/v1/mission/claim").Post(request).LoggedIn(), std::move(onSuccess));
+                                       ResponseCallback<ClaimMissionResponse> onSuccess, FailureCallback onFailure) {
+    return Send(Route("/v1/mission/claim").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::SkipMissionRegen(const SkipMissionRegenRequest& request,
@@ -220,8 +224,9 @@ Ptr<IHttpRequest> Routes::UnlockMentor(const UnlockMentorRequest& request,
 }
 
 Ptr<IHttpRequest> Routes::UpgradeMentor(const UpgradeMentorRequest& request,
-                                        ResponseCallback<UpgradeMentorResponse> onSuccess) {
-    return Send(Route("/v1/inventory/upgradeMentor").Post(request).LoggedIn(), std::move(onSuccess));
+                                        ResponseCallback<UpgradeMentorResponse> onSuccess, FailureCallback onFailure) {
+    return Send(Route("/v1/inventory/upgradeMentor").Post(request).LoggedIn(), std::move(onSuccess),
+                std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::UpgradeStats(const UpgradeStatsRequest& request,
@@ -235,18 +240,21 @@ Ptr<IHttpRequest> Routes::PullTrackPiece(const BannerPullRequest& request,
 }
 
 Ptr<IHttpRequest> Routes::ClaimBonusProgression(const ClaimBonusGameRewardsRequest& request,
-                                                ResponseCallback<ClaimBonusGameRewardsResponse> onSuccess) {
-    return Send(Route("/v1/bonus/claim").Post(request).LoggedIn(), std::move(onSuccess));
+                                                ResponseCallback<ClaimBonusGameRewardsResponse> onSuccess,
+                                                FailureCallback onFailure) {
+    return Send(Route("/v1/bonus/claim").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::ClaimSeasonTrackReward(const ClaimSeasonTrackRewardsRequest& request,
-                                                 ResponseCallback<ClaimSeasonTrackRewardsResponse> onSuccess) {
-    return Send(Route("/v1/season/claim").Post(request).LoggedIn(), std::move(onSuccess));
+                                                 ResponseCallback<ClaimSeasonTrackRewardsResponse> onSuccess,
+                                                 FailureCallback onFailure) {
+    return Send(Route("/v1/season/claim").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::ClaimLeagueReward(const ClaimSeasonLeagueRewardsRequest& request,
-                                            ResponseCallback<ClaimSeasonLeagueRewardsResponse> onSuccess) {
-    return Send(Route("/v1/season/league/claim").Post(request).LoggedIn(), std::move(onSuccess));
+                                            ResponseCallback<ClaimSeasonLeagueRewardsResponse> onSuccess,
+                                            FailureCallback onFailure) {
+    return Send(Route("/v1/season/league/claim").Post(request).LoggedIn(), std::move(onSuccess), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::MarkSeasonViewed(ResponseCallback<EmptyResponse> onSuccess) {

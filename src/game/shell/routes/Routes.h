@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/http/CoreMessages.h"
+#include "framework/services/http/HttpManager.h"
 #include "game/protocol/messages/Account.h"
 #include "game/protocol/messages/Appearance.h"
 #include "game/protocol/messages/Files.h"
@@ -58,9 +59,11 @@ public:
     static Ptr<IHttpRequest> RestartJamMatchRun(const RestartJamMatchRunRequest& request,
                                                 ResponseCallback<RestartJamMatchRunResponse> onSuccess);
     static Ptr<IHttpRequest> GetJamResults(const GetJamMatchResultsRequest& request,
-                                           ResponseCallback<GetJamMatchResultsResponse> onSuccess);
+                                           ResponseCallback<GetJamMatchResultsResponse> onSuccess,
+                                           FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> ClaimJamRewards(const ClaimJamMatchRewardsRequest& request,
-                                             ResponseCallback<ClaimJamMatchRewardsResponse> onSuccess);
+                                             ResponseCallback<ClaimJamMatchRewardsResponse> onSuccess,
+                                             FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> GetJamLeaderboard(const GetJamMatchLeaderboardRequest& request,
                                                ResponseCallback<GetJamMatchLeaderboardResponse> onSuccess);
     static Ptr<IHttpRequest> GetJamLeaderboards(ResponseCallback<GetJamMatchLeaderboardsResponse> onSuccess);
@@ -81,12 +84,14 @@ public:
     // Challenges and missions
     static Ptr<IHttpRequest> GetChallenges(ResponseCallback<GetChallengesResponse> onSuccess);
     static Ptr<IHttpRequest> ClaimChallenge(const ClaimChallengeRequest& request,
-                                            ResponseCallback<ClaimChallengeResponse> onSuccess);
+                                            ResponseCallback<ClaimChallengeResponse> onSuccess,
+                                            FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> SkipChallengeCooldown(const SkipChallengeCooldownRequest& request,
                                                    ResponseCallback<SkipChallengeCooldownResponse> onSuccess);
     static Ptr<IHttpRequest> GetMissions(ResponseCallback<GetMissionsResponse> onSuccess);
     static Ptr<IHttpRequest> ClaimMission(const ClaimMissionRequest& request,
-                                          ResponseCallback<ClaimMissionResponse> onSuccess);
+                                          ResponseCallback<ClaimMissionResponse> onSuccess,
+                                          FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> SkipMissionRegen(const SkipMissionRegenRequest& request,
                                               ResponseCallback<SkipMissionRegenResponse> onSuccess);
 
@@ -102,7 +107,8 @@ public:
     static Ptr<IHttpRequest> UnlockMentor(const UnlockMentorRequest& request,
                                           ResponseCallback<UnlockMentorResponse> onSuccess);
     static Ptr<IHttpRequest> UpgradeMentor(const UpgradeMentorRequest& request,
-                                           ResponseCallback<UpgradeMentorResponse> onSuccess);
+                                           ResponseCallback<UpgradeMentorResponse> onSuccess,
+                                           FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> UpgradeStats(const UpgradeStatsRequest& request,
                                           ResponseCallback<UpgradeStatsResponse> onSuccess);
 
@@ -110,11 +116,14 @@ public:
     static Ptr<IHttpRequest> PullTrackPiece(const BannerPullRequest& request,
                                             ResponseCallback<BannerPullResponse> onSuccess);
     static Ptr<IHttpRequest> ClaimBonusProgression(const ClaimBonusGameRewardsRequest& request,
-                                                   ResponseCallback<ClaimBonusGameRewardsResponse> onSuccess);
+                                                   ResponseCallback<ClaimBonusGameRewardsResponse> onSuccess,
+                                                   FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> ClaimSeasonTrackReward(const ClaimSeasonTrackRewardsRequest& request,
-                                                    ResponseCallback<ClaimSeasonTrackRewardsResponse> onSuccess);
+                                                    ResponseCallback<ClaimSeasonTrackRewardsResponse> onSuccess,
+                                                    FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> ClaimLeagueReward(const ClaimSeasonLeagueRewardsRequest& request,
-                                               ResponseCallback<ClaimSeasonLeagueRewardsResponse> onSuccess);
+                                               ResponseCallback<ClaimSeasonLeagueRewardsResponse> onSuccess,
+                                               FailureCallback onFailure = HttpManager::HandleError);
     static Ptr<IHttpRequest> MarkSeasonViewed(ResponseCallback<EmptyResponse> onSuccess);
     static Ptr<IHttpRequest> PurchaseWithVirtualCurrency(
         const PurchaseWithVirtualCurrencyRequest& request,
