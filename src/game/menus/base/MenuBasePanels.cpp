@@ -222,7 +222,7 @@ void MenuBaseState::updateChallengeUI() {
     if (FTUE::ShowFinger(FTUE::VICTORY_CLAIM_BUTTON, FTUE::ActiveStateId())) {
         if (m_claimFinger && !m_claimFinger->IsDestroyed()) m_claimFinger->Destroy();
         m_claimFinger = New<ZVTutorialFingerUIA>(claim.BaseElement());
-        m_claimFinger->SetParameterCurrentAnimation("tap_bottom_right");
+        m_claimFinger->SetParameterCurrentAnimation(m_claimFinger->Parameters().m_animationBottomRight);
     }
 }
 

@@ -62,7 +62,7 @@ std::string ActiveStateId() {
 
 Ptr<ZVTutorialFingerUIA> MakeFinger(UIElement parent) {
     Ptr<ZVTutorialFingerUIA> finger = New<ZVTutorialFingerUIA>(parent);
-    finger->SetParameterCurrentAnimation("tap_top_left");
+    finger->SetParameterCurrentAnimation(finger->Parameters().m_animationTopLeft);
     finger->SetParameterPlayAnimation(true);
     return finger;
 }
