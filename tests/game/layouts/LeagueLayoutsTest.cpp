@@ -104,6 +104,8 @@ TEST(ZVContainerLeagueButton, FillsBothStretchesFromTheFutureFillAndHidesStretch
         }
     }
     ASSERT_EQ(fillers.size(), 2u);
+    EXPECT_FLOAT_EQ(button->Parameters().m_pastFill, 1);
+    EXPECT_FLOAT_EQ(button->Parameters().m_futureFill, 1);
     button->SetParameterPastFill(0.1f);  // stored only
     button->SetParameterFutureFill(0.4f);
     for (Image* filler : fillers) EXPECT_FLOAT_EQ(filler->GetFillAmount(), 0.4f);

@@ -33,8 +33,10 @@ public:
     Exposed<Button> BaseElementController;
 };
 
-/// The same values as a league bar's stretch.
-using ZVContainerLeagueButtonParams = ZVContainerLeagueBarContainerParams;
+/// The values of a league bar's stretch, except that the past stretch starts full.
+struct ZVContainerLeagueButtonParams : ZVContainerLeagueBarContainerParams {
+    ZVContainerLeagueButtonParams() { m_pastFill = 1; }  // stored only: both fillers follow `FutureFill`
+};
 
 /// A league's badge over a stepped progress bar. Both fillers follow `FutureFill`.
 class ZVContainerLeagueButtonUIA : public LeagueStretchAssembly<ZVContainerLeagueButtonParams> {
