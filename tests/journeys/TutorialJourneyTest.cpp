@@ -7,6 +7,8 @@
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/DeckData.h"
+#include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -351,6 +353,61 @@ TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
     RestartAndReachHomeTrack();
     ASSERT_TRUE(ReachLobby(inLobby)) << Report();
     EXPECT_EQ(PieceNames(m_driver), shuffled) << Report();
+}
+
+/// The trick cards of the lane's spots from left to right: a trick's score and name on each, or an invitation to add
+/// one.
+std::vector<std::string> SpotTexts(const Scrimlands::Driver& driver) {
+    std::vector<Scrimlands::Driver::Button> spots;
+    for (const auto& button : driver.Buttons())
+        if (button.key == "action_trick") spots.push_back(button);
+    std::ranges::sort(spots, {}, [](const auto& spot) { return spot.center.x; });
+    std::vector<std::string> texts;
+    for (const auto& spot : spots) texts.push_back(spot.text);
+    return texts;
+}
+
+TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // Two trials on, the tutorial has the player place a trick on a spot; its finger then moves on to GO.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            m_ride = Game::SportManager().GetLevel(Sport::BMX) < 3;
+            if (!m_ride && m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup")) {
+                const auto fingers = m_driver.FingerTargets();
+                if (!fingers.empty() && fingers.back().key == "action_go") return true;
+            }
+            Play();
+            return false;
+        },
+        900))
+        << Report();
+    const std::vector<std::string> spots = SpotTexts(m_driver);
+    const auto placed = [](const std::string& spot) { return spot.find("Add trick") == std::string::npos; };
+    ASSERT_EQ(std::ranges::count_if(spots, placed), 1) << Kandrel::Join(spots, " | ");
+    const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck("home_track");
+    ASSERT_NE(deck, nullptr);
+    const Scrimlands::DeckData saved = *deck;
+    Picture("trick-placed");
+    // The run that the finger starts saves the changed pieces with it; the tricks on their spots stay on the device.
+    const auto savedAt = [this] {
+        const auto track = Stored().homeTrack;
+        return track ? track->savedAt : engine::DateTime();
+    };
+    const engine::DateTime before = savedAt();
+    m_driver.Follow();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return savedAt() != before; }, 60)) << Report();
+
+    RestartAndReachHomeTrack();
+    const auto inLobby = [this] {
+        return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup") &&
+               !SpotTexts(m_driver).empty();
+    };
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    EXPECT_EQ(SpotTexts(m_driver), spots) << Report();
+    ASSERT_NE(Game::PlayerData().GetDeck("home_track"), nullptr);
+    EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
 }  // namespace
