@@ -15,6 +15,11 @@ bool Journey::TapIfShown(std::string_view what) {
     return button.has_value();
 }
 
+void Journey::Picture(std::string_view name) {
+    if (const char* folder = std::getenv("SCRIMLANDS_PICTURES"))
+        m_driver.Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+}
+
 bool Journey::ReachHomeTrack(double limitSeconds) {
     return m_driver.RunUntil(
         [this] {

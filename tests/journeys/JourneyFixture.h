@@ -17,6 +17,8 @@ protected:
     bool ReachHomeTrack(double limitSeconds = 300);
     /// Presses a button if one answers to that now.
     bool TapIfShown(std::string_view what);
+    /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    void Picture(std::string_view name);
     /// What went wrong, for a failed expectation.
     std::string Report() const { return m_driver.Dump() + "\n" + m_log.str(); }
 

@@ -218,9 +218,16 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
     EXPECT_TRUE(popup->LootboxVisible());
     m_driver.Step(30);
     Picture("box");
+    const auto showsTapHint = [this] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, "Tap the box to open it") != texts.end();
+    };
+    EXPECT_TRUE(showsTapHint()) << "a closed box says that it wants a tap\n" << Report();
 
     // A tap opens the box; the overview follows by itself, as the box holds nothing new.
     m_driver.TapAt({640, 360});
+    m_driver.Step(1);
+    EXPECT_FALSE(showsTapHint()) << "an opening box asks for nothing\n" << Report();
     ASSERT_TRUE(m_driver.RunUntil([&] { return popup->GroupIndex() == 1; }, 5)) << Report();
     EXPECT_TRUE(popup->Unlocks().empty());
     int shownSkillPoints = 0;

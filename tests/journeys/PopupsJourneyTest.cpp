@@ -105,6 +105,7 @@ protected:
 TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrantsIt) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
     Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
+    Picture("popups-welcome-mail");
     EXPECT_EQ(mail.Mail().mailId, "welcome");
     ASSERT_TRUE(mail.OpenUIA());
     EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
@@ -137,6 +138,7 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Game::Popups().OpenRankProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
     Scrimlands::RankProgressionPopup& trials = *Active<Scrimlands::RankProgressionPopup>();
+    Picture("popups-rank-trial-won");
     ASSERT_EQ(trials.Steps().size(), 5u);
     EXPECT_TRUE(trials.Steps()[0]->IsCurrent());
     EXPECT_TRUE(trials.Steps()[0]->IsClaimable());
@@ -153,6 +155,7 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Game::Popups().OpenRankProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
     Scrimlands::RankProgressionPopup& next = *Active<Scrimlands::RankProgressionPopup>();
+    Picture("popups-rank-trial-waits");
     ASSERT_EQ(next.Steps().size(), 5u);
     EXPECT_TRUE(next.Steps()[1]->IsCurrent());
     EXPECT_FALSE(next.Steps()[1]->IsClaimable());
@@ -165,10 +168,12 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     next.onClickPlay();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
     Scrimlands::RankTrialCooldownPopup& cooldown = *Active<Scrimlands::RankTrialCooldownPopup>();
+    Picture("popups-cooldown");
     const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
     ASSERT_GT(price, 0);
     cooldown.onClickSkip();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
+    Picture("popups-cooldown-shortfall");
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(),
               Scrimlands::RankTrialCooldownPopup::ShopLocation(sport));
     EXPECT_FALSE(cooldown.IsSkipping());
@@ -238,11 +243,13 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_EQ(Game::SportManager().GetLevel(sport), 6);
     ASSERT_TRUE(trials->RankUpUI());
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() != nullptr; })) << Report();
+    Picture("popups-rank-up-rating");
     EXPECT_TRUE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
     Active<Scrimlands::RatingPopup>()->OnNoSupport();
     const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
     ASSERT_TRUE(Until(continueShown, 5)) << Report();
     trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    Picture("popups-rank-up");
     ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     ASSERT_EQ(trials->Steps().size(), 5u);
     EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
@@ -323,6 +330,7 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
     Scrimlands::MentorUnlockPopup& unlock = *Active<Scrimlands::MentorUnlockPopup>();
+    Picture("popups-mentor-unlock");
     ASSERT_EQ(unlock.Cards().size(), 4u);
     Scrimlands::MentorUnlockButtonUI* card = nullptr;
     for (const auto& each : unlock.Cards())
@@ -336,6 +344,7 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorsPopup>() != nullptr; })) << Report();
     EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>(), nullptr);
     Scrimlands::MentorsPopup& page = *Active<Scrimlands::MentorsPopup>();
+    Picture("popups-mentor-page");
     ASSERT_TRUE(page.ShownMentor());
     EXPECT_EQ(page.ShownMentor()->m_mentorId, id);
     EXPECT_EQ(Stored().inventory.mentors.at(id), 0);
@@ -357,6 +366,7 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
         return claim == nullptr;
     })) << Report();
     ASSERT_EQ(Active<Scrimlands::MentorsPopup>(), &page);
+    Picture("popups-mentor-upgraded");
     ASSERT_GT(page.Steps().size(), 1u);
     EXPECT_FALSE(page.Steps()[0]->IsActive());
     EXPECT_TRUE(page.Steps()[1]->IsActive());
@@ -401,6 +411,7 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     Game::Popups().OpenTrickUpgrade(trick, {});
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
     Scrimlands::TrickUpgradePopup& upgrade = *Active<Scrimlands::TrickUpgradePopup>();
+    Picture("popups-trick-upgrade");
     ASSERT_TRUE(upgrade.UpgradeButton());
     // Enough cards and no skill points: the button is live, and leads to the shop.
     EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
@@ -420,6 +431,7 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     EXPECT_FALSE(paid.UpgradeButton()->Parameters().m_buttonControllerEnabled);
     ASSERT_TRUE(Until([&again] { return again->GetLevel() == 2; })) << Report();
     m_driver.Step(5);
+    Picture("popups-trick-upgraded");
     EXPECT_EQ(Stored().inventory.tricks.at(id), 2);
     EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
 }
@@ -439,6 +451,7 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     Game::Popups().OpenSeasonProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
     Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    Picture("popups-season");
     const Scrimlands::SeasonManager& manager = Game::SeasonManager();
     ASSERT_GT(manager.MilestoneCount(), 0);
     EXPECT_EQ(season.Steps().size(), size_t(manager.MilestoneCount()));

@@ -1,8 +1,13 @@
 #include "journeys/ScreensJourney.h"
 
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
 #include "framework/app/ui/PopupHandle.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/popups/ZvPopupState.h"
+#include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 
 namespace Journeys {
 
@@ -61,6 +66,33 @@ bool ScreensJourney::Press(Pravix::UIElement element) {
         10);
     if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
     return pressed;
+}
+
+Scrimlands::Backend::Account ScreensJourney::Stored() const {
+    const std::string id = Tolvex::App::AccountManager().PlayerId();
+    for (const auto& account : m_host.LocalBackend()->Accounts())
+        if (account.id == id) return account;
+    ADD_FAILURE() << "no stored account " << id;
+    return {};
+}
+
+bool ScreensJourney::RestartUntil(const std::function<bool()>& condition) {
+    const Scrimlands::Game* before = Scrimlands::Game::TryInstance();
+    Tolvex::App::Instance().Restart();
+    return Until(
+        [&] {
+            const Scrimlands::Game* game = Scrimlands::Game::TryInstance();
+            return game && game != before && condition();
+        },
+        300);
+}
+
+void ScreensJourney::EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
+    m_host.LocalBackend()->EditAccount(Tolvex::App::AccountManager().PlayerId(), edit);
+    ASSERT_TRUE(RestartUntil([] {
+        return Scrimlands::Game::RootState() && Scrimlands::Game::RootState()->EnteredMainMenu() && Menu();
+    })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
 }
 
 void ScreensJourney::TapOutside() {

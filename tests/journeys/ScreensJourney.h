@@ -7,7 +7,10 @@
 
 namespace Scrimlands {
 class NewMainMenuState;
+namespace Backend {
+struct Account;
 }
+}  // namespace Scrimlands
 
 namespace Journeys {
 
@@ -44,6 +47,14 @@ protected:
     bool Quieten();
     /// The popups that are open now.
     static size_t OpenPopups();
+
+    /// The signed-in player's account as the backend stores it.
+    Scrimlands::Backend::Account Stored() const;
+    /// Changes the stored account, then starts the game again so that it logs in with the change, and waits until
+    /// the main menu is on and quiet.
+    void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit);
+    /// Starts the game again, and runs until the condition holds in the new game.
+    bool RestartUntil(const std::function<bool()>& condition);
 };
 
 }  // namespace Journeys

@@ -1,19 +1,26 @@
+#include "backend/LocalBackend.h"
 #include "framework/app/App.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/app/ui/UIManager.h"
+#include "framework/levels/model/LevelManager.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/TrackControl.h"
 #include "game/hometrack/views/SpotViews.h"
 #include "game/hometrack/views/TrickCardViews.h"
 #include "game/layouts/timers/TimeIndicators.h"
 #include "game/menus/shop/ShopPopups.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
-#include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/shell/Game.h"
-#include "journeys/JourneyFixture.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/ScreensJourney.h"
 
 namespace Journeys {
 namespace {
@@ -28,27 +35,65 @@ using Scrimlands::Trick;
 using Scrimlands::TrickManager;
 using Tolvex::App;
 
-/// Two clocks of air time, for three slots.
-constexpr float TWO_CLOCKS = TrickManager::SPOT_AIR_TIME_MARGIN + 1.1f;
-constexpr int SLOTS = 3;
-
-/// The spot and slot views of the lobby, built over the running game at the home track for spots of its own.
-class SpotViewsJourney : public Journey {
+/// The spot and slot views of the lobby, built over the running game at the home track for the spots of a piece
+/// that the player owns and has put into the lane. The lane that a new player starts with has no spots: each piece
+/// won in the first trials brings the first of them.
+class SpotViewsJourney : public ScreensJourney {
 protected:
     void SetUp() override {
-        m_host.Start();
-        ASSERT_TRUE(ReachHomeTrack()) << Report();
-        m_driver.Step(5);
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
         m_sport = Game::SelectedSport();
-    }
 
-    /// A spot entity with the data that spots read.
-    static engine::Entity SpotEntity(Scrimlands::SpotType type, Scrimlands::TrickStyle style) {
-        const engine::Entity entity = Tolvex::Ecs::Entities().Create();
-        if (type == Scrimlands::SpotType::AIR) Tolvex::Ecs::Entities().Add(entity, Scrimlands::AirSpotData{TWO_CLOCKS});
-        if (type == Scrimlands::SpotType::GRIND) Tolvex::Ecs::Entities().Add(entity, Scrimlands::GrindSpotData{});
-        Tolvex::Ecs::Entities().Add(entity, Scrimlands::SpotData{type, style, SLOTS});
-        return entity;
+        // The sport's first piece with both an air spot and a grind spot.
+        const auto has = [](const Scrimlands::TrackPieceResponseData& piece, std::string_view type) {
+            return std::ranges::any_of(piece.spots, [type](const auto& spot) { return spot.spotType == type; });
+        };
+        std::optional<Scrimlands::TrackPieceResponseData> chosen;
+        for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData()) {
+            if (piece.sport != m_sport || !has(piece, "AIR") || !has(piece, "GRIND")) continue;
+            if (!chosen || piece.requiredSportLevel < chosen->requiredSportLevel) chosen = piece;
+        }
+        ASSERT_TRUE(chosen) << Report();
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&](Scrimlands::Backend::Account& a) {
+            a.inventory.trackPieces.push_back(chosen->id);
+        });
+        const Game* before = Game::TryInstance();
+        App::Instance().Restart();
+        ASSERT_TRUE(m_driver.RunUntil(
+            [before] {
+                const Game* game = Game::TryInstance();
+                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+            },
+            60))
+            << Report();
+        ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+        Game::HomeTrackManager().DownloadUnlockedTrackPieces();
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(chosen->blockId) != nullptr; },
+            60))
+            << Report();
+
+        // Into the lane in place of its second block, as the lobby puts a piece there.
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] {
+                Scrimlands::HomeTrackManager& track = Game::HomeTrackManager();
+                return track.HasTrackControl() && track.TrackControl().Lane(m_sport).Blocks().size() >= 2;
+            },
+            60))
+            << Report();
+        Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(m_sport);
+        ASSERT_TRUE(lane.ReplaceBlock(1, chosen->blockId)) << Report();
+        lane.RePositionBlocks();
+        lane.UpdateSpotPositions();
+        m_driver.Step(5);
+        ASSERT_FALSE(lane.AirSpots().empty()) << Report();
+        ASSERT_FALSE(lane.GrindSpots().empty()) << Report();
+        m_air = lane.AirSpots().front();
+        m_grind = lane.GrindSpots().front();
+        for (const Ptr<Scrimlands::Spot>& spot : {Ptr<Scrimlands::Spot>(m_air), Ptr<Scrimlands::Spot>(m_grind)})
+            for (int slot = 0; slot < spot->SlotCount(); ++slot) spot->SetTrick(slot, nullptr);
     }
 
     /// The sport's air tricks, longest first.
@@ -85,18 +130,20 @@ protected:
     }
 
     Scrimlands::Sport m_sport = Scrimlands::Sport::NONE;
+    Ptr<Scrimlands::AirSpot> m_air;
+    Ptr<Scrimlands::GrindSpot> m_grind;
 };
 
 TEST_F(SpotViewsJourney, AnAirSpotCountsItsClocksAndItsSlotsSelectAndRemove) {
-    const auto spot = New<Scrimlands::AirSpot>(1, SpotEntity(Scrimlands::SpotType::AIR, Scrimlands::TrickStyle::NONE),
-                                               "home", m_sport);
-    ASSERT_EQ(spot->GetClockCount(), 2);
+    const Ptr<Scrimlands::AirSpot>& spot = m_air;
+    const int clocks = spot->GetClockCount();
+    const int slots = spot->SlotCount();
+    ASSERT_GT(clocks, 0);
+    ASSERT_GE(slots, 1);
+    // The longest trick uses more of the spot's air time than it has.
     const std::vector<Ptr<Trick>> tricks = LongTricks();
     ASSERT_GE(tricks.size(), 2u);
-    spot->SetTrick(0, tricks[0]);
-    spot->SetTrick(1, tricks[1]);
-    const int used = tricks[0]->GetClockCount() + tricks[1]->GetClockCount();
-    ASSERT_GT(used, 2);
+    ASSERT_GT(tricks[0]->GetClockCount(), clocks) << "a trick longer than the spot's flight";
 
     std::vector<Scrimlands::SlotUI*> selected;
     std::vector<Ptr<Trick>> removed;
@@ -104,17 +151,16 @@ TEST_F(SpotViewsJourney, AnAirSpotCountsItsClocksAndItsSlotsSelectAndRemove) {
         spot, Stage(), [&selected](Scrimlands::SlotUI& slot) { selected.push_back(&slot); },
         [&removed](const Ptr<Trick>& trick) { removed.push_back(trick); });
     Scrimlands::SpotUIA& banner = *view->UIA();
-    EXPECT_EQ(banner.Parameters().m_name, "Spot 2");
+    EXPECT_EQ(banner.Parameters().m_name, "Spot " + std::to_string(spot->Index() + 1));
     EXPECT_FALSE(banner.BaseElement().IsInteractable());
-    ASSERT_EQ(view->Slots().size(), size_t(SLOTS));
-    EXPECT_EQ(banner.List().ChildCount(), SLOTS);
+    ASSERT_EQ(view->Slots().size(), size_t(slots));
+    EXPECT_EQ(banner.List().ChildCount(), slots);
 
-    // More clocks used than the spot has: both of its clocks are used, and the rest are red.
-    Scrimlands::TimeSlotsUIA& clocks = banner.TimeSlots();
-    EXPECT_EQ(IconColors(clocks.Icons()), std::vector<Kandrel::Color>(2, Scrimlands::TimeIconParams{}.m_iconColor));
-    EXPECT_TRUE(clocks.Parameters().m_warning);
-    EXPECT_EQ(IconColors(clocks.IconsOver()),
-              std::vector<Kandrel::Color>(size_t(used - 2), Kandrel::Color(Scrimlands::SpotUI::MISSING_CLOCK_COLOR)));
+    // Nothing placed: the spot's clocks are all free, and none is over.
+    Scrimlands::TimeSlotsUIA& clocks0 = banner.TimeSlots();
+    EXPECT_FALSE(clocks0.Parameters().m_warning);
+    EXPECT_EQ(clocks0.Icons().ChildCount(), clocks);
+    EXPECT_EQ(clocks0.IconsOver().ChildCount(), 0);
 
     // The banner hangs over the spot, higher in the overview.
     m_driver.Step(2);
@@ -126,26 +172,38 @@ TEST_F(SpotViewsJourney, AnAirSpotCountsItsClocksAndItsSlotsSelectAndRemove) {
     view->UpdateYOffset(Scrimlands::SpotUI::SelectionState::Overview);
     EXPECT_FLOAT_EQ(view->YOffset(), Scrimlands::SpotUI::OVERVIEW_Y_OFFSET);
 
-    // The empty slot shows the empty card of no style, and a press selects it.
-    Scrimlands::SlotUI& empty = *view->Slots()[2];
-    ASSERT_TRUE(empty.EmptySlot());
-    EXPECT_FALSE(empty.UIA()->RemoveButton().Activity());
-    Tap(empty.EmptySlot()->BaseElement());
-    EXPECT_EQ(selected, std::vector<Scrimlands::SlotUI*>{&empty});
-    EXPECT_TRUE(empty.IsSelected());
-    EXPECT_TRUE(empty.UIA()->Parameters().m_selected);
-    EXPECT_FALSE(empty.EmptySlot()->BaseElement().Interactability());
-    empty.Deselect();
-    EXPECT_TRUE(empty.EmptySlot()->BaseElement().Interactability());
+    // The empty slot shows the empty card of the spot's style, and a press selects it.
+    Scrimlands::SlotUI& first = *view->Slots()[0];
+    ASSERT_TRUE(first.EmptySlot());
+    EXPECT_FALSE(first.UIA()->RemoveButton().Activity());
+    Tap(first.EmptySlot()->BaseElement());
+    EXPECT_EQ(selected, std::vector<Scrimlands::SlotUI*>{&first});
+    EXPECT_TRUE(first.IsSelected());
+    EXPECT_TRUE(first.UIA()->Parameters().m_selected);
+    EXPECT_FALSE(first.EmptySlot()->BaseElement().Interactability());
+    first.Deselect();
+    EXPECT_TRUE(first.EmptySlot()->BaseElement().Interactability());
     // A trick put into the empty slot brings its buttons back; taken out again, they go.
-    empty.SetTrick(tricks[1]);
-    EXPECT_TRUE(empty.TrickCard());
-    EXPECT_TRUE(empty.UIA()->RemoveButton().Activity());
-    empty.SetTrick(nullptr);
-    EXPECT_FALSE(empty.UIA()->RemoveButton().Activity());
+    first.SetTrick(tricks[1]);
+    EXPECT_TRUE(first.TrickCard());
+    EXPECT_TRUE(first.UIA()->RemoveButton().Activity());
+    first.SetTrick(nullptr);
+    EXPECT_FALSE(first.UIA()->RemoveButton().Activity());
+
+    // The longest trick on the spot: all of its clocks are used, and the rest are red.
+    spot->SetTrick(0, tricks[0]);
+    first.SetTrick(tricks[0]);
+    view->UpdateTimeIndicator();
+    const int used = tricks[0]->GetClockCount();
+    Scrimlands::TimeSlotsUIA& clocks1 = banner.TimeSlots();
+    EXPECT_EQ(IconColors(clocks1.Icons()),
+              std::vector<Kandrel::Color>(size_t(clocks), Scrimlands::TimeIconParams{}.m_iconColor));
+    EXPECT_TRUE(clocks1.Parameters().m_warning);
+    EXPECT_EQ(
+        IconColors(clocks1.IconsOver()),
+        std::vector<Kandrel::Color>(size_t(used - clocks), Kandrel::Color(Scrimlands::SpotUI::MISSING_CLOCK_COLOR)));
 
     // A selected slot with a trick offers its removal; the spot view takes the trick off and counts again.
-    Scrimlands::SlotUI& first = *view->Slots()[0];
     ASSERT_TRUE(first.TrickCard());
     EXPECT_TRUE(first.UIA()->RemoveButton().Activity());
     first.Select();
@@ -156,18 +214,17 @@ TEST_F(SpotViewsJourney, AnAirSpotCountsItsClocksAndItsSlotsSelectAndRemove) {
     view->RemoveTrick(removed.front());
     EXPECT_EQ(spot->Tricks()[0], nullptr);
     EXPECT_TRUE(first.EmptySlot());
-    const int left = tricks[1]->GetClockCount();
-    EXPECT_EQ(clocks.Parameters().m_warning, left > 2);
-    EXPECT_EQ(clocks.Icons().ChildCount(), 2);
-    EXPECT_EQ(clocks.IconsOver().ChildCount(), std::max(0, left - 2));
+    EXPECT_FALSE(banner.TimeSlots().Parameters().m_warning);
+    EXPECT_EQ(banner.TimeSlots().Icons().ChildCount(), clocks);
+    EXPECT_EQ(banner.TimeSlots().IconsOver().ChildCount(), 0);
     // A trick that is not on the spot changes nothing.
+    spot->SetTrick(0, tricks[1]);
     view->RemoveTrick(tricks[0]);
-    EXPECT_EQ(spot->Tricks()[1], tricks[1]);
+    EXPECT_EQ(spot->Tricks()[0], tricks[1]);
 }
 
 TEST_F(SpotViewsJourney, AGroundSpotHidesItsClocksAndAnUpgradeWithoutCardsLeadsToTheShop) {
-    const auto spot = New<Scrimlands::GrindSpot>(
-        0, SpotEntity(Scrimlands::SpotType::GRIND, Scrimlands::TrickStyle::NONE), "home", m_sport);
+    const Ptr<Scrimlands::GrindSpot>& spot = m_grind;
     const Scrimlands::Tricks grinds = Game::TrickManager().GetGrindTricks(m_sport);
     ASSERT_FALSE(grinds.empty());
     // A trick that the player lacks the cards for.
@@ -199,8 +256,8 @@ TEST_F(SpotViewsJourney, AGroundSpotHidesItsClocksAndAnUpgradeWithoutCardsLeadsT
 }
 
 TEST_F(SpotViewsJourney, TheOverviewTileShowsTheSpotAndAppendsTheCardOfAnEmptiedSlot) {
-    const auto spot = New<Scrimlands::AirSpot>(2, SpotEntity(Scrimlands::SpotType::AIR, Scrimlands::TrickStyle::WILD),
-                                               "home", m_sport);
+    const Ptr<Scrimlands::AirSpot>& spot = m_air;
+    const int slots = spot->SlotCount();
     const std::vector<Ptr<Trick>> tricks = LongTricks();
     spot->SetTrick(0, tricks[0]);
     int clicks = 0;
@@ -209,10 +266,10 @@ TEST_F(SpotViewsJourney, TheOverviewTileShowsTheSpotAndAppendsTheCardOfAnEmptied
         ++clicks;
     });
     Scrimlands::SpotOverviewUIA& uia = *tile->UIA();
-    EXPECT_EQ(uia.Parameters().m_name, "Spot 3");
-    EXPECT_EQ(uia.Parameters().m_spotMultiplier, "2x");
-    EXPECT_EQ(uia.Parameters().m_spotColor, TrickManager::GetStyleConfig(Scrimlands::TrickStyle::WILD).color);
-    ASSERT_EQ(uia.Cards().ChildCount(), SLOTS);
+    EXPECT_EQ(uia.Parameters().m_name, "Spot " + std::to_string(spot->Index() + 1));
+    EXPECT_EQ(uia.Parameters().m_spotMultiplier, fmt::format("{}x", spot->StyleMultiplier()));
+    EXPECT_EQ(uia.Parameters().m_spotColor, TrickManager::GetStyleConfig(spot->Style()).color);
+    ASSERT_EQ(uia.Cards().ChildCount(), slots);
     const Scrimlands::TrickCardOverviewUIA* placed = tile->Cards()[0].Get();
     EXPECT_EQ(placed->Parameters().m_cardIcon, TrickManager::GetStyleConfig(tricks[0]->style).icon);
     EXPECT_EQ(placed->Parameters().m_iconColor, Kandrel::Color("FFFFFF"));
@@ -222,11 +279,11 @@ TEST_F(SpotViewsJourney, TheOverviewTileShowsTheSpotAndAppendsTheCardOfAnEmptied
 
     tile->RemoveTrick(tricks[0]);
     EXPECT_EQ(spot->Tricks()[0], tricks[0]) << "the tile leaves the spot alone";
-    ASSERT_EQ(uia.Cards().ChildCount(), SLOTS);
+    ASSERT_EQ(uia.Cards().ChildCount(), slots);
     // The emptied slot's card went to the end of the row, until the next update puts the order right.
-    EXPECT_EQ(uia.Cards().GetChildAt(SLOTS - 1), tile->Cards()[0]->BaseElement());
+    EXPECT_EQ(uia.Cards().GetChildAt(slots - 1), tile->Cards()[0]->BaseElement());
     tile->Update();
-    EXPECT_EQ(uia.Cards().GetChildAt(SLOTS - 1), tile->Cards()[2]->BaseElement());
+    EXPECT_EQ(uia.Cards().GetChildAt(slots - 1), tile->Cards()[size_t(slots - 1)]->BaseElement());
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST_F(TrackEditorJourney, ATestRideWritesItsAirTimesIntoTheSpotsAndEndsBackInEd
         m_driver.Step(5);
     }
     ASSERT_FALSE(measured.empty()) << "the rider left no spot\n" << Report();
+    EXPECT_EQ(outcomes.front(), "finished") << "a held throttle rolls over the kicker without a bail";
     Tolvex::Ecs::World().EndSimulationCommands().Playback(Tolvex::Ecs::Entities());
     m_driver.Step(2);
     for (const auto& [spot, airTime] : measured) {
@@ -195,6 +196,44 @@ TEST_F(TrackEditorJourney, ATestRideWritesItsAirTimesIntoTheSpotsAndEndsBackInEd
         Tolvex::MessageManager::SubmitMessage(Scrimlands::SpotAirtimeMessage(spot, before + 7));
         EXPECT_EQ(Tolvex::Ecs::Entities().Get<Scrimlands::AirSpotData>(spot).airTime, before);
     }
+}
+
+TEST_F(TrackEditorJourney, TheDriversPilotJumpsTheKickerWithItsTrickAndFliesNoShorterThanTheSpotIsBuiltFor) {
+    // The kicker's style of tricks, for its spot.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& a) {
+        for (const char* trick : {"bmxAirTrickBarspin", "bmxAirTrickCanCan", "bmxAirTrickTurndown"})
+            a.inventory.tricks[trick] = 1;
+    });
+    OwnAKicker();
+    EnterEditor();
+    m_editor->EnterGameState();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::EditorLobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.FindButton("start_run").has_value(); }, 20)) << Report();
+    ASSERT_TRUE(
+        Until([&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(KICKER) != nullptr; }, 60))
+        << Report();
+    Active<Scrimlands::EditorLobbyState>()->ReplaceSelectedBlock(1, KICKER);
+    m_driver.Step(5);
+    EXPECT_TRUE(Active<Scrimlands::EditorLobbyState>()->UIA().CallAction("auto_fill"));
+    m_driver.Step(5);
+    Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(Game::SelectedSport());
+    ASSERT_EQ(lane.AirSpots().size(), 1u) << Report();
+    const Ptr<Scrimlands::AirSpot> spot = lane.AirSpots().front();
+    ASSERT_TRUE(spot->Tricks().front()) << "the fill put a trick on the kicker";
+    const float builtFor = Tolvex::Ecs::Entities().Get<Scrimlands::AirSpotData>(spot->Entity()).airTime;
+
+    float flown = 0;
+    auto token = Tolvex::MessageManager::Listen<Scrimlands::SpotAirtimeMessage>(
+        [&flown](const Scrimlands::SpotAirtimeMessage& message) { flown = message.airTime; });
+    ASSERT_TRUE(Press(m_driver.FindButton("start_run")->element));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HudState>() != nullptr; })) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    Tolvex::MessageManager::StopListening(token);
+    EXPECT_EQ(outcome, "finished") << Report();
+    EXPECT_GT(score, 0);
+    // The spot is built for a rider at cruising speed who jumps at the lip; the pilot comes faster, and flies longer,
+    // so a trick that fits the spot's clocks lands.
+    EXPECT_GE(flown, builtFor) << Report();
 }
 
 TEST_F(TrackEditorJourney, TheTestVehicleDrivesUnderTheKeysAndGoesWithTheEditor) {

@@ -112,8 +112,9 @@ Bytes ZlibDecompress(ByteSpan compressed, size_t maxSize) {
     return Decompress(compressed, Wrapper::Zlib, maxSize);
 }
 
-uint32_t Crc32(ByteSpan data) {
-    return static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+uint32_t Crc32(ByteSpan data, uint32_t previous) {
+    if (data.empty()) return previous;  // given no bytes at all, zlib answers its starting value
+    return static_cast<uint32_t>(crc32_z(previous, data.data(), data.size()));
 }
 
 }  // namespace Kandrel

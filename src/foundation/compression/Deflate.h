@@ -24,6 +24,7 @@ bool IsGzip(ByteSpan data);
 Bytes ZlibCompress(ByteSpan data);
 Bytes ZlibDecompress(ByteSpan compressed, size_t maxSize = DEFAULT_MAX_INFLATED_SIZE);
 
-uint32_t Crc32(ByteSpan data);
+/// Continues `previous`, the checksum of the bytes before `data`.
+uint32_t Crc32(ByteSpan data, uint32_t previous = 0);
 
 }  // namespace Kandrel

@@ -10,7 +10,6 @@ namespace {
 
 using enum Png::ColorType;
 
-constexpr int CRC_SIZE = 4;
 constexpr size_t ZLIB_HEADER_SIZE = 2;
 constexpr size_t ZLIB_CHECKSUM_SIZE = 4;
 /// No DEFLATE stream grows by more, so a small file cannot claim much memory.
@@ -89,6 +88,22 @@ void ApplyFilters(ByteSpan compressed, RawImage& image) {
     });
 }
 
+/// The chunks that the image is made of. Those that are passed over are not checked.
+bool IsRead(Png::ChunkType type) {
+    using enum Png::ChunkType;
+    return type == IHDR || type == IDAT || type == PLTE || type == tRNS || type == IEND;
+}
+
+/// A damaged chunk would otherwise decode into wrong pixels without a word.
+void CheckCrc(Png::ChunkType type, ByteSpan data, uint32_t crc) {
+    std::array<uint8_t, 4> name;
+    for (size_t i = 0; i < name.size(); ++i)
+        name[i] = static_cast<uint8_t>(static_cast<uint32_t>(type) >> (24 - 8 * i));
+    if (Crc32(data, Crc32(name)) != crc) {
+        throw FormatError(fmt::format("Invalid PNG: the checksum of a {} chunk does not match", AsText(name)));
+    }
+}
+
 RawImage GreyToColor(const RawImage& grey) {
     const bool hasAlpha = grey.ChannelCount() == 2;
     RawImage image(grey.Width(), grey.Height(), hasAlpha ? 4 : 3, 1);
@@ -147,7 +162,8 @@ void Png::ReadChunks(IBufferReader& reader) {
         const int length = reader.ReadInt32();
         const auto type = static_cast<ChunkType>(reader.ReadInt32());
         const Bytes data = reader.ReadBytes(length);
-        reader.Move(CRC_SIZE);
+        const uint32_t crc = reader.ReadUInt32();
+        if (IsRead(type)) CheckCrc(type, data, crc);
         switch (type) {
             case ChunkType::IHDR: {
                 NativeReader header(data);

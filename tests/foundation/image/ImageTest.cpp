@@ -1,3 +1,4 @@
+#include "foundation/compression/Deflate.h"
 #include "foundation/image/ImageConverter.h"
 #include "foundation/image/Png.h"
 #include "foundation/image/PngEncoder.h"
@@ -23,6 +24,20 @@ std::string ErrorOf(ByteSpan file) {
     } catch (const FormatError& error) {
         return error.what();
     }
+}
+
+/// Where the data of a file's first chunk of that type begins.
+size_t ChunkData(ByteSpan file, std::string_view type) {
+    return AsText(file).find(type) + type.size();
+}
+
+/// Gives a chunk the checksum that its bytes now call for, as a made-up file would have.
+void Reseal(Bytes& file, std::string_view type) {
+    const size_t data = ChunkData(file, type);
+    const uint32_t length =
+        uint32_t{file[data - 8]} << 24 | file[data - 7] << 16 | file[data - 6] << 8 | file[data - 5];
+    const uint32_t crc = Crc32(ByteSpan(file).subspan(data - 4, length + 4));
+    for (int i = 0; i < 4; ++i) file[data + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
 }
 
 TEST(Png, EveryKindAndFilterMatchesLibpng) {
@@ -76,9 +91,20 @@ TEST(ImageConverter, RefusesWhatItCannotDecode) {
               "JPEG SyntaxError: Channel count does not match (3 != 0)");
     Bytes boastful = MakePng(8, 8, {});
     boastful[18] = boastful[22] = 0x10;
+    Reseal(boastful, "IHDR");
     EXPECT_EQ(ErrorOf(boastful), "Invalid PNG: too little image data");
     boastful[16] = 0xFF;
+    Reseal(boastful, "IHDR");
     EXPECT_TRUE(ErrorOf(boastful).starts_with("The image is too large"));
+}
+
+TEST(ImageConverter, RefusesAPngChunkWhoseBytesDoNotMatchItsChecksum) {
+    Bytes file = MakePng(12, 12, {3});
+    ASSERT_EQ(ErrorOf(file), "");
+    file[ChunkData(file, "PLTE") + 1] ^= 0x40;  // a colour of the palette: the pixels would still decode
+    EXPECT_EQ(ErrorOf(file), "Invalid PNG: the checksum of a PLTE chunk does not match");
+    Reseal(file, "PLTE");
+    EXPECT_EQ(ErrorOf(file), "");
 }
 
 TEST(ImageConverter, DamagedFilesRaiseNothingButFormatErrors) {

@@ -1,24 +1,68 @@
 // The rivals' rides that the content build records on every jam track: one for each sport and track, with a score,
 // and a ghost that loads and replays the ride from the lane's start to past its goal with that score.
 
+#include "autopilot/record/LaneRecorder.h"
+#include "backend/LocalBackend.h"
+#include "content/world/Levels.h"
 #include "engine/files/Files.h"
+#include "engine/web/Http.h"
+#include "foundation/compression/Deflate.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/support/GameplayRide.h"
 #include "game/runs/ghosts/GhostData.h"
 #include "game/runs/ghosts/GhostPlayer.h"
+#include "support/common/TempFolder.h"
 
 namespace Scrimlands::Testing {
 namespace {
 
 using engine::Json;
 
+/// What the content build put beside the test program.
+std::filesystem::path Content() {
+    return engine::ProgramPath().parent_path().parent_path() / "content";
+}
+std::filesystem::path Downloads() {
+    return Content() / "downloads";
+}
+
 class RivalRidesTest : public GameplayRideTest {
 protected:
-    /// What the content build put beside the test program.
-    static std::filesystem::path Downloads() {
-        return engine::ProgramPath().parent_path().parent_path() / "content/downloads";
+    /// Replays a ghost in steps of a frame to the end of its recording; gives the score that it showed last.
+    static int ReplayedScore(const Ptr<GhostData>& ghost) {
+        const Ptr<GhostPlayer> player = New<GhostPlayer>(ghost, 3.0f);
+        player->Play();
+        for (float played = 0; played < ghost->Length(); played += 1.0f / 60) player->Update(1.0f / 60);
+        const int score = player->Score();
+        player->Destroy();
+        return score;
     }
+};
+
+/// A device that speaks to a backend in gzipped JSON, logged in as a new player.
+class Device {
+public:
+    explicit Device(std::string url) : m_url(std::move(url)) {
+        const Json login = Ask("/v1/login", "{}");
+        m_id = login["account"]["id"].AsString();
+        m_session = login["session"]["sessionId"].AsString();
+    }
+
+    Json Ask(const std::string& path, const std::string& body) {
+        engine::HttpCall call{.method = "POST", .url = m_url + path, .body = Gzip(AsBytes(body))};
+        if (!m_id.empty()) call.headers = {{"PLAYER_ID", m_id}, {"SESSION_ID", m_session}};
+        const engine::HttpAnswer answer = m_client.Send(call);
+        const std::string text(AsText(IsGzip(answer.body) ? Gunzip(answer.body) : answer.body));
+        if (answer.status != 200) throw std::runtime_error(fmt::format("{}: {} {}", path, answer.status, text));
+        return Json::Parse(text);
+    }
+
+    Bytes Download(const std::string& url) { return m_client.Send({.url = url}).body; }
+
+private:
+    std::string m_url, m_id, m_session;
+    engine::HttpClient m_client;
 };
 
 TEST_F(RivalRidesTest, EveryJamTrackHasARideOfEachSportWhoseGhostLoadsAndReplaysItsScore) {
@@ -55,6 +99,75 @@ TEST_F(RivalRidesTest, EveryJamTrackHasARideOfEachSportWhoseGhostLoadsAndReplays
         player->Destroy();
     }
     EXPECT_EQ(found, expected);
+}
+
+// The recorder makes an engine of its own for each ride.
+TEST(RivalRecordingTest, EachRivalRidesItsLaneWithTricksOnTheSpotsAndTheBuiltRideIsThatRide) {
+    const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const Json rides = Json::Parse(engine::ReadTextFile(Downloads() / "rides.json"));
+    const LaneRecorder recorder(Checkout(), Downloads() / "catalog.pack");
+    const Json tricks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tricks.json"));
+    for (const Json& ride : rides.AsArray()) {
+        const std::string sport = ride["sport"].AsString(), track = ride["track"].AsString();
+        SCOPED_TRACE(track + " " + sport);
+        std::string lower = sport;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const Json blocks = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (lower + ".json")));
+        std::vector<LaneBlock> lane;
+        for (const auto& [id, origin] : Content::TrackLane(tracks, blocks, lower, track)) lane.push_back({id, origin});
+
+        const RecordedRide ridden = recorder.Ride(*engine::ParseEnum<Sport>(sport), lane);
+        ASSERT_TRUE(ridden.finished) << ridden.stop;
+        EXPECT_EQ(ridden.score, int(ride["score"].AsInteger())) << "the shipped ride is this one";
+        // The spots' tricks are the styled tricks of the sport's catalogue, as the lobby places them.
+        ASSERT_FALSE(ridden.spotTricks.empty());
+        for (const std::string& id : ridden.spotTricks) {
+            const auto& catalogue = tricks[sport].AsArray();
+            const auto trick = std::ranges::find_if(catalogue, [&](const Json& t) { return t["trickId"] == Json(id); });
+            ASSERT_NE(trick, catalogue.end()) << id;
+            const Json* style = trick->Find("style");
+            EXPECT_TRUE(style && style->IsString() && style->AsString() != "NONE") << id;
+        }
+    }
+}
+
+TEST_F(RivalRidesTest, AJamOfTheBuiltContentSeatsTheRecordedRivalsWhoseGhostsReplayTheirScores) {
+    const Json rides = Json::Parse(engine::ReadTextFile(Downloads() / "rides.json"));
+    const ::Testing::TempFolder store;
+    Backend::LocalBackend backend(
+        {.dataFolder = store.Path(), .contentFolder = Content(), .seed = 7, .startLevel = 12});
+    Device device(backend.Url());
+    for (const char* sport : {"BMX", "SKATE", "FREERUN"}) {
+        SCOPED_TRACE(sport);
+        const Json jam =
+            device.Ask("/v1/match/jam/join",
+                       fmt::format(R"({{"sport": "{}", "expectedTicketCost": 3, "displayPlacement": 1}})", sport));
+        const std::string track = jam["track"]["trackId"].AsString();
+        std::map<int, std::string> recorded;  // score, ghost file
+        for (const Json& ride : rides.AsArray()) {
+            if (ride["track"].AsString() == track && ride["sport"].AsString() == sport)
+                recorded.emplace(int(ride["score"].AsInteger()), ride["file"].AsString());
+        }
+        ASSERT_FALSE(recorded.empty()) << track;
+
+        // Beside the player at 0, each rival is a recorded ride of this track, whose ghost is that ride's.
+        int rivals = 0;
+        for (const Json& entry : jam["leaderboard"].AsArray()) {
+            const int score = int(entry["score"].AsInteger());
+            if (!entry.Find("ghost") || entry["ghost"].IsNull()) {
+                EXPECT_EQ(score, 0) << "only the player has no ghost";
+                continue;
+            }
+            ++rivals;
+            ASSERT_TRUE(recorded.contains(score)) << track << " " << score;
+            const Bytes bytes = device.Download(entry["ghost"]["url"].AsString());
+            EXPECT_EQ(bytes, engine::ReadFile(Downloads() / recorded.at(score)));
+            const Ptr<GhostData> ghost = GhostData::Deserialize(bytes);
+            EXPECT_EQ(engine::EnumName(ghost->Sport()), sport);
+            EXPECT_EQ(ReplayedScore(ghost), score) << track;
+        }
+        EXPECT_EQ(rivals, int(recorded.size()));
+    }
 }
 
 }  // namespace

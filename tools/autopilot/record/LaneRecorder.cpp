@@ -115,6 +115,29 @@ public:
         }
     }
 
+    /// Puts tricks on the spots as a player who owns the catalogue would: the best that fit each spot, no trick
+    /// twice, and on an air spot only what its flight leaves time to land.
+    void PlaceTricks(std::vector<Ptr<Spot>> placed) {
+        spots = std::move(placed);
+        std::vector<Ptr<Trick>> pool = m_tricks;
+        std::ranges::stable_sort(pool, std::greater<>(),
+                                 [](const Ptr<Trick>& trick) { return trick->GetScore(1).score; });
+        for (const Ptr<Spot>& spot : spots) {
+            const auto* air = dynamic_cast<const AirSpot*>(spot.Get());
+            int clocksLeft = air ? air->GetClockCount() : 0;
+            for (int slot = 0; slot < spot->SlotCount(); ++slot) {
+                const auto choice = std::ranges::find_if(pool, [&](const Ptr<Trick>& trick) {
+                    return trick->style != TrickStyle::NONE && spot->Fits(*trick) &&
+                           (!air || trick->GetClockCount() <= clocksLeft);
+                });
+                if (choice == pool.end()) break;
+                if (air) clocksLeft -= (*choice)->GetClockCount();
+                spot->SetTrick(slot, *choice);
+                pool.erase(choice);
+            }
+        }
+    }
+
     Sport SelectedSport() const override { return m_sport; }
     int GetStatScore(std::string_view statId) const override { return m_stats->GetScore(m_sport, statId, 1); }
     TrickScore GetTrickScore(const Trick& trick) const override {
@@ -129,12 +152,17 @@ public:
         return rotation;
     }
     Course GetCourse() override { return course; }
-    const Spot* FindSpot(SpotType, engine::Entity) const override { return nullptr; }
+    const Spot* FindSpot(SpotType type, engine::Entity entity) const override {
+        const auto found = std::ranges::find_if(
+            spots, [&](const Ptr<Spot>& spot) { return spot->Entity() == entity && spot->Type() == type; });
+        return found == spots.end() ? nullptr : found->Get();
+    }
     void RecordPlayerVisuals(GhostRecorder&) const override {}
     void PlaySound(const std::string&) override {}
     void StoreScore(int) override {}
 
     Course course;
+    std::vector<Ptr<Spot>> spots;
 
 private:
     Sport m_sport;
@@ -184,7 +212,12 @@ public:
     void CompleteTrick() override { scoring->CompleteTrick(); }
     AirTrickStart StartAirTrick() override { return scoring->StartAirTrick(); }
     Ptr<Trick> StartVaultTrick() override { return scoring->StartVaultTrick(); }
-    Ptr<Trick> InitGrind() override { return scoring->InitGrind(); }
+    Ptr<Trick> InitGrind() override {
+        Ptr<Trick> trick = scoring->InitGrind();
+        // The grinds of the rotation have no style: a styled one is the spot's.
+        if (trick && trick->style != TrickStyle::NONE) spotTricks.push_back(trick->id);
+        return trick;
+    }
     void Fail() override { scoring->Fail(); }
     void IncrementMission(std::string_view mission, int value, TrickStyle style) override {
         scoring->IncrementMission(mission, value, style);
@@ -214,6 +247,7 @@ public:
 
     Ptr<LaneScoring> scoring;
     Ptr<GhostRecorder> recorder;
+    std::vector<std::string> spotTricks;
     int ticks = 0;
     bool finished = false;
     int finalScore = 0;
@@ -222,11 +256,9 @@ private:
     float m_finishX;
 };
 
-/// A trigger volume whose owner carries what it stands for.
-template <class Marker>
-engine::Entity AddVolume(engine::EntityManager& entities, float3 center, float3 size, PhysicsLayers layer,
-                         Marker marker) {
-    const engine::Entity owner = entities.CreateWith(engine::LocalTransform(), engine::LocalToWorld(), marker);
+/// A trigger box that belongs to an owner, placed in the owner's space.
+void AddTrigger(engine::EntityManager& entities, engine::Entity owner, float3 center, float3 size,
+                PhysicsLayers layer) {
     auto box =
         std::make_shared<engine::BoxCollider>(engine::BoxGeometry{.size = size}, engine::CollisionFilter(),
                                               engine::PhysicsMaterial{engine::CollisionResponse::RAISE_TRIGGER_EVENTS});
@@ -235,6 +267,26 @@ engine::Entity AddVolume(engine::EntityManager& entities, float3 center, float3 
         entities.CreateWith(engine::LocalTransform{center}, engine::LocalToWorld(), engine::PhysicsWorldIndex());
     entities.Add(volume, engine::PhysicsCollider{box, volume});
     entities.Add(volume, engine::Parent{owner});
+}
+
+/// A trigger volume whose owner carries what it stands for.
+template <class Marker>
+engine::Entity AddVolume(engine::EntityManager& entities, float3 center, float3 size, PhysicsLayers layer,
+                         Marker marker) {
+    const engine::Entity owner = entities.CreateWith(engine::LocalTransform(), engine::LocalToWorld(), marker);
+    AddTrigger(entities, owner, center, size, layer);
+    return owner;
+}
+
+/// A trick spot as a block places it: its data on an entity at its point, and its trigger box around that point.
+engine::Entity AddSpot(engine::EntityManager& entities, const Content::BlockView::Spot& spot, float3 origin) {
+    const engine::Entity owner =
+        entities.CreateWith(engine::LocalTransform{spot.at + origin}, engine::LocalToWorld(),
+                            SpotData{spot.type, *engine::ParseEnum<TrickStyle>(spot.style), spot.slots});
+    if (spot.type == SpotType::AIR) entities.Add(owner, AirSpotData{spot.airTime});
+    if (spot.type == SpotType::GRIND) entities.Add(owner, GrindSpotData{});
+    if (spot.type == SpotType::VAULT) entities.Add<VaultSpotData>(owner);
+    AddTrigger(entities, owner, float3(0), spot.size, PhysicsLayers::SPOT_TRIGGER);
     return owner;
 }
 
@@ -276,9 +328,17 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     const std::string sportName = Lower(sport);
     const Json source = Json::Parse(engine::ReadTextFile(m_checkout / "content/blocks" / (sportName + ".json")));
     std::vector<PilotView::Obstacle> obstacles;
+    std::vector<Ptr<Spot>> spots;
     std::optional<float3> start, goal;
     for (const LaneBlock& block : blocks) {
         const Content::BlockView view = Content::ViewBlock(source, sportName, block.id);
+        for (const Content::BlockView::Spot& spot : view.spots) {
+            const engine::Entity entity = AddSpot(entities, spot, block.origin);
+            const int index = int(spots.size());
+            if (spot.type == SpotType::AIR) spots.push_back(New<AirSpot>(index, entity, block.id, sport));
+            if (spot.type == SpotType::GRIND) spots.push_back(New<GrindSpot>(index, entity, block.id, sport));
+            if (spot.type == SpotType::VAULT) spots.push_back(New<VaultSpot>(index, entity, block.id, sport));
+        }
         for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
             if (!chunk.m_collider) continue;
             const engine::Entity piece = entities.CreateWith(
@@ -302,14 +362,13 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
                 AddVolume(entities, at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, PhysicsLayers::FAIL_TRIGGER,
                           FailTriggerTag{});
             }
-            // The spots are the pilot's to jump at, without volumes: a spot's trick lasts the flight that the spot
-            // names, which the blocks' terrain does not always give.
+            // The pilot jumps at each spot.
             if (!name.starts_with("spot/spot_")) continue;
             const bool air = name.starts_with("spot/spot_air_");
             const float airTime = air ? std::stof(name.substr(name.rfind('_') + 1)) / 10 : 0;
             const bool grind = name.starts_with("spot/spot_grind");
-            // Without the spots' tricks the rider comes to a rail at other speeds than in a run, and from the
-            // pilot's usual take-off a wheel can meet the end of a long rail first: it jumps for a grind earlier.
+            // From the pilot's usual take-off a wheel can meet the end of a long rail first: it jumps for a grind
+            // earlier.
             obstacles.push_back({grind                                 ? SpotType::GRIND
                                  : name.starts_with("spot/spot_vault") ? SpotType::VAULT
                                                                        : SpotType::AIR,
@@ -319,9 +378,15 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     if (!start || !goal) throw FormatError("a lane runs from a start block to an end block");
     std::ranges::stable_sort(obstacles, {}, &PilotView::Obstacle::x);
     context->course = {*start, *goal, true};
+    context->PlaceTricks(std::move(spots));
 
     const Ptr<LaneScoring> scoring = New<LaneScoring>(context);
     const Ptr<RecordingRun> run = New<RecordingRun>(scoring, goal->x);
+    const Ptr<Object> spotTricks = scoring->OnTrickCompleted.Subscribe([&run](const TrickCombo& combo) {
+        const TrickExecution* trick = combo.LastTrick();
+        // The rotation's tricks have no style: a styled one took a spot's slot.
+        if (trick && trick->trick->style != TrickStyle::NONE) run->spotTricks.push_back(trick->trick->id);
+    });
     Tolvex::SetSingleton<RiderRun>(entities, Ptr<RiderRun>(run));
     Tolvex::SetSingleton<RiderSurroundings>(entities, Ptr<RiderSurroundings>(New<CatalogSurroundings>(catalog)));
     Tolvex::GetSingletonData<BoostData>(entities);
@@ -363,7 +428,7 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
         ++run->ticks;
         run->recorder->RecordFrame(STEP);
     }
-    RecordedRide ride{.finished = run->finished, .score = run->finalScore};
+    RecordedRide ride{.finished = run->finished, .score = run->finalScore, .spotTricks = run->spotTricks};
     if (!run->finished) {
         const float stopX = PlayerExtensions::GetPosition(*player).x;
         std::string on;

@@ -13,6 +13,8 @@ struct RecordedRide {
     Bytes ghost;
     /// Where and how a ride that did not finish stopped.
     std::string stop;
+    /// The tricks of the spots' slots that the ride performed, in their order.
+    std::vector<std::string> spotTricks;
 };
 
 /// A block of a lane, and where the track puts its origin.
@@ -21,9 +23,10 @@ struct LaneBlock {
     float3 origin;
 };
 
-/// Rides lanes of built blocks with the autopilot, on the blocks' own terrain and with the rider rigs of a built
-/// catalog, each in a world of its own without a game, and records them as the game records a run: its score, and its
-/// ghost. This is how the rivals of the jams get their rides.
+/// Rides lanes of built blocks with the autopilot, on the blocks' own terrain and through their spots, with the
+/// tricks that a player would put on those and the rider rigs of a built catalog, each in a world of its own without
+/// a game, and records them as the game records a run: its score, and its ghost. This is how the rivals of the jams
+/// get their rides.
 class LaneRecorder {
 public:
     /// `checkout` holds the content's sources; `catalog` is the built catalog with the rigs.

@@ -722,19 +722,25 @@ BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::
     BlockView view{
         .terrain = Sculpt(block).Generate(), .ground = block.ground, .length = Steps(float(block.lengthSteps))};
     for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
-    for (const SpotPlan& spot : block.spots) view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+    for (const SpotPlan& spot : block.spots) {
+        view.placements.emplace_back("spot/" + spot.templateName, spot.at);
+        view.spots.push_back(
+            {spot.templateName, spot.at, spot.size, spot.type, ToUpper(spot.style), spot.slots, spot.airTime});
+    }
     return view;
 }
 
-void PlanLevels(Step& step, CatalogPlan& catalog) {
-    const std::string propsText = step.Read("blocks/props.json");
-    const Json props = Json::Parse(propsText);
-    const std::string tracksText = step.Read("data/tracks.json");
-    const std::string piecesText = step.Read("data/pieces.json");
-    const Json tracks = Json::Parse(tracksText), pieces = Json::Parse(piecesText);
+namespace {
 
+/// The blocks of every sport, each built from its source; a block id may be used once.
+struct BlockSources {
     std::map<std::string, BlockPlan> blocks;
     std::map<std::string, std::string> sources;
+};
+
+BlockSources ReadBlocks(Step& step) {
+    BlockSources read;
+    auto& [blocks, sources] = read;
     for (const SportStyle& sport : SPORTS) {
         const std::string source = fmt::format("blocks/{}.json", sport.lower);
         sources[sport.lower] = step.Read(source);
@@ -746,7 +752,11 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
             });
         }
     }
-    // Each piece is built with the spots that the catalogue says it has.
+    return read;
+}
+
+/// Each piece is built with the spots that the catalogue says it has.
+void CheckPieceSpots(Step& step, const Json& pieces, const std::map<std::string, BlockPlan>& blocks) {
     for (const auto& [sport, list] : pieces.AsObject()) {
         for (const Json& piece : list.AsArray()) {
             const std::string& id = piece["id"].AsString();
@@ -762,10 +772,17 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
             });
         }
     }
+}
 
-    // The templates that the blocks place, and the meshes of the props.
+/// The templates that the blocks place, by collection and name, and the meshes of the props.
+struct Templates {
     std::map<std::string, ObjectDescription> templates;
     std::map<std::string, engine::MeshDescription> meshes;
+};
+
+Templates CollectTemplates(Step& step, const Json& props, const std::map<std::string, BlockPlan>& blocks) {
+    Templates collected;
+    auto& [templates, meshes] = collected;
     const auto addTemplate = [&](const std::string& collection, ObjectDescription object) {
         const std::string name = object.name;
         templates.emplace(collection + "/" + name, std::move(object));
@@ -822,6 +839,12 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
         }
     }
 
+    return collected;
+}
+
+/// The assets of the templates, of the props' meshes and of the materials that levels draw with.
+std::vector<std::pair<std::string, Bytes>> TemplateAssets(const Templates& collected, CatalogPlan& catalog) {
+    const auto& [templates, meshes] = collected;
     std::vector<std::pair<std::string, Bytes>> assets;
     for (const auto& [name, object] : templates) {
         const auto slash = name.find('/');
@@ -850,25 +873,11 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
         if (material == SKY_MATERIAL) description.shader = engine::shaders::UNLIT;
         assets.emplace_back(std::string(material), ToBytes(engine::Write(description).ToString()));
     }
-    step.Add("level templates", {propsText, sources["bmx"], sources["skate"], sources["freerun"]},
-             [assets](Output& output) {
-                 for (const auto& [address, bytes] : assets) CatalogPlan::Write(output, address, bytes);
-             });
+    return assets;
+}
 
-    // The blocks.
-    for (const auto& [id, block] : blocks) {
-        const std::string& source = sources[block.sport->lower];
-        step.Add("block " + id, {source, propsText},
-                 [id, block, look = props["skies"][block.sport->sky]](Output& output) {
-                     output.Add(fmt::format("{}{}.block", DOWNLOADS, id), BlockPackage(block));
-                     output.Add(fmt::format("{}{}.levelinfo", DOWNLOADS, id),
-                                ToBytes(engine::Write(BlockInfo(block)).ToString()));
-                     output.Add(fmt::format("{}{}.thumbnail.png", DOWNLOADS, id),
-                                Picture::FromSvg(Thumbnail(block, look)).ToPng());
-                 });
-    }
-
-    // The tracks.
+void PlanTracks(Step& step, const std::string& tracksText, const Json& tracks, const BlockSources& read) {
+    const auto& [blocks, sources] = read;
     for (const auto& [trackId, lanes] : tracks["tracks"].AsObject()) {
         step.Check(trackId, [&] {
             std::vector<Tolvex::LevelPlacement> placements;
@@ -900,7 +909,7 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
                              Tolvex::SportIdComponent{sport})}});
                 }
             }
-            step.Add("track " + trackId, {tracksText, sources["bmx"], sources["skate"], sources["freerun"]},
+            step.Add("track " + trackId, {tracksText, sources.at("bmx"), sources.at("skate"), sources.at("freerun")},
                      [trackId, placements, sublevels](Output& output) {
                          engine::TypeRegistry types;
                          Tolvex::RegisterComponent<Tolvex::SportIdComponent>(types, "SportIdComponent");
@@ -922,6 +931,42 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
                      });
         });
     }
+}
+
+}  // namespace
+
+void PlanLevels(Step& step, CatalogPlan& catalog) {
+    const std::string propsText = step.Read("blocks/props.json");
+    const Json props = Json::Parse(propsText);
+    const std::string tracksText = step.Read("data/tracks.json");
+    const std::string piecesText = step.Read("data/pieces.json");
+    const Json tracks = Json::Parse(tracksText), pieces = Json::Parse(piecesText);
+
+    BlockSources read = ReadBlocks(step);
+    auto& [blocks, sources] = read;
+    CheckPieceSpots(step, pieces, blocks);
+
+    const std::vector<std::pair<std::string, Bytes>> assets =
+        TemplateAssets(CollectTemplates(step, props, blocks), catalog);
+    step.Add("level templates", {propsText, sources["bmx"], sources["skate"], sources["freerun"]},
+             [assets](Output& output) {
+                 for (const auto& [address, bytes] : assets) CatalogPlan::Write(output, address, bytes);
+             });
+
+    // The blocks.
+    for (const auto& [id, block] : blocks) {
+        const std::string& source = sources[block.sport->lower];
+        step.Add("block " + id, {source, propsText},
+                 [id, block, look = props["skies"][block.sport->sky]](Output& output) {
+                     output.Add(fmt::format("{}{}.block", DOWNLOADS, id), BlockPackage(block));
+                     output.Add(fmt::format("{}{}.levelinfo", DOWNLOADS, id),
+                                ToBytes(engine::Write(BlockInfo(block)).ToString()));
+                     output.Add(fmt::format("{}{}.thumbnail.png", DOWNLOADS, id),
+                                Picture::FromSvg(Thumbnail(block, look)).ToPng());
+                 });
+    }
+
+    PlanTracks(step, tracksText, tracks, read);
 }
 
 }  // namespace Content

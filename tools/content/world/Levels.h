@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/Catalog.h"
+#include "game/runs/level/SpotComponents.h"
 
 // The blocks of every sport, built from `blocks/<sport>.json` into level packages with their level infos and
 // thumbnails; the entity templates that they place; and the tracks of `data/tracks.json`, made of those blocks.
@@ -16,10 +17,24 @@ void PlanLevels(Step& step, CatalogPlan& catalog);
 /// A block as the game will see it, for looking at it: its terrain meshed by the game's own mesher (at the block's
 /// origin), the ground that its source describes, and what it places where.
 struct BlockView {
+    /// A trick spot: where its data sits, the box of its trigger around that point, and what it holds.
+    struct Spot {
+        std::string templateName;
+        engine::float3 at;
+        engine::float3 size;
+        Scrimlands::SpotType type;
+        /// In capitals, as the spot's data has it ("WILD").
+        std::string style;
+        int slots = 1;
+        float airTime = 0;
+    };
+
     std::vector<Tolvex::GeneratedChunkData> terrain;
     /// The ground's outline along the lane, in the world's units.
     std::vector<engine::float2> ground;
     std::vector<std::pair<std::string, engine::float3>> placements;
+    /// The spots among the placements.
+    std::vector<Spot> spots;
     float length = 0;
 };
 

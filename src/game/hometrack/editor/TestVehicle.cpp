@@ -266,6 +266,9 @@ Ptr<engine::Mesh> BandMesh(const MeshUtils::Path& outline) {
 engine::Entity AssembleTestPlayer(engine::EntityManager& entities, const Ptr<engine::Material>& material) {
     using namespace TestVehicleMasks;
     const float3 position{0, 0, 0};
+    // The bike is built along its own z, and turned so that it rides along the world's x, the one way that the
+    // side-on world leaves it free to go.
+    const quaternion heading = glm::angleAxis(glm::radians(90.0f), UP);
     const Ptr<engine::Mesh> frameMesh = BandMesh(MeshUtils::GetRect(4, 1, {}, false));
     const engine::Entity visual = CreateOutline(entities, "TestPlayerVisual", frameMesh, material, position);
 
@@ -280,10 +283,11 @@ engine::Entity AssembleTestPlayer(engine::EntityManager& entities, const Ptr<eng
         entities, frame,
         std::make_shared<engine::BoxCollider>(engine::BoxGeometry{float3(0), quaternion(1, 0, 0, 0), float3(1, 1, 4)},
                                               FILTER, bodyMaterial),
-        position, quaternion(1, 0, 0, 0));
+        position, heading);
     MakeDynamic(entities, frame, 500);
-    // It moves only in the x-y plane, and turns only about z.
-    PhysicsUtils::SetDegreesOfFreedomRelativeToWorld(entities, frame, {0, 0, position.z}, quaternion(1, 0, 0, 0),
+    // It moves only in the x-y plane, and turns only about z: the joint's frame is the world's, whatever the
+    // frame's heading.
+    PhysicsUtils::SetDegreesOfFreedomRelativeToWorld(entities, frame, {0, 0, position.z}, glm::conjugate(heading),
                                                      {false, false, true}, {true, true, false});
     entities.Add(frame, VehicleConfiguration{0.5f, 0.5f, 0.5f, 10, 10, 1, 500, 0.1f, 0.5f, 1});
     entities.Add(frame, VehicleBody{1, float3(0)});
@@ -295,10 +299,13 @@ engine::Entity AssembleTestPlayer(engine::EntityManager& entities, const Ptr<eng
         uint8_t steers, drives;
     } tyres[] = {{{0, -1, -1.5f}, 0, 1}, {{0, -1, 1.5f}, 1, 0}};
     for (const auto& tyre : tyres) {
-        CreateOutline(entities, "TestPlayerTyre", tyreMesh, material, tyre.position);
+        const engine::Entity outline =
+            CreateOutline(entities, "TestPlayerTyre", tyreMesh, material, heading * tyre.position);
+        engine::LocalTransform& turned = entities.Get<engine::LocalTransform>(outline);
+        turned.rotation = heading * turned.rotation;
         const engine::Entity wheel = entities.Create("TestPlayerWheel");
         engine::LocalTransform transform;
-        transform.position = tyre.position;
+        transform.position = heading * tyre.position;
         entities.Add(wheel, transform);
         entities.Add(wheel, engine::LocalToWorld{float4x4(1)});
         // The mount sits a suspension's length above the tyre, in the space of the frame at the origin.

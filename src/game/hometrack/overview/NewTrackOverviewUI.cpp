@@ -29,6 +29,8 @@ namespace {
 constexpr Color HIGHLIGHT_COLOR = "FFCC00";
 constexpr Color PLAIN_COLOR = "D8D9DA";
 constexpr std::string_view TOGGLE_SOUND = "/UI/os-toggle";
+/// The captions of the action buttons: the content's own header size is too small to read on a screen of 720 rows.
+constexpr float BUTTON_CAPTION_SIZE = 36;
 
 /// What the cards read of every overview: the selection and the two counters of the tutorial.
 struct OverviewShared {
@@ -139,6 +141,7 @@ void NewTrackOverviewUI::CreateButtons() {
         (*slot.button)->SetActionListener(&uia);
         *slot.content = New<ZVButtonContentWrappingTextUIA>((*slot.button)->ContentContainer());
         (*slot.content)->ZVTextHeader().SetParameterTextString(Localized(slot.textId));
+        (*slot.content)->ZVTextHeader().SetParameterTextFontSize(BUTTON_CAPTION_SIZE);
     }
     // The slots' own buttons would send the same keys: only the plates answer presses.
     for (Button* slotButton : {&uia.GoButtonController(), &uia.DoneButtonController(),

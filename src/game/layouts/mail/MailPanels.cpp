@@ -8,6 +8,7 @@ namespace Scrimlands {
 namespace {
 
 constexpr char TITLE_PRESET[] = "YcoRoOh3HUa2hV1";
+constexpr float CLAIM_TEXT_MARGIN = 14;
 
 /// Makes the base element a framed panel, and answers its header.
 ElementBuilder Panel(ElementBuilder base, Exposed<Image>& frame) {
@@ -108,7 +109,13 @@ void MailOpenUIA::BuildClaimBar(ElementBuilder base) {
     FlatBorder(button, 8).Clipping().As(ClaimButtonGraphics1);
     button.Button("claim").As(ClaimButtonController);
     button.Nest<ClaimFlashUIA>("Claim Flash");
-    HeadingText(button.Child("Text"), "").TextId(Use(p.m_claimButtonText)).Color("000000").AutoSize().Center().Middle();
+    // The caption grows to its space: kept clear of the frame, it does not run into the border.
+    HeadingText(button.Child("Text", Anchored().Margins(CLAIM_TEXT_MARGIN), Anchored().Margins(CLAIM_TEXT_MARGIN)), "")
+        .TextId(Use(p.m_claimButtonText))
+        .Color("000000")
+        .AutoSize()
+        .Center()
+        .Middle();
 }
 
 }  // namespace Scrimlands

@@ -10,6 +10,8 @@ REGISTER_LAYOUT(ZVContentLoadingBarUIA);
 
 namespace {
 
+constexpr float LOADING_BAR_HEIGHT = 60;
+
 void StatusRows(ElementBuilder base) {
     auto rows = base.Child("status_texts", ContainerSize(), ContentSize().IgnoreLayout(),
                            List(Axle::VERTICAL, Alignment::MAX).Spacing(8).Padding(Lrtb(30, 0, 0, 0)));
@@ -79,7 +81,8 @@ ZVContentLoadingBarUIA::ZVContentLoadingBarUIA(UIElement parent, Params params)
         .LineSpace(0.4f)
         .UnderlayWeight(1);
 
-    auto status = base.Child("Loading Status 1", ContainerSize(), FixedSize(40).PivotAndAlignment(0))
+    // High enough for the amount inside it to be read on a small screen.
+    auto status = base.Child("Loading Status 1", ContainerSize(), FixedSize(LOADING_BAR_HEIGHT).PivotAndAlignment(0))
                       .Padding(Lrtb(200, 200, 0, 0));
     auto bar =
         status.Child("Loading Bar", ContainerSize(), ContainerSize(), List().Padding(4)).Active(Use(p.m_barVisible));

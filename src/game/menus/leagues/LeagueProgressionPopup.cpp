@@ -50,6 +50,8 @@ const ProgressionReward* FindReward(Sport sport, League league, int index) {
 
 void ShowBadge(ZVContentLeagueBadgeUIA& badge, League league, Sport sport, bool locked) {
     badge.SetParameterLeagueName(LeagueManager::GetNameLocalizationId(league));
+    // The badge keeps the name only: its text shows it.
+    badge.ZVTextHeaderAutosize().SetParameterTextLocaId(LeagueManager::GetNameLocalizationId(league));
     badge.SetParameterLeagueIcon(LeagueManager::GetIcon(sport, league));
     badge.SetParameterLeagueLocked(locked);
 }
@@ -193,6 +195,8 @@ void LeagueProgressionPopup::updateContent() {
     header.ZVElementSportHeader().SetParameterSportNameImage(Game::Graphics().GetSportNameImage(sport));
     header.ZVElementSportHeader().SetParameterTextLocaId("leagues");
     header.SetParameterLeaguePoints(static_cast<float>(m_currentRP));
+    // The header and the path keep the points only: their counters show them.
+    header.ZVContentLeaguePointsCounter().SetParameterLeaguePoints(static_cast<float>(m_currentRP));
 
     ShowBadge(container.ZVContentLeagueBadge(), m_currentLeague, sport, false);
     ShowBadge(container.ZVContentLeagueBadge1(), next == all.end() ? m_currentLeague : next->league, sport, true);
@@ -214,6 +218,7 @@ void LeagueProgressionPopup::updateContent() {
         progress = LeagueSpanFill(m_currentRP, current->startingRp, next->startingRp);
     container.SetParameterProgress(progress);
     container.SetParameterLeaguePoints(static_cast<float>(m_currentRP));
+    container.ZVContentLeaguePointsCounter().SetParameterLeaguePoints(static_cast<float>(m_currentRP));
 
     ZVButtonBaseCircleUIA& go = container.ZVButtonBaseCircle();
     go.BaseElementController().SetClickAction(Bind(

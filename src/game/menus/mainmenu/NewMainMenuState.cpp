@@ -173,6 +173,7 @@ void NewMainMenuState::OnFocus() {
     } else if (!checkMentorUnlock()) {
         After(POPUP_DELAY_SECONDS, Bind(this, &NewMainMenuState::CheckTutorialPopup));
     }
+    if (std::exchange(m_offerWaiting, false)) ApplyOfferRule();
 
     m_gameModeContainer->BaseElement().SetActivity(true);
     m_offFocus = false;
@@ -180,7 +181,13 @@ void NewMainMenuState::OnFocus() {
     UpdateFingers(true);
 }
 
+bool NewMainMenuState::IsCovered() const {
+    return m_offFocus || Game::Popups().HasWaitingPopups();
+}
+
 void NewMainMenuState::CheckTutorialPopup() {
+    // Not over a popup that opened meanwhile: the next focus asks again.
+    if (IsCovered()) return;
     const Sport sport = Game::SelectedSport();
     FTUE::AllowPopup(FTUE::TUTORIAL_POPUP_MAIN_MENU, GetStateIDForAnalytics().value_or(""),
                      HasOngoingJams(sport) || HasRankPoints(sport));
@@ -227,6 +234,10 @@ void NewMainMenuState::ApplyOfferRule() {
 }
 
 void NewMainMenuState::OfferAtMainMenu() {
+    if (IsCovered()) {
+        m_offerWaiting = true;
+        return;
+    }
     Game::Shop().OfferAtMainMenuIfPossible();
 }
 

@@ -18,6 +18,14 @@ void PopupManager::OpenState(Ptr<State> state, Action afterEnter) {
 }
 
 void PopupManager::Queue(Action opening) {
+    ++m_waiting;
+    Dispatch(Bind(this, [this, opening = std::move(opening)] {
+        --m_waiting;
+        opening();
+    }));
+}
+
+void PopupManager::Dispatch(Action opening) {
     ActionDispatcher& dispatcher = App::ActionDispatcher();
     if (!dispatcher.IsDispatching()) {
         dispatcher.AddAction(std::move(opening));
@@ -31,7 +39,7 @@ void PopupManager::Queue(Action opening) {
 
 void PopupManager::FlushDeferred() {
     m_deferTask = nullptr;
-    for (Action& opening : std::exchange(m_deferred, {})) Queue(std::move(opening));
+    for (Action& opening : std::exchange(m_deferred, {})) Dispatch(std::move(opening));
 }
 
 void PopupManager::Enter(const Opening& opening) {

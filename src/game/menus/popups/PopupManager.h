@@ -120,6 +120,8 @@ public:
     /// player once. It holds for the account that it was set for, and goes with the application.
     bool StarterSportChosen() const;
     void SetStarterSportChosen(bool _chosen);
+    /// Whether a popup has been asked for that has not opened yet.
+    bool HasWaitingPopups() const { return m_waiting > 0; }
 
 protected:
     void OnDispose() override {}
@@ -131,6 +133,7 @@ private:
     };
 
     void Queue(Action opening);
+    void Dispatch(Action opening);
     void Enter(const Opening& opening);
     void FlushDeferred();
 
@@ -138,6 +141,7 @@ private:
     std::optional<std::string> m_starterSportChosenBy;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;
+    int m_waiting = 0;
     /// The mentor-unlock popup that is waiting to open or open now; the main menu asks for it on every focus.
     Weak<MentorUnlockPopup> m_mentorUnlock;
 };

@@ -16,6 +16,7 @@
 #include "game/layouts/containers/GachaBoxContainerUIA.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
+#include "game/layouts/texts/FloatingTexts.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/gacha/GachaManager.h"
 #include "game/meta/gacha/LootboxReferences.h"
@@ -143,6 +144,12 @@ void RewardClaimPopup::showLootbox() {
     auto box = New<GachaBoxContainerUIA>(list);
     for (int i = 0; i < m_gachaTapCount - 1; ++i)
         m_claimTapIndicators.push_back(New<RewardClaimIndicatorUIA>(box->TapProgress()));
+    // Nothing else on the screen says that the box wants a tap: a line under it does, until it opens.
+    m_tapHint = New<ZVTextFloatingStyleUIA>(
+        box->TapProgress(), ZVTextFloatingStyleParams{.m_textLocaId = "tap_to_open",
+                                                      .m_textFontSize = TAP_HINT_SIZE,
+                                                      .m_textFontColor = "FFFFFF",
+                                                      .m_textAlignH = Text::HorizontalAlignment::CENTER});
 
     destroyLootboxScene();
     m_renderTextureScene = Tolvex::UIManager::AddRenderTextureScene(sceneSize(), CAMERA_POSITION, CAMERA_ROTATION);
@@ -253,6 +260,7 @@ bool RewardClaimPopup::tapGacha() {
     if (m_gachaTapIndex < static_cast<int>(m_claimTapIndicators.size()))
         m_claimTapIndicators[m_gachaTapIndex]->SetParameterImageColor(Color(WHITE));
     if (m_gachaTapIndex + 1 == m_gachaTapCount) {
+        if (m_tapHint) m_tapHint->BaseElement().SetActivity(false);
         playLootbox("lootbox_open");
         New<Task>(OPEN_DELAY, Bind(this, &RewardClaimPopup::openedLootbox));
     } else {

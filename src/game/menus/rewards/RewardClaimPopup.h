@@ -23,6 +23,7 @@ namespace Scrimlands {
 class RewardClaimIndicatorUIA;
 class RewardsClaimUIA;
 class TrickCardIngameUI;
+class ZVTextFloatingStyleUIA;
 struct AddResourceResponseData;
 struct TrackPieceResponseData;
 
@@ -41,6 +42,7 @@ public:
     static constexpr std::string_view OVERVIEW_BACKGROUND = "#12517D";
     /// The smallest side of the box's scene, in pixels.
     static constexpr float MIN_SCENE_PIXELS = 16;
+    static constexpr float TAP_HINT_SIZE = 44;
 
     RewardClaimPopup();
     ~RewardClaimPopup() override;
@@ -98,6 +100,7 @@ private:
     Ptr<RewardsClaimUIA> m_uia;
     std::vector<Ptr<RewardClaimIndicatorUIA>> m_groupIndicators;
     std::vector<Ptr<RewardClaimIndicatorUIA>> m_claimTapIndicators;
+    Ptr<ZVTextFloatingStyleUIA> m_tapHint;
     std::vector<Tolvex::AddedResourceGroupResponseData> m_resourceGroups;
     int m_groupCount = 0;
     int m_groupIndex = 0;

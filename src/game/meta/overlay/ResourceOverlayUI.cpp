@@ -31,6 +31,8 @@ namespace Scrimlands {
 namespace {
 
 constexpr float FLY_SIZE = 60;
+/// The back button's caption: the content's own header size is too small to read on a screen of 720 rows.
+constexpr float BACK_CAPTION_SIZE = 38;
 
 void SetShown(UIElement element, bool shown) {
     if (element) element.SetActivity(shown);
@@ -96,6 +98,7 @@ void ResourceOverlayUI::Build() {
     backBase.SetParameterButtonControllerEnabled(true);
     backBase.SetParameterButtonAction("back");
     m_backButtonContent = New<ZVButtonBackContentUIA>(backBase.ContentContainer());
+    m_backButtonContent->ZVTextHeader().SetParameterTextFontSize(BACK_CAPTION_SIZE);
 
     m_seasonButton = New<SeasonButtonUI>(left);
 

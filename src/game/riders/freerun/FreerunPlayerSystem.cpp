@@ -460,81 +460,89 @@ void FreerunPlayerSystem::detectActiveSpot(Step& step) const {
     }
 }
 
-void FreerunPlayerSystem::Transition(Step& step) const {
+void FreerunPlayerSystem::LeaveGround(Step& step) const {
+    PlayerSystemState& s = step.s;
+    const State state = step.state();
+    if (state == State::FALL || state == State::JUMP || s.flipDirection != 0 || s.stateTime > 0) return;
+    if (state == State::CLIMB_LOW || state == State::CLIMB_HIGH) {
+        Log::Info("climbing");
+        return;
+    }
+    startFall(step);
+    if (s.preventFlip) return;
+    if (step.rightHeld) {
+        startFrontflip(step);
+    } else if (step.leftHeld) {
+        startBackflip(step);
+    }
+}
+
+bool FreerunPlayerSystem::Jump(Step& step) const {
     PlayerSystemState& s = step.s;
     float3& v = step.v;
-    const auto airborne = [&] {
-        const State state = step.state();
-        if (state == State::FALL || state == State::JUMP || s.flipDirection != 0 || s.stateTime > 0) return;
-        if (state == State::CLIMB_LOW || state == State::CLIMB_HIGH) {
-            Log::Info("climbing");
-            return;
-        }
-        startFall(step);
-        if (s.preventFlip) return;
-        if (step.rightHeld) {
-            startFrontflip(step);
-        } else if (step.leftHeld) {
-            startBackflip(step);
-        }
-    };
-
-    if (s.actionPending && s.stateTime <= 4 && s.airTime <= 11 && s.lastJumpTime >= 13) {
-        if (step.state() == State::STOP) {
-            if (step.grounded) {
-                if (step.slopeAhead) startSlide(step);
-                return;
-            }
-        } else {
-            playSingleShotSound("/SFX/os-Parkour-jump");
-            s.actionPending = false;
-            s.lastJumpTime = 0;
-            s.jumpStartedFromGrind = step.onGrind;
-            LeaveMove(step);
-            s.m_freerunState = State::JUMP;
-            v.x = std::max(RUN_SPEED * s.accMult * s.decMult, v.x + (step.onGrind ? step.t.x : 0));
-            step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
-            if (s.preventFlip || (!step.leftHeld && !step.rightHeld)) {
-                changeAnimation(step, "main.jump", 0.15f);
-            } else if (step.leftHeld) {
-                startBackflip(step);
-            } else {
-                startFrontflip(step);
-            }
-            v.y = JUMP_SPEED_Y;
-            step.grounded = step.onGrind = false;
-            step.jumped = true;
-            return;
-        }
+    if (!s.actionPending || s.stateTime > 4 || s.airTime > 11 || s.lastJumpTime < 13) return false;
+    if (step.state() == State::STOP) {
+        if (!step.grounded) return false;
+        if (step.slopeAhead) startSlide(step);
+        return true;
     }
+    playSingleShotSound("/SFX/os-Parkour-jump");
+    s.actionPending = false;
+    s.lastJumpTime = 0;
+    s.jumpStartedFromGrind = step.onGrind;
+    LeaveMove(step);
+    s.m_freerunState = State::JUMP;
+    v.x = std::max(RUN_SPEED * s.accMult * s.decMult, v.x + (step.onGrind ? step.t.x : 0));
+    step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
+    if (s.preventFlip || (!step.leftHeld && !step.rightHeld)) {
+        changeAnimation(step, "main.jump", 0.15f);
+    } else if (step.leftHeld) {
+        startBackflip(step);
+    } else {
+        startFrontflip(step);
+    }
+    v.y = JUMP_SPEED_Y;
+    step.grounded = step.onGrind = false;
+    step.jumped = true;
+    return true;
+}
+
+void FreerunPlayerSystem::Land(Step& step, bool ledgeNear, float speed) const {
+    float3& v = step.v;
+    if (step.slopeAhead) {
+        startSlide(step);
+    } else if (ledgeNear) {
+        stop(step, step.L);
+    } else if (step.s.lastGroundPosition.y - step.p.y > ROLL_DROP) {
+        startRoll(step);
+    } else if (step.s.stateTime <= 0) {
+        startRun(step);
+        const float2 landed = engine::NormalizeSafe(step.d) * std::min(speed, RUN_SPEED);
+        v.x = landed.x;
+        v.y = landed.y;
+    }
+}
+
+void FreerunPlayerSystem::Transition(Step& step) const {
+    float3& v = step.v;
+    if (Jump(step)) return;
     const State state = step.state();
     if (IsFinishing(state)) return;
     if (!step.grounded) {
-        airborne();
+        LeaveGround(step);
         return;
     }
     const bool ledgeNear = step.ledgeFound && step.D.x < LEDGE_NEAR;
     const float speed = glm::length(XY(v));
     if (state == State::FALL || state == State::JUMP) {
-        if (step.slopeAhead) {
-            startSlide(step);
-        } else if (ledgeNear) {
-            stop(step, step.L);
-        } else if (s.lastGroundPosition.y - step.p.y > ROLL_DROP) {
-            startRoll(step);
-        } else if (s.stateTime <= 0) {
-            startRun(step);
-            const float2 landed = engine::NormalizeSafe(step.d) * std::min(speed, RUN_SPEED);
-            v.x = landed.x;
-            v.y = landed.y;
-        }
+        Land(step, ledgeNear, speed);
         return;
     }
     if (step.slopeAhead) {
         if (state != State::SLIDE) startSlide(step);
         return;
     }
-    if (state == State::RUN || state == State::SPRINT || state == State::STOP || s.stateTime > 0) return;
+    if (state == State::RUN || state == State::SPRINT || state == State::STOP || step.s.stateTime > 0) return;
     if (state != State::SLIDE) {
         const float2 along = engine::NormalizeSafe(step.d) * speed;
         v.x = along.x;
@@ -595,34 +603,43 @@ void FreerunPlayerSystem::AdvanceTrick(Step& step) const {
         return;
     }
     if (step.jumped && s.activeSpot != engine::Entity()) {
-        const AirTrickStart start = step.run.StartAirTrick();
-        if (!start.trick) return;
-        const Trick& trick = *start.trick;
-        s.grindAnimation = false;
-        s.trickTime = 0;
-        s.trickMore = !start.isLastTrick;
-        s.trickPhase = TrickPhase::STARTED;
-        s.trickType = TrickType::airSpot;
-        s.trickDuration = trick.GetDuration();
-        const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick.animation);
-        if (clip) step.Animator().SetOverride("trick", clip);
-        // The clip is stretched over the air time that the spot is built for; a spot without one, or a missing clip,
-        // leaves the trick at its own pace.
-        const auto* airSpot = step.entities.TryGet<AirSpotData>(s.activeSpot);
-        if (airSpot && airSpot->airTime > 0) {
-            const float tail = s.trickDuration.animation - s.trickDuration.trick;
-            if (clip && clip->Length() > 0) step.Animator().SetFloat("trick_speed", clip->Length() / airSpot->airTime);
-            s.trickDuration = TrickDuration(airSpot->airTime - tail, tail);
-        }
-        changeAnimation(step, "trick", 0.15f);
-        step.Animator().SetTrigger("trick");
-        if (trick.style == TrickStyle::FRESH) {
-            Log::Error("preventFLip is true, since trick is DASH");
-            s.preventFlip = true;
-        }
-        return;
+        StartSpotTrick(step);
+    } else if (s.activeGrindSpot != engine::Entity()) {
+        AdvanceGrind(step);
     }
-    if (s.activeGrindSpot == engine::Entity()) return;
+}
+
+void FreerunPlayerSystem::StartSpotTrick(Step& step) const {
+    PlayerSystemState& s = step.s;
+    const AirTrickStart start = step.run.StartAirTrick();
+    if (!start.trick) return;
+    const Trick& trick = *start.trick;
+    s.grindAnimation = false;
+    s.trickTime = 0;
+    s.trickMore = !start.isLastTrick;
+    s.trickPhase = TrickPhase::STARTED;
+    s.trickType = TrickType::airSpot;
+    s.trickDuration = trick.GetDuration();
+    const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick.animation);
+    if (clip) step.Animator().SetOverride("trick", clip);
+    // The clip is stretched over the air time that the spot is built for; a spot without one, or a missing clip,
+    // leaves the trick at its own pace.
+    const auto* airSpot = step.entities.TryGet<AirSpotData>(s.activeSpot);
+    if (airSpot && airSpot->airTime > 0) {
+        const float tail = s.trickDuration.animation - s.trickDuration.trick;
+        if (clip && clip->Length() > 0) step.Animator().SetFloat("trick_speed", clip->Length() / airSpot->airTime);
+        s.trickDuration = TrickDuration(airSpot->airTime - tail, tail);
+    }
+    changeAnimation(step, "trick", 0.15f);
+    step.Animator().SetTrigger("trick");
+    if (trick.style == TrickStyle::FRESH) {
+        Log::Error("preventFLip is true, since trick is DASH");
+        s.preventFlip = true;
+    }
+}
+
+void FreerunPlayerSystem::AdvanceGrind(Step& step) const {
+    PlayerSystemState& s = step.s;
     if (s.grindAnimation) {
         if (!step.overGrind && !step.grindImminent && !s.grind && s.lastGrindTime >= 4) {
             s.grindAnimation = false;
@@ -631,24 +648,25 @@ void FreerunPlayerSystem::AdvanceTrick(Step& step) const {
             step.Animator().SetTrigger("grind_out");
             step.run.RecordEvent(GhostKeys::END_GRIND);
         }
-    } else if (step.grindImminent || s.grind) {
-        const Ptr<Trick> trick = step.run.InitGrind();
-        if (!trick) return;
-        s.grindAnimation = true;
-        Log::Error(trick->animation);
-        if (const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick->animation)) {
-            step.Animator().SetOverride("grind", clip);
-        }
-        if (step.state() != State::GRIND) LeaveMove(step);
-        s.stateTime = 0;
-        s.m_freerunState = State::GRIND;
-        step.Animator().SetSpeed(1);
-        step.Animator().ResetTrigger("trick");
-        step.Animator().ResetTrigger("grind_out");
-        step.Animator().SetTrigger("grind_in");
-        step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, step.Animator().Speed());
-        step.run.RecordEvent(GhostKeys::START_GRIND, std::string_view(trick->animation));
+        return;
     }
+    if (!step.grindImminent && !s.grind) return;
+    const Ptr<Trick> trick = step.run.InitGrind();
+    if (!trick) return;
+    s.grindAnimation = true;
+    Log::Error(trick->animation);
+    if (const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick->animation)) {
+        step.Animator().SetOverride("grind", clip);
+    }
+    if (step.state() != State::GRIND) LeaveMove(step);
+    s.stateTime = 0;
+    s.m_freerunState = State::GRIND;
+    step.Animator().SetSpeed(1);
+    step.Animator().ResetTrigger("trick");
+    step.Animator().ResetTrigger("grind_out");
+    step.Animator().SetTrigger("grind_in");
+    step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, step.Animator().Speed());
+    step.run.RecordEvent(GhostKeys::START_GRIND, std::string_view(trick->animation));
 }
 
 void FreerunPlayerSystem::Flip(Step& step) const {
@@ -702,6 +720,46 @@ void FreerunPlayerSystem::Lean(Step& step) const {
     if (state == State::GRIND) step.grindBackwards = step.onGrind && step.v.x < 0;
 }
 
+void FreerunPlayerSystem::MoveRun(Step& step) const {
+    PlayerSystemState& s = step.s;
+    float3& v = step.v;
+    const bool held = step.data.input.jump;
+    s.accMult = held ? SPRINT_MULTIPLIER : 1;
+    s.decMult = 1;
+    if (held && step.state() == State::RUN) {
+        s.m_freerunState = State::SPRINT;
+        changeAnimation(step, "main.sprint", 0.15f);
+        s.preventFlip = false;
+    } else if (!held && step.state() == State::SPRINT) {
+        s.m_freerunState = State::RUN;
+        changeAnimation(step, "main.run", 0.15f);
+        s.preventFlip = false;
+    }
+    const float speed = calculateSpeed(v.x, RUN_ACC, RUN_DEC, RUN_SPEED * s.accMult * s.decMult);
+    v.x = step.d.x * speed;
+    v.y = step.d.y * speed;
+    if (held && step.boost.boostEnabled && step.boost.boostTicks >= 1) {
+        step.boost.boostTicks -= 1;
+        Log::Info(fmt::format("BOOST USED: {}", step.boost.boostTicks));
+        v.x += step.d.x * step.boost.boostStrength;
+        v.y += step.d.y * step.boost.boostStrength;
+    }
+    // A step ahead is climbed by drawing the legs up.
+    const float c = step.Compression();
+    const float sweep = 1.15f - c;
+    const ColliderCast ahead =
+        PlayerExtensions::SphereCast(step.player, CAPSULE_RADIUS, {step.dt * RUN_SPEED, 1.45f, 0}, {0, -sweep, 0});
+    if (ahead.result) {
+        const float height = sweep - ahead.HitDistance();
+        if (height > 0.01f) {
+            v.x = std::max(s.lastVelocity.x, v.x);
+            v.y = 0;
+            step.player.SetColliderCompression(std::clamp(height + c, 0.0f, MAX_COLLIDER_COMPRESSION));
+        }
+    }
+    step.Animator().SetFloat("run_speed", std::clamp(glm::length(v) / RUN_ANIMATION_SPEED, 0.4f, 1.5f));
+}
+
 void FreerunPlayerSystem::Move(Step& step) const {
     PlayerSystemState& s = step.s;
     float3& v = step.v;
@@ -718,43 +776,10 @@ void FreerunPlayerSystem::Move(Step& step) const {
     };
     switch (step.state()) {
         case State::RUN:
-        case State::SPRINT: {
+        case State::SPRINT:
             snap();
-            const bool held = step.data.input.jump;
-            s.accMult = held ? SPRINT_MULTIPLIER : 1;
-            s.decMult = 1;
-            if (held && step.state() == State::RUN) {
-                s.m_freerunState = State::SPRINT;
-                changeAnimation(step, "main.sprint", 0.15f);
-                s.preventFlip = false;
-            } else if (!held && step.state() == State::SPRINT) {
-                s.m_freerunState = State::RUN;
-                changeAnimation(step, "main.run", 0.15f);
-                s.preventFlip = false;
-            }
-            along(calculateSpeed(v.x, RUN_ACC, RUN_DEC, RUN_SPEED * s.accMult * s.decMult));
-            if (held && step.boost.boostEnabled && step.boost.boostTicks >= 1) {
-                step.boost.boostTicks -= 1;
-                Log::Info(fmt::format("BOOST USED: {}", step.boost.boostTicks));
-                v.x += step.d.x * step.boost.boostStrength;
-                v.y += step.d.y * step.boost.boostStrength;
-            }
-            // A step ahead is climbed by drawing the legs up.
-            const float c = step.Compression();
-            const float sweep = 1.15f - c;
-            const ColliderCast ahead = PlayerExtensions::SphereCast(step.player, CAPSULE_RADIUS,
-                                                                    {step.dt * RUN_SPEED, 1.45f, 0}, {0, -sweep, 0});
-            if (ahead.result) {
-                const float height = sweep - ahead.HitDistance();
-                if (height > 0.01f) {
-                    v.x = std::max(s.lastVelocity.x, v.x);
-                    v.y = 0;
-                    step.player.SetColliderCompression(std::clamp(height + c, 0.0f, MAX_COLLIDER_COMPRESSION));
-                }
-            }
-            step.Animator().SetFloat("run_speed", std::clamp(glm::length(v) / RUN_ANIMATION_SPEED, 0.4f, 1.5f));
+            MoveRun(step);
             break;
-        }
         case State::ROLL:
             if (!step.grounded) break;
             snap();

@@ -75,13 +75,21 @@ private:
     void ChooseLedgeMove(Step& step) const;
     void detectActiveSpot(Step& step) const;
     void Transition(Step& step) const;
+    /// Takes off when the action button asks for it and a jump is allowed; true when the step's transition is done.
+    bool Jump(Step& step) const;
+    /// Starts the fall, and a flip that a held direction asks for, when the ground is left without a jump.
+    void LeaveGround(Step& step) const;
+    void Land(Step& step, bool ledgeNear, float speed) const;
     void KeepSlide(Step& step) const;
     void DecompressCollider(Step& step) const;
     void LookForRail(Step& step) const;
     void AdvanceTrick(Step& step) const;
+    void StartSpotTrick(Step& step) const;
+    void AdvanceGrind(Step& step) const;
     void Flip(Step& step) const;
     void Lean(Step& step) const;
     void Move(Step& step) const;
+    void MoveRun(Step& step) const;
     void MoveVault(Step& step) const;
     void MoveLedge(Step& step) const;
     void MoveClimbHigh(Step& step) const;

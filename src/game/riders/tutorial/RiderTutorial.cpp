@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view SPEED_IMAGE = "images/ftue_speed_bmx";
 constexpr std::string_view JUMP_IMAGE = "images/ftue_jump_bmx";
+/// A skater is shown a skater, not a bike.
+constexpr std::string_view SKATE_SPEED_IMAGE = "images/ftue_speed_skate";
+constexpr std::string_view SKATE_JUMP_IMAGE = "images/ftue_jump_skate";
 constexpr float BULLET_TIME_STEP = 0.05f;
 constexpr int LANE_TICKS = 60;
 constexpr int GRIND_LANE_TICKS = 30;
@@ -190,8 +193,10 @@ TutorialSpeedLimit RiderTutorial::Step(PlayerSystemData& data, WheeledPlayer& pl
     Recognise(data, false);
     const bool running = !s.activeFtueTriggerFinished;
     if (running && !RiderSurroundings::Current().IsTutorialDisabled()) {
-        if (s.activeFtueTrigger == FtueTrigger::HOLD_ACTION) Hold(data, SPEED_IMAGE);
-        if (s.activeFtueTrigger == FtueTrigger::RELEASE_ACTION) Release(data, SLOW_MOTION * NORMAL_STEP, JUMP_IMAGE);
+        const bool skate = player.Sport() == Sport::SKATE;
+        if (s.activeFtueTrigger == FtueTrigger::HOLD_ACTION) Hold(data, skate ? SKATE_SPEED_IMAGE : SPEED_IMAGE);
+        if (s.activeFtueTrigger == FtueTrigger::RELEASE_ACTION)
+            Release(data, SLOW_MOTION * NORMAL_STEP, skate ? SKATE_JUMP_IMAGE : JUMP_IMAGE);
     }
     if (s.activeFtueTrigger == FtueTrigger::NONE || s.activeFtueTriggerFinished) return {};
     return MoveLaneOrLimit(data, player);

@@ -34,11 +34,13 @@ public:
     void SetGhostFollow(int index) { m_followGhostIndex = index; }
     void StopGhostFollow() { m_followGhostIndex = -1; }
 
+    /// The ghosts that have been loaded and spawned.
+    std::vector<GhostPlayer*> Players() const;
+
 private:
     void Update();
     void SpawnGhosts();
     void FollowGhost();
-    std::vector<GhostPlayer*> Players() const;
 
     Weak<JamGameState> m_gameState;
     std::vector<Ptr<JamGhostSlot>> m_ghosts;

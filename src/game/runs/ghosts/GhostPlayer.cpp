@@ -41,6 +41,7 @@ void GhostPlayer::Reset() {
     m_time = 0;
     m_nextEventIndex = 0;
     m_lastValueIndex = 0;
+    m_heldLastFrame = false;
 }
 
 void GhostPlayer::Update(float deltaTime) {
@@ -103,8 +104,17 @@ void GhostPlayer::ApplyValues() {
         next = NextFrame(current);
     }
     m_lastValueIndex = current;
-    // Past the last sampled frame, the ghost keeps its last pose.
-    if (next >= count) return;
+    // Past the last sampled frame the ghost takes that frame's pose once and keeps it; without this it would
+    // freeze where the step before left it, short of where the ride ended.
+    if (next >= count) {
+        if (m_heldLastFrame) return;
+        m_heldLastFrame = true;
+        for (int entry = current + 1; entry < next; ++entry) {
+            const int index = data.GetValueParameterIndex(entry);
+            m_player->ApplyValue(data.GetValueKey(entry), Interpolator(0, index, index, data.FloatParameters()));
+        }
+        return;
+    }
 
     const float from = FrameTime(current);
     const float span = FrameTime(next) - from;

@@ -70,6 +70,8 @@ private:
     int m_nextEventIndex = 0;
     /// The TIME entry of the frame that is being interpolated.
     int m_lastValueIndex = 0;
+    /// The last sampled frame has been applied, and the pose is held.
+    bool m_heldLastFrame = false;
     int m_score = 0;
     float m_opacity = 1;
     float m_inOutOpacity = 1;

@@ -28,6 +28,7 @@ void LeaderboardUI::ShowLeague() {
     ZVContentLeagueBadgeUIA& badge = UIA()->LeagueBadge();
     badge.SetParameterLeagueNameVisible(true);
     badge.SetParameterLeagueName(LeagueManager::GetName(league));
+    badge.ZVTextHeaderAutosize().SetParameterTextLocaId(LeagueManager::GetNameLocalizationId(league));
     badge.SetParameterLeagueIcon(LeagueManager::GetIcon(sport, league));
     badge.SetParameterZelvaneLogoVisible(false);
     badge.SetParameterLeagueLocked(false);

@@ -103,11 +103,13 @@ void InputSystem::AddSimulatedTouch(Touch::Phase phase) {
 
 /// Visits one tree in the reverse of its drawing order: the highest layer first, each from its last element.
 void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers) {
+    constexpr int WALK_AHEAD = 16;
     // One walk of the tree finds the handlers that can take pointers; the few found are then visited from the highest
     // layer down, each layer from its last handler. Visiting runs no listener, so the tree cannot change meanwhile.
     m_candidates.clear();
     int layer = NO_LAYER;
     for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+        handler->Rect().PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
         if (!handler->Receiver()) continue;
         m_candidates.emplace_back(handler, handler->Layer());
         layer = std::max(layer, m_candidates.back().second);
@@ -115,11 +117,21 @@ void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers) {
     while (layer != NO_LAYER) {
         int below = NO_LAYER;
         for (auto candidate = m_candidates.rbegin(); candidate != m_candidates.rend(); ++candidate) {
+            ReadAhead(m_candidates.rend() - candidate - 1);
             if (candidate->second == layer) Visit(*candidate->first, pointers);
             if (candidate->second < layer) below = std::max(below, candidate->second);
         }
         layer = below;
     }
+}
+
+void InputSystem::ReadAhead(ptrdiff_t index) const {
+    // Visits go backwards, and a visit may evaluate the element's layout. So the nodes a few places before are asked
+    // for now, and those nearer also for their receivers, whose addresses have arrived by then.
+    constexpr ptrdiff_t NODES_AHEAD = 8;
+    constexpr ptrdiff_t RECEIVERS_AHEAD = 4;
+    if (index >= NODES_AHEAD) m_candidates[index - NODES_AHEAD].first->Rect().Prefetch(sizeof(UIRect));
+    if (index >= RECEIVERS_AHEAD) __builtin_prefetch(m_candidates[index - RECEIVERS_AHEAD].first->Receiver());
 }
 
 void InputSystem::Visit(DepthHandler& handler, Pointers pointers) {

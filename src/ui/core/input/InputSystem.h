@@ -121,6 +121,8 @@ private:
     void AddSimulatedTouch(Touch::Phase phase);
     void CollectReceivers(DepthHandler& first, Pointers pointers);
     void Visit(DepthHandler& handler, Pointers pointers);
+    /// Asks the memory for what the visits after the one at `index` of the candidates read.
+    void ReadAhead(ptrdiff_t index) const;
 
     void HandleKeyboard();
     void HandleTouchKeyboard();

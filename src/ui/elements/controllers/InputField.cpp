@@ -71,8 +71,13 @@ std::string InputField::GetValue() const {
 }
 
 void InputField::SetText(std::string text) {
+    if (!m_edit) return ShowText(std::move(text), std::nullopt);
+    ShowText(std::move(text), m_edit->cursorShown ? CURSOR_SHOWN : CURSOR_HIDDEN);
+}
+
+void InputField::ShowText(std::string text, std::optional<char> cursor) {
     if (!CheckText()) return;
-    if (m_edit) text += m_edit->cursorShown ? CURSOR_SHOWN : CURSOR_HIDDEN;
+    if (cursor) text += *cursor;
     m_inputText->SetContent(text);
     if (!IsNullOrDestroyed(m_placeholderText)) m_placeholderText->SetVisibility(text.empty());
 }
@@ -108,11 +113,16 @@ void InputField::OnEvent(KeyboardEvent event) {
         case KeyboardEvent::ENTER: return EndEdit();
         case KeyboardEvent::ESCAPE: return CancelEdit();
         case KeyboardEvent::BACKSPACE: return SetText(WithoutLastCharacter(GetValue()));
-        case KeyboardEvent::COPY: return inputs.SetCopyBuffer(GetValue());
-        case KeyboardEvent::PASTE: return SetText(inputs.CopyBuffer());
+        // These two show the cursor whatever its blink, which goes on from where it was.
+        case KeyboardEvent::COPY: inputs.SetCopyBuffer(GetValue()); return ShowEdited(GetValue());
+        case KeyboardEvent::PASTE: return ShowEdited(inputs.CopyBuffer());
         case KeyboardEvent::CUT: inputs.SetCopyBuffer(GetValue()); return SetText({});
         default: return;
     }
+}
+
+void InputField::ShowEdited(std::string text) {
+    ShowText(std::move(text), m_edit ? std::optional(CURSOR_SHOWN) : std::nullopt);
 }
 
 void InputField::EndEdit() {

@@ -49,6 +49,10 @@ private:
     };
 
     void FindTexts();
+    /// Writes the text, followed by the cursor when one is given.
+    void ShowText(std::string text, std::optional<char> cursor);
+    /// The same with the cursor shown, while the field is edited.
+    void ShowEdited(std::string text);
     void StopEditing(const std::string& text);
     void BlinkCursor();
 

@@ -1,6 +1,7 @@
 #include "ui/elements/graphics/Graphics.h"
 
 #include "foundation/math/M.h"
+#include "ui/core/diagnostics/D.h"
 #include "ui/core/engine/IMesh.h"
 #include "ui/core/engine/ITexture.h"
 #include "ui/core/resources/ITextureAtlas.h"
@@ -76,6 +77,7 @@ void Graphics::UpdateFinalColor() {
         *m_finalGradient = {ToFinalColor(gradient->GetMinColor()), ToFinalColor(gradient->GetMaxColor()),
                             gradient->Axle()};
     } else {
+        D::Todo("Gradient is null");
         *m_finalGradient = {ToFinalColor(Color::Black), ToFinalColor(Color::White), Axle::VERTICAL};
     }
 }

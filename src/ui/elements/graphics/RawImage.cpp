@@ -1,5 +1,6 @@
 #include "ui/elements/graphics/RawImage.h"
 
+#include "ui/core/diagnostics/D.h"
 #include "ui/core/engine/IMaterial.h"
 #include "ui/core/engine/ITexture.h"
 #include "ui/core/resources/ResourceManager.h"
@@ -37,7 +38,11 @@ void RawImage::SetColor(Color color) {
 
 float RawImage::GraphicsSize(Axle axle, bool otherAxleRelativeToGraphics, float, float otherAxleMaxSize) {
     UpdateTexture();
-    if (otherAxleRelativeToGraphics || !m_texture) return 0;
+    if (otherAxleRelativeToGraphics) {
+        D::Todo(axle == Axle::HORIZONTAL ? "GraphicsSize 1" : "GraphicsSize 2");
+        return 0;
+    }
+    if (!m_texture) return 0;
 
     Float2 size = Int2(m_texture->Width(), m_texture->Height()).ToFloat2();
     if (axle == Axle::VERTICAL) size.Flip();

@@ -181,8 +181,10 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
     // One walk of the tree gathers what may be drawn. The layers are then drawn from the lowest up, each in tree order.
     m_drawable.clear();
     int current = std::numeric_limits<int>::max();
+    constexpr int WALK_AHEAD = 16;
     for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
         const UIRect& rect = handler->Rect();
+        rect.PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
         if (!rect.IsVisible() || (rect.Graphics().empty() && !handler->DebugGraphics())) continue;
         m_drawable.emplace_back(rect.Element(), rect.Layer());
         current = std::min(current, rect.Layer());

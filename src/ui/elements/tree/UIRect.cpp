@@ -28,6 +28,8 @@ struct NodePool {
         std::byte bytes[sizeof(UIRect)];
     };
 
+    static_assert(sizeof(Storage) == UIRect::NodeStride());
+
     std::vector<Slot> slots;
     std::vector<uint32_t> freeNodes;
     std::vector<uint32_t> emptySlots;

@@ -188,6 +188,21 @@ public:
         for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(start + offset);
     }
 
+    /// The distance between two nodes that were made one after the other: the pool gives each its own cache lines.
+    static constexpr size_t NodeStride() { return (sizeof(UIRect) + 63) / 64 * 64; }
+    /// The start of a node: what the draw and hit walks read, the handler's links, the flags, the layer, the list of
+    /// graphics and the handle.
+    static constexpr size_t HANDLER_BYTES = 128;
+
+    /// Asks the memory for bytes `[from, to)` of the nodes that lie `count` places after this one in its block. The
+    /// pool hands out nodes in the order they are made, so a walk in tree order finds those next. Reading ahead never
+    /// faults, even past the block.
+    void PrefetchFollowing(int count, size_t from, size_t to) const {
+        const auto start = reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(count) * NodeStride();
+        for (size_t offset = from; offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+    }
+
     // Evaluation (UIRectLayout.cpp)
 
     bool CanUpdate() const { return IsActiveInTree() && m_root; }
@@ -246,16 +261,13 @@ private:
     // Room for the usual kinds of ruler and layout within the node.
     static constexpr size_t RULER_BYTES = 80;
     static constexpr size_t LAYOUT_BYTES = 128;
-    // The start of a node, up to its axes: what marking reads.
-    static constexpr size_t MARKING_BYTES = 256;
+    // The start of a node, up to the marks of its axes: what marking reads.
+    static constexpr size_t MARKING_BYTES = 192;
 
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
-        float position = 0;
-        float size = 0;
-        float innerMin = 0;
-        float innerSize = 0;
-        float container = 0;  ///< What the ruler was last given.
+        // The marks come first: with the links, those of both axes share one cache line, which is all that marking
+        // reads of a node beside its flags.
         bool sizeMarked = true;
         bool positionMarked = true;
         bool ruleChanged = true;      ///< The ruler may answer differently even for the same container.
@@ -265,6 +277,11 @@ private:
         // What the ruler's size depends on, which is fixed for its kind; marking asks it of many nodes.
         bool contentSized = false;
         bool otherAxleSized = false;
+        float position = 0;
+        float size = 0;
+        float innerMin = 0;
+        float innerSize = 0;
+        float container = 0;  ///< What the ruler was last given.
     };
 
     struct Matrices {
@@ -372,15 +389,15 @@ private:
     int16_t m_layoutPriority = 0;
     int m_layer = 0;
     std::vector<Ptr<Pravix::Graphics>> m_graphics;
-    Pravix::Viewport* m_affectiveViewport = nullptr;
+    UIElement m_element;  ///< Gathered with the flags by the draw walk.
 
-    // Marking reads the links together with the state of both axes.
+    // Marking reads the links that lead down and along together with the state of both axes.
     UIRect* m_parent = nullptr;
-    UIRect* m_siblingPrevious = nullptr;
     UIRect* m_siblingNext = nullptr;
     UIRect* m_childFirst = nullptr;
-    UIRect* m_childLast = nullptr;
     std::array<Axis, 2> m_axes;
+    UIRect* m_siblingPrevious = nullptr;
+    UIRect* m_childLast = nullptr;
     // Then what an update of the matrices reads.
     Matrices m_matrices;
     std::unique_ptr<Pravix::Viewport> m_viewport;
@@ -402,7 +419,7 @@ private:
     /// Every graphic asks for its atlas when it is laid out.
     mutable Weak<Pravix::TextureAtlas> m_textureAtlas;
 
-    UIElement m_element;
+    Pravix::Viewport* m_affectiveViewport = nullptr;
     uint64_t m_id = 0;
     Weak<PravixCore> m_creationCore;
     std::unique_ptr<Extras> m_extras;

@@ -173,10 +173,12 @@ void UIRect::MarkSubtree(Axle axle) {
 }
 
 void UIRect::MarkChildren(Axle axle) {
+    constexpr int MARK_AHEAD = 16;
     if (std::exchange(On(axle).childrenMarked, true)) return;
     // The next sibling is asked for before the walk goes down into this one, so that it waits the one read less.
     for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) {
-        if (child->m_siblingNext) child->m_siblingNext->Prefetch(MARKING_BYTES);
+        if (child->m_siblingNext) child->m_siblingNext->PrefetchFollowing(0, 64, MARKING_BYTES);
+        child->PrefetchFollowing(MARK_AHEAD, 64, MARKING_BYTES);
         child->MarkSubtree(axle);
     }
 }

@@ -90,6 +90,25 @@ TEST_F(TestVehicleRide, TheSuspensionHoldsTheBikeUpAndTheThrottleDrivesIt) {
     }
 }
 
+TEST_F(TestVehicleRide, HeldKeysDriveItForwardAlongTheTrack) {
+    scene.AddStatic(Testing::PhysicsScene::Box({80, 1, 40}), {0, -2, 0});
+    const float3 start = scene.TransformOf(frame).position;
+    scene.Step(30);  // settle on the suspension
+    EXPECT_NEAR(scene.TransformOf(frame).position.x, start.x, 0.05f) << "it stands still without throttle";
+
+    SetSingletonData(scene.entities, PlayerInput{.throttle = 1});
+    scene.Step(120);
+    const float3 driven = scene.TransformOf(frame).position;
+    EXPECT_GT(driven.x - start.x, 3) << "two seconds of full throttle";
+    EXPECT_NEAR(scene.VelocityOf(frame).linear.x, 5, 1) << "near its top speed";
+    EXPECT_NEAR(driven.z, start.z, 1e-3f) << "it keeps to its lane";
+    EXPECT_GT(driven.y, -1.5f);
+
+    const quaternion pitch =
+        glm::inverse(glm::angleAxis(glm::radians(90.0f), float3(0, 1, 0))) * scene.TransformOf(frame).rotation;
+    EXPECT_LT(glm::degrees(glm::angle(pitch)), 15) << "upright on its wheels";
+}
+
 TEST_F(TestVehicleRide, TheDrivenWheelSpinsOnWhileTheSteeredOneIsTurnedAfreshEachStep) {
     scene.AddStatic(Testing::PhysicsScene::Box({40, 1, 40}), {0, -2, 0});
     SetSingletonData(scene.entities, PlayerInput{.steering = {0.5f, 0}, .throttle = 1});
@@ -159,19 +178,24 @@ TEST(TestPlayerFeature, AssemblesTheBikeWithItsOutlinesInTheLevelsWorld) {
     const auto& frameRendering = entities.Get<engine::MeshRendering>(player.Frame());
     ASSERT_EQ(frameRendering.materials.size(), 1u);
     ASSERT_TRUE(frameRendering.materials[0]) << "the debug material is in the resources";
+    // All of them face the side, as the frame's outline does once the frame's heading is added to it.
+    const quaternion heading = entities.Get<engine::LocalTransform>(player.Frame()).rotation;
     int outlines = 0, tyres = 0;
     for (const engine::Entity e : entities.Query<engine::MeshRendering>().Entities()) {
         if (e == player.Frame()) continue;
         const auto& transform = entities.Get<engine::LocalTransform>(e);
-        EXPECT_NEAR(glm::angle(transform.rotation), glm::radians(90.0f), 1e-4f);
         const engine::Parent* parent = entities.TryGet<engine::Parent>(e);
         if (entities.Get<engine::MeshRendering>(e).mesh == frameRendering.mesh) {
             ++outlines;
             EXPECT_TRUE(parent && parent->value == player.Frame());
+            EXPECT_NEAR(glm::angle(transform.rotation), glm::radians(90.0f), 1e-4f);
+            EXPECT_NEAR(glm::angle(heading * transform.rotation), 0, 1e-3f);
         } else {
             ++tyres;
             EXPECT_FALSE(parent);
-            EXPECT_EQ(transform.position.y, -1);
+            EXPECT_NEAR(glm::angle(transform.rotation), 0, 1e-3f);
+            EXPECT_NEAR(transform.position.y, -1, 1e-6f);
+            EXPECT_NEAR(std::abs(transform.position.x), 1.5f, 1e-5f) << "a tyre before and one behind, along x";
         }
     }
     EXPECT_EQ(outlines, 1);

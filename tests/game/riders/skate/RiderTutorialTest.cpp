@@ -47,7 +47,7 @@ TEST_F(RiderTutorialTest, AHoldVolumeSlowsTheGameUntilTheButtonIsHeldAndSwallows
     EXPECT_NEAR(FixedStep(), RiderTutorial::SLOW_MOTION / 60, 1e-6f);
     EXPECT_TRUE(LastPrompt().visible && LastPrompt().callsForAction);
     EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down");
-    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_speed_bmx");
+    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_speed_skate") << "a skater is shown a skater";
 
     Input().jump = true;
     Step();
@@ -72,7 +72,7 @@ TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps)
     EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
     EXPECT_NEAR(FixedStep(), 1.0f / 1200, 1e-7f);
     EXPECT_EQ(LastPrompt().actionText, "release_to_jump");
-    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_jump_bmx");
+    EXPECT_EQ(LastPrompt().actionImage, "images/ftue_jump_skate");
     Step(30);
     EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
 

@@ -50,6 +50,10 @@ TEST_F(GhostPlayerTest, ReplaysTheSavedRideAtItsSampledFrames) {
             EXPECT_NEAR(rider->position.y, RideAt(step).y, 0.05f) << step;
         }
     }
+    // Played out, the ghost ends on its last sample (step 117), not a step short of it.
+    for (int step = 118; step <= 125; ++step) player->Update(STEP);
+    EXPECT_NEAR(rider->position.x, RideAt(117).x, 1e-3f);
+    EXPECT_NEAR(rider->position.y, RideAt(117).y, 1e-3f);
     EXPECT_EQ(rider->position.z, 7);  // a ghost keeps its own lane
     EXPECT_EQ(scores, std::vector<int>{450});
     EXPECT_EQ(rider->appliedEvents, std::vector<int>{GhostKeys::START});
@@ -76,9 +80,13 @@ TEST_F(GhostPlayerTest, FadesInAndOutAndKeepsItsLastPose) {
     EXPECT_NEAR(opacities.back(), 0.5f, 1e-3);
     EXPECT_EQ(opacities.size(), changes + 2);
 
-    const float3 last = rider->position;
+    // At its end the ghost stands on its last sample (step 597), and stays there.
     player->Update(1);
     EXPECT_NEAR(opacities.back(), 0, 1e-6);
+    EXPECT_NEAR(rider->position.x, RideAt(597).x, 1e-3f);
+    EXPECT_NEAR(rider->position.y, RideAt(597).y, 1e-3f);
+    const float3 last = rider->position;
+    player->Update(1);
     EXPECT_EQ(rider->position, last);
 
     // A reset rewinds and pauses; playing again replays every event.

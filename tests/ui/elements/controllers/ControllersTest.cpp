@@ -169,6 +169,20 @@ TEST_F(InputFieldTest, CutAndPasteMoveTheWholeText) {
     EXPECT_TRUE(placeholder.GetVisibility());
 }
 
+TEST_F(InputFieldTest, CopyAndPasteShowTheCursorWhileItsBlinkGoesOn) {
+    field.StartEdit();
+    ui.Type("ab");
+    ui.Wait(0.8f);
+    field.OnEvent(KeyboardEvent::COPY);
+    EXPECT_EQ(text.ContentString(), "ab_");
+    ui.Wait(0.8f);  // the blink had hidden it, and now shows it
+    EXPECT_EQ(text.ContentString(), "ab_");
+    ui.Wait(0.8f);
+    field.OnEvent(KeyboardEvent::PASTE);
+    EXPECT_EQ(text.ContentString(), "ab_");
+    EXPECT_EQ(field.GetValue(), "ab");
+}
+
 TEST_F(InputFieldTest, AnotherFieldEndsTheEditWhoseActionMayDestroyTheField) {
     const auto other = Box(1, 1);
     other.CreateGraphics<Text>();

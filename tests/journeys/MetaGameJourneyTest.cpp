@@ -1,0 +1,495 @@
+// The meta-game around the runs against the local backend: missions, jams and leagues, offers, the season and its
+// bonus, and the settings, each checked on the screen and in what the backend stores.
+
+#include "backend/LocalBackend.h"
+#include "backend/data/GameData.h"
+#include "backend/store/Records.h"
+#include "engine/files/Files.h"
+#include "foundation/compression/Deflate.h"
+#include "framework/app/App.h"
+#include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/managers/SettingsManager.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/layouts/buttons/ShapedButtonBases.h"
+#include "game/layouts/jams/JamPlayCards.h"
+#include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
+#include "game/layouts/ranks/PlayCards.h"
+#include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/jams/JamListPopup.h"
+#include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/popups/OverlayPopups.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/settings/LanguageSelectionPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
+#include "game/menus/shop/ShopPopups.h"
+#include "game/meta/gacha/BonusGameManager.h"
+#include "game/meta/jams/Jam.h"
+#include "game/meta/jams/JamManager.h"
+#include "game/meta/leaderboards/Leaderboard.h"
+#include "game/meta/leagues/LeagueManager.h"
+#include "game/meta/missions/MissionManager.h"
+#include "game/meta/offers/OfferLayouts.h"
+#include "game/meta/offers/OfferUI.h"
+#include "game/meta/offers/PlacementUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/seasons/SeasonManager.h"
+#include "game/runs/ghosts/GhostController.h"
+#include "game/runs/ghosts/GhostPlayer.h"
+#include "game/runs/states/LobbyStates.h"
+#include "game/runs/states/PlayState.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/auth/ZelvaneAuthManager.h"
+#include "game/shell/states/RootState.h"
+#include "journeys/ScreensJourney.h"
+
+namespace Journeys {
+namespace {
+
+using Scrimlands::Game;
+using Scrimlands::Sport;
+using Tolvex::App;
+
+class MetaGameJourney : public ScreensJourney {
+protected:
+    /// Taps through a reward popup until it has gone.
+    bool TapThroughRewards() {
+        return Until([this] {
+            if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+            if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+            m_driver.Step(40);  // past the box's opening
+            return false;
+        });
+    }
+
+    /// The offer of that id on a placement view.
+    static Scrimlands::OfferUI* OfferOn(Scrimlands::PlacementUI* placement, std::string_view id) {
+        if (!placement) return nullptr;
+        for (const auto& shown : placement->PlacementLayout().GetOffers())
+            if (shown->Offer().id == id) return shown.Get();
+        return nullptr;
+    }
+};
+
+TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) {
+    const Sport sport = Game::SelectedSport();
+    std::string claimed;
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.inventory.gems = 1000;
+        for (auto& board : account.missions) {
+            if (board.sport != sport || board.gameMode != Scrimlands::MissionGameMode::single) continue;
+            ASSERT_FALSE(board.missions.empty());
+            board.missions.front().claimable = true;
+            claimed = board.missions.front().missionId;
+        }
+    });
+    ASSERT_FALSE(claimed.empty());
+    const auto boardOf = [sport](const Scrimlands::Backend::Account& account) {
+        for (const auto& board : account.missions)
+            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single) return board;
+        return Scrimlands::Backend::MissionBoard{};
+    };
+    const size_t dealt = boardOf(Stored()).missions.size();
+
+    // The tutorial's finger would hold the lobby's other buttons back.
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    Picture("meta-lobby-missions");
+    // The claimable mission is the first row, the highest on the screen.
+    std::optional<Scrimlands::Driver::Button> claim;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
+    ASSERT_TRUE(claim) << Report();
+    ASSERT_TRUE(Press(claim->element));
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    m_driver.Step(30);
+    Picture("meta-mission-reward");
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    const auto afterClaim = boardOf(Stored());
+    EXPECT_EQ(afterClaim.missions.size(), dealt - 1);
+    EXPECT_FALSE(std::ranges::any_of(afterClaim.missions, [&](const auto& m) { return m.missionId == claimed; }));
+    ASSERT_TRUE(afterClaim.nextRegenTime) << "the refresh is counted down";
+
+    // The footer offers the next missions for gems; one press buys them once.
+    const int gems = Stored().inventory.gems;
+    const int price = Game::MissionManager().GetMissionRegenGemPrice(Scrimlands::MissionGameMode::single, sport);
+    ASSERT_GT(price, 0);
+    m_driver.Step(10);
+    Picture("meta-lobby-new-missions");
+    const auto buy = m_driver.FindButton("button_action");
+    ASSERT_TRUE(buy) << Report();
+    ASSERT_TRUE(Press(buy->element));
+    ASSERT_TRUE(Until([&] { return boardOf(Stored()).missions.size() == dealt; })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Stored().inventory.gems, gems - price);
+    EXPECT_EQ(Game::PlayerData().Gems(), gems - price);
+    const Scrimlands::SportMissions* shown =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->missions.size(), dealt);
+    Picture("meta-lobby-missions-bought");
+}
+
+TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
+    const Sport sport = Game::SelectedSport();
+    // Just short of the second league: even the last place of a jam in the first one gains enough.
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 13;
+        account.careers[sport].rankPoints = 490;
+        account.xp[Scrimlands::Backend::RankPointsName(sport)] = 490;
+    });
+    ASSERT_EQ(Game::LeagueManager().GetLeague(sport), Scrimlands::League::BRONZE);
+    Game::JamManager().JoinNew(sport, 1, false);
+    ASSERT_TRUE(Until([sport] { return !Game::JamManager().GetOngoingJams(sport).empty(); })) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    const std::string matchId = jam->MatchId();
+    ASSERT_EQ(Stored().jamIds, std::vector<std::string>{matchId});
+
+    // Past its end and the wait for the results: the menu's jam button claims it.
+    const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toEnd + Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD + 2);
+    ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); })) << Report();
+    m_driver.Step(10);
+    Picture("meta-jam-claimable");
+    Game::JamManager().ClaimJam(jam, {});
+    ASSERT_TRUE(Until([this, &matchId] { return Stored().jamIds.empty(); })) << Report();
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    EXPECT_EQ(Stored().careers[sport].rankPoints, 510);
+    EXPECT_EQ(Game::LeagueManager().GetRankPoints(sport), 510);
+    EXPECT_EQ(Game::LeagueManager().GetLeague(sport), Scrimlands::League::SILVER);
+
+    // The league path shows the move up, and the first league's first reward can now be claimed.
+    Game::Popups().OpenLeagueProgression();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LeagueProgressionPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("meta-league-path");
+    Scrimlands::LeagueProgressionPopup& leagues = *Active<Scrimlands::LeagueProgressionPopup>();
+    EXPECT_EQ(leagues.CurrentLeague(), Scrimlands::League::SILVER);
+    // Every badge of the bar names its own league, and the counter shows the points.
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    for (const char* name : {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Zelvane"})
+        EXPECT_NE(std::ranges::find(texts, name), texts.end()) << name << "\n" << Report();
+    EXPECT_NE(std::ranges::find(texts, "510"), texts.end()) << Report();
+    leagues.onSelectLeague(*leagues.BarButtons().front());
+    ASSERT_FALSE(leagues.Rewards().empty());
+    leagues.Rewards().front()->claim();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    bool stored = false;
+    for (const auto& [progression, milestones] : Stored().claimedMilestones)
+        stored |= progression.find("eague") != std::string::npos &&
+                  std::ranges::find(milestones, Scrimlands::LeagueManager::MilestoneOf(Scrimlands::League::BRONZE,
+                                                                                       0)) != milestones.end();
+    EXPECT_TRUE(stored) << "the backend has the league's reward as claimed";
+    m_driver.Step(10);
+    Picture("meta-league-reward-claimed");
+}
+
+TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Picture("meta-shop");
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!offer) offer = OfferOn(placement.Get(), "offer_points");
+    ASSERT_TRUE(offer);
+
+    // Spent elsewhere meanwhile: the backend refuses, the player hears so, and nothing changes hands.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                       [](Scrimlands::Backend::Account& account) { account.inventory.gems = 0; });
+    const int points = Stored().inventory.skillPoints;
+    offer->Purchase();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::GenericErrorPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Picture("meta-offer-refused");
+    EXPECT_EQ(Stored().inventory.skillPoints, points);
+    EXPECT_EQ(Stored().inventory.gems, 0);
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), points);
+    Active<Scrimlands::GenericErrorPopup>()->Exit();
+    Active<Scrimlands::ShopPopup>()->Exit();
+
+    // The pass, from the season's path, for gems; then the bonus beyond the last milestone.
+    EditAndRestart([](Scrimlands::Backend::Account& account) {
+        account.inventory.gems = 1000;
+        account.xp["bonusXp"] = 250;
+    });
+    ASSERT_FALSE(Game::SeasonManager().HasPremium());
+    Game::Popups().OpenPurchaseSuperPass({}, {});
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PremiumPassOfferPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Picture("meta-pass-offer");
+    Scrimlands::OfferUI* pass = OfferOn(Active<Scrimlands::PremiumPassOfferPopup>()->Placement(), "seasonPass");
+    ASSERT_TRUE(pass);
+    pass->Purchase();
+    ASSERT_TRUE(Until([this] {
+        const auto branches = Stored().unlockedBranches;
+        return std::ranges::find(branches, "seasonTrack.paid") != branches.end();
+    })) << Report();
+    EXPECT_EQ(Stored().inventory.gems, 750);
+    ASSERT_TRUE(Quieten()) << Report();
+    EXPECT_EQ(Game::PlayerData().Gems(), 750);
+
+    ASSERT_TRUE(Game::BonusGameManager().HasClaimable()) << Report();
+    Game::BonusGameManager().Claim({});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    m_driver.Step(30);
+    Picture("meta-bonus-reward");
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    // Both milestones that 250 points reach, in one claim.
+    EXPECT_EQ(Stored().claimedMilestones["bonusGame.gachaRewards"], (std::vector<int>{0, 1}));
+    EXPECT_FALSE(Game::BonusGameManager().HasClaimable());
+}
+
+TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
+    // A small second translation, as the content download would leave it.
+    const std::filesystem::path texts = App::PersistentDataPath() / Tolvex::LocalizationManager::FOLDER;
+    engine::Json german = engine::Json::Parse(R"({"settings": "Einstellungen", "language": "Sprache",
+        "frame_rate": "Bildrate", "sounds_settings": "Töne"})");
+    const std::string json = german.ToString();
+    std::filesystem::create_directories(texts);
+    engine::WriteFile(texts / "de-DE.i18n", Kandrel::Gzip(Kandrel::AsBytes(json)));
+    App::LocalizationManager().LoadTranslations();
+
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Tolvex::SettingsManager& settings = App::SettingsManager();
+    // The frame rate goes round its four values, and the game follows each.
+    for (const auto& [value, steps] : {std::pair{1, 2}, {2, 3}, {3, 1}, {0, 0}}) {
+        m_driver.Tap("settings_performance");
+        m_driver.Step(2);
+        EXPECT_EQ(settings.LoadSetting<int>("PERFORMANCE_KEY"), value);
+        EXPECT_EQ(Game::Instance().ForcedFixedStepUpdatesPerFrame(), steps) << value;
+    }
+    m_driver.Tap("settings_sounds");
+    m_driver.Tap("settings_tutorial");
+    m_driver.Step(2);
+    EXPECT_EQ(settings.LoadSetting<int>("SOUNDS_KEY"), 0);
+    EXPECT_EQ(settings.LoadSetting<int>("TUTORIAL_KEY"), 0);
+    Picture("meta-settings-changed");
+
+    m_driver.Tap("settings_language");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("meta-languages");
+    // The new language is the one that is not checked; the popup stays until its back button.
+    ASSERT_TRUE(TapIfShown("language_click")) << Report();
+    m_driver.Step(10);
+    Picture("meta-languages-german");
+    EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "de-DE");
+    EXPECT_EQ(settings.LoadSetting<std::string>(Tolvex::LocalizationManager::SETTINGS_KEY), "de-DE");
+    EXPECT_TRUE(m_driver.FindButton("language_click")) << "English can be chosen again\n" << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("meta-settings-german");
+    const std::vector<std::string> shown = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(shown, "Bildrate"), shown.end()) << Report();
+    EXPECT_TRUE(m_driver.FindButton("Sprache " + Tolvex::LocalizationManager::GetLocaleName("de-DE"))) << Report();
+
+    // The settings hold over a restart; the account is the same on the backend.
+    const std::string id = Stored().id;
+    ASSERT_TRUE(RestartUntil([] { return Game::RootState() && Game::RootState()->EnteredMainMenu() && Menu(); }))
+        << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    EXPECT_EQ(App::AccountManager().PlayerId(), id);
+    EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "de-DE");
+    EXPECT_EQ(App::SettingsManager().LoadSetting<int>("SOUNDS_KEY"), 0);
+
+    // Back to English, which the small translation does not name; its texts show at once.
+    m_driver.Tap("settings_and_profile");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_language");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    ASSERT_TRUE(TapIfShown("language_click")) << Report();
+    m_driver.Step(2);
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("LanguageSelectionPopup"); }, 10)) << Report();
+    m_driver.Step(2);
+    EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "en-US");
+    EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
+
+    // Signing in links the account to the account service; the row then offers to sign out.
+    ASSERT_TRUE(Stored().identity.empty());
+    m_driver.Tap("settings_sign_in");
+    ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
+    ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
+    EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
+    ASSERT_TRUE(Quieten()) << Report();
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("meta-settings-signed-in");
+    EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
+
+    // Deleting asks first; the confirmation ends the account on the backend and starts a new player.
+    m_driver.Tap("settings_delete");
+    m_driver.Step(10);
+    Picture("meta-delete-confirmation");
+    auto* popup = Active<Scrimlands::SettingsPopup>();
+    ASSERT_TRUE(popup && popup->Container());
+    const Kandrel::Float2 at = popup->Container()->ZVContainertSettingsConfirmat().DeleteButton().ScreenCenter();
+    const Game* before = Game::TryInstance();
+    m_driver.TapAt({at.x, at.y});
+    ASSERT_TRUE(Until([&] { return Game::TryInstance() && Game::TryInstance() != before; }, 60)) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    EXPECT_NE(App::AccountManager().PlayerId(), id);
+    bool kept = false;
+    for (const auto& account : m_host.LocalBackend()->Accounts())
+        kept |= account.id == id && account.deletionId.empty();
+    EXPECT_FALSE(kept) << "the backend has let the account go";
+}
+
+TEST_F(MetaGameJourney, TheMenusDelayedOfferWaitsForAPopupOpenedMeanwhileAndComesWhenItCloses) {
+    // A rider who has progressed, past the tutorial: the menu offers a kit a moment after it is entered.
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+    const Sport sport = Game::SelectedSport();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                       [sport](Scrimlands::Backend::Account& account) {
+                                           account.careers[sport].level = 3;
+                                           account.inventory.gems = 500;
+                                       });
+    // The settings are opened as soon as the menu is there, before the offer's moment.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    Game::Popups().OpenSettings();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 5)) << Report();
+    m_driver.Step(120);
+    Picture("meta-settings-over-menu");
+    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
+    EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
+
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    EXPECT_EQ(Active<Scrimlands::SettingsPopup>(), nullptr);
+    m_driver.Step(20);
+    Picture("meta-offer-after-settings");
+    EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
+}
+
+/// The scores that ghosts reach as they replay.
+struct GhostScores : Kandrel::Object {
+    std::vector<int> heard;
+    void Heard(int score) { heard.push_back(score); }
+};
+
+/// Rides in jams, against the ghosts of the rivals and of other players.
+class GhostJourney : public MetaGameJourney {
+protected:
+    static constexpr int JAM_LEVEL = 13;
+
+    /// Joins a jam from the join slot of the jam list, and runs until its lobby is shown.
+    bool JoinFromTheJamList() {
+        Game::Popups().Open<Scrimlands::JamListPopup>();
+        if (!Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) return false;
+        m_driver.Step(10);
+        Picture("meta-jam-slots");
+        Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+        if (!join || !join->UIA() || !Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) return false;
+        return Until([this] {
+            Quieten2();
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+        });
+    }
+
+    /// Presses the lobby's go button once nothing covers it, and runs until the run has taken the lobby's place.
+    bool Go() {
+        const auto go = m_driver.FindButton("action_go");
+        if (!go || !Press(go->element)) return false;
+        return Until([this] { return !m_driver.FindButton("action_go"); }, 30);
+    }
+
+    /// Puts away what the game opens by itself over a lobby.
+    void Quieten2() {
+        if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+        if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
+    }
+
+    /// The ghosts that the jam's lobby has spawned.
+    static std::vector<Scrimlands::GhostPlayer*> Ghosts() {
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        return lobby && lobby->Ghosts() ? lobby->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
+    }
+};
+
+TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfAnother) {
+    const Sport sport = Game::SelectedSport();
+    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+    App::SettingsManager().Save();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = JAM_LEVEL; });
+    const std::string first = Stored().tag;
+
+    // The first rider joins a jam, sees the rivals' ghosts, and rides.
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    m_driver.Step(30);
+    Picture("meta-jam-lobby-rivals");
+    // The board's badge names the rider's league.
+    const std::vector<std::string> lobbyTexts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(lobbyTexts, Scrimlands::LeagueManager::GetName(Game::LeagueManager().GetLeague(sport))),
+              lobbyTexts.end())
+        << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    const std::string matchId = jam->MatchId();
+    ASSERT_TRUE(Go()) << Report();
+    m_driver.Step(60);
+    Picture("meta-jam-run-with-ghosts");
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_GT(score, 0) << outcome;
+    m_log << "the first rider: " << outcome << " " << score << "\n";
+    m_driver.Step(60);
+    Picture("meta-jam-run-end");
+    // The backend has the run and its ghost on the jam's board.
+    jam->FetchLeaderboard();
+    ASSERT_TRUE(Until([&] {
+        const Scrimlands::LeaderboardEntry* own = jam->GetLeaderboard().GetEntry(first);
+        return own && own->score == score && own->ghost.has_value();
+    })) << Report();
+
+    // A second rider on this device: a new account, which is seated in the same jam.
+    App::AccountManager().RemoveAccount();
+    ASSERT_TRUE(RestartUntil([] { return true; })) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_NE(Stored().tag, first);
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = JAM_LEVEL; });
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_EQ(Stored().jamIds, std::vector<std::string>{matchId}) << "the same jam";
+    const Kandrel::Ptr<Scrimlands::Jam> joined = Game::JamManager().GetOngoingJams(sport).front();
+    const Scrimlands::LeaderboardEntry* theirs = joined->GetLeaderboard().GetEntry(first);
+    ASSERT_TRUE(theirs && theirs->ghost) << Report();
+    EXPECT_EQ(theirs->score, score);
+
+    // Its ghost is downloaded, and replayed with the rivals' in this rider's run: every ghost of the board rides.
+    const size_t withGhosts = std::ranges::count_if(joined->GetLeaderboard().Entries(), [](const auto& entry) {
+        return entry->ghost.has_value() && !entry->isLocalPlayer;
+    });
+    ASSERT_TRUE(Until([&] { return Ghosts().size() == withGhosts; }, 30)) << Report();
+    m_driver.Step(30);
+    Picture("meta-jam-lobby-player-ghost");
+    ASSERT_TRUE(Go()) << Report();
+    const auto runGhosts = [] {
+        Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
+        return play && play->Ghosts() ? play->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
+    };
+    ASSERT_TRUE(Until([&] { return runGhosts().size() == withGhosts; }, 30)) << Report();
+    std::vector<Kandrel::Ptr<GhostScores>> scores;
+    for (Scrimlands::GhostPlayer* ghost : runGhosts()) {
+        scores.push_back(Kandrel::New<GhostScores>());
+        ghost->OnScoreChanged.Add(scores.back().Get(), &GhostScores::Heard);
+    }
+    m_driver.Step(90);
+    Picture("meta-jam-run-against-a-player");
+    const auto [secondOutcome, secondScore] = m_driver.Ride();
+    m_log << "the second rider: " << secondOutcome << " " << secondScore << "\n";
+    for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();
+}
+
+}  // namespace
+}  // namespace Journeys
