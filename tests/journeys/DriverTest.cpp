@@ -17,6 +17,7 @@ TEST_F(Journey, TheDriverStopsAtACommandThatCannotBeCarriedOutAndSaysWhy) {
         {"step many", "N must be a number"},
         {"shot picture.jpg", "ends in .png"},
         {"ride", "there is no run to ride"},
+        {"ride fast", "ride takes only \"badly\""},
     };
     for (const auto& c : cases) {
         std::ostringstream out;

@@ -3,9 +3,12 @@
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/entities/World.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/DeckData.h"
+#include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -43,16 +46,28 @@ protected:
 
     static bool InRun() { return ActiveRun() && ActiveRun()->IsRunning(); }
 
-    /// One move of a player who follows the tutorial: the starter sport is BMX, a gift is claimed, a page is tapped
+    /// One move of a player who follows the tutorial: the starter sport is chosen, a gift is claimed, a page is tapped
     /// on, a run is ridden, and otherwise the button under the finger is pressed.
     void Play() {
-        if (m_driver.IsStateActive("SportSelectionPopup")) {
+        if (m_driver.IsStateActive("MentorUnlockPopup")) {
+            // The mentor token of the tenth trial: the first mentor is chosen.
+            if (!TapIfShown("CHOOSE")) {
+                std::vector<Scrimlands::Driver::Button> cards;
+                for (const auto& button : m_driver.Buttons())
+                    if (button.text.find("MENTOR") != std::string::npos) cards.push_back(button);
+                std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+                if (!cards.empty()) m_driver.TapAt(cards.front().center);
+            }
+            m_driver.Step(20);
+        } else if (m_driver.IsStateActive("SportSelectionPopup")) {
             if (!TapIfShown("sport_choose_click")) {
                 std::vector<Scrimlands::Driver::Button> cards;
                 for (const auto& button : m_driver.Buttons())
                     if (button.key == "sport_card_click") cards.push_back(button);
                 std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
-                if (!cards.empty()) m_driver.TapAt(cards.back().center);  // BMX, on the right
+                // Freerun, skate and BMX from left to right.
+                const size_t card = m_starter == Sport::FREERUN ? 0 : m_starter == Sport::SKATE ? 1 : 2;
+                if (cards.size() == 3) m_driver.TapAt(cards[card].center);
             }
         } else if (m_driver.IsStateActive("RewardClaimPopup")) {
             if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
@@ -60,6 +75,9 @@ protected:
         } else if (m_driver.IsStateActive("TutorialPopup")) {
             m_driver.Step(10);
             m_driver.TapAt({640, 360});
+        } else if (m_driver.IsStateActive("NameInputPopup")) {
+            TapIfShown("confirm_name");  // the name that it offers
+            m_driver.Step(20);
         } else if (m_driver.IsStateActive("MailPopup")) {
             if (!TapIfShown("claim")) TapIfShown("close");
         } else if (InRun() && m_ride) {
@@ -70,7 +88,26 @@ protected:
             Picture(fmt::format("after-run-{}", m_runs));
         } else if (!m_driver.FingerTargets().empty()) {
             m_driver.Step(10);  // the finger settles on its button
-            if (!m_driver.FingerTargets().empty()) m_driver.Follow();
+            if (!m_driver.FingerTargets().empty()) {
+                try {
+                    m_driver.Follow();
+                } catch (const Scrimlands::DriveError& error) {
+                    // A screen that fades to black over its finger, on the way to the next: wait for that.
+                    if (std::string_view(error.what()).find("black screen") == std::string_view::npos) throw;
+                }
+            }
+            m_idle = 0;
+        } else if (++m_idle > 20 && m_driver.IsStateActive("HomeTrackLobbyState") && TapIfShown("action_done")) {
+            // A piece or spot was chosen and no finger shows what next, because an upgrade elsewhere is pending that
+            // only the overview points at: a player leaves the choice with DONE.
+            m_idle = 0;
+        } else if (m_idle > 20 && m_driver.IsStateActive("JamLobbyState") && !m_driver.IsStateActive("TutorialPopup")) {
+            // The jam's own run, which no finger points at.
+            if (TapIfShown("action_go") || TapIfShown("start_run")) m_idle = 0;
+        } else if (m_idle > 20 && !m_driver.IsStateActive("HomeTrackLobbyState") &&
+                   !m_driver.IsStateActive("JamLobbyState") && TapIfShown("back")) {
+            // Out of a screen that the tutorial only shows, such as the customisation, or an offer.
+            m_idle = 0;
         }
         m_driver.Step(5);
     }
@@ -98,8 +135,11 @@ protected:
         ASSERT_TRUE(ReachHomeTrack()) << Report();
     }
 
+    Sport m_starter = Sport::BMX;
     bool m_ride = true;
     int m_runs = 0;
+    /// The moves since a finger was last followed.
+    int m_idle = 0;
     std::vector<std::string> m_rides;
 };
 
@@ -132,6 +172,67 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSeco
     m_driver.Step(30);
     Picture("level-2-lobby");
 }
+
+TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheTwelveLevelsOfASportIntoTheFirstJam) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // Eleven trials, each won by a run and claimed; the twelfth level leads through the customisation into a jam,
+    // whose result closes the tutorial with its last page.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) == 12 && m_driver.IsStateActive("JamRunFinishState") &&
+                   m_driver.IsStateActive("TutorialPopup");
+        },
+        2400))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    Picture("jam-finished");
+    // A run that bails is ridden again from the lobby, as a player would; at the eleventh level the rider reaches the
+    // twin dunes' first kicker at about 9.3 and lands before the trick on its spot has ended.
+    const auto finished =
+        std::ranges::count_if(m_rides, [](const std::string& ride) { return ride.starts_with("finished"); });
+    EXPECT_EQ(finished, 12) << Kandrel::Join(m_rides, ", ");
+    EXPECT_LE(m_rides.size(), 14u) << Kandrel::Join(m_rides, ", ");
+    EXPECT_TRUE(m_rides.back().starts_with("finished")) << "the jam's run";
+
+    const Scrimlands::Backend::Account account = Stored();
+    EXPECT_EQ(account.careers.at(Sport::BMX).level, 12);
+    EXPECT_EQ(Scrimlands::SportManager::RankOfLevel(account.careers.at(Sport::BMX).level), 3);
+    EXPECT_TRUE(account.homeTrack.has_value()) << "the changed pieces, saved with a run";
+    EXPECT_TRUE(account.hasChosenName) << "asked on the way out of the customisation";
+    // The tenth trial's mentor, chosen, and the first reward of that mentor claimed at the eleventh level.
+    ASSERT_EQ(account.inventory.mentors.size(), 1u);
+    EXPECT_GE(account.inventory.mentors.begin()->second, 1);
+    const auto upgraded =
+        std::ranges::count_if(account.inventory.tricks, [](const auto& trick) { return trick.second > 1; });
+    EXPECT_GE(upgraded, 1) << "tricks upgraded from the fourth level on";
+    const auto bmxPieces = std::ranges::count_if(account.inventory.trackPieces,
+                                                 [](const std::string& piece) { return piece.starts_with("bmx_"); });
+    EXPECT_GT(bmxPieces, 5) << "pieces won in the trials, beyond the five of the first track";
+}
+
+class OtherSportTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};
+
+TEST_P(OtherSportTutorialJourney, ANewPlayerOfTheSportFollowsTheFingersThroughItsFirstTrial) {
+    m_starter = GetParam();
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return Game::SportManager().GetLevel(m_starter) == 2 && m_driver.IsStateActive("RankProgressionPopup");
+        },
+        600))
+        << Report();
+    EXPECT_EQ(Game::SelectedSport(), m_starter);
+    ASSERT_EQ(m_rides.size(), 1u);
+    EXPECT_EQ(m_rides.back().substr(0, 8), "finished") << m_rides.back();
+    EXPECT_EQ(Stored().careers[m_starter].level, 2) << "the backend has the rank-up";
+    Picture(fmt::format("{}-level-2", engine::EnumName(m_starter)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OtherSportTutorialJourney, testing::Values(Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     m_host.Start();
@@ -172,6 +273,47 @@ TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GT(score, 0);
+}
+
+TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAgain) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+
+    // Leaning back through every flight lands the rider on its head.
+    const auto [outcome, score] = m_driver.Ride(Scrimlands::Driver::WAIT_LIMIT_SECONDS, true);
+    EXPECT_EQ(outcome, "failed");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackRunFailureState"); }, 5))
+        << Report();
+    EXPECT_TRUE(ActiveRun()->Failed());
+    EXPECT_FALSE(ActiveRun()->IsFinished());
+    m_driver.Step(30);
+    Picture("bailed");  // fading to black over the rider on the ground
+
+    // The failure screen goes back to the lobby by itself, and the run is ridden again from there.
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackLobbyState"); }, 3)) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("HomeTrackRunFailureState"));
+    m_driver.Step(30);
+    Picture("after-bail");
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (!m_driver.IsStateActive("TutorialPopup") && !TapIfShown("action_go")) Play();
+            return InRun();
+        },
+        60))
+        << Report();
+    EXPECT_EQ(ActiveRun()->Score(), 0);
+    EXPECT_FALSE(ActiveRun()->Failed());
+    const auto [again, againScore] = m_driver.Ride();
+    EXPECT_EQ(again, "finished");
+    EXPECT_GT(againScore, 0);
 }
 
 /// The names of the lobby's track pieces, from left to right.
@@ -216,6 +358,61 @@ TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
     RestartAndReachHomeTrack();
     ASSERT_TRUE(ReachLobby(inLobby)) << Report();
     EXPECT_EQ(PieceNames(m_driver), shuffled) << Report();
+}
+
+/// The trick cards of the lane's spots from left to right: a trick's score and name on each, or an invitation to add
+/// one.
+std::vector<std::string> SpotTexts(const Scrimlands::Driver& driver) {
+    std::vector<Scrimlands::Driver::Button> spots;
+    for (const auto& button : driver.Buttons())
+        if (button.key == "action_trick") spots.push_back(button);
+    std::ranges::sort(spots, {}, [](const auto& spot) { return spot.center.x; });
+    std::vector<std::string> texts;
+    for (const auto& spot : spots) texts.push_back(spot.text);
+    return texts;
+}
+
+TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // Two trials on, the tutorial has the player place a trick on a spot; its finger then moves on to GO.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            m_ride = Game::SportManager().GetLevel(Sport::BMX) < 3;
+            if (!m_ride && m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup")) {
+                const auto fingers = m_driver.FingerTargets();
+                if (!fingers.empty() && fingers.back().key == "action_go") return true;
+            }
+            Play();
+            return false;
+        },
+        900))
+        << Report();
+    const std::vector<std::string> spots = SpotTexts(m_driver);
+    const auto placed = [](const std::string& spot) { return spot.find("Add trick") == std::string::npos; };
+    ASSERT_EQ(std::ranges::count_if(spots, placed), 1) << Kandrel::Join(spots, " | ");
+    const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck("home_track");
+    ASSERT_NE(deck, nullptr);
+    const Scrimlands::DeckData saved = *deck;
+    Picture("trick-placed");
+    // The run that the finger starts saves the changed pieces with it; the tricks on their spots stay on the device.
+    const auto savedAt = [this] {
+        const auto track = Stored().homeTrack;
+        return track ? track->savedAt : engine::DateTime();
+    };
+    const engine::DateTime before = savedAt();
+    m_driver.Follow();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return savedAt() != before; }, 60)) << Report();
+
+    RestartAndReachHomeTrack();
+    const auto inLobby = [this] {
+        return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup") &&
+               !SpotTexts(m_driver).empty();
+    };
+    ASSERT_TRUE(ReachLobby(inLobby)) << Report();
+    EXPECT_EQ(SpotTexts(m_driver), spots) << Report();
+    ASSERT_NE(Game::PlayerData().GetDeck("home_track"), nullptr);
+    EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Picture.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
@@ -156,9 +157,13 @@ public:
     static constexpr float HOP_SPACING = 12;
     /// A hop's release starts a trick too, which lands in time only now and then: a run risks one.
     static constexpr int HOPS = 1;
+    /// How far the nose may drop in the air, in radians, before the pilot leans back.
+    static constexpr float NOSE_DOWN = 0.4f;
+    /// How near level, in radians, the pilot stops leaning back again.
+    static constexpr float LEVEL = 0.1f;
 
-    DrivePilot(engine::Engine& engine, Ptr<GameplayRun> run, const LaneControl& lane)
-        : m_engine(engine), m_run(std::move(run)) {
+    DrivePilot(engine::Engine& engine, Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly)
+        : m_engine(engine), m_run(std::move(run)), m_policy(landBadly), m_landBadly(landBadly) {
         for (const Ptr<Spot>& spot : lane.AllSpots()) m_obstacles.push_back({spot->Type(), spot->Position().x});
         const float start = m_run->Course().start.x;
         const float end = m_run->Course().end.x;
@@ -199,7 +204,19 @@ private:
                              m_stepsInState,
                              m_run->IsFinished() || m_run->Failed(),
                              m_obstacles};
-        const PilotControls controls = m_policy.Decide(view);
+        PilotControls controls = m_policy.Decide(view);
+        // A rider whose wheels caught the end of a rail on the way up goes over nose first: lean back until level.
+        // A nose that drops on the way down only follows the flight.
+        const float height = PlayerExtensions::GetPosition(player).y;
+        if (!inAir) {
+            m_levelling = false;
+        } else if (height > m_lastHeight && view.pitch < -NOSE_DOWN) {
+            m_levelling = true;
+        } else if (view.pitch > -LEVEL) {
+            m_levelling = false;
+        }
+        m_lastHeight = height;
+        if (m_levelling && !m_landBadly && controls.tilt == 0) controls.tilt = -1;
         Hold(controls.action, controls.tilt<0, controls.tilt> 0);
     }
 
@@ -215,6 +232,9 @@ private:
     engine::Engine& m_engine;
     Ptr<GameplayRun> m_run;
     AutopilotPolicy m_policy;
+    bool m_landBadly = false;
+    bool m_levelling = false;
+    float m_lastHeight = 0;
     std::vector<PilotView::Obstacle> m_obstacles;
     Weak<Pravix::UpdateLoop> m_loop;
     bool m_wasInAir = false;
@@ -293,8 +313,9 @@ void Driver::Execute(std::string_view line) {
         if (seconds < 0) throw DriveError("skip cannot go back in time");
         Skip(seconds);
     } else if (command == "ride") {
-        need(0);
-        const auto [outcome, score] = Ride();
+        if (words.size() > 1 || (words.size() == 1 && words[0] != "badly"))
+            throw DriveError("ride takes only \"badly\"");
+        const auto [outcome, score] = Ride(WAIT_LIMIT_SECONDS, !words.empty());
         m_out << fmt::format("ride: {} score {}\n", outcome, score);
     } else if (command == "shot") {
         need(1);
@@ -424,8 +445,21 @@ Pravix::PointerConsume Driver::Press(engine::float2 position) {
 }
 
 void Driver::Follow() {
-    const std::vector<Button> targets = FingerTargets();
+    std::vector<Button> targets = FingerTargets();
     if (targets.empty()) throw DriveError("no tutorial finger points at a button");
+    // A card that a list holds beyond the edge of the screen is swiped into view first, as a player would.
+    const float2 screen = float2(m_host.Engine().Screen().Size());
+    const float margin = screen.x / 10;
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        const float x = targets.back().center.x;
+        if (x >= margin && x <= screen.x - margin) break;
+        const float y = targets.back().center.y;
+        const float shift = std::clamp(screen.x / 2 - x, -screen.x / 3, screen.x / 3);
+        Drag({screen.x / 2 - shift / 2, y}, {screen.x / 2 + shift / 2, y});
+        Step(30);
+        targets = FingerTargets();
+        if (targets.empty()) throw DriveError("the tutorial finger went away while its list was swiped");
+    }
     const Button& target = targets.back();
     const Pravix::PointerConsume taker = Press(target.center);
     const bool reached = Reaches(taker, target.element);
@@ -479,7 +513,7 @@ void Driver::Skip(double seconds) {
     m_host.Engine().Frame();
 }
 
-std::pair<std::string, int> Driver::Ride(double limitSeconds) {
+std::pair<std::string, int> Driver::Ride(double limitSeconds, bool landBadly) {
     const auto run = [] { return GetSingleton<GameplayRun>(App::EntityManager()); };
     if (!App::TryInstance() || !App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>()) {
         throw DriveError("there is no run to ride");
@@ -489,7 +523,7 @@ std::pair<std::string, int> Driver::Ride(double limitSeconds) {
     if (!track.HasTrackControl()) throw DriveError("the run has no track to ride");
     const Ptr<DrivePilot> pilot =
         New<DrivePilot>(m_host.Engine(), *App::EntityManager().TryGetSingleton<Ptr<GameplayRun>>(),
-                        track.TrackControl().Lane(Game::SelectedSport()));
+                        track.TrackControl().Lane(Game::SelectedSport()), landBadly);
     std::string outcome;
     const bool ended = RunUntil(
         [&] {

@@ -24,7 +24,8 @@ public:
 ///     step N                   run N frames
 ///     wait STATE_ID            run until that state is active
 ///     skip SECONDS             move the game's and the backend's clocks on
-///     ride                     ride until the run ends, hopping for tricks on flat ground; prints outcome and score
+///     ride [badly]             ride until the run ends, hopping for tricks on flat ground; prints outcome and score;
+///                              "badly" leans back in every flight until the rider lands upside down
 ///     shot FILE.png            save a picture of the screen
 ///
 /// Points are pixels from the lower left corner of the screen. A tap on a button that something else covers, such as
@@ -62,8 +63,9 @@ public:
     void Step(int frames);
     void Wait(const std::string& stateId, double limitSeconds = WAIT_LIMIT_SECONDS);
     void Skip(double seconds);
-    /// The outcome ("finished" or "failed") and the score.
-    std::pair<std::string, int> Ride(double limitSeconds = WAIT_LIMIT_SECONDS);
+    /// The outcome ("finished" or "failed") and the score. One that lands badly leans back in every flight until the
+    /// rider is upside down.
+    std::pair<std::string, int> Ride(double limitSeconds = WAIT_LIMIT_SECONDS, bool landBadly = false);
     void Shot(const std::filesystem::path& file);
 
     // What the game shows

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
 
     CLI::App app(
         "Plays Scrimlands without a window, one command a line. Commands: dump, tap WHAT, tap X Y, "
-        "follow, drag X Y X Y, key NAME down|up, type TEXT, step N, wait STATE_ID, skip SECONDS, ride, shot FILE.png.");
+        "follow, drag X Y X Y, key NAME down|up, type TEXT, step N, wait STATE_ID, skip SECONDS, ride [badly], shot "
+        "FILE.png.");
     app.add_option("--data-dir", dataFolder, "Where the player's files are kept")->type_name("DIR");
     app.add_option("--server", options.serverUrl, "The backend to play against, in place of the built-in one")
         ->type_name("URL");
