@@ -171,11 +171,18 @@ bool Monkey::AtMainMenu() const {
 bool Monkey::ReturnToMainMenu() {
     engine::Engine& engine = engine::Engine::Current();
     const double end = engine.Time().RealtimeSinceStartup() + m_options.leaveSeconds;
+    // Ways out that were pressed and changed nothing, such as the close button of a popup under the one on top:
+    // a player tries something else, and so does the monkey.
+    std::vector<engine::float2> useless;
+    std::optional<engine::float2> pressed;
+    std::vector<std::string> before;
     for (int attempt = 0; attempt < m_options.leaveAttempts; ++attempt) {
         // A screen that is still coming in is given a moment before it counts.
         m_driver->Step(5);
         if (AtMainMenu()) return true;
         if (HasQuit() || engine.Time().RealtimeSinceStartup() >= end) return false;
+        if (pressed && m_driver->ActiveStateIds() == before) useless.push_back(*pressed);
+        pressed.reset();
 
         // P hides the whole interface, and shows it again.
         if (!App::UI().Visible()) {
@@ -188,13 +195,22 @@ bool Monkey::ReturnToMainMenu() {
         for (const char* word : WAYS_OUT) {
             // The last of several is the one in front.
             for (auto button = buttons.rbegin(); button != buttons.rend() && !chosen; ++button) {
-                if (HasWord(*button, word)) chosen = *button;
+                const bool tried = std::ranges::find(useless, button->center) != useless.end();
+                if (!tried && HasWord(*button, word)) chosen = *button;
             }
             if (chosen) break;
         }
-        // A way out that does not work is not tried for ever: now and then, anything else is.
-        if (!buttons.empty() && (!chosen || Chance(0.2))) chosen = buttons[size_t(Uniform(0, int(buttons.size()) - 1))];
+        bool wayOut = chosen.has_value();
+        // Now and then anything else is tried, and anything at all when no way out is left.
+        if (!buttons.empty() && (!chosen || Chance(0.2))) {
+            chosen = buttons[size_t(Uniform(0, int(buttons.size()) - 1))];
+            wayOut = false;
+        }
         if (chosen) {
+            if (wayOut) {
+                pressed = chosen->center;
+                before = m_driver->ActiveStateIds();
+            }
             m_driver->TapAt(chosen->center);
         } else {
             // Nothing to press: the pages of a tutorial go on with a tap anywhere, and loading goes on by itself.
