@@ -9,6 +9,7 @@
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/PhysicsData.h"
 #include "framework/app/utilities/MathUtils.h"
+#include "game/riders/AirTricks.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/RiderSurroundings.h"
@@ -433,33 +434,16 @@ void BmxPlayerSystem::AdvanceTrick(Step& step) const {
 
 void BmxPlayerSystem::StartAirTrick(Step& step) const {
     PlayerSystemState& s = step.s;
-    const AirTrickStart start = step.run.StartAirTrick();
-    if (!start.trick) return;
-    const Trick& trick = *start.trick;
-    s.grindAnimation = false;
-    s.trickTime = 0;
-    s.trickMore = !start.isLastTrick;
-    s.trickPhase = TrickPhase::STARTED;
-    s.trickType = TrickType::airSpot;
-    s.trickDuration = trick.GetDuration();
-    const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick.animation);
-    if (clip) step.Animator().SetOverride("trick", clip);
+    const std::optional<BegunAirTrick> begun = BeginAirTrick(s, step.run, step.Animator());
+    if (!begun) return;
     s.m_stateChanged = 0;
-    s.m_bmxState = start.trickState == AirTrickSource::SPOT ? State::TRICK : State::QUICKTRICK;
-
-    // In a spot the clip is stretched over the air time the spot is built for. A spot without one, or a missing clip,
-    // leaves the trick at its own pace.
-    float speed = 1;
+    s.m_bmxState = begun->start.trickState == AirTrickSource::SPOT ? State::TRICK : State::QUICKTRICK;
     const auto* airSpot = s.activeSpot != engine::Entity() ? step.entities.TryGet<AirSpotData>(s.activeSpot) : nullptr;
-    if (airSpot && airSpot->airTime > 0) {
-        const float tail = s.trickDuration.animation - s.trickDuration.trick;
-        if (clip && clip->Length() > 0) speed = clip->Length() / airSpot->airTime;
-        s.trickDuration = TrickDuration(airSpot->airTime - tail, tail);
-    }
+    const float speed = FitToAirTime(s, airSpot, begun->clip.Get()).value_or(1);
     step.Animator().SetSpeed(speed);
     step.Animator().SetTrigger("trick");
     step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, speed);
-    step.run.RecordEvent(GhostKeys::START_TRICK, std::string_view(trick.animation));
+    step.run.RecordEvent(GhostKeys::START_TRICK, std::string_view(begun->start.trick->animation));
 }
 
 void BmxPlayerSystem::AnimateGrind(Step& step) const {

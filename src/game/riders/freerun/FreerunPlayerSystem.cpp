@@ -8,6 +8,7 @@
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/PhysicsData.h"
+#include "game/riders/AirTricks.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerUtils.h"
 #include "game/riders/RiderRun.h"
@@ -611,28 +612,14 @@ void FreerunPlayerSystem::AdvanceTrick(Step& step) const {
 
 void FreerunPlayerSystem::StartSpotTrick(Step& step) const {
     PlayerSystemState& s = step.s;
-    const AirTrickStart start = step.run.StartAirTrick();
-    if (!start.trick) return;
-    const Trick& trick = *start.trick;
-    s.grindAnimation = false;
-    s.trickTime = 0;
-    s.trickMore = !start.isLastTrick;
-    s.trickPhase = TrickPhase::STARTED;
-    s.trickType = TrickType::airSpot;
-    s.trickDuration = trick.GetDuration();
-    const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick.animation);
-    if (clip) step.Animator().SetOverride("trick", clip);
-    // The clip is stretched over the air time that the spot is built for; a spot without one, or a missing clip,
-    // leaves the trick at its own pace.
+    const std::optional<BegunAirTrick> begun = BeginAirTrick(s, step.run, step.Animator());
+    if (!begun) return;
     const auto* airSpot = step.entities.TryGet<AirSpotData>(s.activeSpot);
-    if (airSpot && airSpot->airTime > 0) {
-        const float tail = s.trickDuration.animation - s.trickDuration.trick;
-        if (clip && clip->Length() > 0) step.Animator().SetFloat("trick_speed", clip->Length() / airSpot->airTime);
-        s.trickDuration = TrickDuration(airSpot->airTime - tail, tail);
-    }
+    if (const std::optional<float> speed = FitToAirTime(s, airSpot, begun->clip.Get()))
+        step.Animator().SetFloat("trick_speed", *speed);
     changeAnimation(step, "trick", 0.15f);
     step.Animator().SetTrigger("trick");
-    if (trick.style == TrickStyle::FRESH) {
+    if (begun->start.trick->style == TrickStyle::FRESH) {
         Log::Error("preventFLip is true, since trick is DASH");
         s.preventFlip = true;
     }
