@@ -316,15 +316,20 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
     EXPECT_GT(againScore, 0);
 }
 
+/// The texts of the visible buttons with this action key, from left to right.
+std::vector<std::string> TextsOf(const Scrimlands::Driver& driver, std::string_view key) {
+    std::vector<Scrimlands::Driver::Button> buttons;
+    for (const auto& button : driver.Buttons())
+        if (button.key == key) buttons.push_back(button);
+    std::ranges::sort(buttons, {}, [](const auto& button) { return button.center.x; });
+    std::vector<std::string> texts;
+    for (const auto& button : buttons) texts.push_back(button.text);
+    return texts;
+}
+
 /// The names of the lobby's track pieces, from left to right.
 std::vector<std::string> PieceNames(const Scrimlands::Driver& driver) {
-    std::vector<Scrimlands::Driver::Button> pieces;
-    for (const auto& button : driver.Buttons())
-        if (button.key == "select_block") pieces.push_back(button);
-    std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.center.x; });
-    std::vector<std::string> names;
-    for (const auto& piece : pieces) names.push_back(piece.text);
-    return names;
+    return TextsOf(driver, "select_block");
 }
 
 TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
@@ -363,13 +368,7 @@ TEST_F(TutorialJourney, ShuffledPiecesAreSavedAndFoundAgainAfterARestart) {
 /// The trick cards of the lane's spots from left to right: a trick's score and name on each, or an invitation to add
 /// one.
 std::vector<std::string> SpotTexts(const Scrimlands::Driver& driver) {
-    std::vector<Scrimlands::Driver::Button> spots;
-    for (const auto& button : driver.Buttons())
-        if (button.key == "action_trick") spots.push_back(button);
-    std::ranges::sort(spots, {}, [](const auto& spot) { return spot.center.x; });
-    std::vector<std::string> texts;
-    for (const auto& spot : spots) texts.push_back(spot.text);
-    return texts;
+    return TextsOf(driver, "action_trick");
 }
 
 TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
