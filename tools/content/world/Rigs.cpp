@@ -411,14 +411,24 @@ Bytes TextBytes(const Json& json) {
 
 }  // namespace
 
-void PlanRiders(Step& step, CatalogPlan& catalog) {
-    const std::string characterText = step.Read("rigs/character.json");
-    const std::string gearText = step.Read("rigs/gear.json");
-    const std::string paintsText = step.Read("rigs/materials.json");
-    const std::string cosmeticsText = step.Read("data/cosmetics.json");
-    const Json character = Json::Parse(characterText), gear = Json::Parse(gearText);
-    const Json paints = Json::Parse(paintsText), cosmetics = Json::Parse(cosmeticsText);
+namespace {
 
+/// What the riders are made from: the character, the gear, the paints and the cosmetics, as read and as parsed.
+struct RiderSources {
+    std::string characterText, gearText, paintsText, cosmeticsText;
+    Json character, gear, paints, cosmetics;
+};
+
+/// The models of the character and the gear, and the materials of every paint.
+void PlanRiderModels(Step& step, CatalogPlan& catalog, const RiderSources& sources) {
+    const std::string& characterText = sources.characterText;
+    const std::string& gearText = sources.gearText;
+    const std::string& paintsText = sources.paintsText;
+    const std::string& cosmeticsText = sources.cosmeticsText;
+    const Json& character = sources.character;
+    const Json& gear = sources.gear;
+    const Json& paints = sources.paints;
+    const Json& cosmetics = sources.cosmetics;
     // Models and materials.
     std::vector<std::string> modelAddresses;
     const Skeleton characterBones = Skeleton::FromJson(character["bones"]);
@@ -456,7 +466,14 @@ void PlanRiders(Step& step, CatalogPlan& catalog) {
             }
         }
     });
+}
 
+/// The rigs, with their controllers and clips, and the tricks' clips.
+void PlanRigs(Step& step, CatalogPlan& catalog, const RiderSources& sources) {
+    const std::string& characterText = sources.characterText;
+    const std::string& gearText = sources.gearText;
+    const Json& character = sources.character;
+    const Json& gear = sources.gear;
     // The rigs, with their controllers and clips, and the tricks' clips.
     const std::string tricksText = step.Read("clips/tricks.json");
     const Json tricks = Json::Parse(tricksText);
@@ -484,7 +501,14 @@ void PlanRiders(Step& step, CatalogPlan& catalog) {
             }
         });
     }
+}
 
+/// The ragdolls, and what the catalog gives for what it lacks.
+void PlanRagdolls(Step& step, CatalogPlan& catalog, const RiderSources& sources) {
+    const std::string& characterText = sources.characterText;
+    const std::string& gearText = sources.gearText;
+    const Json& character = sources.character;
+    const Json& gear = sources.gear;
     // The ragdolls, and what the catalog gives for what it lacks.
     const std::string ragdollCharacter = fmt::format("{}ragdoll_character_skate.prefab", RAGDOLLS);
     const std::string ragdollBike = fmt::format("{}ragdoll_BMX_01.prefab", RAGDOLLS);
@@ -520,6 +544,22 @@ void PlanRiders(Step& step, CatalogPlan& catalog) {
                                              255, 255, 255, 255, 255, 0,   255, 255};
         CatalogPlan::Write(output, fallbackTexture, EncodePng(ByteSpan(pixels), 2, 2, 4, RowOrder::TopFirst));
     });
+}
+
+}  // namespace
+
+void PlanRiders(Step& step, CatalogPlan& catalog) {
+    RiderSources sources{.characterText = step.Read("rigs/character.json"),
+                         .gearText = step.Read("rigs/gear.json"),
+                         .paintsText = step.Read("rigs/materials.json"),
+                         .cosmeticsText = step.Read("data/cosmetics.json")};
+    sources.character = Json::Parse(sources.characterText);
+    sources.gear = Json::Parse(sources.gearText);
+    sources.paints = Json::Parse(sources.paintsText);
+    sources.cosmetics = Json::Parse(sources.cosmeticsText);
+    PlanRiderModels(step, catalog, sources);
+    PlanRigs(step, catalog, sources);
+    PlanRagdolls(step, catalog, sources);
 }
 
 }  // namespace Content
