@@ -71,6 +71,9 @@ void FTUEManager::Press(const std::string& buttonId, const Action& then, bool is
         PressMatched(buttonId, then, isPopup);
     } catch (const std::exception& error) {
         Log::Error(std::string("[FTUE] Failed to invoke Action: ") + error.what());
+    } catch (...) {
+        // Whatever a button's action throws, the screen that pressed it carries on.
+        Log::Error("[FTUE] Failed to invoke Action: unknown error");
     }
 }
 

@@ -199,6 +199,73 @@ TEST_F(FTUETest, FailingActionIsSwallowed) {
     EXPECT_NO_THROW(manager->Press(
         FTUE::LOBBY_GO_BUTTON, [] { throw std::runtime_error("boom"); }, false));
     EXPECT_TRUE(game.completedSteps.empty()) << "the step counts only once its action has run";
+    EXPECT_NO_THROW(manager->Press(
+        FTUE::LOBBY_GO_BUTTON, [] { throw 42; }, false))
+        << "a failure of any kind stays inside the gate";
+}
+
+TEST_F(FTUETest, EachLevelFollowsTheScript) {
+    // One letter per step: p popup, e enter the trial, c change a piece, t add a trick, u upgrade a trick,
+    // r shuffle the pieces, g go, v claim after the run, m claim the mentor's reward, x leave, k customise, j jam.
+    const std::map<std::string, char> letters{{"enter_rt", 'e'},
+                                              {"change_tp", 'c'},
+                                              {"trick_rt", 't'},
+                                              {"add_trick", 't'},
+                                              {"upgrade_trick", 'u'},
+                                              {"randomize_tp", 'r'},
+                                              {"start_rt", 'g'},
+                                              {"claim_rt", 'v'},
+                                              {"claim_mentor", 'm'},
+                                              {"exit_rt", 'x'},
+                                              {"enter_customization", 'k'},
+                                              {"enter_jam", 'j'}};
+    const std::vector<std::string> script{
+        "pepepgvv",          "eepcccgvv",         "peeccctttgvv",         "eepccctttuuuugvv",
+        "peeccctttruuuugvv", "peeccctttuuuugvv",  "peeccctttuuuurgvv",    "eeccctttpuuuuurgvv",
+        "eeccctttuuuuurgvv", "peeccctttuuuuugvv", "mmmeeccctttruuuuugvv", "xpkjjjpp"};
+    for (Sport sport : SPORTS) {
+        std::vector<std::string> levels(12);
+        for (const FTUEStep& step : manager->Steps(sport)) {
+            char letter = 'p';
+            if (step.m_type == FTUEStepType::Button) {
+                const std::string prefix = fmt::format("{}_{}_", engine::EnumName(sport), step.m_expectedSportRank);
+                ASSERT_TRUE(step.m_id.starts_with(prefix)) << step.m_id;
+                const std::string rest = step.m_id.substr(prefix.size());
+                letter = letters.at(rest.substr(rest.find('_') + 1));
+            }
+            levels.at(step.m_expectedSportRank - 1) += letter;
+        }
+        EXPECT_EQ(levels, script) << engine::EnumName(sport);
+    }
+}
+
+TEST_F(FTUETest, SportsShareOneScript) {
+    // Only the sport's name, the mentors, some pages and one id of the skate script tell the sports apart.
+    const auto plain = [](std::string text, Sport sport) {
+        const std::string name = engine::EnumName(sport);
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, name.size(), "*");
+        return text;
+    };
+    const std::vector<FTUEStep>& bmx = manager->Steps(Sport::BMX);
+    for (Sport sport : {Sport::SKATE, Sport::FREERUN}) {
+        const std::vector<FTUEStep>& other = manager->Steps(sport);
+        ASSERT_EQ(other.size(), bmx.size());
+        for (size_t i = 0; i < bmx.size(); ++i) {
+            EXPECT_EQ(plain(other[i].m_stateId, sport), plain(bmx[i].m_stateId, Sport::BMX));
+            EXPECT_EQ(other[i].m_expectedButtonId, bmx[i].m_expectedButtonId) << other[i].m_id;
+            EXPECT_EQ(other[i].m_expectedSportRank, bmx[i].m_expectedSportRank) << other[i].m_id;
+            EXPECT_EQ(other[i].m_type, bmx[i].m_type) << other[i].m_id;
+            if (other[i].m_id != "SKATE__12_8popup_jam_finished") {
+                EXPECT_EQ(plain(other[i].m_id, sport), plain(bmx[i].m_id, Sport::BMX));
+            }
+        }
+    }
+    EXPECT_EQ(bmx[1].m_mentorId.size(), 0u) << "a button step names no mentor";
+    EXPECT_EQ(manager->Steps(Sport::SKATE)[0].m_mentorId, "mentorSkate_Core");
+    EXPECT_EQ(manager->Steps(Sport::BMX)[168].m_mentorId, "mentorBmx_Dark");
+    EXPECT_EQ(manager->Steps(Sport::SKATE)[174].m_id, "SKATE__12_8popup_jam_finished");
+    EXPECT_EQ(manager->Steps(Sport::SKATE)[174].m_mentorId, "mentorSkate_Wild");
 }
 
 TEST_F(FTUETest, LoginDataOfAnotherKindIsRefused) {
