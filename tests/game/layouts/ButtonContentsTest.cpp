@@ -168,6 +168,28 @@ TEST(ButtonContents, TokenCostWidensItsPillForTheIconAndCountersTheSlantUnlessTo
     EXPECT_FALSE(cost->BaseElementModifier().Enabled());
 }
 
+TEST(ButtonContents, CountersLineUpFromTheTopRightCornerTwelveApart) {
+    Testing::UITestContext ui;
+    const auto holder = New<ZVContainerTokensUIA>(ui.Screen());
+    const auto first = New<ZVTokenUIA>(holder->TopContainer());
+    const auto second = New<ZVTokenUIA>(holder->TopContainer());
+    const auto third = New<ZVTokenUIA>(holder->TopContainer());
+    ui.Step();
+    const Rect screen = ui.Screen().Rect();
+    const Rect corner = holder->BaseElement().Rect();
+    EXPECT_NEAR(corner.x + corner.width, screen.x + screen.width, 0.5f);
+    EXPECT_NEAR(corner.y + corner.height, screen.y + screen.height, 0.5f);
+    const Rect row = holder->TopContainer().Rect();
+    EXPECT_NEAR(row.x + row.width, screen.x + screen.width, 0.5f);
+    EXPECT_NEAR(row.height, 65, 0.5f);
+    const Rect a = first->BaseElement().Rect();
+    const Rect b = second->BaseElement().Rect();
+    const Rect c = third->BaseElement().Rect();
+    EXPECT_NEAR(b.x - (a.x + a.width), 12, 0.5f);
+    EXPECT_NEAR(c.x - (b.x + b.width), 12, 0.5f);
+    EXPECT_NEAR(c.x + c.width, row.x + row.width, 0.5f);
+}
+
 TEST(ButtonContents, PlacesBadgesPricesAndChecksWhereTheirOwnersExpectThem) {
     Testing::UITestContext ui;
 
