@@ -225,6 +225,51 @@ TEST(ButtonContents, PlacesBadgesPricesAndChecksWhereTheirOwnersExpectThem) {
     EXPECT_NEAR(caption.width, row.width * (1 - 0.04f - 0.02f), 1);
 }
 
+TEST(ButtonContents, RewardMentorAndSportCardsChangeOnlyWhatTheirParametersName) {
+    Testing::UITestContext ui;
+
+    // The small reward card writes its amount plainly and colours only its own plate.
+    const auto mini = New<ZVButtonRewardMiniContentUIA>(ui.Screen());
+    const UIElement strip = Descend(mini->BaseElement(), {"item_amount_container"});
+    mini->SetParameterItemAmount(12500);
+    EXPECT_EQ(Testing::Part<Text>(Descend(strip, {"text"})).GetDefaultContent(), "12500");
+    mini->SetParameterBackgroundImageColor("00FF00");
+    EXPECT_EQ(mini->BaseElementGraphics().GetColor(), Color("00FF00"));
+    EXPECT_EQ(mini->ItemAmountContainerGraphics().GetColor(), Color("000000"));
+    mini->Destroy();
+
+    // Without its plate a reward keeps its picture, which its tint still reaches.
+    const auto reward = New<ZVContentRewardUIA>(ui.Screen());
+    reward->SetParameterBackgroundVisible(false);
+    reward->SetParameterColorTint("888888");
+    EXPECT_FALSE(reward->BaseElementGraphics().GetVisibility());
+    EXPECT_TRUE(Descend(reward->BaseElement(), {"content"}).IsActive());
+    EXPECT_EQ(reward->BaseElement().Color(), Color("888888"));
+    reward->Destroy();
+
+    // A mentor's style row stands 29 above the card, and takes its icon while hidden.
+    const auto mentor = New<ZVButtonMentorContentUIA>(ui.Screen());
+    const UIElement title = Descend(mentor->BaseElement(), {"title_container"});
+    const UIElement icon = Descend(title, {"style_container", "icon_container", "icon"});
+    mentor->SetParameterStyleIcon("images/style/wild_icon_tiny");
+    EXPECT_EQ(Testing::Part<Image>(icon).GetFrameName(), "images/style/wild_icon_tiny");
+    EXPECT_FALSE(Descend(mentor->ZVContainerNotification().BaseElement(), {"notification_badge"}).IsActive());
+    mentor->SetParameterTitleVisible(true);
+    ui.Step();
+    const Rect card = mentor->BaseElement().Rect();
+    EXPECT_NEAR(title.Rect().y + title.Rect().height, card.y + card.height + 29, 0.5f);
+    mentor->Destroy();
+
+    // The sport card keeps its palette until its owner applies it.
+    const auto sport = New<ZVButtonContentSportSelectionUIA>(ui.Screen());
+    sport->SetParameterColorSelection("00FF00");
+    sport->SetParameterGradientSelection(LinearGradient("000000", "111111", Axle::VERTICAL));
+    EXPECT_EQ(Testing::Part<Image>(Descend(sport->BaseElement(), {"name"})).GetColor(), Color("F72D45"));
+    EXPECT_EQ(sport->BaseElementGraphics().GetGradient()->GetMinColor(), Color("C0D7E2"));
+    sport->SetParameterSportNameColor("00FF00");
+    EXPECT_EQ(Testing::Part<Image>(Descend(sport->BaseElement(), {"name"})).GetColor(), Color("00FF00"));
+}
+
 TEST(ButtonFrames, SizeTheirButtonsAndLeaveSlantAndClicksToTheirOwners) {
     Testing::UITestContext ui;
     const auto mentor = New<ZVButtonMentorUIA>(ui.Screen());
