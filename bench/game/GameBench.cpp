@@ -205,7 +205,14 @@ std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& record
             const uint64_t triangles = graphics.SubmittedTriangles();
             const Clock::time_point start = Clock::now();
             driver.Step(1);
-            if (drawn) session.Host().Engine().TakePicture();
+            if (drawn) {
+                const engine::Picture picture = session.Host().Engine().TakePicture();
+                // Every second of the ride, to be looked at, when SCRIMLANDS_PICTURES names a folder.
+                const char* folder = std::getenv("SCRIMLANDS_PICTURES");
+                if (folder && frames.size() % 60 == 0) {
+                    picture.SavePng(std::filesystem::path(folder) / fmt::format("ride_{:04}.png", frames.size()));
+                }
+            }
             frames.push_back({SecondsSince(start), double(graphics.SubmittedDraws() - draws),
                               double(graphics.SubmittedTriangles() - triangles)});
             GameplayRun* now = Session::Run();
@@ -218,6 +225,21 @@ std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& record
                     "the run's result was not taken");
     for (const Ptr<GhostPlayer>& ghost : ghosts) ghost->Destroy();
     return frames;
+}
+
+/// The ride with the ghosts drawn by OpenGL, which without a window and a graphics card renders in software.
+void ReportDrawnRide(Bench::Report& report, Session& session, const Ptr<GhostData>& recording) {
+    std::vector<double> draws, triangles, seconds;
+    for (const Frame& frame : RideWithGhosts(session, recording, true)) {
+        draws.push_back(frame.draws);
+        triangles.push_back(frame.triangles);
+        seconds.push_back(frame.seconds);
+    }
+    report.AtMost("game: ride frame, draw calls (most of any frame)", std::ranges::max(draws), 150, "");
+    report.AtMost("game: ride frame, triangles (most of any frame)", std::ranges::max(triangles), 80000, "");
+    fmt::print("game: ride frame, triangles: median {:.0f}\n", Percentile(triangles, 0.5));
+    fmt::print("game: ride frames per second, drawn in software and read back: {:.1f} (median frame {:.1f} ms)\n",
+               1 / Percentile(seconds, 0.5), 1e3 * Percentile(seconds, 0.5));
 }
 
 SCRIMLANDS_BENCH(WholeGame) {
@@ -298,15 +320,18 @@ SCRIMLANDS_BENCH(WholeGame) {
                   "MB");
     report.AtMost("game: peak resident memory, without drawing", PeakResidentMegabytes(), 400, "MB");
 
-    // The same ride drawn by OpenGL, which without a window and a graphics card renders in software.
-    const std::vector<Frame> drawn = RideWithGhosts(session, recording, true);
-    report.AtMost("game: ride frame, draw calls (most of any frame)", std::ranges::max(column(drawn, &Frame::draws)),
-                  150, "");
-    report.AtMost("game: ride frame, triangles (most of any frame)", std::ranges::max(column(drawn, &Frame::triangles)),
-                  80000, "");
-    fmt::print("game: ride frames per second, drawn in software and read back: {:.1f} (median frame {:.1f} ms)\n",
-               1 / Percentile(column(drawn, &Frame::seconds), 0.5),
-               1e3 * Percentile(column(drawn, &Frame::seconds), 0.5));
+    ReportDrawnRide(report, session, recording);
+}
+
+/// The drawn ride alone, without the menus, runs and restarts before it.
+SCRIMLANDS_BENCH(RideFrame) {
+    Testing::TempFolder folder;
+    Session session(folder.Path());
+    session.StartToMainMenu();
+    session.CloseWelcome();
+    session.EnterTrack();
+    session.Ride();
+    ReportDrawnRide(report, session, RecordingOfRun(session));
 }
 
 }  // namespace

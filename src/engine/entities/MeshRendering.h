@@ -27,8 +27,10 @@ struct MeshRendering {
 
 /// Draws the entities that have a `MeshRendering`. Those that rest, neither moving nor changing their mesh, are merged
 /// with their resting neighbours that share a material: one mesh for each row of the world along its x axis, the way
-/// that a track runs. Each draw takes only the part of a row from the first to the last entity in sight, and the part
-/// that casts shadows, so that a level of many pieces costs a few draws and no more triangles than drawn one by one.
+/// that a track runs. A row's triangles are grouped by the way they face. Each draw takes only the part of a group from
+/// the first to the last entity in sight, and the part that casts shadows, and leaves out a group's triangles of an
+/// entity that all turn away from the view; so a level of many pieces costs a few draws and no more triangles than
+/// drawn one by one, and fewer than its faces.
 /// One that moves leaves its row, which is merged anew, and joins again after a few draws at rest.
 class EntityDrawer {
 public:
@@ -45,6 +47,7 @@ private:
     struct Track;
     struct Member;
     struct StretchKey;
+    struct Piece;
     struct Stretch;
 
     void Merge(Stretch& stretch) const;

@@ -20,7 +20,25 @@ Aabb WorldBounds(const DrawItem& item) {
 
 DrawList::DrawList(const engine::Camera& camera, const std::optional<float4x4>& shadowView)
     : m_camera(camera), m_layers(camera.VisibleLayers()), m_frustum(camera.ProjectionMatrix() * camera.ViewMatrix()) {
-    if (shadowView) m_shadowFrustum.emplace(*shadowView);
+    if (shadowView) {
+        m_shadowFrustum.emplace(*shadowView);
+        // The depth of the sun's view grows along the light.
+        m_sunward = NormalizeSafe(glm::inverse(float3x3(*shadowView)) * float3(0, 0, 1), float3(0));
+    }
+}
+
+bool DrawList::FacesAway(const Facing& facing, const Aabb& bounds) const {
+    if (facing.spread >= 2 || bounds.IsEmpty()) return false;
+    if (m_camera.orthographic) return glm::dot(facing.axis, m_camera.Forward()) > facing.spread;
+    // A triangle turns its back to an eye behind its plane. Each normal differs from the axis by at most the spread,
+    // so each triangle's side of the eye is at most the axis's side plus the spread times the eye's distance.
+    const float3 eye = m_camera.position;
+    const float farthest = glm::length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
+    return glm::dot(facing.axis, eye) - facing.least + facing.spread * farthest < 0;
+}
+
+bool DrawList::FacesAwayFromSun(const Facing& facing) const {
+    return facing.spread < 2 && m_shadowFrustum && glm::dot(facing.axis, m_sunward) > facing.spread;
 }
 
 DrawList::~DrawList() = default;

@@ -11,6 +11,14 @@ class Material;
 class Mesh;
 struct DrawCall;
 
+/// Which way a set of triangles faces: the outward normal of each lies within `spread` (a distance between unit
+/// vectors) of `axis`, and none of their corners lies below `least` along it. A spread of 2 or more says nothing.
+struct Facing {
+    float3 axis{0, 0, 1};
+    float spread = 2;
+    float least = 0;
+};
+
 /// One sub-mesh to draw. What it points to need only last for the call that it is handed to.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -44,6 +52,10 @@ public:
     /// Whether the camera sees something of a box in the world, and whether it is where the shadows are drawn.
     bool Sees(const Aabb& bounds) const { return m_frustum.Touches(bounds); }
     bool ShadowTouches(const Aabb& bounds) const { return m_shadowFrustum && m_shadowFrustum->Touches(bounds); }
+    /// Whether every one of the triangles, which lie in the box, turns its back to the camera, or to the sun. Faces
+    /// that turn away are not drawn, so such triangles can be left out.
+    bool FacesAway(const Facing& facing, const Aabb& bounds) const;
+    bool FacesAwayFromSun(const Facing& facing) const;
 
     /// Keeps the item unless it lacks a mesh or material, is on a hidden layer, or is out of sight.
     void Add(const DrawItem& item);
@@ -59,6 +71,8 @@ private:
     uint32_t m_layers;
     Frustum m_frustum;
     std::optional<Frustum> m_shadowFrustum;
+    /// The way that the sun's light travels, when shadows are drawn.
+    float3 m_sunward{0};
     std::vector<DrawCall> m_calls;
 };
 

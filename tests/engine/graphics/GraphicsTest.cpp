@@ -1,5 +1,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/entities/EntityManager.h"
+#include "engine/entities/MeshRendering.h"
+#include "engine/entities/Transforms.h"
+#include "engine/entities/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
@@ -177,6 +181,30 @@ TEST_F(GraphicsTest, EveryDrawOfAMeshIsCountedWithItsTriangles) {
     // A figure's surface lays down its depth before it is blended.
     AddBox({2, 0, 0}, float3(1), {1, 0, 0, 0.5f}, shaders::TRANSPARENT_NO_OVERLAP).castShadows = false;
     EXPECT_EQ(counted(), Counts(5, 60));
+}
+
+TEST_F(GraphicsTest, EntitiesAtRestLeaveOutTheFacesThatTurnAwayFromTheCameraAndTheSun) {
+    // A lit cube on a floor, seen from above and in front; the sun shines down and away from the camera.
+    Environment& environment = graphics.Environment();
+    environment.sunDirection = glm::normalize(float3(0, -1, 1));
+    environment.sunColor = float3(1);
+    environment.skyAmbient = environment.groundAmbient = {};
+    camera.position = {0, 10, -5};
+    camera.LookAt({0, 0, 0});
+    const Ptr<Material> red = MakeMaterial(shaders::LIT, RED);
+    EntityManager& entities = engine.World().Entities();
+    for (const float4x4& placement : {TRS({}, {}), TRS({0, -1.1f, 0}, {}, {10, 0.2f, 10})}) {
+        entities.CreateWith(MeshRendering{.mesh = cube, .materials = {red}}, LocalToWorld{placement});
+    }
+
+    const uint64_t triangles = graphics.SubmittedTriangles();
+    const Picture picture = engine.Snapshot("facing");
+    // Of each box: its top and front in view, and all but its bottom and back in the shadow map.
+    EXPECT_EQ(graphics.SubmittedTriangles() - triangles, 2 * (4 + 8));
+    EXPECT_GT(PixelAt(picture, {0, 0.5f, 0}).r, 150);
+    EXPECT_GT(PixelAt(picture, {0, 0, -0.5f}).r, 150);
+    EXPECT_LT(PixelAt(picture, {0, -1, 1.5f}).r, 40) << "the cube's shadow";
+    EXPECT_GT(PixelAt(picture, {3, -1, 1.5f}).r, 150);
 }
 
 TEST_F(GraphicsTest, SeeThroughSurfacesBlendFromFarToNearAndAGhostOnlyOnce) {
