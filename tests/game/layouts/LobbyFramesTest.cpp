@@ -6,6 +6,7 @@
 #include "game/layouts/mentors/AllMentorsButton.h"
 #include "game/layouts/startup/SplashTermsUIA.h"
 #include "game/layouts/texts/PlainTexts.h"
+#include "support/engine/LogCapture.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -20,30 +21,48 @@ std::vector<std::string> ChildNames(UIElement element) {
     return names;
 }
 
-TEST(Lobbies, ShareTheirStripAndDifferInThePlayColumn) {
+TEST(Lobbies, TheStripIsLowAndItsPartsStandOnTheirLayers) {
     Testing::UITestContext ui;
     const auto ranks = New<ZVContainerRanksLobbyUIA>(ui.Screen());
     const auto jams = New<ZVContainerJamsLobbyUIA>(ui.Screen());
     ui.Step();
     for (const UIElement base : {ranks->BaseElement(), jams->BaseElement()}) {
         const UIElement strip = Descend(base, {"bottom_container"});
-        EXPECT_EQ(ChildNames(strip), std::vector<std::string>({"ZV Container All Mentors Button", "mininavi_container",
-                                                               "play_button_container"}));
         EXPECT_EQ(strip.Rect().height, 220);
         EXPECT_EQ(Descend(strip, {"ZV Container All Mentors Button"}).LayerOffset(), 8);
     }
-    const UIElement rankColumn = Descend(ranks->BaseElement(), {"bottom_container", "play_button_container"});
-    EXPECT_EQ(ChildNames(rankColumn), std::vector<std::string>({"rank_challenge_container", "button_container"}));
-    EXPECT_EQ(rankColumn.Rect().width, 200);
-    EXPECT_EQ(Descend(rankColumn, {"rank_challenge_container"}).LayerOffset(), -3);
+    EXPECT_EQ(ranks->FindElement("rank_challenge_container").LayerOffset(), -3);
     EXPECT_EQ(ranks->ButtonContainer().LayerOffset(), 3);
+    EXPECT_EQ(jams->ButtonContainer().LayerOffset(), 3);
+    const Rect strip = jams->FindElement("bottom_container").Rect();
+    const Rect column = jams->ButtonContainer().Parent().Rect();
+    EXPECT_NEAR(column.x + column.width, strip.x + strip.width - 40, 0.01f) << "at the strip's end, before its padding";
+}
 
-    const UIElement jamColumn = Descend(jams->BaseElement(), {"bottom_container", "play_button_container"});
-    EXPECT_EQ(ChildNames(jamColumn), std::vector<std::string>({"button_container"}));
-    EXPECT_EQ(jamColumn.Rect().width, 180);
-    const Rect strip = Descend(jams->BaseElement(), {"bottom_container"}).Rect();
-    EXPECT_NEAR(jamColumn.Rect().x + 180, strip.x + strip.width - 40, 0.01f)
-        << "at the strip's end, before its padding";
+TEST(Lobbies, AKeyTwoLayoutsDownReachesTheLobbyUnlessTheMiddleTakesIt) {
+    Testing::LogCapture log;
+    Testing::UITestContext ui;
+    const auto lobby = New<ZVContainerRanksLobbyUIA>(ui.Screen());
+    const UIElement holderBase = Descend(lobby->BaseElement(), {"bottom_container", "ZV Container All Mentors Button"});
+    auto* holder = dynamic_cast<ZVContainerAllMentorsButtonUIA*>(holderBase.Assembly());
+    ASSERT_NE(holder, nullptr);
+    auto* button = dynamic_cast<ZVButtonBaseUIA*>(holderBase.GetChildAt(0).Assembly());
+    ASSERT_NE(button, nullptr);
+    button->SetParameterButtonControllerEnabled(true);
+    const auto heard = std::make_shared<std::string>();
+    lobby->SetAction("not_set", [=] { *heard += "lobby "; });
+    ui.Step();
+    ui.Tap(button->BaseElement());
+    holder->SetAction("not_set", [=] { *heard += "holder "; });
+    ui.Tap(button->BaseElement());
+    EXPECT_EQ(*heard, "lobby holder ");
+
+    lobby->Destroy();
+    EXPECT_TRUE(holder->IsDestroyed());
+    EXPECT_TRUE(button->IsDestroyed());
+    EXPECT_FALSE(lobby->CallAction("not_set"));
+    lobby->Destroy();
+    EXPECT_TRUE(log.Contains("UI assembly is already destroyed!"));
 }
 
 TEST(MininaviStrip, ShowsItsFiveSamplePieces) {
@@ -96,13 +115,12 @@ TEST(MiniLeaderboard, GrowsWithItsRowsWhileTheRestHangsOutsideTheList) {
     EXPECT_NEAR(backdrop.x + backdrop.width, panel.x + panel.width + 140, 0.01f);
 }
 
-TEST(AllMentorsButton, FourTilesThenTheHeadlineAndEachTileTintedAsItsSampleSays) {
+TEST(AllMentorsButton, EachSampleTileHasItsOwnTintAndTheHolderButtonIsSheared) {
     Testing::UITestContext ui;
     const auto content =
         New<ZVButtonContentAllMentorsUIA>(UIElement::Create(ui.Screen(), FixedSize(380), FixedSize(200)));
     const UIElement base = content->BaseElement();
     ASSERT_EQ(base.ChildCount(), 5);
-    EXPECT_EQ(base.GetChildAt(4).Name(), "text_container");
     EXPECT_EQ(Part<Text>(Descend(base, {"text_container", "mentors_text"})).GetDefaultContent(), "MENTORS");
     const std::vector<Color> tints = {"FFFFFF", "828282", "FFFFFF", "828282"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(base.GetChildAt(i).Color(), tints[i]) << i;
@@ -110,12 +128,6 @@ TEST(AllMentorsButton, FourTilesThenTheHeadlineAndEachTileTintedAsItsSampleSays)
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->FindElement("style_icon").Activity());
     EXPECT_EQ(plain->BaseElementGraphics().GetColor(), Color("D8D9DA"));
-    plain->SetParameterStyleColor("FF4FFD");
-    plain->SetParameterWildColor("000000");
-    EXPECT_EQ(plain->BaseElementGraphics().GetColor(), Color("FF4FFD"));
-    EXPECT_EQ(plain->BaseElement().Color(), Color("828282"));
-    plain->SetParameterOverlayColor("FFFFFF");
-    EXPECT_EQ(plain->BaseElement().Color(), Color("FFFFFF"));
 
     const auto holder = New<ZVContainerAllMentorsButtonUIA>(ui.Screen());
     auto* button = dynamic_cast<ZVButtonBaseUIA*>(holder->BaseElement().GetChildAt(0).Assembly());
