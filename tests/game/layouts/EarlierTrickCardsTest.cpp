@@ -26,6 +26,10 @@ TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
     EXPECT_FALSE(old->UpgradeNotification().Activity());
     EXPECT_FALSE(old->FindElement("In Use").Activity());
     EXPECT_EQ(old->FindElement("In Use").InheritColor(), InheritColor::OFF) << "the card's tint leaves the label";
+    // Captions that follow a translation id still carry their own words.
+    EXPECT_EQ(TextOf(old->FindElement("In Use")), "Already\nin use");
+    EXPECT_EQ(TextOf(old->FindElement("LVL text")), "LVL");
+    EXPECT_EQ(TextOf(second->UpgradeNotification()), "UPGRADE");
 
     EXPECT_EQ(TextOf(second->FindElement("Spot Number")), "Spot 0");
     EXPECT_EQ(TextOf(second->FindElement("Style Name")), "Style");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/leagues/LeagueButtons.h"
 #include "game/layouts/leagues/LeagueNameProgressUIA.h"
 #include "game/layouts/leagues/LeaguePath.h"
+#include "game/layouts/leagues/LeagueProgressionUIA.h"
 #include "game/layouts/offers/OfferCards.h"
 #include "game/layouts/sports/SportSelectors.h"
 #include "game/layouts/sports/SportsLeaderboardUIA.h"
@@ -86,6 +88,42 @@ TEST(LeagueNameProgress, FillsItsBarAndHidesItsBadge) {
     EXPECT_EQ(fill.GetFrameName(), "gradient_gold");
     widget->SetParameterBadgeVisible(false);
     EXPECT_FALSE(widget->FindElement("Icon").Activity());
+}
+
+TEST(LeagueProgression, StartsEmptyTintsOnlyItsStarAndSendsOpenLeagues) {
+    Testing::UITestContext ui;
+    const auto widget = New<LeagueProgressionUIA>(ui.Screen());
+    const auto opened = Count(*widget, "open_leagues");
+    ui.Step();
+    Image& fill = ImageOf(widget->FindElement("Progress Bar"), 1);
+    EXPECT_FLOAT_EQ(fill.GetFillAmount(), 0);
+    EXPECT_EQ(fill.GetFrameName(), "gradient_silver");
+    const UIElement next = widget->FindElement("Next League Icon");
+    EXPECT_FALSE(next.Activity());
+    widget->SetParameterNextLeagueIcon("league_bmx_gold");
+    EXPECT_FALSE(next.Activity());
+    EXPECT_EQ(ImageOf(next).GetFrameName(), "league_bmx_gold");
+
+    const UIElement star = Testing::Descend(widget->BaseElement(), {"Star", "Element 1"});
+    const Color bar = ImageOf(widget->FindElement("Progress Bar")).GetColor();
+    widget->SetParameterLeagueColor("FF0000");
+    EXPECT_EQ(ImageOf(star).GetColor(), Color("FF0000"));
+    EXPECT_EQ(ImageOf(widget->FindElement("Progress Bar")).GetColor(), bar);
+    widget->SetParameterLeagueProgression(0.4f);
+    EXPECT_FLOAT_EQ(fill.GetFillAmount(), 0.4f);
+
+    ui.Tap(widget->FindElement("League Title"));
+    EXPECT_EQ(*opened, 1);
+}
+
+TEST(LeagueHeader, ShowsTheRequiredPointsAsANumberAndKeepsTheBronzeBadgeUnlessGivenOne) {
+    Testing::UITestContext ui;
+    const auto header = New<LeagueHeaderUIA>(ui.Screen(), LeagueHeaderParams{.m_pointsRequired = 0});
+    const UIElement points = header->FindElement("Points Required");
+    EXPECT_EQ(points.Graphics().Find<Pravix::Text>()->GetDefaultContent(), "0");
+    EXPECT_EQ(ImageOf(header->FindElement("Badge")).GetFrameName(), "league_bmx_bronze");
+    header->SetParameterPointsRequired(2000);
+    EXPECT_EQ(points.Graphics().Find<Pravix::Text>()->GetDefaultContent(), "2000");
 }
 
 TEST(ZVContainerLeagueButton, FillsBothStretchesFromTheFutureFillAndHidesStretchesByVisibility) {

@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 #include "game/layouts/effects/FrameHighlights.h"
 #include "game/layouts/menu/MenuBaseUIA.h"
@@ -104,6 +105,54 @@ TEST(Hud, ReportsItsTouchControls) {
     ui.Tap(hud->FindElement("Tilt Right"));
     EXPECT_EQ(*heard, (std::vector<std::string>{"enter_skill", "release_skill", "press_tilt_left", "release_tilt_left",
                                                 "press_tilt_right", "release_tilt_right"}));
+}
+
+TEST(Hud, StartsWithoutTutorialOrBrakeAndScalesBothActionDiscsTogether) {
+    Testing::UITestContext ui;
+    const auto hud = New<HudUIA>(ui.Screen());
+    ui.Step();
+    const UIElement bands[] = {hud->FindElement("gradient_top"), hud->FindElement("gradient_bottom")};
+    for (const char* hidden :
+         {"gradient_top", "gradient_bottom", "FTUE_action", "FTUE_tilt", "tutorial_container", "Brake Button"}) {
+        EXPECT_FALSE(hud->FindElement(hidden).IsActive()) << hidden;
+    }
+    for (const char* area : {"Tilt Left", "Tilt Right"}) {
+        const UIElement touch = hud->FindElement(area);
+        const UIElement plate = Testing::Descend(touch, {"Background"});
+        EXPECT_NEAR(plate.Rect().width, 0.8f * touch.Rect().width, 0.5f) << area;
+    }
+
+    hud->SetParameterFTUEActive(true);
+    for (UIElement band : bands) EXPECT_TRUE(band.Activity());
+    hud->SetParameterSkillButtonScale(0.5f);
+    for (const char* button : {"Brake Button", "Skill Button"}) {
+        const UIElement disc = Testing::Descend(hud->FindElement(button), {"GFX Container"});
+        EXPECT_FLOAT_EQ(disc.RulerV<ContainerSize>().Ratio(), 0.5f) << button;
+    }
+
+    // The HUD's own score has a slightly different outline than the block has by itself.
+    EXPECT_EQ(hud->Score().ScoreGraphics().GetOutlineColor(), Color("FFA212"));
+    EXPECT_EQ(New<ScoreUIA>(ui.Screen())->ScoreGraphics().GetOutlineColor(), Color("FFA312"));
+}
+
+TEST(Score, HidesTheBannersWordsAloneOrTheWholeBanner) {
+    Testing::UITestContext ui;
+    const auto score = New<ScoreUIA>(ui.Screen());
+    ui.Step();
+    const UIElement banner = score->ChallengeContainer();
+    const UIElement words = Testing::Descend(banner, {"Texts", "copy"});
+    const UIElement number = Testing::Descend(banner, {"Texts", "score"});
+    EXPECT_EQ(score->ScoreGraphics().GetDefaultContent(), "42 550");
+    EXPECT_EQ(Testing::Part<Pravix::Text>(number).GetDefaultContent(), "4200");
+    EXPECT_FALSE(Testing::Descend(banner, {"Texts", "Checkmark"}).Activity());
+
+    score->SetParameterChallengeCopyVisible(false);
+    EXPECT_FALSE(words.IsActive());
+    EXPECT_TRUE(number.IsActive());
+    score->SetParameterChallengeVisible(false);
+    EXPECT_FALSE(number.IsActive());
+    score->SetParameterShowBestScore(false);
+    EXPECT_FALSE(score->FindElement("Best Score").Activity());
 }
 
 TEST(MenuBase, HearsAButtonThroughTheLayoutsThatNestIt) {

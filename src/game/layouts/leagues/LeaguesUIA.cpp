@@ -44,7 +44,7 @@ void Tiles(ElementBuilder bottom) {
     FlatFill(row).Gradient("888888", "FFFFFF", Axle::HORIZONTAL).UseGradient().FillAmount(0.5f);
     for (const LeagueTile& tile : TILES) {
         auto element = row.Child(tile.name, AspectRatio().MaxSize(200), AspectRatio().MinSize(200)).DebugDraw();
-        FlatFill(element).Gradient(tile.from, tile.to, Axle::VERTICAL).UseGradient();
+        element.Image("default").Gradient(tile.from, tile.to, Axle::VERTICAL).UseGradient();
         if (tile.outlined) FlatFill(element).Seams(10).OnlyEdges().Clipping();
         element.Child("Element 1").Text(tile.text).Size(50).Center().Middle().Wrap();
     }

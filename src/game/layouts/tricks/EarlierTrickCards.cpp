@@ -55,6 +55,7 @@ void BuildSmallLengthMeter(ElementBuilder container, Setting<Color> color, Lengt
 void LevelCaption(ElementBuilder level) {
     level.Child("LVL text", ContainerSize().PivotAndAlignment(0), Fill(0.7f))
         .Active(false)
+        .Text("LVL")
         .TextId("lvl")
         .Font(FontPaths::INPUT)
         .AutoSize()
@@ -73,7 +74,13 @@ void BuildUpgradeNotice(ElementBuilder parent, Setting<bool> shown, UpgradeNotic
         .Gradient("DE7B11", "FFE13C", Axle::HORIZONTAL)
         .UseGradient()
         .As(notice.UpgradeNotificationGraphics);
-    plate.TextId("upgrade").Font(FontPaths::INPUT).AutoSize().Center().Middle().As(notice.UpgradeNotificationGraphics1);
+    plate.Text("UPGRADE")
+        .TextId("upgrade")
+        .Font(FontPaths::INPUT)
+        .AutoSize()
+        .Center()
+        .Middle()
+        .As(notice.UpgradeNotificationGraphics1);
 }
 
 /// "Already in use", untouched by the tint that greys out the rest of the card.
@@ -81,7 +88,7 @@ void InUseLabel(ElementBuilder base, Setting<bool> shown) {
     auto label =
         base.Child("In Use", ContainerSize(0.51f), ContainerSize(0.6f).PivotAndAlignment(1)).Active(std::move(shown));
     label.Get().SetInheritColor(InheritColor::OFF);
-    label.TextId("in_use").Font("Arial").AutoSize().Center().Middle();
+    label.Text("Already\nin use").TextId("in_use").Font("Arial").AutoSize().Center().Middle();
 }
 
 /// The large points of the cards drawn at 160 by 160, with their orange underlay.

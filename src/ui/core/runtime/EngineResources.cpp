@@ -44,7 +44,11 @@ std::optional<std::string> EngineResources::LoadDocument(const std::string& path
 Ptr<ITexture> EngineResources::LoadTexture(const std::string& path) {
     using Format = engine::AssetFormat<engine::Texture2D>;
     return Load(path, Format::EXTENSION, [&](Bytes file) {
-        return New<EngineTexture>(Format::Decode({path, std::move(file), engine::Engine::Current().Assets()}));
+        Ptr<engine::Texture2D> texture = Format::Decode({path, std::move(file), engine::Engine::Current().Assets()});
+        // A picture on screen never repeats itself (tiles are quads of their own): a repeating texture would blend
+        // its opposite edge into a thin line along each border.
+        texture->SetWrap(engine::WrapMode::CLAMP);
+        return New<EngineTexture>(std::move(texture));
     });
 }
 

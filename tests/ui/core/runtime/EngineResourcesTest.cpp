@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/Files.h"
+#include "engine/graphics/Texture.h"
 #include "support/engine/LogCapture.h"
 #include "support/engine/TestEngine.h"
 #include "ui/core/engine/ITexture.h"
@@ -32,7 +33,9 @@ TEST(EngineResourcesTest, LoadsByKindAndSurvivesDamagedFiles) {
     const Testing::LogCapture log;
     const auto resources = New<EngineResources>();
     EXPECT_EQ(resources->LoadDocument("Styles"), "document");
-    EXPECT_EQ(resources->LoadTexture("plate")->Width(), 3);
+    const Ptr<ITexture> plate = resources->LoadTexture("plate");
+    EXPECT_EQ(plate->Width(), 3);
+    EXPECT_EQ(plate->EngineObject()->Wrap(), engine::WrapMode::CLAMP) << "a repeating edge draws a line on the border";
     EXPECT_EQ(resources->LoadLegacyFont("sans")->GetGlyph('a')->id, 1u) << "the first of two entries counts";
     EXPECT_FALSE(resources->LoadDocument("plate"));
     EXPECT_FALSE(resources->LoadMaterial("plate"));

@@ -42,7 +42,7 @@ struct MentorCardParams {
     Color m_cardColor = "FFFFFF";
     std::string m_mentorImage = "images/mentors/mentor_bmx_riovantel_slanted";
     std::string m_subtitleText = "Core Mentor";
-    std::string m_mentorName = "Rio Vance";
+    std::string m_mentorName = "Rio Vantel";
     std::string m_styleIcon = "reward_trick_card_dark";
     bool m_styleIconVisible = true;
     std::string m_mentorLevel = "3";

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/leagues/LeagueWidgets.h"
+#include "game/layouts/mentors/MentorPage.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+using Testing::Descend;
+
+/// The colour drawn at a point of an element, measured from its origin.
+Color DrawnAt(const Testing::UITestContext& ui, UIElement element, Float2 point) {
+    const Float2 screen = element.ToScreenPosition(point);
+    return ui.Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+testing::AssertionResult Near(Color drawn, Color expected) {
+    const float difference =
+        std::abs(drawn.r - expected.r) + std::abs(drawn.g - expected.g) + std::abs(drawn.b - expected.b);
+    if (difference < 0.05f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "drawn " << drawn.ToHex() << ", not " << expected.ToHex();
+}
+
+TEST(MentorBubbles, AreWhiteWithinTheirOutlineSoThatTheirBlackTextReadsOnAnyScreen) {
+    Testing::UITestContext ui;
+    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    ui.Step();
+    const UIElement bubble = popup->SpeechBubble();
+    // Inside the right padding, where no text is written, halfway up where the slant moves nothing.
+    EXPECT_TRUE(Near(DrawnAt(ui, bubble, {bubble.Width() - 30, bubble.Height() / 2}), Color("FFFFFF")));
+    EXPECT_TRUE(Near(DrawnAt(ui, bubble, {bubble.Width() - 1, bubble.Height() / 2}), Color("000000")))
+        << "with a black edge";
+    popup->Destroy();
+
+    const auto page = New<ZVPopupMentorContentUIA>(UIElement::Create(ui.Screen(), FixedSize(1200), FixedSize(600)));
+    ui.Step();
+    const UIElement quote = page->SpeechBubbleContainer();
+    EXPECT_TRUE(Near(DrawnAt(ui, quote, {quote.Width() - 16, quote.Height() - 8}), Color("FFFFFF")));
+}
+
+TEST(MentorBubbles, AnOngoingJamsPlaceIsABoxInItsColour) {
+    Testing::UITestContext ui;
+    const UIElement button = UIElement::Create(ui.Screen(), FixedSize(400), FixedSize(150));
+    const auto info = New<ZVButtonContentOngoingJamInfoUIA>(button);
+    info->SetParameterPlacementColor("6BC6D8");
+    ui.Step();
+    const UIElement box = Descend(info->BaseElement(), {"content", "placement_container", "placement_bg"});
+    EXPECT_TRUE(Near(DrawnAt(ui, box, {box.Width() / 2, box.Height() * 0.25f}), Color("6BC6D8")));
+}
+
+TEST(TutorialMentorPopup, FlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble) {
+    Testing::UITestContext ui;
+    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    const UIElement content = Descend(popup->BaseElement(), {"content"});
+    const UIElement mentor = Descend(content, {"mentor_image_container"});
+    const UIElement bubble = Descend(content, {"bubble_container"});
+    const UIElement filler = Descend(content, {"Filler"});
+    const UIElement text = Descend(popup->SpeechBubble(), {"text"});
+    ui.Step();
+    EXPECT_LT(mentor.X(), bubble.X());
+    EXPECT_LT(bubble.X(), filler.X());
+    const auto mirrors = [&] {
+        return std::vector<bool>{popup->SpeechBubbleModifier1().Enabled(), text.GetModifierAt(0)->Enabled(),
+                                 popup->TutorialNameContainerModifier().Enabled()};
+    };
+    EXPECT_EQ(mirrors(), std::vector<bool>(3, false));
+
+    popup->SetParameterFlipContent(true);
+    ui.Step();
+    EXPECT_LT(filler.X(), bubble.X());
+    EXPECT_LT(bubble.X(), mentor.X());
+    EXPECT_EQ(mirrors(), std::vector<bool>(3, true));
+    EXPECT_TRUE(popup->SpeechBubbleModifier().Enabled());
+    EXPECT_TRUE(text.GetModifierAt(1)->Enabled());
+
+    popup->SetParameterFlipContent(false);
+    ui.Step();
+    EXPECT_LT(mentor.X(), bubble.X());
+    EXPECT_EQ(mirrors(), std::vector<bool>(3, false));
+}
+
+}  // namespace
+}  // namespace Scrimlands

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/jams/LeaderboardEntry.h"
+#include "game/layouts/leagues/LeagueBar.h"
+#include "game/layouts/leagues/LeagueScreens.h"
+#include "game/layouts/ranks/RankScreens.h"
+#include "support/ui/UITestContext.h"
+#include "ui/elements/images/Image.h"
+
+namespace Scrimlands {
+namespace {
+
+using Testing::Descend;
+
+float InnerScreenX(UIElement element, float share) {
+    const Bounds inner = element.InnerBounds();
+    return element.ToScreenPosition({inner.left + share * (inner.right - inner.left), 0}).x;
+}
+
+TEST(LeagueBar, AHiddenHalfKeepsItsShareOfTheBar) {
+    Testing::UITestContext ui;
+    const auto league = New<ZVContainerLeagueBarContainerUIA>(ui.Screen());
+    const UIElement bar = Descend(league->BaseElement(), {"progress_bar", "bar stepped"});
+    const UIElement past = Descend(bar, {"past"});
+    const UIElement future = Descend(bar, {"future"});
+    ui.Step();
+    EXPECT_FALSE(Descend(bar, {"start"}).IsActive());
+    EXPECT_FALSE(Descend(bar, {"end"}).IsActive());
+    EXPECT_FLOAT_EQ(Testing::Part<Image>(Descend(past, {"filler"})).GetFillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(Testing::Part<Image>(Descend(future, {"filler"})).GetFillAmount(), 1);
+    EXPECT_NEAR(past.Width(), future.Width(), 0.5f);
+    const float width = future.Width();
+
+    league->SetParameterBarPastVisible(false);
+    ui.Step();
+    for (UIElement part : {past, Descend(past, {"filler"}), Descend(past, {"shadow"})}) {
+        EXPECT_FALSE(part.IsVisible()) << part.Name();
+    }
+    EXPECT_NEAR(future.Width(), width, 0.5f);
+
+    league->SetParameterFullColor("00FF00");
+    EXPECT_EQ(Testing::Part<Image>(Descend(past, {"filler"})).GetColor(), Color("00FF00"));
+    EXPECT_EQ(Testing::Part<Image>(Descend(future, {"filler"})).GetColor(), Color("00FF00"));
+}
+
+TEST(LeagueProgression, SlidesTheTrophyAlongItsPathWhateverTheStepsBeforeIt) {
+    Testing::UITestContext ui;
+    const auto path = New<ZVContainerLeagueProgressionUIA>(ui.Screen());
+    const UIElement slide = path->TrophySlideContainer();
+    const UIElement trophy = path->ButtonContainer();
+    ui.Step();
+    ASSERT_GT(InnerScreenX(slide, 1) - InnerScreenX(slide, 0), 400);
+    EXPECT_NEAR(trophy.ScreenCenter().x, InnerScreenX(slide, 1), 0.5f) << "at the end by default";
+
+    path->SetParameterProgress(0);
+    ui.Step();
+    EXPECT_NEAR(trophy.ScreenCenter().x, InnerScreenX(slide, 0), 0.5f);
+    const Float2 place = slide.ScreenPosition();
+    for (int step = 0; step < 3; ++step) UIElement::Create(path->HorizontalList(), FixedSize(300), ContainerSize());
+    ui.Step();
+    EXPECT_EQ(slide.ScreenPosition(), place);
+    EXPECT_EQ(path->HorizontalList().GetChildAt(0), slide) << "the steps come after the trophy";
+}
+
+TEST(LeaguesHeader, PutsAwayItsLeaguesAndKeepsTheSport) {
+    Testing::UITestContext ui;
+    const auto header = New<ZVContainerLeaguesHeaderUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_TRUE(header->ZVContentLeaguePointsCounter().BaseElement().IsActive());
+
+    header->SetParameterLeaguesVisible(false);
+    EXPECT_FALSE(header->LeagueIconsContainer().IsActive());
+    EXPECT_FALSE(header->ZVContentLeaguePointsCounter().BaseElement().IsActive());
+    EXPECT_TRUE(header->ZVElementSportHeader().BaseElement().IsActive());
+}
+
+TEST(RankHeader, SwitchesItsStatisticsWithoutMovingTheirBox) {
+    Testing::UITestContext ui;
+    const auto header = New<ZVContainerRankHeaderUIA>(ui.Screen());
+    const UIElement box = Descend(header->BaseElement(), {"info_box"});
+    ui.Step();
+    EXPECT_TRUE(header->RankStatsContainer().IsActive());
+    const Rect rect = box.Rect();
+
+    header->SetParameterStatsVisible(false);
+    ui.Step();
+    EXPECT_FALSE(header->RankStatsContainer().IsActive());
+    EXPECT_EQ(box.Rect(), rect);
+
+    const auto path = New<ZVContainerRankProgressionUIA>(ui.Screen());
+    const auto cooldown = New<ZVContainerRankPlayPopupUIA>(ui.Screen());
+    EXPECT_TRUE(path->ZVContainerRankHeader().RankStatsContainer().Activity());
+    EXPECT_FALSE(cooldown->ZVContainerRankHeader().RankStatsContainer().Activity());
+}
+
+TEST(LeaderboardEntry, AShortRowGivesItsNameTheWholeRowAndTheOwnRowReachesOut) {
+    Testing::UITestContext ui;
+    const UIElement list = UIElement::Create(ui.Screen(), FixedSize(800), FixedSize(600));
+    const auto row = New<ZVContainerJamsLeaderboardEntryUIA>(list);
+    const auto entry = New<ZVButtonContentLeaderboardEntryUIA>(row->BaseElement());
+    const UIElement place = Descend(entry->HorizontalList(), {"placement_container"});
+    const UIElement name = Descend(entry->HorizontalList(), {"name_container"});
+    ui.Step();
+    EXPECT_FALSE(Testing::Part<Image>(place).GetVisibility()) << "no placement colour by default";
+    EXPECT_TRUE(entry->ZVTextHeader().BaseElement().IsVisible());
+    EXPECT_NEAR(row->BaseElement().Height(), 56, 0.01f);
+    const float shared = name.Width();
+
+    entry->SetParameterFullSizeEntry(false);
+    ui.Step();
+    EXPECT_GT(name.Width(), shared);
+    EXPECT_NEAR(name.Width(), 800 - 60, 0.5f);
+
+    row->SetParameterEntryOffset(-30);
+    ui.Step();
+    EXPECT_NEAR(row->BaseElement().ScreenPosition().x, list.ScreenPosition().x - 30, 0.5f);
+    EXPECT_NEAR(row->BaseElement().Width(), 830, 0.5f);
+    EXPECT_NEAR(row->BaseElement().Height(), 56, 0.01f);
+}
+
+}  // namespace
+}  // namespace Scrimlands
