@@ -13,6 +13,7 @@
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
 #include "game/layouts/ranks/RankScreens.h"
+#include "game/layouts/tricks/TrickUpgradeContents.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
@@ -412,6 +413,9 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
     Scrimlands::TrickUpgradePopup& upgrade = *Active<Scrimlands::TrickUpgradePopup>();
     Picture("popups-trick-upgrade");
+    ASSERT_TRUE(upgrade.TrickContent());
+    // A quick trick is priced by the sport's statistic, which an upgrade does not change.
+    EXPECT_EQ(upgrade.TrickContent()->Parameters().m_upgradedPoints, 0);
     ASSERT_TRUE(upgrade.UpgradeButton());
     // Enough cards and no skill points: the button is live, and leads to the shop.
     EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);

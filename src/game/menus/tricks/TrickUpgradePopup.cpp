@@ -127,7 +127,8 @@ void TrickUpgradePopup::updateUI() {
         card.SetParameterCardProgressColor(GREY);
         levelText = "MAX";
     } else {
-        gain = static_cast<int>(m_trick->GetScore(values.level + 1).score) - points;
+        // A trick priced by its sport's statistic is worth the same at every level: its upgrade adds nothing.
+        if (!m_trick->GetStatistic()) gain = static_cast<int>(m_trick->GetScore(values.level + 1).score) - points;
         levelText = std::to_string(values.level);
     }
     card.SetParameterTrickPoints(static_cast<float>(points));
