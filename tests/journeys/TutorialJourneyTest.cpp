@@ -187,12 +187,12 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheTwelveLevelsOfASpor
         2400))
         << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
     Picture("jam-finished");
-    // A run that bails is ridden again from the lobby, as a player would; at the eleventh level the rider reaches the
-    // twin dunes' first kicker at about 9.3 and lands before the trick on its spot has ended.
+    // Each trial is won by its first run: the tricks that the player puts on the spots land, the eleventh level's
+    // twin dunes after the lagoon's gap included.
     const auto finished =
         std::ranges::count_if(m_rides, [](const std::string& ride) { return ride.starts_with("finished"); });
     EXPECT_EQ(finished, 12) << Kandrel::Join(m_rides, ", ");
-    EXPECT_LE(m_rides.size(), 14u) << Kandrel::Join(m_rides, ", ");
+    EXPECT_EQ(m_rides.size(), 12u) << Kandrel::Join(m_rides, ", ");
     EXPECT_TRUE(m_rides.back().starts_with("finished")) << "the jam's run";
 
     const Scrimlands::Backend::Account account = Stored();

@@ -89,8 +89,10 @@ public:
     static constexpr int HOP_SETTLE = 20;
     /// How far a hop flies, as far as the ground must be level for one.
     static constexpr float HOP_LENGTH = 7;
-    /// The shortest flight, in seconds, in which a wheeled rider leaning back turns all the way round.
-    static constexpr float FLIP_AIR_TIME = 1.2f;
+    /// The shortest flight that an air spot gives, in seconds, off which a wheeled rider leaning back turns all the
+    /// way round. A spot gives its flight at cruising speed; at the speed that the pilot holds, the rider flies some
+    /// 0.1 s longer.
+    static constexpr float FLIP_AIR_TIME = 1.1f;
     /// How far past the take-off the next obstacle's must lie for a flip, whose flight is longer than a straight one.
     static constexpr float FLIP_RUN_OUT = 11;
     /// How far round the rider stops leaning: in the steps that its turn takes to die down, it comes level.

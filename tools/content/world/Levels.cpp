@@ -64,20 +64,26 @@ struct SportStyle {
     float speed;
     float jump;
     bool jumpReplaces;
+    /// The upward speed at which a jump that adds adds nothing: the faster the rider already rises, the less it adds.
+    float jumpCeiling;
     std::string sky;
     std::string groundColor;
 };
 
 const std::vector<SportStyle> SPORTS{
-    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::WOOD, 7.0f, 3.2f, false, "beach", "#e8cf8f"},
-    {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, "streets", "#5d6470"},
-    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 4.7222223f, true, "rooftops",
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::WOOD, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f"},
+    {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets",
+     "#5d6470"},
+    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 4.7222223f, true, 0.0f, "rooftops",
      "#8c5a4a"}};
 
 /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
-/// jumps at the lip.
+/// jumps at the lip. A wheeled rider's jump adds to the speed at which the ramp already lifts it, and adds the less
+/// the faster that is.
 float FlightTime(const SportStyle& sport, float slope, float drop) {
-    const float up = sport.jumpReplaces ? sport.jump : sport.speed * std::sin(slope) + sport.jump;
+    const float lift = sport.speed * std::sin(slope);
+    const float up =
+        sport.jumpReplaces ? sport.jump : lift + sport.jump * (1 - std::clamp(lift / sport.jumpCeiling, 0.0f, 1.0f));
     return (up + std::sqrt(up * up + 2 * GRAVITY * std::max(drop, 0.0f))) / GRAVITY;
 }
 

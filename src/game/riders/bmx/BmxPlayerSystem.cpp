@@ -277,7 +277,8 @@ void BmxPlayerSystem::LeanAndPitch(Step& step) const {
     PlayerSystemState& s = step.s;
     const float S = step.S;
     const float omega = step.omega;
-    const float b = Clamp01(step.v2.x / JUMP_VELOCITY_Y);
+    // Reckoned at the speed with which the step began, before this step's pedalling.
+    const float b = Clamp01(step.v.x / JUMP_VELOCITY_Y);
     const float c = Clamp01(glm::dot(step.up, step.n));
     if (S != 0 && step.A >= AIR_TIME_THRESHOLD) step.v2.x *= AIR_LEAN_DRAG;
 
@@ -345,7 +346,7 @@ void BmxPlayerSystem::JumpOnRelease(Step& step) const {
 void BmxPlayerSystem::LandingDrag(Step& step) const {
     const PlayerSystemState& s = step.s;
     if (s.airTime < 1 || s.airTime > AIRBORNE_AFTER || s.lastJumpTime < 13) return;
-    const float b = Clamp01(step.v2.x / JUMP_VELOCITY_Y);
+    const float b = Clamp01(step.v.x / JUMP_VELOCITY_Y);
     step.v2.y -= 0.3f * b;
     step.v2.x -= 0.05f * b;
 }

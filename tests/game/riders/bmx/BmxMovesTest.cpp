@@ -50,6 +50,22 @@ TEST_F(BmxMovesTest, LeaningThroughALongAirTimeFlipsEachWay) {
     }
 }
 
+TEST_F(BmxMovesTest, BelowThePitchingSpeedALeanOnTheGroundDoesNotTurnTheBike) {
+    // The lean on the ground turns the bike from 0.7 of the jump's speed on (2.24), reckoned at the speed with which
+    // the step begins: pedalling in the same step does not carry a rider at 2.2 over it.
+    AddGround({{-5, 0}, {60, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    for (int step = 0; step < 40; ++step) {
+        Velocity(*player).linear.x = 2.2f;
+        Step();
+    }
+    ASSERT_EQ(WheelsDown(*player), 2);
+    Velocity(*player).linear.x = 2.2f;
+    Input().steering.x = 1;
+    Step();
+    EXPECT_GT(Velocity(*player).angular.z, -0.5f);
+}
+
 TEST_F(BmxMovesTest, LiftingTheFrontWheelIsAManual) {
     AddGround({{-5, 0}, {200, 0}});
     const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});

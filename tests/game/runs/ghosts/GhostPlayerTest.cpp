@@ -59,6 +59,31 @@ TEST_F(GhostPlayerTest, ReplaysTheSavedRideAtItsSampledFrames) {
     EXPECT_EQ(rider->appliedEvents, std::vector<int>{GhostKeys::START});
 }
 
+TEST_F(GhostPlayerTest, AComboBankedInTheStepThatFinishesTheRunIsReplayedAtItsEnd) {
+    // The run records its last frame, and then, in the step that finishes it, the score of the combo that its landing
+    // banks: after the last sampled pose (step 117 of 119).
+    const auto recorded = New<FakePlayer>();
+    const auto recorder = New<GhostRecorder>(recorded);
+    recorder->StartRecord();
+    for (int step = 1; step <= 119; ++step) {
+        recorded->position = RideAt(step);
+        recorder->RecordFrame(STEP);
+        if (step == 30) recorder->RecordEvent(GhostKeys::SCORE, 450);
+    }
+    recorder->RecordEvent(GhostKeys::SCORE, 750);
+    const Ptr<GhostData> ghost = GhostData::Deserialize(*recorder->Data()->Serialize());
+
+    const auto player = New<GhostPlayer>(ghost, New<FakePlayer>());
+    std::vector<int> scores;
+    const Ptr<Object> token = player->OnScoreChanged.Subscribe([&](int score) { scores.push_back(score); });
+    player->Play();
+    for (int step = 1; step <= 117; ++step) player->Update(STEP);
+    EXPECT_EQ(player->Score(), 450) << "at the last sampled pose";
+    for (int step = 118; step <= 119; ++step) player->Update(STEP);
+    EXPECT_EQ(player->Score(), 750);
+    EXPECT_EQ(scores, (std::vector<int>{450, 750}));
+}
+
 TEST_F(GhostPlayerTest, FadesInAndOutAndKeepsItsLastPose) {
     const Ptr<GhostData> ghost = RecordedRide(600);  // 10 s
     const auto rider = New<FakePlayer>();

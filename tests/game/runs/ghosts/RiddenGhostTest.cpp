@@ -81,6 +81,9 @@ TEST_P(RiddenGhostTest, ASavedAndLoadedGhostReplaysTheRideWithinFiveCentimetresA
         ++compared;
     }
     EXPECT_GT(compared, int(frames.size()) * 9 / 10);
+    // Played to its end, the replay shows the ride's score: a combo that a landing banks in the finish's step, or a
+    // move that the finish scores, comes after the last sampled frame.
+    ghost->Update(loaded->Length() - played);
     EXPECT_EQ(ghost->Score(), outcome.score);
     std::cout << "[ ghost ] " << sport << ": " << compared << " frames of " << ride.size() << " steps, worst "
               << worstDistance << " m and " << worstPitch << " rad, " << file->size() << " bytes\n";
