@@ -162,6 +162,14 @@ public:
         if (std::abs(m_x - float(m_plan.lengthSteps)) > 1e-3f || std::abs(m_y - float(m_plan.exitSteps)) > 1e-3f) {
             throw FormatError(fmt::format("{} ends off the grid", m_plan.id));
         }
+        // Its ground runs on under its neighbours' first and last steps, which must be level.
+        const auto& g = m_plan.ground;
+        const auto flat = [](float2 a, float2 b) {
+            return std::abs(a.y - b.y) < 1e-4f && std::abs(b.x - a.x) >= Steps(1) - 1e-3f;
+        };
+        if (g.size() < 2 || !flat(g[0], g[1]) || !flat(g[g.size() - 2], g.back())) {
+            throw FormatError(fmt::format("{} must begin and end with a flat step", m_plan.id));
+        }
         for (const Json& prop : m_source["props"].IsArray() ? m_source["props"].AsArray() : Json::Array{}) {
             const auto& values = prop.AsArray();
             const float x = float(values.at(1).AsNumber());
@@ -475,8 +483,14 @@ Tolvex::LevelPlacement Place(const Placement& placement) {
 }
 
 Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
-    Tolvex::TerrainSculptor sculptor(Grid());
-    std::vector<float2> outline = block.ground;
+    const Tolvex::VoxelFeatureDescription grid = Grid();
+    Tolvex::TerrainSculptor sculptor(grid);
+    // A track sets blocks end to end, and the volume keeps the denser of two blocks at each point. Ended at its own
+    // edge, each block's ground would fall off to half its density at the points next to the join, and leave a groove
+    // across it. So the ground runs on, level, for a point beyond each end, under the neighbour's first flat step.
+    std::vector<float2> outline{{block.ground.front().x - grid.pointSpacing.x, block.ground.front().y}};
+    outline.insert(outline.end(), block.ground.begin(), block.ground.end());
+    outline.push_back({block.ground.back().x + grid.pointSpacing.x, block.ground.back().y});
     const float bottom = Steps(block.floor - 8);
     outline.push_back({outline.back().x, bottom});
     outline.push_back({outline.front().x, bottom});
@@ -725,8 +739,11 @@ BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::
     const auto found = std::ranges::find(SPORTS, sport, &SportStyle::lower);
     if (found == SPORTS.end()) throw FormatError(fmt::format("there is no sport \"{}\"", sport));
     const BlockPlan block = BlockLayout(id, *found, *source).Build();
-    BlockView view{
-        .terrain = Sculpt(block).Generate(), .ground = block.ground, .length = Steps(float(block.lengthSteps))};
+    const Tolvex::TerrainSculptor sculptor = Sculpt(block);
+    BlockView view{.terrain = sculptor.Generate(),
+                   .voxels = std::make_shared<const Tolvex::VoxelFeatureData>(sculptor.Terrain()),
+                   .ground = block.ground,
+                   .length = Steps(float(block.lengthSteps))};
     for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
     for (const SpotPlan& spot : block.spots) {
         view.placements.emplace_back("spot/" + spot.templateName, spot.at);

@@ -8,7 +8,8 @@
 
 namespace Tolvex {
 struct GeneratedChunkData;
-}
+class VoxelFeatureData;
+}  // namespace Tolvex
 
 namespace Content {
 
@@ -30,6 +31,8 @@ struct BlockView {
     };
 
     std::vector<Tolvex::GeneratedChunkData> terrain;
+    /// The voxels of that terrain, as its level package stores them.
+    std::shared_ptr<const Tolvex::VoxelFeatureData> voxels;
     /// The ground's outline along the lane, in the world's units.
     std::vector<engine::float2> ground;
     std::vector<std::pair<std::string, engine::float3>> placements;

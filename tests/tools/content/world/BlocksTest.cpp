@@ -15,6 +15,9 @@
 #include "engine/scene/SceneTemplate.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "framework/levels/meshing/TerrainShader.h"
+#include "framework/levels/voxels/LayerIntersections.h"
+#include "framework/levels/voxels/MarchingUtils.h"
+#include "framework/levels/voxels/VoxelFeatureData.h"
 #include "support/engine/TestEngine.h"
 
 namespace Content {
@@ -73,6 +76,48 @@ TEST(BlocksTest, TheMeshedSurfaceFollowsTheGroundAlongTheLane) {
                 EXPECT_LT(*surface, high + 0.35f) << id << " at " << x;
             }
         }
+    }
+}
+
+TEST(BlocksTest, BlocksSetEndToEndMeetInSolidGround) {
+    // A track's lane merged as the game's volume merges it: at each join the ground is as dense as anywhere within,
+    // with no groove where one block's ground ends and the next one's begins.
+    const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const Json source = Source(sport);
+        const auto lane = TrackLane(tracks, source, sport, "home_track");
+        std::vector<BlockView> views;
+        for (const auto& [id, at] : lane) views.push_back(ViewBlock(source, sport, id));
+        const Tolvex::VoxelFeatureDescription& grid = views.front().voxels->Description();
+
+        // Block by block into one volume, as the game's volume takes its levels.
+        Tolvex::VoxelVolumeData volume(grid);
+        volume.InitArrays(64);
+        for (size_t i = 0; i < views.size(); ++i) {
+            const auto layers = Tolvex::MapLayers(views[i].voxels->Chunks(), grid, lane[i].second);
+            const Tolvex::LayerIntersections intersections = Tolvex::CalculateVolumeIntersections(layers, grid);
+            Tolvex::MergeLayerIntersections(layers, Tolvex::LinkSlots(volume, intersections));
+        }
+
+        const float spacing = grid.pointSpacing.x;
+        int checked = 0;
+        for (size_t i = 1; i < lane.size(); ++i) {
+            const engine::float3 join = lane[i].second;
+            for (const auto& [key, slot] : volume.LayerInfos()) {
+                if (key.w != 0) continue;  // the ground's layer
+                const std::span<const uint8_t> bytes = std::as_const(volume).Slot(slot);
+                for (int index = 0; index < int(bytes.size()); ++index) {
+                    const engine::float3 p = volume.CalculatePointPosition(engine::int3(key), index);
+                    if (std::abs(p.x - join.x) > 2 * spacing || std::abs(p.z - join.z) > 1) continue;
+                    if (p.y > join.y - 1.5f * spacing || p.y < join.y - 3 * spacing) continue;
+                    ++checked;
+                    EXPECT_EQ(Tolvex::MarchingUtils::GetDensityByte(bytes[size_t(index)]),
+                              Tolvex::MarchingUtils::MAX_DENSITY_VALUE)
+                        << lane[i - 1].first << " meets " << lane[i].first << " at " << p.x << ", " << p.y;
+                }
+            }
+        }
+        EXPECT_GT(checked, 6 * int(lane.size() - 1)) << sport;
     }
 }
 
