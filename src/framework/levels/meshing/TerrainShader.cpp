@@ -70,6 +70,9 @@ constexpr std::string_view BODY = R"(
     ivec2 axes = facing.z > 0.7 ? ivec2(0, 1) : facing.y > 0.45 ? ivec2(0, 2) : look.tiles.x < look.tiles.y ? ivec2(1, 2) : ivec2(2, 1);
     vec2 at = vec2(v_position[axes.x], v_position[axes.y]) + 0.139;
     vec2 blur = vec2(pixel[axes.x], pixel[axes.y]);
+    // Asphalt is laid in strips across the road, whose joints show on the road alone: on a side they would stand as
+    // dark lines up the wall, like seams.
+    if (axes.y != 2 && look.tiles.y > 100.0) look.marks.x = 0.0;
 
     // Sides are darker, so that the ground to ride on stands out.
     float shade = Tiling(look, at, blur) * Mottling(look, at, blur) * (1.0 - 0.12 * facing.z);
