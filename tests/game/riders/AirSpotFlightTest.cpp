@@ -88,9 +88,9 @@ TEST_P(AirSpotFlightTest, EachAirSpotGivesTheFlightThatItPromisesWhenRiddenInThe
                   << (flight.flipped ? " s with a flip\n" : " s\n");
         if (lane.sport == "freerun") {
             // A runner's flight does not depend on its speed, so the promise is its flight but for the tenth of a
-            // second that it is rounded to (0.05) and the take-off's height on the meshed roof, which varies by a
-            // tenth of a unit from spot to spot (two or three steps, 0.05). A flip keeps the legs tucked, so the
-            // runner finds the ground later by the time that it takes to fall their 0.64 more, some five steps.
+            // second that it is rounded to (0.05) and a step or two by which take-offs on the meshed roofs differ
+            // (the flat gaps' flights span 0.733-0.767 s). A flip keeps the legs tucked, so the runner finds the
+            // ground later by the time that it takes to fall their 0.64 more: some five steps.
             EXPECT_GE(flight.seconds, flight.promise - 0.1f) << flight.block;
             EXPECT_LE(flight.seconds, flight.promise + (flight.flipped ? 0.2f : 0.1f)) << flight.block;
             continue;
