@@ -1,3 +1,4 @@
+#include "engine/physics/simulation/PhysicsWorld.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerUtils.h"
@@ -121,7 +122,7 @@ TEST_F(FreerunRideTest, AJumpFindsTheGroundInTheStepThatTheJumpsModelGives) {
         ASSERT_TRUE(StepUntil(*player, FreerunState::RUN, 200));
         // The landing step is the one in which the counters show the ground again.
         const int flight = s.lastJumpTime - 1;
-        EXPECT_NEAR(flight, FreerunJump::FlightSteps(jump.drop, 9.81f, FixedStep()), 1);
+        EXPECT_NEAR(flight, FreerunJump::FlightSteps(jump.drop, -engine::PhysicsStep().gravity.y, FixedStep()), 1);
         EXPECT_EQ(s.airTime, 0);
     }
 }
