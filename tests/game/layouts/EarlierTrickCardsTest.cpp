@@ -6,11 +6,7 @@
 namespace Scrimlands {
 namespace {
 
-const std::string& TextOf(UIElement element) {
-    for (Graphics* graphics : element.Graphics())
-        if (auto* text = dynamic_cast<Text*>(graphics)) return text->GetDefaultContent();
-    throw std::logic_error("no text on " + element.Name());
-}
+using Testing::TextOf;
 
 TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
     Testing::UITestContext ui;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ui/UITestContext.h"
 #include "ui/core/assemblies/UIAssembly.h"
+#include "ui/elements/layout/Rulers.h"
+#include "ui/elements/text/Text.h"
 #include "ui/elements/tree/UIElement.h"
 
 // Ways for a test to reach into a built layout: an element by the names of the children on the way to it, a part of
@@ -27,6 +30,23 @@ inline Pravix::UIElement Descend(Pravix::UIElement element, std::initializer_lis
 template <class T>
 T& Part(Pravix::UIElement element, int index = 0) {
     return dynamic_cast<T&>(*element.GetGraphicAt(index));
+}
+
+/// The first text part of the element; an element without one throws.
+inline Pravix::Text& TextPart(Pravix::UIElement element) {
+    for (Pravix::Graphics* graphics : element.Graphics())
+        if (auto* text = dynamic_cast<Pravix::Text*>(graphics)) return *text;
+    throw std::logic_error("no text on " + element.Name());
+}
+
+inline const std::string& TextOf(Pravix::UIElement element) {
+    return TextPart(element).GetDefaultContent();
+}
+
+/// A fixed-size element on the test's screen to build a layout into.
+inline Pravix::UIElement Holder(UITestContext& ui, float width, float height,
+                                const Pravix::Layout& layout = Pravix::Layout()) {
+    return Pravix::UIElement::Create(ui.Screen(), Pravix::FixedSize(width), Pravix::FixedSize(height), layout);
 }
 
 /// The keys that reach the layout, each followed by a space, in the order in which they arrive.

@@ -107,6 +107,35 @@ TEST(Hud, ReportsItsTouchControls) {
                                                 "press_tilt_right", "release_tilt_right"}));
 }
 
+TEST(Hud, TheJamCountdownStaysCentredWhereItFitsAndOtherwiseClearsTheScore) {
+    const auto screenRect = [](UIElement element) {
+        return Kandrel::Rect(element.ScreenPosition(), element.ScreenSize());
+    };
+    const auto overlap = [](Kandrel::Rect a, Kandrel::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto& [width, height, centred] :
+         {std::tuple{1920, 1080, true}, {1280, 720, false}, {1024, 768, false}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto hud = New<HudUIA>(ui.Screen());
+        hud->Timer().BaseElement().SetActivity(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            hud->KeepTimerClearOfScore();
+            ui.Step();
+        }
+        const UIElement timer = hud->Timer().BaseElement().Parent();
+        const Kandrel::Rect placed = screenRect(timer),
+                            pause = screenRect(
+                                Testing::Descend(hud->BaseElement(), {"Container", "Top Row", "Back Button"}));
+        EXPECT_EQ(timer.Offset() == Float2(), centred) << width;
+        EXPECT_FALSE(overlap(placed, screenRect(hud->Score().BaseElement().Parent()))) << width;
+        EXPECT_FALSE(overlap(placed, pause)) << width;
+        if (!centred) {
+            EXPECT_NEAR(placed.x + placed.width, pause.x + pause.width, 1) << width;
+        }
+    }
+}
+
 TEST(Hud, StartsWithoutTutorialOrBrakeAndScalesBothActionDiscsTogether) {
     Testing::UITestContext ui;
     const auto hud = New<HudUIA>(ui.Screen());

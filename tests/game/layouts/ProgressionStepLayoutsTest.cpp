@@ -8,11 +8,8 @@ namespace Scrimlands {
 namespace {
 
 using Testing::Descend;
+using Testing::Holder;
 using Testing::Part;
-
-UIElement Holder(Testing::UITestContext& ui, float width, float height, const Pravix::Layout& layout = Layout()) {
-    return UIElement::Create(ui.Screen(), FixedSize(width), FixedSize(height), layout);
-}
 
 TEST(ProgressionSelection, TimerAndScoreSwitchApartAndTheStateColoursAreOnlyAPalette) {
     Testing::UITestContext ui;

@@ -7,11 +7,8 @@ namespace Scrimlands {
 namespace {
 
 using Testing::Descend;
+using Testing::Holder;
 using Testing::Part;
-
-UIElement Holder(Testing::UITestContext& ui, float width, float height) {
-    return UIElement::Create(ui.Screen(), FixedSize(width), FixedSize(height));
-}
 
 TEST(RewardTrackCard, TheTrackSetNameHidesItsTextAndTheSlotRowGoesAlone) {
     Testing::UITestContext ui;

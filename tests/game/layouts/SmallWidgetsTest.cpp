@@ -13,11 +13,8 @@ namespace Scrimlands {
 namespace {
 
 using Testing::Descend;
+using Testing::Holder;
 using Testing::Part;
-
-UIElement Holder(Testing::UITestContext& ui, float width, float height, const Pravix::Layout& layout = Layout()) {
-    return UIElement::Create(ui.Screen(), FixedSize(width), FixedSize(height), layout);
-}
 
 TEST(TutorialFinger, PlaysItsFirstTapOverItsParentAndSwitchesOnlyWhenTold) {
     Testing::UITestContext ui;

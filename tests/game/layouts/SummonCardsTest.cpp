@@ -5,16 +5,10 @@
 namespace Scrimlands {
 namespace {
 
-const std::string& TextOf(UIElement element) {
-    for (Graphics* graphics : element.Graphics())
-        if (auto* text = dynamic_cast<Text*>(graphics)) return text->GetDefaultContent();
-    throw std::logic_error("no text on " + element.Name());
-}
+using Testing::TextOf;
 
 Color TextColorOf(UIElement element) {
-    for (Graphics* graphics : element.Graphics())
-        if (auto* text = dynamic_cast<Text*>(graphics)) return text->GetColor();
-    throw std::logic_error("no text on " + element.Name());
+    return Testing::TextPart(element).GetColor();
 }
 
 TEST(SummonCards, ThePanelsFourCardsKeepTheDefaultsThatTheirRowLeavesAndSendTheirOwnKeys) {

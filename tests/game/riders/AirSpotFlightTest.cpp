@@ -1,4 +1,4 @@
-// What an air spot promises against what the wheeled riders fly off it, in the lanes of the content's tracks.
+// What an air spot promises against what the riders fly off it, in the lanes of the content's tracks.
 
 #include "engine/files/Files.h"
 #include "foundation/text/Strings.h"
@@ -14,6 +14,7 @@ using engine::Json;
 struct SpotFlight {
     std::string block;
     float promise = 0, tail = 0, seconds = 0;
+    bool flipped = false;
 };
 
 struct TrackLane {
@@ -28,8 +29,6 @@ std::vector<TrackLane> Lanes() {
     std::vector<TrackLane> lanes;
     for (const auto& [track, sports] : tracks["tracks"].AsObject()) {
         for (const auto& [sport, pieces] : sports.AsObject()) {
-            // A runner's landing is its own move, which begins before it meets the ground.
-            if (sport == "FREERUN") continue;
             TrackLane lane{Kandrel::ToLower(sport), track, {}};
             for (const Json& piece : pieces.AsArray()) lane.pieces.push_back(piece.AsString());
             lanes.push_back(std::move(lane));
@@ -70,6 +69,7 @@ TEST_P(AirSpotFlightTest, EachAirSpotGivesTheFlightThatItPromisesWhenRiddenInThe
             takeOff = step;
         }
         lastPhase = s.trickPhase;
+        if (flying && s.flipDirection != 0) flying->flipped = true;
         // A landing: the wheels touch after more steps in the air than a bump gives.
         if (flying && s.airTime < lastAirTime && lastAirTime > 11) {
             flying->seconds = float(step - takeOff) / 60;
@@ -85,7 +85,16 @@ TEST_P(AirSpotFlightTest, EachAirSpotGivesTheFlightThatItPromisesWhenRiddenInThe
     EXPECT_EQ(!flights.empty(), hasAirSpots) << "every air spot is jumped";
     for (const SpotFlight& flight : flights) {
         std::cout << "[ flight ] " << flight.block << ": promises " << flight.promise << " s, flew " << flight.seconds
-                  << " s\n";
+                  << (flight.flipped ? " s with a flip\n" : " s\n");
+        if (lane.sport == "freerun") {
+            // A runner's flight does not depend on its speed, so the promise is its flight but for the tenth of a
+            // second that it is rounded to (0.05) and a step or two by which take-offs on the meshed roofs differ
+            // (the flat gaps' flights span 0.733-0.767 s). A flip keeps the legs tucked, so the runner finds the
+            // ground later by the time that it takes to fall their 0.64 more: some five steps.
+            EXPECT_GE(flight.seconds, flight.promise - 0.1f) << flight.block;
+            EXPECT_LE(flight.seconds, flight.promise + (flight.flipped ? 0.2f : 0.1f)) << flight.block;
+            continue;
+        }
         // The trick on a spot is done its tail before the promised time, and must be done in the air. Take-offs
         // vary by a few steps from one ride to the next, so half the tail stays spare.
         EXPECT_GE(flight.seconds, flight.promise - flight.tail / 2) << flight.block;

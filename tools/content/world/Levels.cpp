@@ -13,6 +13,7 @@
 #include "framework/levels/authoring/TerrainSculptor.h"
 #include "framework/services/serialization/StoredComponent.h"
 #include "game/protocol/records/Levels.h"
+#include "game/riders/freerun/FreerunJump.h"
 #include "game/runs/level/LevelFormat.h"
 #include "game/runs/level/SpotAuthoring.h"
 
@@ -35,6 +36,8 @@ constexpr int CHUNK_SIZE = 10, CHUNK_RESOLUTION = 20, LAYERS = 3;
 /// Structures with square corners go on the volume's hard-edged layer.
 constexpr uint8_t HARD_LAYER = 2;
 constexpr float GRAVITY = 9.81f;
+/// The game's fixed step.
+constexpr float STEP_SECONDS = 1.0f / 60;
 /// The depth of the terrain, in front of and behind the lane.
 constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
 /// The width of a tile of sky, which the blocks repeat.
@@ -60,11 +63,12 @@ struct SportStyle {
     std::string lower;
     TerrainMaterial ground;
     TerrainMaterial structure;
-    /// Cruising speed, and the upward speed that a jump adds or gives.
+    /// Cruising speed, and the upward speed that a wheeled rider's jump adds.
     float speed;
     float jump;
-    bool jumpReplaces;
-    /// The upward speed at which a jump that adds adds nothing: the faster the rider already rises, the less it adds.
+    /// A runner's jump is a move of its own, flown as the runner's system flies it.
+    bool onFoot;
+    /// The upward speed at which a jump adds nothing: the faster the rider already rises, the less it adds.
     float jumpCeiling;
     std::string sky;
     std::string groundColor;
@@ -74,16 +78,20 @@ const std::vector<SportStyle> SPORTS{
     {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::WOOD, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f"},
     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets",
      "#5d6470"},
-    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 4.7222223f, true, 0.0f, "rooftops",
+    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 0.0f, true, 0.0f, "rooftops",
      "#8c5a4a"}};
 
 /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
 /// jumps at the lip. A wheeled rider's jump adds to the speed at which the ramp already lifts it, and adds the less
-/// the faster that is.
+/// the faster that is. A runner's jump sets its own upward speed, whatever the slope; the runner sinks faster than
+/// gravity alone makes it for a while, and its landing begins when its rays find the ground under its tucked legs,
+/// so its flight is counted step by step as the runner flies it.
 float FlightTime(const SportStyle& sport, float slope, float drop) {
+    if (sport.onFoot) {
+        return float(Scrimlands::FreerunJump::FlightSteps(std::max(drop, 0.0f), GRAVITY, STEP_SECONDS)) * STEP_SECONDS;
+    }
     const float lift = sport.speed * std::sin(slope);
-    const float up =
-        sport.jumpReplaces ? sport.jump : lift + sport.jump * (1 - std::clamp(lift / sport.jumpCeiling, 0.0f, 1.0f));
+    const float up = lift + sport.jump * (1 - std::clamp(lift / sport.jumpCeiling, 0.0f, 1.0f));
     return (up + std::sqrt(up * up + 2 * GRAVITY * std::max(drop, 0.0f))) / GRAVITY;
 }
 

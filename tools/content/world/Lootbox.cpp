@@ -35,9 +35,12 @@ float3 Vector(const Json& json) {
     return {float(array[0].AsNumber()), float(array[1].AsNumber()), float(array[2].AsNumber())};
 }
 
-Bytes MaterialOf(std::string_view color) {
+/// The box's colours come from its vertices times its texture, so that a gacha's texture shows in its own colour;
+/// a box that no gacha skins wears the plain look of `texture`.
+Bytes MaterialOf(const std::string& texture) {
     engine::MaterialDescription material;
-    material.vectors[std::string(engine::BASE_COLOR)] = ParseColor(color);
+    material.vectors[std::string(engine::BASE_COLOR)] = float4(1);
+    material.textures[std::string(engine::MAIN_TEXTURE)] = texture;
     return ToBytes(engine::Write(material).ToString());
 }
 
@@ -45,7 +48,8 @@ Bytes MaterialOf(std::string_view color) {
 engine::MeshDescription BaseMesh(const Json& box) {
     MeshBuilder builder;
     const float3 size = Vector(box["base"]["size"]);
-    builder.SetColor(ParseColor(box["base"]["color"].AsString()));
+    // White, as the body takes its colour from the texture: the plain look or a gacha's.
+    builder.SetColor(float4(1));
     builder.Box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2});
     const float3 band = Vector(box["band"]["size"]);
     builder.SetColor(ParseColor(box["band"]["color"].AsString()));
@@ -134,7 +138,9 @@ void PlanLootbox(Step& step, CatalogPlan& catalog) {
     const std::string baseMesh = fmt::format("{}lootbox_base.mesh", MODELS);
     const std::string lidMesh = fmt::format("{}lootbox_lid.mesh", MODELS);
     const std::string material = fmt::format("{}lootbox.mat", MODELS);
-    for (const std::string& address : {std::string(PREFAB), std::string(CONTROLLER), baseMesh, lidMesh, material})
+    const std::string plainLook = fmt::format("{}lootbox.png", MODELS);
+    for (const std::string& address :
+         {std::string(PREFAB), std::string(CONTROLLER), baseMesh, lidMesh, material, plainLook})
         catalog.Reserve(address);
     for (const auto& [state, clip] : box["clips"].AsObject()) catalog.Reserve(ClipAddress(state));
     for (const auto& [look, color] : box["textures"].AsObject())
@@ -145,7 +151,8 @@ void PlanLootbox(Step& step, CatalogPlan& catalog) {
         CatalogPlan::Write(output, CONTROLLER, TextBytes(engine::Write(MakeController(box["clips"]))));
         CatalogPlan::Write(output, baseMesh, BaseMesh(box).Encode());
         CatalogPlan::Write(output, lidMesh, LidMesh(box).Encode());
-        CatalogPlan::Write(output, material, MaterialOf(box["base"]["color"].AsString()));
+        CatalogPlan::Write(output, material, MaterialOf(plainLook));
+        CatalogPlan::Write(output, plainLook, TextureOf(box["base"]["color"].AsString()));
         for (const auto& [state, clip] : box["clips"].AsObject())
             CatalogPlan::Write(output, ClipAddress(state), MakeClip(clip).Encode());
         for (const auto& [look, color] : box["textures"].AsObject())

@@ -144,4 +144,23 @@ HudUIA::HudUIA(UIElement parent, Params params) : ParameterizedAssembly(std::mov
     Initialized(base);
 }
 
+void HudUIA::KeepTimerClearOfScore() {
+    constexpr float GAP = 10;
+    const UIElement timer = Timer().BaseElement().Parent();
+    const UIElement score = Score().BaseElement().Parent();
+    UIElement pause;  // the pause button, the last of the top row
+    for (UIElement child : FindElement("Top Row").Children()) pause = child;
+    const Float2 size = timer.ScreenSize();
+    // Where the countdown stands without a shift, in screen units with y upwards.
+    const Float2 centred = timer.ScreenPosition() - timer.ToScreenScale(timer.Offset());
+    const float gap = timer.ToScreenScale({GAP, GAP}).x;
+    Float2 offset;
+    if (centred.x < score.ScreenPosition().x + score.ScreenSize().x + gap) {
+        const float right = pause.ScreenPosition().x + pause.ScreenSize().x;
+        const float top = std::min(pause.ScreenPosition().y, score.ScreenPosition().y) - gap;
+        offset = timer.ToLayoutScale({right - (centred.x + size.x), top - (centred.y + size.y)});
+    }
+    if (timer.Offset() != offset) timer.SetOffset(offset);
+}
+
 }  // namespace Scrimlands

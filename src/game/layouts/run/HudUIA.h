@@ -37,6 +37,11 @@ public:
     void SetParameterActionImage(const std::string& value) { Set(m_parameters.m_actionImage, value); }
     void SetParameterTutorialVisible(bool value) { Set(m_parameters.m_tutorialVisible, value); }
 
+    /// The jam's countdown hangs from the middle of the top edge. Where the screen is too narrow for it beside the
+    /// score, it moves to the right, below the score block and the pause button, instead of covering the score's
+    /// digits; called once a frame.
+    void KeepTimerClearOfScore();
+
     Exposed<UIElement> FloaterContainer;
     Exposed<ScoreUIA> Score;
     Exposed<UIElement> ComboTextList;

@@ -32,7 +32,7 @@ constexpr float DEGREES_TO_RADIANS = PI / 180;
 // The probes' reach.
 constexpr float CAPSULE_RADIUS = FreerunPlayer::COLLIDER_RADIUS;
 constexpr float LONG_GROUND_RAY = 1.1555556f;
-constexpr float SHORT_GROUND_RAY = 0.6f;
+constexpr float SHORT_GROUND_RAY = FreerunJump::GROUND_RAY;
 constexpr float DOWN_CAST = 1.1111112f;
 constexpr float MAX_SLOPE_SIN = 0.42261824f;
 constexpr float MAX_SLOPE_COS = 0.9063078f;
@@ -45,7 +45,6 @@ constexpr float CLIMB_HEIGHT = 4.4444447f;
 constexpr float LEDGE_NEAR = 0.7f;
 
 // The moves' tuning.
-constexpr float JUMP_SPEED_Y = 4.7222223f;
 constexpr float CLIMB_SPEED = 0.85f * FreerunPlayerSystem::RUN_SPEED;
 constexpr float CLIMB_ACC = 0.2f;
 constexpr float CLIMB_DEC = 0.007f;
@@ -54,7 +53,6 @@ constexpr float ROLL_SPEED_LIMIT = 6.0f;
 constexpr float SPRINT_MULTIPLIER = 1.33f;
 constexpr float SNAP = -0.261f;
 constexpr float FALL_DECOMPRESSION = 0.050724637f;
-constexpr float JUMP_DECOMPRESSION = 0.020289853f;
 constexpr float CLIMB_LOW_DECOMPRESSION = 0.016908212f;
 constexpr float FINISH_BRAKE = 0.965f;
 constexpr float RAIL_AHEAD_STEPS = 20;
@@ -274,7 +272,7 @@ void FreerunPlayerSystem::ProbeGround(Step& step) const {
         ++hits;
     }
     step.n = hits > 0 ? sum / float(hits) : float2(0, 1);
-    step.grounded = hits > 0 && s.lastJumpTime > 12;
+    step.grounded = hits > 0 && s.lastJumpTime > FreerunJump::GROUND_BLIND_STEPS;
     step.downCast = PlayerExtensions::ColliderCast(step.player, {0, -DOWN_CAST, 0});
     const float nLength = glm::length(step.n);
     step.t = nLength > 0 ? float2(step.n.y, -step.n.x) / nLength : float2(1, 0);
@@ -482,6 +480,9 @@ bool FreerunPlayerSystem::Jump(Step& step) const {
     PlayerSystemState& s = step.s;
     float3& v = step.v;
     if (!s.actionPending || s.stateTime > 4 || s.airTime > 11 || s.lastJumpTime < 13) return false;
+    // A release that a roll held back may still be waiting when the runner crosses the line; a jump from the
+    // finish would leave it, and finish the run once more.
+    if (IsFinishing(step.state())) return false;
     if (step.state() == State::STOP) {
         if (!step.grounded) return false;
         if (step.slopeAhead) startSlide(step);
@@ -502,7 +503,7 @@ bool FreerunPlayerSystem::Jump(Step& step) const {
     } else {
         startFrontflip(step);
     }
-    v.y = JUMP_SPEED_Y;
+    v.y = FreerunJump::TAKE_OFF_SPEED;
     step.grounded = step.onGrind = false;
     step.jumped = true;
     return true;
@@ -792,8 +793,12 @@ void FreerunPlayerSystem::Move(Step& step) const {
                     startFrontflip(step);
                 }
             }
-            if (s.lastJumpTime >= 21 && s.flipDirection == 0) step.player.DecompressCollider(JUMP_DECOMPRESSION, false);
-            if (s.lastJumpTime >= 21 && s.lastJumpTime <= 27) v.y -= 0.2f;
+            if (s.lastJumpTime >= FreerunJump::DECOMPRESSION_FROM && s.flipDirection == 0) {
+                step.player.DecompressCollider(FreerunJump::DECOMPRESSION, false);
+            }
+            if (s.lastJumpTime >= FreerunJump::SINK_FROM && s.lastJumpTime <= FreerunJump::SINK_TO) {
+                v.y -= FreerunJump::SINK;
+            }
             break;
         case State::FALL:
             if (s.preventFlip || s.stateTime > 0) break;

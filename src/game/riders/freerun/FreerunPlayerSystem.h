@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/riders/PlayerSystem.h"
+#include "game/riders/freerun/FreerunJump.h"
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/players/FreerunPlayer.h"
 #include "game/runs/scoring/BoostData.h"
@@ -16,13 +17,13 @@ public:
     using State = FreerunState;
 
     /// Each component of the velocity stays within this.
-    static constexpr float MAX_LINEAR_VELOCITY = 10;
+    static constexpr float MAX_LINEAR_VELOCITY = FreerunJump::MAX_SPEED;
     /// One cell of the level's grid.
     static constexpr float FULL_VOXEL = 0.5555556f;
     static constexpr float HALF_VOXEL = 0.2777778f;
     static constexpr float RUN_ANIMATION_SPEED = 5;
     static constexpr float MAX_COLLIDER_COMPRESSION = 0.5833333f;
-    static constexpr float JUMP_COLLIDER_COMPRESSION = 0.6388889f;
+    static constexpr float JUMP_COLLIDER_COMPRESSION = FreerunJump::COLLIDER_COMPRESSION;
     static constexpr float COLLIDER_DECOMPRESSION_STEP = 0.08454106f;
     static constexpr float RUN_SPEED = 4.25f;
     static constexpr float RUN_ACC = 0.15f;

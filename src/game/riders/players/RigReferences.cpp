@@ -58,9 +58,10 @@ void BmxRigReferences::Load(engine::Archive& archive) {
 }
 
 void SkateRigReferences::Bend(float degrees) const {
-    for (const Bone* bone :
-         {&bend_head, &bend_neck, &bend_shoulders, &bend_chest, &bend_back, &bend_hips, &bend_waist}) {
-        SetBend(bone->Get(), degrees);
+    // The head keeps its own pose; the spine below it curls forward and to the side alike.
+    for (const Bone* bone : {&bend_neck, &bend_shoulders, &bend_chest, &bend_back, &bend_hips, &bend_waist}) {
+        if (engine::SceneObject* joint = bone->Get())
+            joint->SetLocalRotation(engine::EulerDegrees({degrees, 0, degrees}));
     }
 }
 

@@ -51,7 +51,7 @@ public:
     Bone character, hands_level_control;
     Bone bend_head, bend_neck, bend_shoulders, bend_chest, bend_back, bend_hips, bend_waist;
 
-    /// Curls the spine, by this much at each joint.
+    /// Curls the spine from the neck to the waist, by this much at each joint, forward and to the side.
     void Bend(float degrees) const;
     void SetHandsLevel(float3 position, float3 degrees, float damp) const;
 

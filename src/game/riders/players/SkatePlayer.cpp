@@ -42,6 +42,8 @@ SkatePlayer::SkatePlayer(float3 position, bool isGhost) : WheeledPlayer(isGhost,
 
     engine::SceneObject& bones = *RigObject();
     if (engine::SceneObject* character = rig.character.Get()) {
+        // Made where the board stands, the body's ragdoll would overlap the ground before it takes up its bones, and
+        // any overlap of it is a bail.
         CreateCharacterRagdoll(RAGDOLL_PARKING, *character);
     }
     m_vehicleRagdollEntity = CreateRagdoll(std::string(BOARD_RAGDOLL), raised, bones);

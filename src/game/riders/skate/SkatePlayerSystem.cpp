@@ -652,14 +652,6 @@ void SkatePlayerSystem::resetPelvis(const SkateRigReferences& rig) {
     if (auto* links = GetWorld().FindSystem<Tolvex::GameObjectLinkSystem>()) links->Update();
 }
 
-void SkatePlayerSystem::bend(const SkateRigReferences& rig, float degrees) {
-    for (const auto* bone :
-         {&rig.bend_neck, &rig.bend_shoulders, &rig.bend_chest, &rig.bend_back, &rig.bend_hips, &rig.bend_waist}) {
-        if (engine::SceneObject* joint = bone->Get())
-            joint->SetLocalRotation(engine::EulerDegrees({degrees, 0, degrees}));
-    }
-}
-
 void SkatePlayerSystem::setAnimationSpeed(const SkateRigReferences& rig, float speed) {
     if (engine::Animator* animator = rig.animator.Get()) animator->SetSpeed(speed);
 }

@@ -63,7 +63,7 @@ public:
     /// Centres the pelvis, and has the ragdolls follow it at once.
     void resetPelvis(const SkateRigReferences& rig);
     /// Curls the spine from the neck to the waist, by this much at each joint, forward and to the side.
-    static void bend(const SkateRigReferences& rig, float degrees);
+    static void bend(const SkateRigReferences& rig, float degrees) { rig.Bend(degrees); }
     static void setHandsLevel(const SkateRigReferences& rig, float3 position, float3 degrees, float damp) {
         rig.SetHandsLevel(position, degrees, damp);
     }

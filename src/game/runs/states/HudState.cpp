@@ -290,6 +290,7 @@ void HudState::OnExit() {
 
 void HudState::OnExecute() {
     VisualState::OnExecute();
+    if (UIA().Timer().BaseElement().Activity()) UIA().KeepTimerClearOfScore();
     GameplayRun* run = Run();
     if (!run) return;
     if (const Ptr<IPlayer>& player = run->Player()) {

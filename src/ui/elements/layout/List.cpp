@@ -17,6 +17,14 @@ float Saturation(const RulerData& fill) {
     return reachesLimit ? fill.maxSize / fill.layoutWeight : std::numeric_limits<float>::infinity();
 }
 
+/// Stops at the first, where counting them would walk a long list once more only to learn that it is not empty.
+bool HasActiveChild(const UIRect& node) {
+    for (const UIRect* child = node.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ActiveSelf()) return true;
+    }
+    return false;
+}
+
 float GapCount(int childCount) {
     return static_cast<float>(std::max(childCount - 1, 0));
 }
@@ -42,7 +50,7 @@ float List::Gap() const {
 
 float List::ContentSize(Pravix::Axle axle, float absolutePadding, float relativePadding) {
     if (axle != Axle()) return Layout::ContentSize(axle, absolutePadding, relativePadding);
-    if (Node().Element().ActiveChildCount() == 0) return 0;
+    if (!HasActiveChild(Node())) return 0;
 
     const float container = Node().Ruler(axle).RulerMinSize();
     float sum = 0;

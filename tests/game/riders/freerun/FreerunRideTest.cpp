@@ -1,3 +1,4 @@
+#include "engine/physics/simulation/PhysicsWorld.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerUtils.h"
@@ -101,6 +102,29 @@ TEST_F(FreerunRideTest, AReleaseJumpsOneHighAndThreeToFourLong) {
     Release(1);
     Step(3);
     EXPECT_EQ(State(*player).lastJumpTime, jump + 4);
+}
+
+TEST_F(FreerunRideTest, AJumpFindsTheGroundInTheStepThatTheJumpsModelGives) {
+    // Flat roof, then two edges down: the content builder promises an air spot's flight from this model.
+    constexpr float CELL = FreerunPlayerSystem::FULL_VOXEL;
+    AddGround({{-5, 0}, {12, 0}, {12, -2 * CELL}, {30, -2 * CELL}, {30, -6 * CELL}, {100, -6 * CELL}});
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    PlayerSystemState& s = State(*player);
+    struct Jump {
+        float from, drop;
+    };
+    for (const Jump jump : {Jump{4, 0}, Jump{12, 2 * CELL}, Jump{30, 4 * CELL}}) {
+        SCOPED_TRACE(jump.drop);
+        while (Position(*player).x < jump.from - 0.4f) Step();
+        ASSERT_EQ(StateOf(*player), FreerunState::RUN);
+        Release(1);
+        ASSERT_TRUE(StepUntil(*player, FreerunState::JUMP, 3));
+        ASSERT_TRUE(StepUntil(*player, FreerunState::RUN, 200));
+        // The landing step is the one in which the counters show the ground again.
+        const int flight = s.lastJumpTime - 1;
+        EXPECT_NEAR(flight, FreerunJump::FlightSteps(jump.drop, -engine::PhysicsStep().gravity.y, FixedStep()), 1);
+        EXPECT_EQ(s.airTime, 0);
+    }
 }
 
 TEST_F(FreerunRideTest, AHeldTiltFlipsAndALateFlipLandsInABail) {
@@ -330,6 +354,24 @@ TEST_F(FreerunRideTest, ADeepDropRollsAndARollHoldsAReleaseUntilItsLastSteps) {
     StepUntil(*player, FreerunState::JUMP, 10);
     EXPECT_EQ(StateOf(*player), FreerunState::JUMP);
     EXPECT_EQ(s.stateTime, 3) << "the jump waited until four steps were left";
+}
+
+TEST_F(FreerunRideTest, AReleaseHeldByARollDoesNotJumpOutOfTheFinish) {
+    AddGround({{-5, 4}, {6, 4}, {6, 0}, {100, 0}});
+    const Ptr<FreerunPlayer> player = CreateRunner({0, 4, 0});
+    ASSERT_TRUE(StepUntil(*player, FreerunState::ROLL, 300));
+    PlayerSystemState& s = State(*player);
+    while (s.stateTime > 7) Step();
+    Release(1);
+    Step();
+    ASSERT_TRUE(s.actionPending);
+    run->finishX = Position(*player).x;
+    for (int step = 0; step < 120; ++step) {
+        Step();
+        ASSERT_NE(StateOf(*player), FreerunState::JUMP) << "step " << step;
+    }
+    EXPECT_EQ(StateOf(*player), FreerunState::FINISHED);
+    EXPECT_EQ(run->Calls("Finish"), 1);
 }
 
 TEST_F(FreerunRideTest, ATakeOffInAnAirSpotPlaysItsTrickOverTheSpotsAirTime) {

@@ -101,6 +101,18 @@ TEST_F(ElementLayout, AListAlignsAndOrdersItsStack) {
     EXPECT_TRUE(IsNear({a.X(), b.X()}, {100, 0}));
 }
 
+TEST_F(ElementLayout, AListOfOnlyInactiveChildrenMeasuresNothingNotEvenItsPadding) {
+    const auto list = UIElement::Create(ui.Screen(), ContentSize(), FixedSize(40), List().Spacing(10).Padding(5));
+    const auto first = Box(list, 50, 30), second = Box(list, 70, 30);
+    EXPECT_FLOAT_EQ(list.Width(), 140);
+    first.SetActivity(false);
+    EXPECT_FLOAT_EQ(list.Width(), 80);  // the inactive first child does not hide the active one after it
+    second.SetActivity(false);
+    EXPECT_FLOAT_EQ(list.Width(), 0);
+    second.SetActivity(true);
+    EXPECT_FLOAT_EQ(list.Width(), 80);
+}
+
 TEST_F(ElementLayout, FillsShareWhatIsLeftByWeight) {
     const auto row = Box(300, 10, List()), fixed = Box(row, 100, 10), a = Filler(row), b = Filler(row);
     const auto widths = [&] { return Float2(a.Width(), b.Width()); };
