@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include "engine/files/Files.h"
+#include "engine/graphics/Texture.h"
 #include "foundation/compression/Zip.h"
 #include "foundation/crypto/BaseEncodings.h"
+#include "foundation/image/PngEncoder.h"
+#include "foundation/image/RawImage.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/files/Hashes.h"
 #include "framework/services/files/ZipUtils.h"
@@ -85,6 +88,16 @@ TEST_F(LocalFiles, AKilledSaveLeavesTheOldOrTheNew) {
         ASSERT_TRUE(isWhole(package.note.text));
         ASSERT_TRUE(isWhole(files->LoadText("file").value()));
     }
+}
+
+TEST_F(LocalFiles, APngOfSixteenBitSamplesLoadsAsItsColours) {
+    RawImage wide(2, 1, 3, 2);
+    const Bytes samples = {0xFF, 0xFF, 0x80, 0x00, 0x00, 0x00, 0x12, 0x34, 0xFE, 0xDC, 0x00, 0xFF};
+    std::ranges::copy(samples, wide.Ptr());
+    ASSERT_FALSE(files->SaveBytes(EncodePng(wide), "", "wide.png", false).HasErrors());
+    const Ptr<engine::Texture2D> texture = files->LoadPng("", "wide.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(Bytes(texture->Pixels().begin(), texture->Pixels().end()), (Bytes{255, 127, 0, 255, 18, 253, 0, 255}));
 }
 
 TEST(FilePackage, TheRegisterKeepsTheFirstNameAndRefusesASecondCopyOfAFile) {

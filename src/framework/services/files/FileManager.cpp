@@ -65,7 +65,7 @@ void Extract(const fs::path& archive, const fs::path& destination, bool overwrit
     }
 }
 
-/// Grey is spread over the three colours, and an image without alpha is opaque.
+/// From 8-bit samples. Grey is spread over the three colours, and an image without alpha is opaque.
 Bytes ToRgba(const RawImage& image) {
     const size_t channels = image.ChannelCount();
     const bool grey = channels < 3;
@@ -243,8 +243,9 @@ std::optional<std::string> FileManager::LoadText(const Path& relativePath, const
 Ptr<engine::Texture2D> FileManager::LoadPng(const Path& relativePath, const Path& fileName) {
     const std::optional<Bytes> bytes = LoadBytes(relativePath, fileName);
     try {
-        const std::optional<RawImage> image = bytes ? ImageConverter::Decode(*bytes) : std::nullopt;
+        std::optional<RawImage> image = bytes ? ImageConverter::Decode(*bytes) : std::nullopt;
         if (!image || std::max(image->Width(), image->Height()) > engine::Texture::MAX_SIZE) return nullptr;
+        if (image->BytesPerChannel() == 2) image = RawImage::Convert16To8(*image);
         return New<engine::Texture2D>(engine::TextureDescription{{image->Width(), image->Height()}}, ToRgba(*image));
     } catch (const FormatError& error) {
         Log::Error(CHANNEL, fmt::format("{} is no image: {}", fileName.string(), error.what()));
