@@ -74,8 +74,8 @@ public:
         uint16_t encodingID;
         uint32_t subtableOffset;
         uint16_t format = 0;
-        std::shared_ptr<const IEncoder>
-            encoder;  ///< Null unless the format is 4; shared by the records of one subtable.
+        /// Null unless the format is 4; shared by the records of one subtable.
+        std::shared_ptr<const IEncoder> encoder;
     };
 
     CmapTable(FontReader reader, std::string_view fontName);
