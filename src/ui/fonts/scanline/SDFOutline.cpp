@@ -11,7 +11,7 @@ constexpr double TARGET_SEGMENT_ROWS = 1.5;
 constexpr int MAX_CONTOURS = 1024;
 constexpr int MAX_ROWS = 16384;
 /// Pairs of segments that merging may test for a crossing. Every pair of contours is tested, so a damaged glyph of
-/// many long contours would take minutes; the most intricate glyphs of real typefaces take well under a million.
+/// many long contours took half a minute; the most intricate glyphs of real typefaces take well under a million.
 constexpr int64_t MAX_CROSSING_TESTS = 16 << 20;
 
 }  // namespace

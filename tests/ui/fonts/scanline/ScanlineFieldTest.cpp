@@ -69,7 +69,7 @@ TEST(SDFGenerator, NeverOutgrowsItsBuffers) {
         EXPECT_EQ(log.Count(error), before + 1) << teeth;
     }
 
-    // Every contour is tested against every other for crossings: a glyph of many long ones took minutes.
+    // Every contour is tested against every other for crossings: a glyph of many long ones took half a minute.
     std::vector<Polygon> dots;
     for (int i = 0; i < 200; ++i) {
         Polygon& dot = dots.emplace_back();
