@@ -6,6 +6,8 @@ namespace {
 
 /// Far more than any font has. Each can resolve 65,536 codes, so a damaged count must not be followed.
 constexpr int MAX_SUBTABLES = 256;
+/// Of those, the ones that are read into maps: records that share a subtable share its map.
+constexpr size_t MAX_RESOLVED_SUBTABLES = 16;
 
 }  // namespace
 
@@ -65,10 +67,17 @@ CmapTable::CmapTable(FontReader reader, std::string_view fontName) {
     m_encodingRecords = reader.Records(numTables, [&] {
         return EncodingRecord{PlatformID{reader.Uint16()}, reader.Uint16(), reader.Offset32()};
     });
+    std::map<uint32_t, std::shared_ptr<const IEncoder>> resolved;
     for (EncodingRecord& record : m_encodingRecords) {
         reader.SetPosition(tableOffset + record.subtableOffset);
         record.format = reader.Uint16();
-        if (record.format == 4) record.encoder = std::make_unique<Format4>(reader);
+        if (record.format != 4) continue;
+        std::shared_ptr<const IEncoder>& encoder = resolved[record.subtableOffset];
+        if (!encoder) {
+            if (resolved.size() > MAX_RESOLVED_SUBTABLES) throw FormatError("The font has too many character maps");
+            encoder = std::make_shared<Format4>(reader);
+        }
+        record.encoder = encoder;
     }
 }
 

@@ -74,13 +74,15 @@ public:
         uint16_t encodingID;
         uint32_t subtableOffset;
         uint16_t format = 0;
-        std::unique_ptr<IEncoder> encoder;  ///< Null unless the format is 4.
+        /// Null unless the format is 4; shared by the records of one subtable.
+        std::shared_ptr<const IEncoder> encoder;
     };
 
     CmapTable(FontReader reader, std::string_view fontName);
 
     /// Asks the first Unicode subtable, and throws `FormatError` when there is none. 0 is the missing glyph.
     uint16_t UnicodeToGlyphIndex(char16_t unicode) const;
+    std::span<const EncodingRecord> EncodingRecords() const { return m_encodingRecords; }
 
 private:
     std::vector<EncodingRecord> m_encodingRecords;

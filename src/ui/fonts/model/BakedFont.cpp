@@ -78,7 +78,9 @@ void Validate(const BakedFont& font) {
                     glyph.x + glyph.rectWidth <= font.atlasWidth && glyph.y + glyph.rectHeight <= font.atlasHeight,
                 "a glyph outside its sheet");
     }
+    std::unordered_set<uint32_t> codes;
     for (const Fonts::Character& character : font.characters) {
+        Require(codes.insert(character.unicode).second, "a character twice");
         Require(indices.contains(character.glyphId), "a character without a glyph");
     }
 }

@@ -23,7 +23,7 @@ Font::Font(std::string name, std::string assetPath, float sdfRange, Ptr<ITexture
     for (const auto [unicode, glyphId] : characters) {
         const auto glyph = glyphsById.find(glyphId);
         if (glyph == glyphsById.end()) refuse("no glyph for character", unicode);
-        m_cmap.emplace(unicode, glyph->second);
+        if (!m_cmap.emplace(unicode, glyph->second).second) refuse("repeated character", unicode);
     }
 }
 

@@ -10,6 +10,9 @@ namespace {
 constexpr double TARGET_SEGMENT_ROWS = 1.5;
 constexpr int MAX_CONTOURS = 1024;
 constexpr int MAX_ROWS = 16384;
+/// Pairs of segments that merging may test for a crossing. Every pair of contours is tested, so a damaged glyph of
+/// many long contours took half a minute; the most intricate glyphs of real typefaces take well under a million.
+constexpr int64_t MAX_CROSSING_TESTS = 16 << 20;
 
 }  // namespace
 
@@ -75,10 +78,14 @@ void SDFOutline::AddSegment(std::span<const Double2> points) {
 void SDFOutline::ProcessContours() {
     for (SDFContour& contour : m_contours) contour.Validate();
     const int last = static_cast<int>(m_contours.size()) - 1;
+    int64_t tests = 0;
     for (int a = last - 1; a >= 0; --a) {
         for (int b = last; b > a; --b) {
-            if (m_contours[a].IsValid() && m_contours[b].IsValid())
-                m_hasIntersectingContours |= SDFContour::CombineIfIntersecting(m_contours[a], m_contours[b]);
+            if (!m_contours[a].IsValid() || !m_contours[b].IsValid()) continue;
+            tests += std::ssize(m_contours[a].Segments()) * std::ssize(m_contours[b].Segments());
+            if (tests > MAX_CROSSING_TESTS)
+                throw std::out_of_range("The outline's contours are too many to merge where they cross");
+            m_hasIntersectingContours |= SDFContour::CombineIfIntersecting(m_contours[a], m_contours[b]);
         }
     }
 }

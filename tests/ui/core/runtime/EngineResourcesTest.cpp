@@ -24,8 +24,10 @@ TEST(EngineResourcesTest, LoadsByKindAndSurvivesDamagedFiles) {
     font.atlasWidth = font.atlasHeight = 4;
     font.atlas.resize(16);
     font.glyphs = {{.index = 1}, {.index = 2}};
-    font.characters = {{'a', 1}, {'a', 2}};
+    font.characters = {{'a', 1}, {'b', 2}};
     engine::WriteFile(folder / "sans.font", WriteBakedFont(font));
+    font.characters = {{'a', 1}, {'a', 2}};
+    engine::WriteFile(folder / "twice.font", WriteBakedFont(font));
 
     engine::EngineOptions options;
     options.contentFolder = content.Path();
@@ -36,7 +38,8 @@ TEST(EngineResourcesTest, LoadsByKindAndSurvivesDamagedFiles) {
     const Ptr<ITexture> plate = resources->LoadTexture("plate");
     EXPECT_EQ(plate->Width(), 3);
     EXPECT_EQ(plate->EngineObject()->Wrap(), engine::WrapMode::CLAMP) << "a repeating edge draws a line on the border";
-    EXPECT_EQ(resources->LoadLegacyFont("sans")->GetGlyph('a')->id, 1u) << "the first of two entries counts";
+    EXPECT_EQ(resources->LoadLegacyFont("sans")->GetGlyph('b')->id, 2u);
+    EXPECT_FALSE(resources->LoadLegacyFont("twice")) << "a character with two glyphs";
     EXPECT_FALSE(resources->LoadDocument("plate"));
     EXPECT_FALSE(resources->LoadMaterial("plate"));
     EXPECT_FALSE(resources->LoadTexture("broken"));

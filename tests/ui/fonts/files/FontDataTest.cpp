@@ -124,6 +124,25 @@ TEST(CmapTable, TheFirstUnicodeSubtableDecides) {
         0xFE0Fu);
 }
 
+TEST(CmapTable, ReadsEachSubtableOnce) {
+    // Every record read its subtable into a map of its own, so many records on one subtable took memory for all.
+    const auto table = [](int records, bool distinct) {
+        const std::vector<int> subtable{4, 32, 0, 4, 0, 0, 0, 'Z', 0xFFFF, 0, 'A', 0xFFFF, 1, 1, 0, 0};
+        std::vector<int> words{0, records};
+        for (int i = 0; i < records; ++i) {
+            const int offset = 4 + 8 * records + (distinct ? i * 32 : 0);
+            words.insert(words.end(), {0, 3, offset >> 16, offset & 0xFFFF});
+        }
+        for (int i = 0; i < (distinct ? records : 1); ++i) words.insert(words.end(), subtable.begin(), subtable.end());
+        return Words(words);
+    };
+    const CmapTable shared(FontReader(table(200, false)), "test");
+    EXPECT_EQ(shared.EncodingRecords().front().encoder, shared.EncodingRecords().back().encoder);
+    EXPECT_EQ(shared.UnicodeToGlyphIndex('A'), 'B');
+    EXPECT_EQ(CmapTable(FontReader(table(16, true)), "test").UnicodeToGlyphIndex('Z'), '[');
+    EXPECT_THROW(CmapTable(FontReader(table(17, true)), "test"), FormatError);
+}
+
 TEST(KernTable, SubtablesAddLimitAndOverride) {
     const auto adjust = [](int coverage, int left = 1, bool horizontal = true) {
         const Bytes table =

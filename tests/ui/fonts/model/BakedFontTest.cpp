@@ -1,4 +1,5 @@
 #include "support/ui/GraphicsFixture.h"
+#include "ui/core/engine/ITexture.h"
 #include "ui/core/resources/FontManager.h"
 #include "ui/core/resources/Frame.h"
 
@@ -18,11 +19,15 @@ TEST(BakedFont, RefusesDamagedFiles) {
         EXPECT_THROW(ParseBakedFont(ByteSpan(file).first(length)), FormatError) << length;
     }
 
-    const std::function<void(BakedFont&)> damages[]{[](BakedFont& font) { font.atlasWidth += 1; },
-                                                    [](BakedFont& font) { font.face.pointSize = 0; },
-                                                    [](BakedFont& font) { font.glyphs[1].x = 1000; },
-                                                    [](BakedFont& font) { font.glyphs.push_back(font.glyphs[0]); },
-                                                    [](BakedFont& font) { font.characters[0].glyphId = 9999; }};
+    const std::function<void(BakedFont&)> damages[]{
+        [](BakedFont& font) { font.atlasWidth += 1; },
+        [](BakedFont& font) { font.face.pointSize = 0; },
+        [](BakedFont& font) { font.glyphs[1].x = 1000; },
+        [](BakedFont& font) { font.glyphs.push_back(font.glyphs[0]); },
+        [](BakedFont& font) { font.characters[0].glyphId = 9999; },
+        [](BakedFont& font) {
+            font.characters.push_back({font.characters[0].unicode, font.characters[1].glyphId});
+        }};
     for (const auto& damage : damages) {
         BakedFont font = TestResources::BoxFont("boxes");
         damage(font);
@@ -40,6 +45,11 @@ TEST_F(FontModel, GrowsGlyphFramesByThePadding) {
     EXPECT_EQ(font.GetGlyph(u'A')->frame->Rect(), IntRect(0, 0, 30, 40));
     EXPECT_EQ(font.GetGlyph(u'A')->frame->Name(), "boxes_65");
     EXPECT_EQ(font.GetGlyph(u'é'), nullptr);
+
+    BakedFont twice = TestResources::BoxFont("twice");
+    twice.characters.push_back(twice.characters[0]);
+    const Ptr<ITexture> sheet = ui.Core().CreateTexture(4, 4, TextureFormat::A8, TextureFilterMode::POINT, false);
+    EXPECT_THROW(CreateFont(twice, "twice", sheet), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "support/engine/LogCapture.h"
 #include "support/ui/Typefaces.h"
 #include "support/ui/UITestContext.h"
@@ -66,6 +68,18 @@ TEST(SDFGenerator, NeverOutgrowsItsBuffers) {
         EXPECT_FALSE(Polygons({comb}).Generate());
         EXPECT_EQ(log.Count(error), before + 1) << teeth;
     }
+
+    // Every contour is tested against every other for crossings: a glyph of many long ones took half a minute.
+    std::vector<Polygon> dots;
+    for (int i = 0; i < 200; ++i) {
+        Polygon& dot = dots.emplace_back();
+        for (int corner = 0; corner < 30; ++corner) {
+            const double angle = corner * 2 * std::numbers::pi / 30;
+            dot.push_back({2 + i % 20 * 0.8 + 0.3 * std::cos(angle), 2 + i / 20 * 1.5 + 0.3 * std::sin(angle)});
+        }
+    }
+    EXPECT_FALSE(Polygons(dots).Generate());
+    EXPECT_TRUE(log.Contains("too many to merge where they cross"));
 }
 
 TEST(SDFFont, RendersEachCharacterOnceWithItsMeasures) {
