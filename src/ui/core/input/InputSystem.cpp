@@ -130,7 +130,7 @@ void InputSystem::ReadAhead(ptrdiff_t index) const {
     // for now, and those nearer also for their receivers, whose addresses have arrived by then.
     constexpr ptrdiff_t NODES_AHEAD = 8;
     constexpr ptrdiff_t RECEIVERS_AHEAD = 4;
-    if (index >= NODES_AHEAD) m_candidates[index - NODES_AHEAD].first->Rect().Prefetch(sizeof(UIRect));
+    if (index >= NODES_AHEAD) m_candidates[index - NODES_AHEAD].first->Rect().Prefetch(UIRect::LIVE_BYTES);
     if (index >= RECEIVERS_AHEAD) __builtin_prefetch(m_candidates[index - RECEIVERS_AHEAD].first->Receiver());
 }
 

@@ -115,7 +115,9 @@ MeshVertices UIRoot::ReserveMeshVertices(int vertexCount) {
 
 void UIRoot::IncreaseQuadCapacity() {
     const int firstVertex = ReserveBlock().value() * BLOCK_SIZE;
-    for (int i = 0; i < QUADS_PER_BLOCK; ++i) m_freeQuads.emplace_back(*m_mesh, firstVertex + i * Quad::VERTEX_COUNT);
+    // Taken from the back, so that quads reserved one after the other lie in the mesh in that order.
+    for (int i = QUADS_PER_BLOCK - 1; i >= 0; --i)
+        m_freeQuads.emplace_back(*m_mesh, firstVertex + i * Quad::VERTEX_COUNT);
     m_quadCapacity += QUADS_PER_BLOCK;
 }
 
@@ -206,17 +208,23 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
 }
 
 void UIRoot::ReadAhead(size_t index) const {
-    // The tree is far larger than the cache, and each node has to wait for its own reads. So the nodes a few places
-    // ahead are asked for now, and those nearer also for their graphics, whose addresses have arrived by then.
-    constexpr size_t NODES_AHEAD = 6;
+    // The tree is far larger than the cache, and each node has to wait for its own reads. Each step reads only what an
+    // earlier step asked for: the nodes a few places ahead are asked for now, nearer ones for their lists of graphics,
+    // then for the graphics, and the next for the quads of those.
+    constexpr size_t NODES_AHEAD = 8;
+    constexpr size_t LISTS_AHEAD = 5;
     constexpr size_t GRAPHICS_AHEAD = 3;
-    if (index + NODES_AHEAD < m_drawable.size()) {
-        if (const UIRect* rect = m_drawable[index + NODES_AHEAD].first.TryData()) rect->Prefetch(sizeof(UIRect));
+    constexpr size_t QUADS_AHEAD = 1;
+    const auto node = [this](size_t ahead) {
+        return ahead < m_drawable.size() ? m_drawable[ahead].first.TryData() : nullptr;
+    };
+    if (const UIRect* rect = node(index + NODES_AHEAD)) rect->Prefetch(UIRect::LIVE_BYTES);
+    if (const UIRect* rect = node(index + LISTS_AHEAD)) __builtin_prefetch(rect->Graphics().data());
+    if (const UIRect* rect = node(index + GRAPHICS_AHEAD)) {
+        for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
     }
-    if (index + GRAPHICS_AHEAD < m_drawable.size()) {
-        if (const UIRect* rect = m_drawable[index + GRAPHICS_AHEAD].first.TryData()) {
-            for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
-        }
+    if (const UIRect* rect = node(index + QUADS_AHEAD)) {
+        for (const auto& graphics : rect->Graphics()) __builtin_prefetch(graphics->Quads().data());
     }
 }
 

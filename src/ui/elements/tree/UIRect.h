@@ -193,6 +193,9 @@ public:
     /// The start of a node: what the draw and hit walks read, the handler's links, the flags, the layer, the list of
     /// graphics and the handle.
     static constexpr size_t HANDLER_BYTES = 128;
+    /// The node without its last line, which holds only what its life and its rare parts need: all that laying out
+    /// and drawing it reads.
+    static constexpr size_t LIVE_BYTES = 768;
 
     /// Asks the memory for bytes `[from, to)` of the nodes that lie `count` places after this one in its block. The
     /// pool hands out nodes in the order they are made, so a walk in tree order finds those next. Reading ahead never
