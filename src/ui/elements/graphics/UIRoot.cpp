@@ -158,10 +158,11 @@ void UIRoot::Update() {
 
     ResetBatches();
     const Viewport& screen = m_renderer->Viewport();
+    size_t tree = 0;
     for (const UIElement element : m_rootElements) {
         UIRect& rect = element.Data();
         rect.Update();  // Notices a render target that has changed its size.
-        if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen);
+        if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen, tree++);
     }
     if (!m_batches.empty()) EndBatch(m_batches.back());
     m_mesh->Update();
@@ -179,15 +180,20 @@ void UIRoot::ResetBatches() {
     m_mesh->Reset();
 }
 
-void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
+void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen, size_t tree) {
     // One walk of the tree gathers what may be drawn. The layers are then drawn from the lowest up, each in tree order.
+    // The walk reads only the nodes that have something to draw, and of those only the flags, the layer and the list
+    // of graphics, which lie in one line.
+    constexpr size_t WALK_AHEAD = 16;
     m_drawable.clear();
     int current = std::numeric_limits<int>::max();
-    constexpr int WALK_AHEAD = 16;
-    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
-        const UIRect& rect = handler->Rect();
-        rect.PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
-        if (!rect.IsVisible() || (rect.Graphics().empty() && !handler->DebugGraphics())) continue;
+    const std::vector<UIRect*>& nodes = DrawablesOf(first, tree);
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (index + WALK_AHEAD < nodes.size()) {
+            nodes[index + WALK_AHEAD]->PrefetchFollowing(0, UIRect::LINK_BYTES, UIRect::HANDLER_BYTES);
+        }
+        const UIRect& rect = *nodes[index];
+        if (!rect.IsVisible() || (rect.Graphics().empty() && !rect.Handler()->DebugGraphics())) continue;
         m_drawable.emplace_back(rect.Element(), rect.Layer());
         current = std::min(current, rect.Layer());
     }
@@ -205,6 +211,23 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
         if (!next) break;
         current = *next;
     }
+}
+
+const std::vector<UIRect*>& UIRoot::DrawablesOf(DepthHandler& first, size_t tree) {
+    constexpr int WALK_AHEAD = 16;
+    if (tree >= m_drawables.size()) m_drawables.resize(tree + 1);
+    Drawables& drawables = m_drawables[tree];
+    if (drawables.first == &first && drawables.revision == DepthHandler::Revision()) return drawables.nodes;
+
+    drawables.first = &first;
+    drawables.revision = DepthHandler::Revision();
+    drawables.nodes.clear();
+    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+        handler->Rect().PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
+        if (!handler->Rect().Graphics().empty() || handler->DebugGraphics())
+            drawables.nodes.push_back(&handler->Rect());
+    }
+    return drawables.nodes;
 }
 
 void UIRoot::ReadAhead(size_t index) const {

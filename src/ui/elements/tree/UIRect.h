@@ -195,6 +195,9 @@ public:
     /// The start of a node: what the draw and hit walks read, the handler's links, the flags, the layer, the list of
     /// graphics and the handle.
     static constexpr size_t HANDLER_BYTES = 128;
+    /// The first line of a node, which holds its handler; the flags, the layer, the list of graphics and the handle
+    /// follow in the next.
+    static constexpr size_t LINK_BYTES = 64;
     /// The node without its last line, which holds only what its life and its rare parts need: all that laying out
     /// and drawing it reads.
     static constexpr size_t LIVE_BYTES = 768;
