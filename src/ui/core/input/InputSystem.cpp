@@ -41,11 +41,12 @@ void InputSystem::Update(std::span<const Ptr<UIRoot>> roots) {
 
     // Every pointer is claimed before any listener runs, so that no callback changes what the others see.
     m_receivers.clear();
+    size_t tree = 0;
     for (const Ptr<UIRoot>& root : roots) {
         if (!root->IsInteractable()) continue;
         for (auto element = root->RootElements().rbegin(); element != root->RootElements().rend(); ++element) {
             const UIRect* rect = element->TryData();
-            if (rect && rect->Handler()) CollectReceivers(*rect->Handler(), pointers);
+            if (rect && rect->Handler()) CollectReceivers(*rect->Handler(), pointers, tree++);
         }
     }
     for (const Ptr<PointerReceiver>& receiver : m_receivers) receiver->Handle(*this, pointers.touches, pointers.mouse);
@@ -102,22 +103,15 @@ void InputSystem::AddSimulatedTouch(Touch::Phase phase) {
 }
 
 /// Visits one tree in the reverse of its drawing order: the highest layer first, each from its last element.
-void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers) {
-    constexpr int WALK_AHEAD = 16;
-    // One walk of the tree finds the handlers that can take pointers; the few found are then visited from the highest
-    // layer down, each layer from its last handler. Visiting runs no listener, so the tree cannot change meanwhile.
-    m_candidates.clear();
-    int layer = NO_LAYER;
-    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
-        handler->Rect().PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
-        if (!handler->Receiver()) continue;
-        m_candidates.emplace_back(handler, handler->Layer());
-        layer = std::max(layer, m_candidates.back().second);
-    }
-    while (layer != NO_LAYER) {
+void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers, size_t tree) {
+    // The handlers that can take pointers are visited from the highest layer down, each layer from its last handler.
+    // Visiting runs no listener, so the tree cannot change meanwhile.
+    const Candidates& candidates = CandidatesOf(first, tree);
+    if (candidates.handlers.empty()) return;
+    for (int layer = candidates.topLayer; layer != NO_LAYER;) {
         int below = NO_LAYER;
-        for (auto candidate = m_candidates.rbegin(); candidate != m_candidates.rend(); ++candidate) {
-            ReadAhead(m_candidates.rend() - candidate - 1);
+        for (auto candidate = candidates.handlers.rbegin(); candidate != candidates.handlers.rend(); ++candidate) {
+            ReadAhead(candidates, candidates.handlers.rend() - candidate - 1);
             if (candidate->second == layer) Visit(*candidate->first, pointers);
             if (candidate->second < layer) below = std::max(below, candidate->second);
         }
@@ -125,17 +119,39 @@ void InputSystem::CollectReceivers(DepthHandler& first, Pointers pointers) {
     }
 }
 
-void InputSystem::ReadAhead(ptrdiff_t index) const {
+const InputSystem::Candidates& InputSystem::CandidatesOf(DepthHandler& first, size_t tree) {
+    // A walk of the whole tree for the few handlers with receivers would read every node each frame, so what it
+    // finds is kept until a list, a receiver or a layer changes somewhere.
+    constexpr int WALK_AHEAD = 16;
+    if (tree >= m_candidates.size()) m_candidates.resize(tree + 1);
+    Candidates& candidates = m_candidates[tree];
+    if (candidates.first == &first && candidates.revision == DepthHandler::Revision()) return candidates;
+
+    candidates.first = &first;
+    candidates.revision = DepthHandler::Revision();
+    candidates.handlers.clear();
+    candidates.topLayer = NO_LAYER;
+    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+        handler->Rect().PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
+        if (!handler->Receiver()) continue;
+        candidates.handlers.emplace_back(handler, handler->Layer());
+        candidates.topLayer = std::max(candidates.topLayer, handler->Layer());
+    }
+    return candidates;
+}
+
+void InputSystem::ReadAhead(const Candidates& candidates, ptrdiff_t index) {
     // Visits go backwards, and a visit may evaluate the element's layout. So the nodes a few places before are asked
     // for now, and those nearer also for their receivers, whose addresses have arrived by then.
     constexpr ptrdiff_t NODES_AHEAD = 8;
     constexpr ptrdiff_t RECEIVERS_AHEAD = 4;
-    if (index >= NODES_AHEAD) m_candidates[index - NODES_AHEAD].first->Rect().Prefetch(sizeof(UIRect));
-    if (index >= RECEIVERS_AHEAD) __builtin_prefetch(m_candidates[index - RECEIVERS_AHEAD].first->Receiver());
+    const auto& handlers = candidates.handlers;
+    if (index >= NODES_AHEAD) handlers[index - NODES_AHEAD].first->Rect().Prefetch(UIRect::LIVE_BYTES);
+    if (index >= RECEIVERS_AHEAD) __builtin_prefetch(handlers[index - RECEIVERS_AHEAD].first->Receiver());
 }
 
 void InputSystem::Visit(DepthHandler& handler, Pointers pointers) {
-    if (!handler.Rect().IsInteractable() || IsFilteredOut(handler.Rect().Element())) return;
+    if (!handler.Receiver() || !handler.Rect().IsInteractable() || IsFilteredOut(handler.Rect().Element())) return;
     PointerReceiver& receiver = *handler.Receiver();
     const bool mouse = pointers.mouse && receiver.IsListeningMouse();
     const bool touches = pointers.touches && receiver.IsListeningTouches();

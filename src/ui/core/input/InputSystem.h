@@ -119,10 +119,21 @@ private:
     void ReadMouse();
     void SimulateTouch();
     void AddSimulatedTouch(Touch::Phase phase);
-    void CollectReceivers(DepthHandler& first, Pointers pointers);
+    /// The handlers with receivers of one tree, in tree order, with their layers; and the highest layer among them.
+    struct Candidates {
+        const DepthHandler* first = nullptr;
+        uint64_t revision = 0;
+        std::vector<std::pair<DepthHandler*, int>> handlers;
+        int topLayer = 0;
+    };
+
+    /// `tree` counts the trees visited so far this frame.
+    void CollectReceivers(DepthHandler& first, Pointers pointers, size_t tree);
+    /// Those of the tree that begins with `first`, as kept from an earlier frame while no list has changed.
+    const Candidates& CandidatesOf(DepthHandler& first, size_t tree);
     void Visit(DepthHandler& handler, Pointers pointers);
     /// Asks the memory for what the visits after the one at `index` of the candidates read.
-    void ReadAhead(ptrdiff_t index) const;
+    static void ReadAhead(const Candidates& candidates, ptrdiff_t index);
 
     void HandleKeyboard();
     void HandleTouchKeyboard();
@@ -154,8 +165,8 @@ private:
     bool m_owesSimulatedRelease = false;
     // This frame's receivers, front-most first.
     std::vector<Ptr<PointerReceiver>> m_receivers;
-    // The handlers with receivers of the tree being collected, in tree order, with their layers.
-    std::vector<std::pair<DepthHandler*, int>> m_candidates;
+    // Those of each tree, in the order in which the trees are visited.
+    std::vector<Candidates> m_candidates;
 
     std::string m_inputString;
     Weak<IKeyboardListener> m_keyboardListener;

@@ -9,6 +9,7 @@ namespace Pravix {
 
 void DepthHandler::Deconstruct() {
     Unlink();
+    Revise();
     if (const auto graphics = std::exchange(m_debugGraphics, nullptr)) graphics->Destroy();
     if (const auto receiver = std::exchange(m_receiver, nullptr)) receiver->Destroy();
 }
@@ -34,6 +35,7 @@ sID<TextureAtlas> DepthHandler::TextureAtlasId() const {
 }
 
 void DepthHandler::Link(DepthHandler* previous, DepthHandler* next) {
+    Revise();
     if (previous) previous->m_next = next;
     if (next) next->m_previous = previous;
 }
@@ -68,7 +70,9 @@ void DepthHandler::SetGraphicsDirty() {
 }
 
 void DepthHandler::CreateReceiver() {
-    if (!m_receiver) m_receiver = New<PointerReceiver>(m_rect.Element());
+    if (m_receiver) return;
+    m_receiver = New<PointerReceiver>(m_rect.Element());
+    Revise();
 }
 
 void DepthHandler::DisableReceiver() {

@@ -39,9 +39,18 @@ public:
     /// Makes the two neighbours. Either may be null, which ends the list there.
     static void Link(DepthHandler* previous, DepthHandler* next);
 
+    /// Goes up whenever any list changes, a handler gains or loses its receiver or its debug graphics, an element gains
+    /// graphics, or an element's layer changes: what the input system and the batcher keep of the lists is good while
+    /// it stays.
+    static uint64_t Revision() { return s_revision; }
+    static void Revise() { ++s_revision; }
+
     /// Drawn while the element has no other graphics.
     Graphics* DebugGraphics() const { return m_debugGraphics.Get(); }
-    void SetDebugGraphics(Ptr<Graphics> graphics) { m_debugGraphics = std::move(graphics); }
+    void SetDebugGraphics(Ptr<Graphics> graphics) {
+        m_debugGraphics = std::move(graphics);
+        Revise();
+    }
 
     void ReleaseMeshData();
     void SetGraphicsDirty();
@@ -60,6 +69,8 @@ private:
     DepthHandler* m_next = nullptr;
     Ptr<Graphics> m_debugGraphics;
     Ptr<PointerReceiver> m_receiver;
+
+    static inline uint64_t s_revision = 1;
 };
 
 }  // namespace Pravix

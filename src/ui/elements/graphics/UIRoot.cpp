@@ -115,7 +115,9 @@ MeshVertices UIRoot::ReserveMeshVertices(int vertexCount) {
 
 void UIRoot::IncreaseQuadCapacity() {
     const int firstVertex = ReserveBlock().value() * BLOCK_SIZE;
-    for (int i = 0; i < QUADS_PER_BLOCK; ++i) m_freeQuads.emplace_back(*m_mesh, firstVertex + i * Quad::VERTEX_COUNT);
+    // Taken from the back, so that quads reserved one after the other lie in the mesh in that order.
+    for (int i = QUADS_PER_BLOCK - 1; i >= 0; --i)
+        m_freeQuads.emplace_back(*m_mesh, firstVertex + i * Quad::VERTEX_COUNT);
     m_quadCapacity += QUADS_PER_BLOCK;
 }
 
@@ -156,10 +158,11 @@ void UIRoot::Update() {
 
     ResetBatches();
     const Viewport& screen = m_renderer->Viewport();
+    size_t tree = 0;
     for (const UIElement element : m_rootElements) {
         UIRect& rect = element.Data();
         rect.Update();  // Notices a render target that has changed its size.
-        if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen);
+        if (rect.IsActive() && rect.Handler()) BuildBatches(*rect.Handler(), screen, tree++);
     }
     if (!m_batches.empty()) EndBatch(m_batches.back());
     m_mesh->Update();
@@ -177,15 +180,20 @@ void UIRoot::ResetBatches() {
     m_mesh->Reset();
 }
 
-void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
+void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen, size_t tree) {
     // One walk of the tree gathers what may be drawn. The layers are then drawn from the lowest up, each in tree order.
+    // The walk reads only the nodes that have something to draw, and of those only the flags, the layer and the list
+    // of graphics, which lie in one line.
+    constexpr size_t WALK_AHEAD = 16;
     m_drawable.clear();
     int current = std::numeric_limits<int>::max();
-    constexpr int WALK_AHEAD = 16;
-    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
-        const UIRect& rect = handler->Rect();
-        rect.PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
-        if (!rect.IsVisible() || (rect.Graphics().empty() && !handler->DebugGraphics())) continue;
+    const std::vector<UIRect*>& nodes = DrawablesOf(first, tree);
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (index + WALK_AHEAD < nodes.size()) {
+            nodes[index + WALK_AHEAD]->PrefetchFollowing(0, UIRect::LINK_BYTES, UIRect::HANDLER_BYTES);
+        }
+        const UIRect& rect = *nodes[index];
+        if (!rect.IsVisible() || (rect.Graphics().empty() && !rect.Handler()->DebugGraphics())) continue;
         m_drawable.emplace_back(rect.Element(), rect.Layer());
         current = std::min(current, rect.Layer());
     }
@@ -205,18 +213,41 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen) {
     }
 }
 
-void UIRoot::ReadAhead(size_t index) const {
-    // The tree is far larger than the cache, and each node has to wait for its own reads. So the nodes a few places
-    // ahead are asked for now, and those nearer also for their graphics, whose addresses have arrived by then.
-    constexpr size_t NODES_AHEAD = 6;
-    constexpr size_t GRAPHICS_AHEAD = 3;
-    if (index + NODES_AHEAD < m_drawable.size()) {
-        if (const UIRect* rect = m_drawable[index + NODES_AHEAD].first.TryData()) rect->Prefetch(sizeof(UIRect));
+const std::vector<UIRect*>& UIRoot::DrawablesOf(DepthHandler& first, size_t tree) {
+    constexpr int WALK_AHEAD = 16;
+    if (tree >= m_drawables.size()) m_drawables.resize(tree + 1);
+    Drawables& drawables = m_drawables[tree];
+    if (drawables.first == &first && drawables.revision == DepthHandler::Revision()) return drawables.nodes;
+
+    drawables.first = &first;
+    drawables.revision = DepthHandler::Revision();
+    drawables.nodes.clear();
+    for (DepthHandler* handler = &first; handler; handler = handler->Next()) {
+        handler->Rect().PrefetchFollowing(WALK_AHEAD, 0, UIRect::HANDLER_BYTES);
+        if (!handler->Rect().Graphics().empty() || handler->DebugGraphics())
+            drawables.nodes.push_back(&handler->Rect());
     }
-    if (index + GRAPHICS_AHEAD < m_drawable.size()) {
-        if (const UIRect* rect = m_drawable[index + GRAPHICS_AHEAD].first.TryData()) {
-            for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
-        }
+    return drawables.nodes;
+}
+
+void UIRoot::ReadAhead(size_t index) const {
+    // The tree is far larger than the cache, and each node has to wait for its own reads. Each step reads only what an
+    // earlier step asked for: the nodes a few places ahead are asked for now, nearer ones for their lists of graphics,
+    // then for the graphics, and the next for the quads of those.
+    constexpr size_t NODES_AHEAD = 8;
+    constexpr size_t LISTS_AHEAD = 5;
+    constexpr size_t GRAPHICS_AHEAD = 3;
+    constexpr size_t QUADS_AHEAD = 1;
+    const auto node = [this](size_t ahead) {
+        return ahead < m_drawable.size() ? m_drawable[ahead].first.TryData() : nullptr;
+    };
+    if (const UIRect* rect = node(index + NODES_AHEAD)) rect->Prefetch(UIRect::LIVE_BYTES);
+    if (const UIRect* rect = node(index + LISTS_AHEAD)) __builtin_prefetch(rect->Graphics().data());
+    if (const UIRect* rect = node(index + GRAPHICS_AHEAD)) {
+        for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
+    }
+    if (const UIRect* rect = node(index + QUADS_AHEAD)) {
+        for (const auto& graphics : rect->Graphics()) __builtin_prefetch(graphics->Quads().data());
     }
 }
 

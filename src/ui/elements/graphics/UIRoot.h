@@ -74,7 +74,18 @@ private:
     void IncreaseQuadCapacity();
     void DropDestroyedElements();
     void ResetBatches();
-    void BuildBatches(DepthHandler& first, const Viewport& screen);
+    /// The nodes of a tree whose handlers have graphics or debug graphics, in tree order.
+    struct Drawables {
+        const DepthHandler* first = nullptr;
+        uint64_t revision = 0;
+        std::vector<UIRect*> nodes;
+    };
+
+    /// `tree` counts the trees batched so far this frame.
+    void BuildBatches(DepthHandler& first, const Viewport& screen, size_t tree);
+    /// Those of the tree that begins with `first`, as kept from an earlier frame while no handler list has changed
+    /// and no handler has been given graphics.
+    const std::vector<UIRect*>& DrawablesOf(DepthHandler& first, size_t tree);
     /// Asks the memory for what the entries of `m_drawable` after `index` will read.
     void ReadAhead(size_t index) const;
     void BatchElement(DepthHandler& handler, const Viewport& screen);
@@ -101,6 +112,8 @@ private:
     std::vector<RenderBatch> m_batches;
     // The elements of the tree being batched that have something to draw, in tree order, with their layers.
     std::vector<std::pair<UIElement, int>> m_drawable;
+    // Those that may draw, of each tree, in the order in which the trees are batched.
+    std::vector<Drawables> m_drawables;
     int64_t m_build = 0;
     bool m_sdfRequired = false;
     std::array<bool, LIMIT_COUNT> m_limitReported{};

@@ -27,6 +27,8 @@ float Layout::ContentSize(Axle axle, float absolutePadding, float relativePaddin
     const float container = Node().Ruler(axle).RulerMinSize();
     float largest = 0;
     for (const UIRect* child = Node().FirstChild(); child; child = child->NextSibling()) {
+        child->PrefetchSiblingAfterNext(UIRect::MEASURED_FROM, UIRect::MEASURED_TO);
+        child->PrefetchSiblingAfterNext(UIRect::RULERS_FROM, UIRect::RULERS_TO);
         if (!child->IsActive()) continue;
         float size = child->Ruler(axle).EvaluateSize(container);
         if (child->TakesPartInLayout(axle)) size += size * relativePadding + absolutePadding;
@@ -68,7 +70,7 @@ Layout& Layout::RelativePadding(const Bounds& padding) {
 }
 
 void Layout::MarkDirty() {
-    if (m_rect) m_rect->MarkDirty();
+    if (m_rect) m_rect->MarkLayoutDirty();
 }
 
 UIRect& Layout::Node() const {

@@ -57,6 +57,8 @@ float List::ContentSize(Pravix::Axle axle, float absolutePadding, float relative
     float largestOutside = 0;
     int count = 0;
     for (const UIRect* child = Node().FirstChild(); child; child = child->NextSibling()) {
+        child->PrefetchSiblingAfterNext(UIRect::MEASURED_FROM, UIRect::MEASURED_TO);
+        child->PrefetchSiblingAfterNext(UIRect::RULERS_FROM, UIRect::RULERS_TO);
         if (!child->IsActive()) continue;
         const float size = child->Ruler(axle).EvaluateSize(container);
         if (child->TakesPartInLayout(axle)) {

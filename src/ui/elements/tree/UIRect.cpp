@@ -29,6 +29,8 @@ struct NodePool {
     };
 
     static_assert(sizeof(Storage) == UIRect::NodeStride());
+    // The handler comes first in a node, and the flags that the batcher's walk reads begin right after its line.
+    static_assert(sizeof(std::optional<DepthHandler>) <= UIRect::LINK_BYTES);
 
     std::vector<Slot> slots;
     std::vector<uint32_t> freeNodes;

@@ -171,6 +171,8 @@ public:
     void SetLayout(const Pravix::Layout& kind, LayoutData settings);
 
     void MarkDirty();
+    /// For the layout to call when one of its settings has changed.
+    void MarkLayoutDirty();
     /// The element's size or position on an axis may have changed.
     void MarkDirty(Axle axle);
     /// Only the position may have changed.
@@ -193,6 +195,29 @@ public:
     /// The start of a node: what the draw and hit walks read, the handler's links, the flags, the layer, the list of
     /// graphics and the handle.
     static constexpr size_t HANDLER_BYTES = 128;
+    /// The first line of a node, which holds its handler; the flags, the layer, the list of graphics and the handle
+    /// follow in the next.
+    static constexpr size_t LINK_BYTES = 64;
+    /// The node without its last line, which holds only what its life and its rare parts need: all that laying out
+    /// and drawing it reads.
+    static constexpr size_t LIVE_BYTES = 768;
+
+    /// Asks the memory for bytes `[from, to)` of the sibling after the next one, while a layout works on this one.
+    /// Siblings made one after the other tend to lie equally far apart, so it is looked for that far beyond the next;
+    /// reading ahead never faults, even where the guess is wrong.
+    void PrefetchSiblingAfterNext(size_t from, size_t to) const {
+        if (!m_siblingNext) return;
+        const auto next = reinterpret_cast<uintptr_t>(m_siblingNext);
+        const uintptr_t start = next + (next - reinterpret_cast<uintptr_t>(this));
+        for (size_t offset = from; offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+    }
+    /// What a layout reads of a child while it measures the content: the flags, the links and the marks, and the
+    /// rulers.
+    static constexpr size_t MEASURED_FROM = 64;
+    static constexpr size_t MEASURED_TO = 192;
+    static constexpr size_t RULERS_FROM = 320;
+    static constexpr size_t RULERS_TO = 576;
 
     /// Asks the memory for bytes `[from, to)` of the nodes that lie `count` places after this one in its block. The
     /// pool hands out nodes in the order they are made, so a walk in tree order finds those next. Reading ahead never
@@ -277,6 +302,8 @@ private:
         // What the ruler's size depends on, which is fixed for its kind; marking asks it of many nodes.
         bool contentSized = false;
         bool otherAxleSized = false;
+        /// The layout places each child on this axis by its siblings, which marking asks of every parent it passes.
+        bool childrenBySiblings = false;
         float position = 0;
         float size = 0;
         float innerMin = 0;
@@ -347,6 +374,8 @@ private:
 
     void BindRuler(Axle axle, const Pravix::Ruler& kind);
     void BindLayout(const Pravix::Layout& kind);
+    /// Copies what marking asks of the layout into the node.
+    void ReadLayoutTraits();
     void MarkAsNew();
     void MarkWithDependents(Axle axle);
     void MarkParent(Axle axle);
@@ -407,6 +436,7 @@ private:
     Weak<UIRoot> m_root;
     Pravix::LayerOrigin m_layerOrigin = Pravix::LayerOrigin::PARENT;
     int m_layerOffset = 0;
+    Pravix::Viewport* m_affectiveViewport = nullptr;
 
     std::array<RuleRecord<Pravix::Ruler, RULER_BYTES>, 2> m_rulers;
     RuleRecord<Pravix::Layout, LAYOUT_BYTES> m_layout;
@@ -419,7 +449,6 @@ private:
     /// Every graphic asks for its atlas when it is laid out.
     mutable Weak<Pravix::TextureAtlas> m_textureAtlas;
 
-    Pravix::Viewport* m_affectiveViewport = nullptr;
     uint64_t m_id = 0;
     Weak<PravixCore> m_creationCore;
     std::unique_ptr<Extras> m_extras;

@@ -54,6 +54,7 @@ const std::vector<Ptr<ElementAnimation>>& UIRect::Animations() const {
 void UIRect::AttachGraphics(Pravix::Graphics& graphics) {
     SetupDepthHandler();
     InitComponent(m_graphics, graphics);
+    DepthHandler::Revise();
     MarkGraphicsSizeDirty();
 }
 

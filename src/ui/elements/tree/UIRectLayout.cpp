@@ -85,7 +85,12 @@ void UIRect::BindRuler(Axle axle, const Pravix::Ruler& kind) {
 
 void UIRect::BindLayout(const Pravix::Layout& kind) {
     m_layout.Assign(kind).m_rect = this;
+    ReadLayoutTraits();
+}
+
+void UIRect::ReadLayoutTraits() {
     m_layoutShapesChildren = m_layout->RelativeToAspectRatio();
+    for (const Axle axle : BOTH_AXLES) On(axle).childrenBySiblings = m_layout->RelativeToSiblings(axle);
 }
 
 void UIRect::SetRuler(Axle axle, const Pravix::Ruler& kind, RulerData settings) {
@@ -105,6 +110,11 @@ void UIRect::SetLayout(const Pravix::Layout& kind, LayoutData settings) {
 
 void UIRect::MarkDirty() {
     for (const Axle axle : BOTH_AXLES) MarkDirty(axle);
+}
+
+void UIRect::MarkLayoutDirty() {
+    ReadLayoutTraits();
+    MarkDirty();
 }
 
 void UIRect::MarkDirty(Axle axle) {
@@ -154,7 +164,7 @@ void UIRect::MarkParent(Axle axle) {
     if (!m_parent || !m_parent->IsActiveInTree()) return;
     if (m_parent->On(axle).contentSized) {
         m_parent->MarkWithDependents(axle);
-    } else if (m_parent->Layout().RelativeToSiblings(axle)) {
+    } else if (m_parent->On(axle).childrenBySiblings) {
         m_parent->MarkChildren(axle);
     }
 }

@@ -95,7 +95,9 @@ void UIRect::SetLayer(Pravix::LayerOrigin origin, int offset) {
 bool UIRect::DeriveLayer() {
     const bool fromParent = m_parent && m_layerOrigin == Pravix::LayerOrigin::PARENT;
     const int layer = fromParent ? static_cast<int16_t>(int64_t{m_parent->m_layer} + m_layerOffset) : m_layerOffset;
-    return std::exchange(m_layer, layer) != layer;
+    if (std::exchange(m_layer, layer) == layer) return false;
+    DepthHandler::Revise();
+    return true;
 }
 
 void UIRect::UpdateLayer() {

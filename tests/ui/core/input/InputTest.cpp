@@ -9,6 +9,7 @@
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/MouseListeners.h"
 #include "ui/core/input/TouchListeners.h"
+#include "ui/elements/graphics/Geometry.h"
 #include "ui/elements/layout/Rulers.h"
 
 namespace Pravix {
@@ -70,6 +71,26 @@ TEST_F(InputTest, TheFrontMostConsumerHidesThePointer) {
     ui.Tap(Float2(0, 0));
     ui.Tap(Float2(100, 50));
     EXPECT_EQ(Heard(), "front middle ");
+}
+
+TEST_F(InputTest, WhatChangesBetweenFramesIsHitInItsNewPlace) {
+    const UIElement back = Square(true);
+    OnTap(back, Note("back"));
+    ui.Tap(INSIDE);
+    const auto side = FixedSize(100).PivotAndAlignment(0);
+    const UIElement front = UIElement::Create(ui.Screen(), side, side);
+    front.CreateGraphics<Geometry>();  // drawn, but not yet hit
+    ui.Tap(INSIDE);
+    front.SetConsumePointer(true);
+    OnTap(front, Note("front"));  // a receiver for an element that has been passed over before
+    ui.Tap(INSIDE);
+    ui.Screen().AttachChild(back, 1);  // moved in front
+    ui.Tap(INSIDE);
+    front.SetLayerOffset(1);
+    ui.Tap(INSIDE);
+    front.Destroy();
+    ui.Tap(INSIDE);
+    EXPECT_EQ(Heard(), "back back front back front back ");
 }
 
 TEST_F(InputTest, FiltersAndViewportsLimitWhatIsHit) {

@@ -56,6 +56,17 @@ TEST_F(Batching, DrawsByLayerThenInTreeOrderAndFollowsChanges) {
     EXPECT_EQ(ui.Root().QuadCount(), 3);
 }
 
+TEST_F(Batching, DrawsWhatGainsGraphicsOrMovesBetweenFrames) {
+    const UIElement first = Marked(1);
+    const UIElement hit = Box(10, 10);
+    hit.SetConsumePointer(true);  // in the draw list, with nothing to draw
+    EXPECT_EQ(DrawnReds(), (std::vector{1}));
+    hit.CreateGraphics<Geometry>(Color256(2, 0, 0));
+    EXPECT_EQ(DrawnReds(), (std::vector{1, 2}));
+    ui.Screen().AttachChild(first, 1);
+    EXPECT_EQ(DrawnReds(), (std::vector{2, 1}));
+}
+
 TEST_F(Batching, BreaksOnlyForATextureMaterialOrViewport) {
     Marked(1);
     Box(10, 10).CreateGraphics<Image>().SetFrame("8x8");

@@ -101,6 +101,19 @@ TEST_F(ElementLayout, AListAlignsAndOrdersItsStack) {
     EXPECT_TRUE(IsNear({a.X(), b.X()}, {100, 0}));
 }
 
+TEST_F(ElementLayout, AListThatChangesItsAxleStacksByTheNewOne) {
+    // Each size that a child takes on the list's axle moves the children after it, whichever axle that is by now.
+    const auto list = Box(300, 200, List()), top = Box(list, 50, 30), bottom = Box(list, 70, 50);
+    list.Layout<List>().SetAxle(Axle::VERTICAL);
+    EXPECT_FLOAT_EQ(top.Y(), 50);
+    bottom.RulerV<FixedSize>().SetSize(80);
+    EXPECT_FLOAT_EQ(top.Y(), 80);
+    list.Layout<List>().SetAxle(Axle::HORIZONTAL);
+    EXPECT_FLOAT_EQ(bottom.X(), 50);
+    top.RulerH<FixedSize>().SetSize(60);
+    EXPECT_FLOAT_EQ(bottom.X(), 60);
+}
+
 TEST_F(ElementLayout, AListOfOnlyInactiveChildrenMeasuresNothingNotEvenItsPadding) {
     const auto list = UIElement::Create(ui.Screen(), ContentSize(), FixedSize(40), List().Spacing(10).Padding(5));
     const auto first = Box(list, 50, 30), second = Box(list, 70, 30);
