@@ -93,6 +93,7 @@ private:
     void MoveRun(Step& step) const;
     void MoveVault(Step& step) const;
     void MoveLedge(Step& step) const;
+    void RiseToContact(Step& step) const;
     void MoveClimbHigh(Step& step) const;
     void MoveClimbLow(Step& step) const;
     void StartClimb(Step& step) const;
