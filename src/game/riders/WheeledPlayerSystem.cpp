@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "framework/app/entities/BridgeSystems.h"
 #include "framework/app/entities/Ecs.h"
-#include "game/riders/RiderSurroundings.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/players/BmxPlayer.h"
 #include "game/riders/players/SkatePlayer.h"
@@ -24,11 +23,6 @@ Ptr<WheeledTutorial> WheeledPlayerSystem<Player>::Tutorial(engine::EntityManager
 template <class Player>
 void WheeledPlayerSystem<Player>::setAnimationSpeed(const WheeledRigReferences& rig, float speed) {
     if (engine::Animator* animator = rig.animator.Get()) animator->SetSpeed(speed);
-}
-
-template <class Player>
-void WheeledPlayerSystem<Player>::playSingleShotSound(const std::string& path) {
-    RiderSurroundings::Current().PlaySound(path);
 }
 
 template class WheeledPlayerSystem<BmxPlayer>;

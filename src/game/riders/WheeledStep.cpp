@@ -407,14 +407,6 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     rider.EnableRagdoll();
 }
 
-bool ShowDrink(WheeledStep& step, std::string_view animation, std::string_view placement, float fadeTime) {
-    if (!RiderSurroundings::Current().EarnsDrink(step.run.Score())) return false;
-    step.Animator().CrossFade(animation, fadeTime);
-    Log::Warning("zelvane can analytics event sent");
-    RiderSurroundings::Current().ReportDrink(std::string(placement));
-    return true;
-}
-
 void AdvanceCounters(WheeledStep& step) {
     PlayerSystemState& s = step.s;
     for (int* counter : {&s.lastJumpTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime, &s.frontAirTime,

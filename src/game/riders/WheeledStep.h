@@ -246,8 +246,6 @@ void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// Rolling back on a rail, a hit, a fail trigger, a ragdoll that touched something or landing the wrong way round on
 /// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
-/// A finish that earns the drink shows it, in place of the idle; whether it did.
-bool ShowDrink(WheeledStep& step, std::string_view animation, std::string_view placement, float fadeTime);
 void AdvanceCounters(WheeledStep& step);
 
 }  // namespace WheeledStages

@@ -327,7 +327,8 @@ void BmxPlayerSystem::startAnimation(Step& step, State state, float normalizedTi
     animator.SetSpeed(1);
     const std::string_view name = AnimatorState(state);
     if (name.empty()) return;
-    if (state == State::FINISH_IDLE && ShowDrink(step, DRINK_ANIMATION, DRINK_PLACEMENT, normalizedTime)) return;
+    if (state == State::FINISH_IDLE && ShowDrink(animator, step.run, DRINK_ANIMATION, DRINK_PLACEMENT, normalizedTime))
+        return;
     animator.CrossFade(name, normalizedTime);
 }
 

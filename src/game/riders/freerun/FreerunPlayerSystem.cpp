@@ -1190,31 +1190,9 @@ void FreerunPlayerSystem::startFinishAnimation(Step& step, State finishState, fl
         return;
     }
     if (finishState != State::FINISH_IDLE) return;
-    if (RiderSurroundings::Current().EarnsDrink(step.run.Score())) {
-        animator.CrossFade(DRINK_ANIMATION, transitionTime);
-        Log::Warning("zelvane can analytics event sent");
-        RiderSurroundings::Current().ReportDrink(std::string(DRINK_PLACEMENT));
-    } else {
+    if (!ShowDrink(animator, step.run, DRINK_ANIMATION, DRINK_PLACEMENT, transitionTime)) {
         animator.CrossFade("main.freerun_rig_run_finish_idle", transitionTime);
     }
-}
-
-// The run sound
-
-void FreerunPlayerSystem::playSingleShotSound(const std::string& path) {
-    RiderSurroundings::Current().PlaySound(path);
-}
-
-void FreerunPlayerSystem::changeSoundSpeed(const FreerunPlayer& player, float speed) {
-    player.Sound().ChangeSpeed(speed);
-}
-
-void FreerunPlayerSystem::changeSoundCutout(const FreerunPlayer& player, float cutout) {
-    player.Sound().ChangeCutout(cutout);
-}
-
-void FreerunPlayerSystem::updateSoundState(const FreerunPlayer& player, PlayerSystemState& state) {
-    player.Sound().UpdateState(state, state.runStateSoundNext);
 }
 
 }  // namespace Scrimlands

@@ -372,7 +372,8 @@ void SkatePlayerSystem::startAnimation(Step& step, State state, float fadeTime) 
     }
     const std::string_view name = AnimatorState(state);
     if (name.empty()) return;
-    if (state == State::FINISH_IDLE && ShowDrink(step, DRINK_ANIMATION, DRINK_PLACEMENT, fadeTime)) return;
+    if (state == State::FINISH_IDLE && ShowDrink(animator, step.run, DRINK_ANIMATION, DRINK_PLACEMENT, fadeTime))
+        return;
     animator.CrossFade(name, fadeTime);
 }
 
