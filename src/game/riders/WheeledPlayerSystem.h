@@ -6,6 +6,12 @@
 namespace Scrimlands {
 
 class WheeledTutorial;
+struct WheeledTuning;
+
+namespace WheeledStages {
+template <class System, class SportStep>
+void RunStages(System& system, SportStep& step, const WheeledTuning& tuning);
+}
 
 /// The part of the BMX and skate systems that is the same for a bike and a board: the helpers of the rig, and where
 /// the tutorial step comes from.

@@ -84,12 +84,19 @@ struct WheeledTuning {
     /// The vertical speed at which a jump adds nothing.
     float maxJumpVelocityY;
     int airTimeThreshold;
+    /// Each component of the velocity near rails stays within this.
+    float maxLinearVelocity;
     std::string_view jumpSound;
+    /// Landing the wrong way round on one end, down for this many steps, is a bail.
+    int wrongWaySteps;
+    /// Whether the parent of a trigger is a spot that the sport does tricks in.
+    bool (*isSpot)(engine::EntityManager& entities, engine::Entity parent);
 };
 
 /// A sport's tuning from its system's constants, and the few of its step's own.
 template <class System>
-constexpr WheeledTuning TuningOf(float zoomAcceleration, float railAcceleration, std::string_view jumpSound) {
+constexpr WheeledTuning TuningOf(float zoomAcceleration, float railAcceleration, std::string_view jumpSound,
+                                 int wrongWaySteps, bool (*isSpot)(engine::EntityManager&, engine::Entity)) {
     return {
         .maxSpeed = System::MAX_SPEED,
         .maxManualSpeed = System::MAX_MANUAL_SPEED,
@@ -105,7 +112,10 @@ constexpr WheeledTuning TuningOf(float zoomAcceleration, float railAcceleration,
         .jumpVelocityY = System::JUMP_VELOCITY_Y,
         .maxJumpVelocityY = System::MAX_JUMP_VELOCITY_Y,
         .airTimeThreshold = System::AIR_TIME_THRESHOLD,
+        .maxLinearVelocity = System::MAX_LINEAR_VELOCITY,
         .jumpSound = jumpSound,
+        .wrongWaySteps = wrongWaySteps,
+        .isSpot = isSpot,
     };
 }
 
@@ -247,6 +257,41 @@ void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
 void AdvanceCounters(WheeledStep& step);
+
+/// One step of a wheeled rider: its stages in their order, `system`'s own in those where the sports differ.
+template <class System, class SportStep>
+void RunStages(System& system, SportStep& step, const WheeledTuning& tuning) {
+    PlayerSystemExtensions::AccountBoost(step.boost);
+    system.FeedCamera(step);
+    system.StartOfRun(step);
+    if (step.data.input.jumpCancelled) step.s.wasJumpDown = false;
+    CheckFinishLine(step);
+    system.ReadContacts(step);
+    if (const Ptr<WheeledTutorial> tutorial = system.Tutorial(step.entities)) {
+        step.limit = tutorial->Step(step.data, step.rider);
+    }
+    system.ReadGrindAndManual(step);
+    system.MoveAlongGround(step);
+    system.LeanAndPitch(step);
+    JumpOnRelease(step, tuning);
+    system.LandingDrag(step);
+    ReportManualAndGrind(step);
+    CountFlips(step);
+    system.WriteVelocity(step);
+    system.SwayPelvis(step);
+    system.TurnRig(step);
+    FindSpot(step, tuning.isSpot);
+    FindGrindSpot(step);
+    FindFailTrigger(step);
+    system.AdvanceTrick(step);
+    system.AnimateGrind(step);
+    PullTowardRail(step, tuning.maxLinearVelocity);
+    system.ChooseGroundAnimation(step);
+    BailOrLand(step, tuning.wrongWaySteps, system.Tutorial(step.entities));
+    system.Finish(step);
+    system.DriveRunSound(step);
+    AdvanceCounters(step);
+}
 
 }  // namespace WheeledStages
 

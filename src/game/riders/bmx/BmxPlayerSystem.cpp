@@ -30,14 +30,14 @@ constexpr std::string_view PEDAL_ANIMATION = "main.bmx_rig_ride_pedal";
 constexpr std::string_view DRINK_ANIMATION = "main.bmx_rig_run_finish_zvdrink";
 constexpr std::string_view DRINK_PLACEMENT = "bmx_rank_trials_run_end";
 
-constexpr WheeledTuning TUNING =
-    TuningOf<BmxPlayerSystem>(ZOOM_ACCELERATION, BmxPlayerSystem::GRIND_BASE_ACCELERATION, "/SFX/os-BMX-jump");
-
 /// A spot of the ground or the air, but not a rail's.
 bool IsSpot(engine::EntityManager& entities, engine::Entity parent) {
     return !entities.Has<GrindSpotData>(parent) &&
            (entities.Has<AirSpotData>(parent) || entities.Has<SpotData>(parent));
 }
+
+constexpr WheeledTuning TUNING = TuningOf<BmxPlayerSystem>(ZOOM_ACCELERATION, BmxPlayerSystem::GRIND_BASE_ACCELERATION,
+                                                           "/SFX/os-BMX-jump", 2, IsSpot);
 
 }  // namespace
 
@@ -88,35 +88,7 @@ void BmxPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
               **player,
               (*player)->References()};
     ReadBody(step);
-
-    PlayerSystemExtensions::AccountBoost(step.boost);
-    FeedCamera(step);
-    StartOfRun(step);
-    if (data.input.jumpCancelled) step.s.wasJumpDown = false;
-    CheckFinishLine(step);
-    ReadWheelContacts(step);
-    RunTutorial(step);
-    ReadGrindAndManual(step);
-    MoveAlongGround(step);
-    LeanAndPitch(step);
-    JumpOnRelease(step, TUNING);
-    LandingDrag(step);
-    ReportManualAndGrind(step);
-    CountFlips(step);
-    WriteVelocity(step, MAX_ANGULAR_VELOCITY);
-    SwayPelvis(step);
-    TurnRig(step);
-    FindSpot(step, IsSpot);
-    FindGrindSpot(step);
-    FindFailTrigger(step);
-    AdvanceTrick(step);
-    AnimateGrind(step);
-    PullTowardRail(step, MAX_LINEAR_VELOCITY);
-    ChooseGroundAnimation(step);
-    BailOrLand(step, 2, Tutorial(step.entities));
-    Finish(step);
-    DriveRunSound(step);
-    AdvanceCounters(step);
+    RunStages(*this, step, TUNING);
 }
 
 void BmxPlayerSystem::FeedCamera(Step& step) const {
@@ -130,7 +102,7 @@ void BmxPlayerSystem::StartOfRun(Step& step) {
     step.run.RecordEvent(GhostKeys::START_ANIMATION, PEDAL_ANIMATION);
 }
 
-void BmxPlayerSystem::ReadWheelContacts(Step& step) const {
+void BmxPlayerSystem::ReadContacts(Step& step) const {
     if (const auto* contacts = step.entities.TryGetBuffer<CollisionData>(step.data.playerEntity)) {
         for (const CollisionData& contact : *contacts) {
             if (contact.collider == &step.player.FrontWheel()) step.front.push_back(contact);
@@ -139,12 +111,6 @@ void BmxPlayerSystem::ReadWheelContacts(Step& step) const {
         }
     }
     SettleContacts(step, step.F() > 0, step.R() > 0, AIR_TIME_THRESHOLD);
-}
-
-void BmxPlayerSystem::RunTutorial(Step& step) const {
-    if (const Ptr<WheeledTutorial> tutorial = Tutorial(step.entities)) {
-        step.limit = tutorial->Step(step.data, step.player);
-    }
 }
 
 void BmxPlayerSystem::ReadGrindAndManual(Step& step) const {
@@ -216,6 +182,10 @@ void BmxPlayerSystem::LandingDrag(Step& step) const {
     const float b = Clamp01(step.v.x / JUMP_VELOCITY_Y);
     step.v2.y -= 0.3f * b;
     step.v2.x -= 0.05f * b;
+}
+
+void BmxPlayerSystem::WriteVelocity(Step& step) const {
+    WheeledStages::WriteVelocity(step, MAX_ANGULAR_VELOCITY);
 }
 
 void BmxPlayerSystem::SwayPelvis(Step& step) const {

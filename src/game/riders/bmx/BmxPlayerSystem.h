@@ -61,17 +61,19 @@ protected:
 
 private:
     struct Step;
+    template <class System, class SportStep>
+    friend void WheeledStages::RunStages(System& system, SportStep& step, const WheeledTuning& tuning);
 
-    // The stages of a step, in their order.
+    // The stages of a step in which the sports differ, in their order.
     void FeedCamera(Step& step) const;
     void StartOfRun(Step& step);
-    void ReadWheelContacts(Step& step) const;
-    void RunTutorial(Step& step) const;
+    void ReadContacts(Step& step) const;
     void ReadGrindAndManual(Step& step) const;
     void MoveAlongGround(Step& step);
     void LeanAndPitch(Step& step) const;
     void PitchAssist(Step& step) const;
     void LandingDrag(Step& step) const;
+    void WriteVelocity(Step& step) const;
     void SwayPelvis(Step& step) const;
     void TurnRig(Step& step) const;
     void AdvanceTrick(Step& step) const;

@@ -38,12 +38,13 @@ constexpr std::string_view RIDE_ANIMATION = "main.ride";
 constexpr std::string_view DRINK_ANIMATION = "main.skate_rig_run_finish_zvdrink";
 constexpr std::string_view DRINK_PLACEMENT = "skate_rank_trials_run_end";
 
-constexpr WheeledTuning TUNING = TuningOf<SkatePlayerSystem>(ZOOM_ACCELERATION, RAIL_DRAG, "/SFX/os-Skate-jump");
-
 /// Only air spots: a skater does no ground spot.
 bool IsSpot(engine::EntityManager& entities, engine::Entity parent) {
     return entities.Has<AirSpotData>(parent);
 }
+
+constexpr WheeledTuning TUNING =
+    TuningOf<SkatePlayerSystem>(ZOOM_ACCELERATION, RAIL_DRAG, "/SFX/os-Skate-jump", 1, IsSpot);
 
 /// The contacts of one end of the board: its wheel's and its deck's.
 struct BoardEnd {
@@ -108,35 +109,7 @@ void SkatePlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
               **player,
               (*player)->References()};
     ReadBody(step);
-
-    PlayerSystemExtensions::AccountBoost(step.boost);
-    FeedCamera(step);
-    StartOfRun(step);
-    if (data.input.jumpCancelled) step.s.wasJumpDown = false;
-    CheckFinishLine(step);
-    ReadContacts(step);
-    RunTutorial(step);
-    ReadGrindAndManual(step);
-    MoveAlongGround(step);
-    LeanAndPitch(step);
-    JumpOnRelease(step, TUNING);
-    LandingDrag(step);
-    ReportManualAndGrind(step);
-    CountFlips(step);
-    WriteVelocity(step);
-    SwayPelvis(step);
-    TurnFollowAndHead(step);
-    FindSpot(step, IsSpot);
-    FindGrindSpot(step);
-    FindFailTrigger(step);
-    AdvanceTrick(step);
-    AnimateGrind(step);
-    PullTowardRail(step, MAX_LINEAR_VELOCITY);
-    ChooseGroundAnimation(step);
-    BailOrLand(step, 1, Tutorial(step.entities));
-    Finish(step);
-    DriveRunSound(step);
-    AdvanceCounters(step);
+    RunStages(*this, step, TUNING);
 }
 
 void SkatePlayerSystem::FeedCamera(Step& step) const {
@@ -164,12 +137,6 @@ void SkatePlayerSystem::ReadContacts(Step& step) const {
         }
     }
     SettleContacts(step, step.front.Touches(), step.rear.Touches(), AIR_TIME_THRESHOLD);
-}
-
-void SkatePlayerSystem::RunTutorial(Step& step) const {
-    if (const Ptr<WheeledTutorial> tutorial = Tutorial(step.entities)) {
-        step.limit = tutorial->Step(step.data, step.player);
-    }
 }
 
 void SkatePlayerSystem::ReadGrindAndManual(Step& step) const {
@@ -270,6 +237,11 @@ void SkatePlayerSystem::SwayPelvis(Step& step) const {
     setPelvisOffset(step.rig, 0.5f * s.m_pelvisOffset, 0.25f);
     s.m_pelvisRotation *= 0.95f;
     setPelvisRotation(step.rig, s.m_pelvisRotation, 0.1f);
+}
+
+void SkatePlayerSystem::TurnRig(Step& step) const {
+    // A board has no wheels to turn.
+    TurnFollowAndHead(step);
 }
 
 void SkatePlayerSystem::AdvanceTrick(Step& step) const {
