@@ -83,7 +83,6 @@ struct WheeledTuning {
     float jumpVelocityY;
     /// The vertical speed at which a jump adds nothing.
     float maxJumpVelocityY;
-    int airTimeThreshold;
     /// Each component of the velocity near rails stays within this.
     float maxLinearVelocity;
     std::string_view jumpSound;
@@ -111,7 +110,6 @@ constexpr WheeledTuning TuningOf(float zoomAcceleration, float railAcceleration,
         .maxAngularOnAirDamp = System::MAX_ANGULAR_ON_AIR_DAMP,
         .jumpVelocityY = System::JUMP_VELOCITY_Y,
         .maxJumpVelocityY = System::MAX_JUMP_VELOCITY_Y,
-        .airTimeThreshold = System::AIR_TIME_THRESHOLD,
         .maxLinearVelocity = System::MAX_LINEAR_VELOCITY,
         .jumpSound = jumpSound,
         .wrongWaySteps = wrongWaySteps,
