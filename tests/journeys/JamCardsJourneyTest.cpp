@@ -50,12 +50,7 @@ protected:
     /// Changes the stored account, then starts the game again so that it logs in with the change.
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
         m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
-        const Game* before = Game::TryInstance();
-        App::Instance().Restart();
-        ASSERT_TRUE(Until([before] {
-            const Game* game = Game::TryInstance();
-            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-        })) << Report();
+        ASSERT_TRUE(RestartToMainMenu(120)) << Report();
         // The home track loads after start-up, and its main menu comes last.
         ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
         m_driver.Step(5);
@@ -79,29 +74,6 @@ protected:
 
     bool Until(const std::function<bool()>& condition, double seconds = 120) {
         return m_driver.RunUntil(condition, seconds);
-    }
-
-    /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers
-    /// it; false when something still does after a while.
-    bool Press(Pravix::UIElement element) {
-        Pravix::UIElement reached;
-        const bool pressed = Until(
-            [&] {
-                if (!element) return false;
-                const Kandrel::Float2 center = element.ScreenCenter();
-                reached = m_driver.TapAt({center.x, center.y});
-                // Its press may close what it was on at once.
-                if (!reached) return true;
-                // The element, something in it, or something around it that takes the pointer for it.
-                for (Pravix::UIElement at = reached; at; at = at.Parent())
-                    if (at == element) return true;
-                for (Pravix::UIElement at = element; at; at = at.Parent())
-                    if (at == reached) return true;
-                return false;
-            },
-            10);
-        if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
-        return pressed;
     }
 
     /// The sport's jam in the menu slot, once the game knows it.

@@ -9,10 +9,50 @@ namespace Journeys {
 Journey::Journey(std::string platform)
     : m_host({.dataFolder = m_folder.Path(), .platform = std::move(platform), .randomSeed = 1}) {}
 
+bool Journey::RestartToMainMenu(double limitSeconds) {
+    using Scrimlands::Game;
+    const Game* before = Game::TryInstance();
+    Tolvex::App::Instance().Restart();
+    return m_driver.RunUntil(
+        [before] {
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        limitSeconds);
+}
+
 bool Journey::TapIfShown(std::string_view what) {
     const std::optional<Scrimlands::Driver::Button> button = m_driver.FindButton(what);
     if (button) m_driver.TapAt(button->center);
     return button.has_value();
+}
+
+void Journey::Tap(Pravix::UIElement element) {
+    m_driver.Step(2);
+    const Kandrel::Float2 center = element.ScreenCenter();
+    m_driver.TapAt({center.x, center.y});
+    m_driver.Step(2);
+}
+
+bool Journey::Press(Pravix::UIElement element) {
+    Pravix::UIElement reached;
+    const bool pressed = m_driver.RunUntil(
+        [&] {
+            if (!element) return false;
+            const Kandrel::Float2 center = element.ScreenCenter();
+            reached = m_driver.TapAt({center.x, center.y});
+            // Its press may close what it was on at once.
+            if (!reached) return true;
+            // The element, something in it, or something around it that takes the pointer for it.
+            for (Pravix::UIElement at = reached; at; at = at.Parent())
+                if (at == element) return true;
+            for (Pravix::UIElement at = element; at; at = at.Parent())
+                if (at == reached) return true;
+            return false;
+        },
+        10);
+    if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
+    return pressed;
 }
 
 void Journey::Picture(std::string_view name) {

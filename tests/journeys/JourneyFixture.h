@@ -15,8 +15,16 @@ protected:
     /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
     /// player who accepts them would. False when that does not happen in time.
     bool ReachHomeTrack(double limitSeconds = 300);
+    /// Restarts the application, and runs until a new game has entered its main menu. False when that does not happen
+    /// within `limitSeconds`.
+    bool RestartToMainMenu(double limitSeconds);
     /// Presses a button if one answers to that now.
     bool TapIfShown(std::string_view what);
+    /// Taps the middle of the element, as a player would, two steps after the last and before the next.
+    void Tap(Pravix::UIElement element);
+    /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers
+    /// it; false (and a failure) when the press keeps going to something else.
+    bool Press(Pravix::UIElement element);
     /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at.
     void Picture(std::string_view name);
     /// What went wrong, for a failed expectation.

@@ -24,15 +24,7 @@ protected:
 
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
         m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
-        const Game* before = Game::TryInstance();
-        App::Instance().Restart();
-        ASSERT_TRUE(m_driver.RunUntil(
-            [before] {
-                const Game* game = Game::TryInstance();
-                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-            },
-            300))
-            << Report();
+        ASSERT_TRUE(RestartToMainMenu(300)) << Report();
     }
 
     template <class T>

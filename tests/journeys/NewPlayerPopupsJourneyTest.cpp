@@ -284,15 +284,7 @@ TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevea
     EXPECT_TRUE(Account().hasChosenName);
     EXPECT_NE(engine::Write(Account().appearance).ToString().find(helmet), std::string::npos) << "the server has it";
 
-    const Game* before = Game::TryInstance();
-    App::Instance().Restart();
-    ASSERT_TRUE(m_driver.RunUntil(
-        [&] {
-            const Game* game = Game::TryInstance();
-            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-        },
-        300))
-        << Report();
+    ASSERT_TRUE(RestartToMainMenu(300)) << Report();
     EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear, helmet);
     EXPECT_EQ(Game::PlayerData().Name(), Account().name);
     EXPECT_FALSE(Game::PlayerData().CanChangeName());

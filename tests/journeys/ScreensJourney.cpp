@@ -48,26 +48,6 @@ size_t ScreensJourney::OpenPopups() {
     return open;
 }
 
-bool ScreensJourney::Press(Pravix::UIElement element) {
-    Pravix::UIElement reached;
-    const bool pressed = Until(
-        [&] {
-            if (!element) return false;
-            const Kandrel::Float2 center = element.ScreenCenter();
-            reached = m_driver.TapAt({center.x, center.y});
-            // Its press may close what it was on at once.
-            if (!reached) return true;
-            for (Pravix::UIElement at = reached; at; at = at.Parent())
-                if (at == element) return true;
-            for (Pravix::UIElement at = element; at; at = at.Parent())
-                if (at == reached) return true;
-            return false;
-        },
-        10);
-    if (!pressed) ADD_FAILURE() << "the press went to \"" << reached.Name() << "\"";
-    return pressed;
-}
-
 Scrimlands::Backend::Account ScreensJourney::Stored() const {
     const std::string id = Tolvex::App::AccountManager().PlayerId();
     for (const auto& account : m_host.LocalBackend()->Accounts())

@@ -38,9 +38,6 @@ protected:
         return m_driver.RunUntil(condition, seconds);
     }
 
-    /// Presses an element with the pointer, as a player would, once nothing covers it; false (and a failure) when
-    /// the press keeps going to something else.
-    bool Press(Pravix::UIElement element);
     /// Taps a point of the screen that no screen's content covers: the dark underlay of a popup, for one.
     void TapOutside();
     /// Closes whatever popups the game opened by itself, until it has been quiet for a while.

@@ -58,15 +58,7 @@ protected:
         m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&](Scrimlands::Backend::Account& a) {
             a.inventory.trackPieces.push_back(chosen->id);
         });
-        const Game* before = Game::TryInstance();
-        App::Instance().Restart();
-        ASSERT_TRUE(m_driver.RunUntil(
-            [before] {
-                const Game* game = Game::TryInstance();
-                return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-            },
-            60))
-            << Report();
+        ASSERT_TRUE(RestartToMainMenu(60)) << Report();
         ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
         ASSERT_TRUE(Quieten()) << Report();
         Game::HomeTrackManager().DownloadUnlockedTrackPieces();
@@ -107,13 +99,6 @@ protected:
     static UIElement Stage() {
         return UIElement::Create(App::UI().ErrorElement(), Pravix::FixedSize(900).Pivot(0.5f),
                                  Pravix::FixedSize(700).Pivot(0.5f));
-    }
-
-    void Tap(UIElement element) {
-        m_driver.Step(2);
-        const Float2 center = element.ScreenCenter();
-        m_driver.TapAt({center.x, center.y});
-        m_driver.Step(2);
     }
 
     static std::vector<Kandrel::Color> IconColors(UIElement list) {

@@ -60,12 +60,7 @@ protected:
         m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& a) {
             a.inventory.trackPieces.push_back(std::string(KICKER));
         });
-        const Game* before = Game::TryInstance();
-        App::Instance().Restart();
-        ASSERT_TRUE(Until([before] {
-            const Game* game = Game::TryInstance();
-            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-        })) << Report();
+        ASSERT_TRUE(RestartToMainMenu(60)) << Report();
         ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
         ASSERT_TRUE(Quieten()) << Report();
     }

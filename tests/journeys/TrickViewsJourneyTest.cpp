@@ -57,12 +57,7 @@ protected:
             }
             a.inventory.skillPoints = skillPoints;
         });
-        const Game* before = Game::TryInstance();
-        App::Instance().Restart();
-        ASSERT_TRUE(Until([before] {
-            const Game* game = Game::TryInstance();
-            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-        })) << Report();
+        ASSERT_TRUE(RestartToMainMenu(30)) << Report();
         m_driver.Step(5);
     }
 
@@ -76,14 +71,6 @@ protected:
                                                   Pravix::FixedSize(400).Pivot(0.5f));
         stage.RulerH<Pravix::FixedSize>().SetAlignment(x);
         return stage;
-    }
-
-    /// Taps the middle of the element, as a player would.
-    void Tap(UIElement element) {
-        m_driver.Step(2);
-        const Float2 center = element.ScreenCenter();
-        m_driver.TapAt({center.x, center.y});
-        m_driver.Step(2);
     }
 
     /// The shop's answer to a shortfall, when it is open.

@@ -199,12 +199,7 @@ TEST_F(UnopenedMenusJourney, AClaimableTrialIsClaimedFromTheRankPathWhichClosesW
     m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
         a.careers[sport].isTrialWon = true;
     });
-    const Game* before = Game::TryInstance();
-    App::Instance().Restart();
-    ASSERT_TRUE(Until([before] {
-        const Game* game = Game::TryInstance();
-        return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-    })) << Report();
+    ASSERT_TRUE(RestartToMainMenu(60)) << Report();
     ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
     m_driver.Step(60);
     const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
@@ -300,12 +295,7 @@ TEST_F(UnopenedMenusJourney, ARecruitedMentorsPageUpgradesItThroughTheRewardsAnd
         a.inventory.mentors[id] = 1;
         a.inventory.streetCred = 100000;
     });
-    const Game* before = Game::TryInstance();
-    App::Instance().Restart();
-    ASSERT_TRUE(Until([before] {
-        const Game* game = Game::TryInstance();
-        return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-    })) << Report();
+    ASSERT_TRUE(RestartToMainMenu(60)) << Report();
     ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
     ASSERT_TRUE(Quieten()) << Report();
     const Scrimlands::Mentor& wild = Game::MentorsManager().GetMentorData(sport, Scrimlands::TrickStyle::WILD);

@@ -1,25 +1,73 @@
 #include "game/riders/WheeledStep.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SoftBone.h"
 #include "engine/entities/Transforms.h"
 #include "framework/app/Log.h"
+#include "framework/app/camera/CameraTarget.h"
+#include "framework/app/physics/PhysicsData.h"
 #include "framework/app/utilities/MathUtils.h"
-#include "game/riders/RiderRun.h"
+#include "game/riders/PlayerExtensions.h"
+#include "game/riders/RiderSurroundings.h"
 #include "game/riders/physics/Triggers.h"
+#include "game/riders/players/WheeledPlayer.h"
+#include "game/runs/ghosts/GhostData.h"
 #include "game/runs/level/SpotComponents.h"
+#include "game/runs/scoring/BoostData.h"
+#include "game/runs/scoring/RunScoring.h"
 
-namespace Scrimlands::WheeledStages {
+namespace Scrimlands {
+
+engine::Animator& WheeledStep::Animator() const {
+    return *rider.References().animator;
+}
+
+namespace WheeledStages {
 
 namespace {
+
+using Tolvex::CollisionData;
 
 constexpr float PI = 3.1415927f;
 constexpr float QUARTER_TURN = 1.5707964f;
 constexpr float THREE_QUARTER_TURN = 4.712389f;
+constexpr float SPEED_EPSILON = 1.1920929e-7f;
+
+constexpr float JUMP_KICK = 7;
+constexpr float JUMP_KICK_RETURN = 0.6f;
+constexpr int JUMP_INTERVAL = 21;
+constexpr int LANDED_AFTER = 10;
+constexpr float TRICK_START_SECONDS = 0.24f;
+constexpr float RAIL_BELOW = 4;
 
 }  // namespace
 
 engine::Entity ParentOf(engine::EntityManager& entities, engine::Entity trigger) {
     const auto* parent = entities.TryGet<engine::Parent>(trigger);
     return parent ? parent->value : engine::Entity();
+}
+
+void ReadBody(WheeledStep& step) {
+    const PlayerSystemData& data = step.data;
+    step.v = XY(data.velocity.linear);
+    step.vz = data.velocity.linear.z;
+    step.omega = data.velocity.angular.z;
+    step.p = XY(data.transform.position);
+    step.up = XY(data.transform.rotation * engine::UP);
+    step.right = XY(data.transform.rotation * engine::RIGHT);
+    step.J = data.input.jump;
+}
+
+void FeedCamera(WheeledStep& step, Tolvex::CameraTarget& camera) {
+    float3 center = step.data.mass.centerOfMass;
+    center.x = 0;
+    const float4x4& toWorld = step.entities.Get<engine::LocalToWorld>(step.data.playerEntity).value;
+    camera.m_currentTargetPosition = float3(toWorld * float4(center, 1));
+    camera.m_physicsVelocity = step.data.velocity.linear;
+    camera.m_physicsVelocityChange = step.data.velocity.linear - step.s.previousVelocity;
+    camera.m_onAir = step.s.airTime > 15;
+    camera.m_runFinished = step.s.finished;
 }
 
 void CheckFinishLine(WheeledStep& step) {
@@ -30,6 +78,117 @@ void CheckFinishLine(WheeledStep& step) {
     step.s.wasJumpDown = false;
     step.s.m_jumpPressed = false;
     step.s.finished = true;
+}
+
+void SettleContacts(WheeledStep& step, bool frontDown, bool rearDown, int airTimeThreshold) {
+    PlayerSystemState& s = step.s;
+    step.grounded = frontDown || rearDown;
+    if (frontDown) s.frontAirTime = 0;
+    if (rearDown) s.rearAirTime = 0;
+    if (step.grounded) {
+        step.landed = s.airTime > LANDED_AFTER;
+        step.run.OnGround(float(s.airTime) / 60);
+        s.airTime = 0;
+        if (!step.grindContact) s.jumpStartedFromGrind = false;
+        step.A = 0;
+    } else {
+        step.run.InAir();
+        step.A = s.airTime;
+    }
+    step.N = step.A < airTimeThreshold;
+}
+
+void ReadGrindAndManual(WheeledStep& step, const std::string& landSound, int manualUp, int manualDown) {
+    PlayerSystemState& s = step.s;
+    if (step.grindContact) {
+        step.startGrind = !s.grind;
+        s.lastGrindTime = 0;
+        if (step.landed) RiderSurroundings::Current().PlaySound("/SFX/os-Skate-hitRail");
+    } else {
+        step.endGrind = s.grind;
+        if (step.landed) RiderSurroundings::Current().PlaySound(landSound);
+        const int front = s.frontAirTime, rear = s.rearAirTime;
+        step.manualHolds = s.lastJumpTime >= 16 && !s.finished &&
+                           ((front >= manualUp && rear <= manualDown) || (front <= manualDown && rear >= manualUp));
+        if (step.manualHolds) step.startManual = !s.manual;
+    }
+    if (!step.manualHolds) step.endManual = s.manual;
+}
+
+bool LeaveGround(WheeledStep& step) {
+    if (step.A <= AIRBORNE_AFTER) return false;
+    step.s.onGroundTime = 0;
+    step.d = step.right;
+    step.n = step.up;
+    step.v2 = step.v;
+    return true;
+}
+
+void TakeSlope(WheeledStep& step, std::optional<float2> normal) {
+    if (normal) {
+        step.n = *normal;
+        step.d = engine::NormalizeSafe(float2(step.n.y, -step.n.x), step.right);
+    } else {
+        step.n = step.up;
+        step.d = step.right;
+    }
+}
+
+void Accelerate(WheeledStep& step, const WheeledTuning& tuning) {
+    const PlayerSystemState& s = step.s;
+    const float2 v = step.v;
+    const auto ease = Pravix::EaseUtils::GetFunction(tuning.accelerationCurve);
+    if (step.grindContact) {
+        // The rail drags the rider; a rider that rolls back on it bails.
+        const float e = ease(Clamp01(v.x / tuning.maxGrindSpeed));
+        step.v2 = v.x > 0 && v.y < 0.1f ? v - step.d * tuning.railAcceleration * (1 - e) : v;
+        if (step.v2.x < 0) step.railBackwards = true;
+    } else if (s.frontAirTime > 29 || s.rearAirTime > 29) {
+        const float cap = tuning.maxManualSpeed * step.zoom;
+        step.v2 = v.x < cap ? v + step.d * tuning.manualBaseAcceleration * (1 - ease(Clamp01(v.x / cap))) : v;
+    } else {
+        const float cap = tuning.maxSpeed * step.zoom;
+        const float a = step.J ? tuning.zoomAcceleration : tuning.baseAcceleration;
+        step.v2 = v.x < cap ? v + step.d * a * (1 - ease(Clamp01(v.x / cap))) : v;
+        const float L = step.limit.speed;
+        if (step.data.input.brake > 0 || (step.limit.limited && 0 < L && L < v.x)) step.v2 *= BRAKE;
+        if (step.J && step.boost.boostEnabled && step.boost.boostTicks >= 1) {
+            step.boost.boostTicks -= 1;
+            step.v2 += step.d * step.boost.boostStrength;
+            Log::Info(fmt::format("BOOST USED: {}", step.boost.boostTicks));
+        }
+    }
+}
+
+float DampSpin(float omega, const WheeledTuning& tuning) {
+    const float least = tuning.minAngularOnAirDamp, most = tuning.maxAngularOnAirDamp;
+    return omega * (least - (least - most) * Clamp01(std::abs(omega) / tuning.maxAngularVelocity));
+}
+
+void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {
+    PlayerSystemState& s = step.s;
+    step.released = s.wasJumpDown && !step.J;
+    const bool jumps = step.A <= AIRBORNE_AFTER && step.released && s.lastJumpTime >= JUMP_INTERVAL;
+    if (!jumps || s.finished) {
+        if (s.lastJumpTime == 5 && step.S == 0) step.omega2 += -JUMP_KICK_RETURN * s.jumpAngularForce;
+        return;
+    }
+    RiderSurroundings::Current().PlaySound(std::string(tuning.jumpSound));
+    s.jumpStartedFromGrind = step.grindContact;
+    s.lastJumpTime = 0;
+    if (step.grindContact) step.v2 += step.d;
+    const float k = step.S > 0 ? 0.75f : (step.S < 0 ? 1.25f : 1);
+    step.v2.y += tuning.jumpVelocityY * k * (1 - Clamp01(step.v2.y * k / tuning.maxJumpVelocityY));
+    step.endManual = s.manual;
+    step.endGrind = s.grind;
+    step.manualHolds = step.startManual = step.startGrind = step.grindContact = step.N = false;
+    if (step.S == 0) {
+        s.jumpAngularForce = JUMP_KICK;
+        step.omega2 += JUMP_KICK;
+    } else {
+        s.jumpAngularForce = 0;
+    }
+    step.jumpStep = true;
 }
 
 void ReportManualAndGrind(WheeledStep& step) {
@@ -68,6 +227,50 @@ void CountFlips(WheeledStep& step) {
     s.lastUpVector = step.up;
 }
 
+void WriteVelocity(WheeledStep& step, float maxAngularVelocity) {
+    step.oldPreviousVelocity = step.s.previousVelocity;
+    step.data.velocity.linear = {step.v2.x, step.v2.y, step.vz};
+    step.data.velocity.angular = {0, 0, std::clamp(step.omega2, -maxAngularVelocity, maxAngularVelocity)};
+    step.s.previousVelocity = step.data.velocity.linear;
+}
+
+PelvisPush PushPelvis(float3 offset, float3 local) {
+    offset -= local * (local.y > 0 ? 0.1f : 0.0625f) * (1 - glm::length(offset));
+    const float length = glm::length(offset);
+    return {length, glm::dot(offset, offset) <= SMALLEST_NORMAL ? engine::UP : offset / length};
+}
+
+void TurnFollowAndHead(WheeledStep& step) {
+    const WheeledRigReferences& rig = step.rider.References();
+    if (engine::SceneObject* follow = rig.follow_transform.Get()) {
+        const float degrees = step.data.velocity.angular.z;
+        follow->SetLocalRotation(follow->LocalRotation() * engine::EulerDegrees({degrees, 0, 0}));
+    }
+    engine::SceneObject* head = rig.head.Get();
+    auto* field = head ? head->GetBehaviour<engine::SoftBoneForceField>() : nullptr;
+    if (!field) return;
+    const float f = step.v.x / -7;
+    field->force.strength = std::clamp(f, -2.0f, -0.5f);
+    field->force.timeCycle = std::clamp(f + 2, 0.25f, 2.0f);
+    field->force.turbulence = float3(2, 2, 1) / field->force.timeCycle;
+}
+
+void FindSpot(WheeledStep& step, bool (*isSpot)(engine::EntityManager&, engine::Entity)) {
+    PlayerSystemState& s = step.s;
+    if (!step.grounded || s.trickPhase != TrickPhase::COMPLETED) return;
+    engine::Entity spot;
+    for (const TriggerData& trigger : step.data.Triggers()) {
+        const engine::Entity parent = ParentOf(step.entities, trigger.trigger);
+        if (parent != engine::Entity() && isSpot(step.entities, parent)) {
+            spot = parent;
+            break;
+        }
+    }
+    if (spot == s.activeSpot) return;
+    s.activeSpot = spot;
+    step.run.SetActiveSpot(spot);
+}
+
 void FindGrindSpot(WheeledStep& step) {
     PlayerSystemState& s = step.s;
     engine::Entity spot;
@@ -92,6 +295,66 @@ void FindFailTrigger(WheeledStep& step) {
     }
 }
 
+void AdvanceRunningTrick(WheeledStep& step) {
+    PlayerSystemState& s = step.s;
+    if (s.trickTime >= s.trickDuration.trick) {
+        s.trickPhase = TrickPhase::COMPLETED;
+        step.Animator().SetSpeed(1);
+        PlayerExtensions::EnablePlayerColliders(step.rider);
+        step.run.CompleteTrick();
+    } else if (s.trickPhase == TrickPhase::EXECUTING) {
+        if (PlayerExtensions::ColliderCastVelocity(step.rider)) step.castHit = true;
+    } else if (s.trickTime >= TRICK_START_SECONDS) {
+        s.trickPhase = TrickPhase::EXECUTING;
+        PlayerExtensions::DisablePlayerColliders(step.rider);
+    }
+}
+
+void PlayAirTrick(WheeledStep& step, const BegunAirTrick& begun) {
+    PlayerSystemState& s = step.s;
+    const auto* airSpot = s.activeSpot != engine::Entity() ? step.entities.TryGet<AirSpotData>(s.activeSpot) : nullptr;
+    const float speed = FitToAirTime(s, airSpot, begun.clip.Get()).value_or(1);
+    step.Animator().SetSpeed(speed);
+    step.Animator().SetTrigger("trick");
+    step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, speed);
+    step.run.RecordEvent(GhostKeys::START_TRICK, std::string_view(begun.start.trick->animation));
+}
+
+void LookForRails(WheeledStep& step, float railAheadSteps) {
+    if (step.s.airTime < 1) return;
+    const Raycast ahead = PlayerExtensions::RayCastVelocityNormal(step.rider);
+    const float speed = glm::length(step.data.velocity.linear);
+    step.railAhead = ahead.result && speed > 0 && ahead.HitDistance() / speed <= railAheadSteps * step.dt &&
+                     step.entities.Has<GrindTag>(ahead.hit.entity);
+    if (!step.railAhead) {
+        const Raycast below = PlayerExtensions::RayCast(step.rider, {}, {0, -RAIL_BELOW, 0});
+        step.railBelow = below.result && step.entities.Has<GrindTag>(below.hit.entity);
+    }
+}
+
+void SetGrindClip(WheeledStep& step, const Trick& trick) {
+    if (const Ptr<engine::AnimationClip> clip = RiderSurroundings::Current().LoadClip(trick.animation)) {
+        step.Animator().SetOverride("grind", clip);
+    }
+}
+
+void PlayGrindIn(WheeledStep& step, const Trick& trick) {
+    step.Animator().SetSpeed(1);
+    step.Animator().ResetTrigger("trick");
+    step.Animator().ResetTrigger("grind_out");
+    step.Animator().SetTrigger("grind_in");
+    step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, 1.0f);
+    step.run.RecordEvent(GhostKeys::START_GRIND, std::string_view(trick.animation));
+}
+
+void PlayGrindOut(WheeledStep& step) {
+    step.s.grindAnimation = false;
+    step.Animator().ResetTrigger("trick");
+    step.Animator().ResetTrigger("grind_in");
+    step.Animator().SetTrigger("grind_out");
+    step.run.RecordEvent(GhostKeys::END_GRIND);
+}
+
 void PullTowardRail(WheeledStep& step, float maxLinearVelocity) {
     const PlayerSystemState& s = step.s;
     const bool railNear = s.trickPhase == TrickPhase::COMPLETED && (step.railAhead || step.railBelow);
@@ -107,6 +370,43 @@ void PullTowardRail(WheeledStep& step, float maxLinearVelocity) {
     linear = glm::clamp(linear, float3(-maxLinearVelocity), float3(maxLinearVelocity));
 }
 
+void SetGroundAnimationSpeed(WheeledStep& step, float speed) {
+    if (std::abs(step.Animator().Speed() - speed) <= SPEED_EPSILON) return;
+    step.Animator().SetSpeed(speed);
+    step.run.RecordEvent(GhostKeys::ANIMATION_SPEED, speed);
+}
+
+void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial) {
+    PlayerSystemState& s = step.s;
+    WheeledPlayer& rider = step.rider;
+    const auto counted = [&](engine::Entity ragdoll) {
+        const auto* counter = step.entities.TryGet<SimpleTriggerCounter>(ragdoll);
+        return counter && counter->value > 0;
+    };
+    const bool oneEndDown =
+        (s.frontAirTime >= oneEndSteps && s.rearAirTime == 0) || (s.rearAirTime >= oneEndSteps && s.frontAirTime == 0);
+    const bool wrongWay = glm::dot(step.right, step.d) < 0 && oneEndDown;
+    const bool bail = step.railBackwards || step.castHit || step.failTrigger ||
+                      counted(rider.CharacterRagdollEntity()) ||
+                      (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity())) || wrongWay;
+    if (!bail) {
+        if (s.trickPhase != TrickPhase::STARTED && s.onGroundTime == 1) step.run.CompleteCombo();
+        return;
+    }
+    s.failed = true;
+    // A bail in a tutorial's slow motion would leave the game slowed down for good.
+    if (tutorial) tutorial->EndOfRide(s);
+    if (!s.finished) {
+        step.run.Fail();
+        s.runStateSoundNext = RunStateSound::Fail;
+        rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);
+        s.runStateChangedTicks = 0;
+        rider.Sound().UpdateState(s, s.runStateSoundNext);
+        RiderSurroundings::Current().MuffleMusic();
+    }
+    rider.EnableRagdoll();
+}
+
 void AdvanceCounters(WheeledStep& step) {
     PlayerSystemState& s = step.s;
     for (int* counter : {&s.lastJumpTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime, &s.frontAirTime,
@@ -115,4 +415,6 @@ void AdvanceCounters(WheeledStep& step) {
     }
 }
 
-}  // namespace Scrimlands::WheeledStages
+}  // namespace WheeledStages
+
+}  // namespace Scrimlands

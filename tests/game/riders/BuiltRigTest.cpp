@@ -59,11 +59,7 @@ TEST_F(BuiltRigTest, TheBuiltRiderJumpsCleanlyAndBailsOnItsHead) {
     EXPECT_FALSE(State(*player).failed);
     EXPECT_EQ(WheelsDown(*player), 2);
 
-    auto& transform = entities.Get<engine::LocalTransform>(player->PlayerEntity());
-    transform.position.y = 2.5f;
-    transform.rotation = engine::EulerDegrees({0, 0, 180});
-    Velocity(*player).angular = {};
-    for (int step = 0; step < 120 && !State(*player).failed; ++step) Step();
+    CrashUpsideDown(*player);
     EXPECT_TRUE(State(*player).failed);
     EXPECT_EQ(run->Calls("Fail"), 1);
     for (const Entity body : entities.LinkedTree(player->CharacterRagdollEntity())) {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "game/riders/PlayerSystem.h"
+#include "game/riders/WheeledPlayerSystem.h"
 #include "game/riders/bmx/BmxState.h"
 #include "game/riders/players/BmxPlayer.h"
 #include "ui/core/animation/Ease.h"
 
 namespace Scrimlands {
 
-class WheeledTutorial;
 struct BoostData;
 
 /// Drives the active BMX rider in each fixed step, before physics: pedalling, leaning, jumps, manuals, grinds, flips,
 /// air tricks, spots, bails and the finish, and tells the run about each of them.
-class BmxPlayerSystem final : public SportPlayerSystem<BmxPlayer> {
+class BmxPlayerSystem final : public WheeledPlayerSystem<BmxPlayer> {
 public:
     using State = BmxState;
 
@@ -53,58 +52,39 @@ public:
 
     // Helpers of the rig and the sound that the step does not use.
 
-    /// Centres the pelvis, and has the ragdolls follow it at once.
-    void resetPelvis(const BmxRigReferences& rig);
     static void Bend(const BmxRigReferences& rig, float bend) { rig.Bend(bend); }
-    static void changeSoundState(PlayerSystemState& state, RunStateSound value) { state.runStateSoundNext = value; }
     static void startAnimation(const BmxRigReferences& rig, std::string_view state, float transitionDuration);
     void OnComboCompleted() {}
-
-    /// The tutorial triggers' step, in place of the `WheeledTutorial` singleton of the world. Without either, the
-    /// triggers do nothing.
-    void SetTutorial(Ptr<WheeledTutorial> tutorial) { m_tutorial = std::move(tutorial); }
 
 protected:
     void OnCreate() override;
 
 private:
     struct Step;
+    template <class System, class SportStep>
+    friend void WheeledStages::RunStages(System& system, SportStep& step, const WheeledTuning& tuning);
 
-    // The stages of a step, in their order.
+    // The stages of a step in which the sports differ, in their order.
     void FeedCamera(Step& step) const;
     void StartOfRun(Step& step);
-    void ReadWheelContacts(Step& step) const;
-    void RunTutorial(Step& step);
-    Ptr<WheeledTutorial> Tutorial(Step& step) const;
+    void ReadContacts(Step& step) const;
     void ReadGrindAndManual(Step& step) const;
     void MoveAlongGround(Step& step);
     void LeanAndPitch(Step& step) const;
     void PitchAssist(Step& step) const;
-    void JumpOnRelease(Step& step) const;
     void LandingDrag(Step& step) const;
     void WriteVelocity(Step& step) const;
     void SwayPelvis(Step& step) const;
     void TurnRig(Step& step) const;
-    void FindSpot(Step& step) const;
     void AdvanceTrick(Step& step) const;
-    void StartAirTrick(Step& step) const;
     void AnimateGrind(Step& step) const;
     void ChooseGroundAnimation(Step& step);
-    void BailOrLand(Step& step) const;
     void Finish(Step& step);
     void DriveRunSound(Step& step) const;
 
     // The rig and the run sound.
     void changeState(Step& step, State state, float normalizedTime = 0.1f, int offsetStateChangedTicks = 0);
     void startAnimation(Step& step, State state, float normalizedTime);
-    static void setAnimationSpeed(const BmxRigReferences& rig, float speed);
-    static void setPelvisOffset(const BmxRigReferences& rig, float3 offset, float damp);
-    static void changeSoundSpeed(const BmxPlayer& player, float speed);
-    static void changeSoundCutout(const BmxPlayer& player, float cutout);
-    static void updateSoundState(const BmxPlayer& player, PlayerSystemState& state);
-    static void playSingleShotSound(const std::string& path);
-
-    Ptr<WheeledTutorial> m_tutorial;
 };
 
 }  // namespace Scrimlands

@@ -846,15 +846,7 @@ void FreerunPlayerSystem::MoveVault(Step& step) const {
         }
         playSingleShotSound("/SFX/os-Parkour-vault");
     }
-    const float q = Progress(s, step.p.x);
-    if (q >= 1) {
-        PlayerExtensions::EnablePlayerColliders(step.player);
-        return;
-    }
-    const float2 S = s.vaultStartPosition, K = s.vaultContactPosition, o = s.vaultAnimationOffset;
-    step.p.y = S.y + EaseInOutCubic(q) * (K.y - o.y - S.y);
-    step.data.transform.position.y = step.p.y;
-    step.v.y = 0;
+    RiseToContact(step);
 }
 
 void FreerunPlayerSystem::MoveLedge(Step& step) const {
@@ -871,6 +863,12 @@ void FreerunPlayerSystem::MoveLedge(Step& step) const {
         changeAnimation(step, "main.roll_to_ledge", 0.1f);
         step.run.IncrementMission(RunMissionData::ROLLS, 1, TrickStyle::NONE);
     }
+    RiseToContact(step);
+}
+
+/// The rider eases up toward the contact point's height, and has its colliders back once there.
+void FreerunPlayerSystem::RiseToContact(Step& step) const {
+    const PlayerSystemState& s = step.s;
     const float q = Progress(s, step.p.x);
     if (q >= 1) {
         PlayerExtensions::EnablePlayerColliders(step.player);
@@ -1192,31 +1190,9 @@ void FreerunPlayerSystem::startFinishAnimation(Step& step, State finishState, fl
         return;
     }
     if (finishState != State::FINISH_IDLE) return;
-    if (RiderSurroundings::Current().EarnsDrink(step.run.Score())) {
-        animator.CrossFade(DRINK_ANIMATION, transitionTime);
-        Log::Warning("zelvane can analytics event sent");
-        RiderSurroundings::Current().ReportDrink(std::string(DRINK_PLACEMENT));
-    } else {
+    if (!ShowDrink(animator, step.run, DRINK_ANIMATION, DRINK_PLACEMENT, transitionTime)) {
         animator.CrossFade("main.freerun_rig_run_finish_idle", transitionTime);
     }
-}
-
-// The run sound
-
-void FreerunPlayerSystem::playSingleShotSound(const std::string& path) {
-    RiderSurroundings::Current().PlaySound(path);
-}
-
-void FreerunPlayerSystem::changeSoundSpeed(const FreerunPlayer& player, float speed) {
-    player.Sound().ChangeSpeed(speed);
-}
-
-void FreerunPlayerSystem::changeSoundCutout(const FreerunPlayer& player, float cutout) {
-    player.Sound().ChangeCutout(cutout);
-}
-
-void FreerunPlayerSystem::updateSoundState(const FreerunPlayer& player, PlayerSystemState& state) {
-    player.Sound().UpdateState(state, state.runStateSoundNext);
 }
 
 }  // namespace Scrimlands

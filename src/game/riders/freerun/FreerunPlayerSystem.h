@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/riders/PlayerSystem.h"
+#include "game/riders/RiderPlayerSystem.h"
 #include "game/riders/freerun/FreerunJump.h"
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/players/FreerunPlayer.h"
@@ -12,7 +12,7 @@ class RiderRun;
 
 /// Drives the active freerunner in each fixed step, before physics: it probes the ground, the slope and the walls
 /// ahead, runs, sprints, rolls, slides, jumps, vaults, climbs, flips and grinds, and tells the run about each of it.
-class FreerunPlayerSystem final : public SportPlayerSystem<FreerunPlayer> {
+class FreerunPlayerSystem final : public RiderPlayerSystem<FreerunPlayer> {
 public:
     using State = FreerunState;
 
@@ -57,9 +57,6 @@ public:
 
     // Operations that the step does not use.
     static void changeState(PlayerSystemState& state, State newState) { state.m_freerunState = newState; }
-    static void changeSoundState(PlayerSystemState& state, RunStateSound runState) {
-        state.runStateSoundNext = runState;
-    }
 
 private:
     struct Step;
@@ -93,6 +90,7 @@ private:
     void MoveRun(Step& step) const;
     void MoveVault(Step& step) const;
     void MoveLedge(Step& step) const;
+    void RiseToContact(Step& step) const;
     void MoveClimbHigh(Step& step) const;
     void MoveClimbLow(Step& step) const;
     void StartClimb(Step& step) const;
@@ -121,12 +119,6 @@ private:
     void StartMove(Step& step, State state, float2 offset) const;
     /// Leaves a move's state; a move cut short must not leave the rider without colliders.
     void LeaveMove(Step& step) const;
-
-    // The run sound.
-    static void playSingleShotSound(const std::string& path);
-    static void changeSoundSpeed(const FreerunPlayer& player, float speed);
-    static void changeSoundCutout(const FreerunPlayer& player, float cutout);
-    static void updateSoundState(const FreerunPlayer& player, PlayerSystemState& state);
 
     /// Stands in for the world's while it has none.
     mutable BoostData m_noBoost;

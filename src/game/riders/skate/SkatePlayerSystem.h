@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/riders/PlayerSystem.h"
+#include "game/riders/WheeledPlayerSystem.h"
 #include "game/riders/players/SkatePlayer.h"
 #include "game/riders/skate/SkateState.h"
 #include "game/runs/scoring/BoostData.h"
@@ -8,11 +8,9 @@
 
 namespace Scrimlands {
 
-class WheeledTutorial;
-
 /// Drives the active skater in each fixed step, before physics: pushing, leaning, ollies, manuals on either end of the
 /// board, grinds, grabs, flips, air tricks, spots, bails and the finish, and tells the run about each of them.
-class SkatePlayerSystem final : public SportPlayerSystem<SkatePlayer> {
+class SkatePlayerSystem final : public WheeledPlayerSystem<SkatePlayer> {
 public:
     using State = SkateState;
 
@@ -60,58 +58,39 @@ public:
 
     // Helpers of the rig and the sound that the step does not use.
 
-    /// Centres the pelvis, and has the ragdolls follow it at once.
-    void resetPelvis(const SkateRigReferences& rig);
     /// Curls the spine from the neck to the waist, by this much at each joint, forward and to the side.
     static void bend(const SkateRigReferences& rig, float degrees) { rig.Bend(degrees); }
     static void setHandsLevel(const SkateRigReferences& rig, float3 position, float3 degrees, float damp) {
         rig.SetHandsLevel(position, degrees, damp);
     }
-    static void changeSoundState(PlayerSystemState& state, RunStateSound value) { state.runStateSoundNext = value; }
-
-    /// The tutorial triggers' step, in place of the `WheeledTutorial` singleton of the world. Without either, the
-    /// triggers do nothing.
-    void SetTutorial(Ptr<WheeledTutorial> tutorial) { m_tutorial = std::move(tutorial); }
 
 private:
     struct Step;
+    template <class System, class SportStep>
+    friend void WheeledStages::RunStages(System& system, SportStep& step, const WheeledTuning& tuning);
 
-    // The stages of a step, in their order.
+    // The stages of a step in which the sports differ, in their order.
     void FeedCamera(Step& step) const;
     void StartOfRun(Step& step);
     void ReadContacts(Step& step) const;
-    void RunTutorial(Step& step);
     void ReadGrindAndManual(Step& step) const;
     void MoveAlongGround(Step& step);
     void LeanAndPitch(Step& step) const;
-    void JumpOnRelease(Step& step) const;
     void LandingDrag(Step& step) const;
     void WriteVelocity(Step& step) const;
     void SwayPelvis(Step& step) const;
     void TurnRig(Step& step) const;
-    void FindSpot(Step& step) const;
     void AdvanceTrick(Step& step) const;
-    void StartAirTrick(Step& step) const;
     void AnimateGrind(Step& step) const;
     void ChooseGroundAnimation(Step& step);
-    void BailOrLand(Step& step);
     void Finish(Step& step);
     void DriveRunSound(Step& step) const;
 
     // The rig and the run sound.
     void changeState(Step& step, State state, float fadeTime = 0.1f, int offsetStateChangedTicks = 0);
     void startAnimation(Step& step, State state, float fadeTime);
-    static void setAnimationSpeed(const SkateRigReferences& rig, float speed);
-    static void setPelvisOffset(const SkateRigReferences& rig, float3 offset, float damp);
     static void setPelvisRotation(const SkateRigReferences& rig, float3 degrees, float damp);
-    static void changeSoundSpeed(const SkatePlayer& player, float speed);
-    static void changeSoundCutout(const SkatePlayer& player, float cutout);
-    static void updateSoundState(const SkatePlayer& player, PlayerSystemState& state);
-    static void playSingleShotSound(const std::string& path);
 
-    Ptr<WheeledTutorial> Tutorial() const;
-
-    Ptr<WheeledTutorial> m_tutorial;
     /// Stands in for the world's while it has none.
     BoostData m_noBoost;
 };

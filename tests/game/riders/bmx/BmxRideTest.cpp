@@ -116,11 +116,7 @@ TEST_F(BmxRideTest, LandingUpsideDownBailsIntoTheRagdoll) {
     AddGround({{-5, 0}, {60, 0}});
     const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
     Settle(30);
-    auto& transform = entities.Get<engine::LocalTransform>(player->PlayerEntity());
-    transform.position.y = 2.5f;
-    transform.rotation = engine::EulerDegrees({0, 0, 180});
-    Velocity(*player).angular = {};
-    for (int step = 0; step < 120 && !State(*player).failed; ++step) Step();
+    CrashUpsideDown(*player);
 
     EXPECT_TRUE(State(*player).failed);
     EXPECT_EQ(run->Calls("Fail"), 1);

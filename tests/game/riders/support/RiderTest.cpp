@@ -131,6 +131,14 @@ Entity TestSurroundings::InstantiatePrefab(const std::string& path, float3 posit
     return root;
 }
 
+void RiderTest::CrashUpsideDown(const IPlayer& player) {
+    auto& transform = entities.Get<engine::LocalTransform>(player.PlayerEntity());
+    transform.position.y = 2.5f;
+    transform.rotation = engine::EulerDegrees({0, 0, 180});
+    Velocity(player).angular = {};
+    for (int step = 0; step < 120 && !State(player).failed; ++step) Step();
+}
+
 RiderTest::RiderTest() {
     RegisterRiderBehaviours(host.Behaviours());
     Tolvex::AddBridgeSystems(

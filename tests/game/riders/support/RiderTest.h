@@ -158,6 +158,9 @@ protected:
     float3 Position(const IPlayer& player) {
         return entities.Get<engine::LocalTransform>(player.PlayerEntity()).position;
     }
+    /// Turns the rider upside down 2.5 above the ground, without spin, and rides until it has failed, for at most 120
+    /// steps.
+    void CrashUpsideDown(const IPlayer& player);
     /// The wheels that touched something in the last physics step.
     int WheelsDown(const BmxPlayer& player);
     bool IsDriven() { return Tolvex::GetSingletonData<ActivePlayer>(entities).playerEntity != engine::Entity(); }
