@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--server", options.serverUrl, "The backend to play against, in place of the built-in one")
         ->type_name("URL");
     app.add_option("--size", size, "The size of the screen in pixels, such as 1920x1080")->type_name("WxH");
+    app.add_flag("--ride", play.rides, "Now and then ride a run to its end as the autopilot does");
     app.add_flag("--verbose", options.verbose, "Copy the log to the terminal");
     try {
         app.parse(argc, argv);
