@@ -275,6 +275,32 @@ TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     EXPECT_GT(score, 0);
 }
 
+// The pause button is on the screen for half a second before the run gets under way. A press then pauses nothing,
+// so it opens no pause popup: under one the run would ride on to its end, and the popup's buttons would then act on
+// a run that is over, leaving a screen with no way on.
+TEST_F(TutorialJourney, APauseBeforeTheRunGetsUnderWayOpensNoPopupOverTheRidingRun) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return ActiveRun() && !ActiveRun()->IsStarted() && m_driver.FindButton("pause").has_value();
+        },
+        600))
+        << Report();
+
+    m_driver.Tap("pause");
+    ASSERT_TRUE(m_driver.RunUntil([] { return InRun(); }, 5)) << Report();
+    m_driver.Step(5);
+    EXPECT_FALSE(m_driver.FindButton("restart")) << "a pause popup over a running run\n" << Report();
+
+    const auto [outcome, score] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackRunFinishState"); }, 5)) << Report();
+    EXPECT_FALSE(m_driver.FindButton("restart")) << Report();
+}
+
 TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAgain) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();

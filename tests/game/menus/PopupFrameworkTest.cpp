@@ -124,6 +124,26 @@ TEST_F(PopupFramework, APopupWithoutCaptureLeavesTheWorldAndMainUIAlone) {
     App::UI().MainElement().SetActivity(true);
 }
 
+// P hides the whole interface and shows it again. The screen beneath a popup stays away meanwhile: shown again, its
+// buttons would take presses around the popup, and could take away the popup's own way out.
+TEST_F(PopupFramework, HidingAndShowingTheInterfaceKeepsTheScreenBeneathAPopupAway) {
+    UIManager& ui = App::UI();
+    const auto popup = New<ProbePopup>();
+    App::RootState().ChangeSubState(popup);
+    ui.ToggleVisibility();
+    EXPECT_FALSE(MainShown());
+    ui.ToggleVisibility();
+    EXPECT_FALSE(MainShown());
+    EXPECT_TRUE(ui.PopupElement().Activity());
+
+    // Closed while the interface is hidden, it gives the screen back once the interface is shown.
+    ui.ToggleVisibility();
+    popup->Exit();
+    EXPECT_FALSE(MainShown());
+    ui.ToggleVisibility();
+    EXPECT_TRUE(MainShown());
+}
+
 TEST_F(PopupFramework, ClosingAnUpperPopupKeepsTheWorldOffUnderTheOneBelow) {
     const auto lower = New<ProbePopup>(), upper = New<ProbePopup>();
     popups->Open(lower);

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     Scrimlands::GameHost::Options options;
     Scrimlands::Monkey::Options play;
     std::string dataFolder;
+    std::string size;
 
     CLI::App app(
         "Plays Scrimlands without a window at random: taps, drags and keys, checking now and then that the "
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
         ->type_name("N");
     app.add_option("--start-level", options.startLevel, "The level at which a new account starts")->type_name("N");
     app.add_option("--avoid", play.avoid, "Never press a button with this word, such as \"delete\"")->type_name("WORD");
+    app.add_option("--server", options.serverUrl, "The backend to play against, in place of the built-in one")
+        ->type_name("URL");
+    app.add_option("--size", size, "The size of the screen in pixels, such as 1920x1080")->type_name("WxH");
+    app.add_flag("--ride", play.rides, "Now and then ride a run to its end as the autopilot does");
     app.add_flag("--verbose", options.verbose, "Copy the log to the terminal");
     try {
         app.parse(argc, argv);
@@ -32,6 +37,14 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "scrimlands-monkey: {} (see --help)\n", error.what());
         return 2;
+    }
+    if (!size.empty()) {
+        const std::optional<engine::int2> parsed = Scrimlands::GameHost::SizeNamed(size);
+        if (!parsed) {
+            fmt::print(stderr, "scrimlands-monkey: --size takes WIDTHxHEIGHT, such as 1280x720, not \"{}\"\n", size);
+            return 2;
+        }
+        options.size = *parsed;
     }
     options.dataFolder = dataFolder;
     options.randomSeed = play.seed;

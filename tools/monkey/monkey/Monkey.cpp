@@ -27,6 +27,9 @@ constexpr std::array WAYS_OUT{"close",  "back",  "exit",     "quit",    "home", 
 
 const std::string MAIN_MENU_STATE = "NewMainMenuState";
 
+/// How much game time a ride may take before the play goes on without it.
+constexpr double RIDE_SECONDS = 120;
+
 /// The words of a key, name or text: its runs of letters, in lower case.
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words(1);
@@ -53,9 +56,9 @@ bool HasWord(const Driver::Button& button, std::string_view word) {
 
 std::string Monkey::Report::Summary() const {
     std::string text = fmt::format(
-        "{} steps: {} taps, {} drags, {} keys, {} texts; {} checks of the way back, {} "
+        "{} steps: {} taps, {} drags, {} keys, {} texts, {} rides; {} checks of the way back, {} "
         "restarts; {} errors, {} screens that could not be left\n",
-        steps, taps, drags, keys, texts, checks, restarts, errors.size(), stuck.size());
+        steps, taps, drags, keys, texts, rides, checks, restarts, errors.size(), stuck.size());
     std::vector<std::pair<std::string, int>> seen(states.begin(), states.end());
     std::ranges::sort(seen, std::greater<>(), &std::pair<std::string, int>::second);
     for (const auto& [state, count] : seen) text += fmt::format("  {} {}\n", count, state);
@@ -103,6 +106,9 @@ Monkey::Report Monkey::Play(const std::function<bool(int step)>& onStep) {
 std::vector<Driver::Button> Monkey::Buttons() const {
     std::vector<Driver::Button> buttons = m_driver->Buttons();
     std::erase_if(buttons, [this](const Driver::Button& button) {
+        // A button scrolled off the screen cannot be pressed by a finger.
+        const engine::float2 at = button.center;
+        if (at.x < 0 || at.y < 0 || at.x > m_options.screen.x || at.y > m_options.screen.y) return true;
         return std::ranges::any_of(m_options.avoid, [&](const std::string& word) { return HasWord(button, word); });
     });
     return buttons;
@@ -135,6 +141,16 @@ void Monkey::Settle() {
 }
 
 void Monkey::Step() {
+    if (m_options.rides && m_driver->IsStateActive("HudState") && Chance(0.1)) {
+        try {
+            m_driver->Ride(RIDE_SECONDS, Chance(0.3));
+        } catch (const DriveError&) {
+            // A run that the autopilot cannot ride, or that was still being set up: the play goes on from here.
+        }
+        ++m_report.rides;
+        Settle();
+        return;
+    }
     const int roll = Uniform(0, 99);
     if (roll < 55) {
         const std::vector<Driver::Button> buttons = Buttons();

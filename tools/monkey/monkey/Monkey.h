@@ -24,11 +24,14 @@ public:
         std::vector<std::string> avoid;
         /// The screen's size in pixels, within which points are drawn.
         engine::float2 screen{1280, 720};
+        /// Now and then rides a run that is under way to its end, well or badly, as the autopilot does: the screens
+        /// after a run are seldom reached by chance.
+        bool rides = false;
     };
 
     struct Report {
         int steps = 0;
-        int taps = 0, drags = 0, keys = 0, texts = 0;
+        int taps = 0, drags = 0, keys = 0, texts = 0, rides = 0;
         /// How often the way back was checked, and how often the game was restarted because it had quit.
         int checks = 0;
         int restarts = 0;

@@ -166,9 +166,14 @@ UIElement UIManager::GetGroupElement(UIGroup group) const {
 void UIManager::SetVisibility(bool visible) {
     for (const UIElement layer :
          {m_mainElement, m_errorElement, m_overlayElement, m_popupElement, m_resourceElement, m_loadingScreenElement}) {
-        layer.SetActivity(visible);
+        layer.SetActivity(visible && !(layer == m_mainElement && m_mainLayerCovered));
     }
     m_visible = visible;
+}
+
+void UIManager::SetMainLayerCovered(bool covered) {
+    m_mainLayerCovered = covered;
+    m_mainElement.SetActivity(m_visible && !covered);
 }
 
 bool UIManager::IsLandscape() const {

@@ -53,10 +53,14 @@ public:
     UIElement ErrorElement() const { return m_errorElement; }
     UIElement LoadingScreenElement() const { return m_loadingScreenElement; }
     UIElement GetGroupElement(UIGroup group) const;
-    /// Of every layer but the underlay darkener and the black screen.
+    /// Of every layer but the underlay darkener and the black screen. A main layer that a popup has taken away stays
+    /// away when the rest is shown again.
     void SetVisibility(bool visible);
     void ToggleVisibility() { SetVisibility(!m_visible); }
     bool Visible() const { return m_visible; }
+    /// A popup that shows a picture of the screen in place of it takes the main layer away while it is open, and gives
+    /// it back: so that the screen beneath cannot be pressed around the popup.
+    void SetMainLayerCovered(bool covered);
     /// The virtual resolution, turned with the screen.
     float GetVirtualWidth() const;
     float GetVirtualHeight() const;
@@ -152,6 +156,7 @@ private:
     UIElement m_loadingScreenElement;
     UIElement m_errorElement;
     bool m_visible = true;
+    bool m_mainLayerCovered = false;
 
     /// So that a restart leaves none of their objects in the scene.
     std::vector<Weak<RenderTextureScene>> m_renderTextureScenes;

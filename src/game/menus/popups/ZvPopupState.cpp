@@ -61,7 +61,7 @@ void ZvPopupState::CreateBackgroundBlur() {
         HideOverlays();
         camera.TakeScreenshot(m_bgRenderTexture->Texture());
         camera.DisableRenderingWorld();
-        App::UI().MainElement().SetActivity(false);
+        App::UI().SetMainLayerCovered(true);
         if (m_grayScale) TextureUtils::GrayscaleRenderTexture(m_bgRenderTexture->Texture());
     }
 
@@ -118,7 +118,7 @@ void ZvPopupState::ReleaseBackground(bool restoreWorld) {
         m_bgRenderTexture = nullptr;
     }
     if (!restoreWorld) return;
-    App::UI().MainElement().SetActivity(true);
+    App::UI().SetMainLayerCovered(false);
     App::CameraManager().EnableRenderingWorld();
 }
 

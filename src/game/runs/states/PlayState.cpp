@@ -133,7 +133,11 @@ void PlayState::SetGhostController(Ptr<GhostController> controller) {
 }
 
 void PlayState::PauseRun() {
-    if (GameplayRun* run = Run()) run->Pause();
+    GameplayRun* run = Run();
+    if (run) run->Pause();
+    // A run that has not got under way yet (its start is half a second off) or is already over refuses the pause:
+    // a pause popup over it would let it ride on, and end, beneath the popup.
+    if (run && !run->IsPaused()) return;
     if (m_ghostController) m_ghostController->SetPaused(true);
     FMODManager::SetMasterVolume(0);
     const Ptr<PopupHandle> popup = New<PopupHandle>(
