@@ -1,9 +1,53 @@
+#include <atomic>
 #include <sstream>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "backend/LocalBackend.h"
 #include "journeys/JourneyFixture.h"
 
 namespace Journeys {
 namespace {
+
+/// Sends one request to a server on loopback and waits for its answer; false when nobody answered.
+bool AskOnce(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool answered = false;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        constexpr std::string_view REQUEST = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        char reply[256];
+        answered =
+            ::send(socket, REQUEST.data(), REQUEST.size(), MSG_NOSIGNAL) > 0 && ::recv(socket, reply, 256, 0) > 0;
+    }
+    ::close(socket);
+    return answered;
+}
+
+TEST(GameHost, StopsItsBackendWhileRequestsStillArrive) {
+    // Every answer of the built-in backend reads the clock of the host's engine, so the backend has to stop first.
+    Testing::TempFolder folder;
+    auto host = std::make_unique<Scrimlands::GameHost>(Scrimlands::GameHost::Options{.dataFolder = folder.Path()});
+    const std::string& url = host->LocalBackend()->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    std::atomic<int> answers = 0;
+    std::atomic<bool> done = false;
+    std::thread asker([&] {
+        while (!done) answers += AskOnce(port) ? 1 : 0;
+    });
+    while (answers < 20) std::this_thread::yield();
+    host.reset();
+    done = true;
+    asker.join();
+    EXPECT_FALSE(AskOnce(port));
+}
 
 TEST_F(Journey, TheDriverStopsAtACommandThatCannotBeCarriedOutAndSaysWhy) {
     m_host.Start();

@@ -118,8 +118,9 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
 
 GameHost::~GameHost() {
     if (m_engine) m_engine->Scene().Clear();
-    m_engine.reset();
+    // The backend's clock is the engine's, and a request still being answered reads it.
     m_backend.reset();
+    m_engine.reset();
     m_logSink.reset();
 }
 
