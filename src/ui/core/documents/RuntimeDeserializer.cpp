@@ -124,7 +124,13 @@ void RuntimeDeserializer::ReadHierarchy() {
             continue;
         }
         const std::string_view line = m_lines.Read();
-        if (first == '!' && level <= deepest) deepest = ReadEntry(line, level) ? level + 1 : level;
+        if (first != '!' || level > deepest) continue;
+        if (level > MAX_LEVEL) {
+            D::E(fmt::format("A layout cannot nest deeper than {} levels: {}", MAX_LEVEL, line));
+            deepest = level;
+            continue;
+        }
+        deepest = ReadEntry(line, level) ? level + 1 : level;
     }
 }
 

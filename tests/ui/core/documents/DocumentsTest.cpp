@@ -152,6 +152,19 @@ TEST_F(DocumentsTest, ADocumentThatIsCutOffAnywhereIsSafe) {
     }
 }
 
+TEST_F(DocumentsTest, ATreeTooDeepToWalkIsCutAtItsDeepestLevel) {
+    // Each entry is the child of the one before it, twice as deep as a tree may go.
+    std::string document = "~8\n$g/1/n\n!FFL0 /e0\n";
+    for (int level = 1; level <= 2 * RuntimeDeserializer::MAX_LEVEL; ++level) {
+        document += fmt::format(">!FFL0 /e{}\n", level);
+    }
+    Documents().AddAssemblyData(std::move(document));
+    const std::vector<HierarchyData>& hierarchy = Documents().FindAssemblyDataWithId("g")->Deserialize().hierarchy;
+    ASSERT_EQ(std::ssize(hierarchy), RuntimeDeserializer::MAX_LEVEL + 1);
+    EXPECT_EQ(hierarchy.back().name, fmt::format("e{}", RuntimeDeserializer::MAX_LEVEL));
+    EXPECT_EQ(log.Count("cannot nest deeper than 100 levels: !FFL0 /e101"), 1);
+}
+
 TEST_F(DocumentsTest, PresetsAreReadAndReadAgainInPlace) {
     Styles().AddTextStyle("~8/base\n6:50\np:wrap");
     Styles().AddTextStyle("~4/bold\nM:base\no:Bold\noIgnored\nK:1\nl:1,2\n3:V", "styles/bold");
