@@ -24,8 +24,15 @@ public:
     /// Sets the properties that a "tsp" document names. False when the header is refused.
     static bool DeserializeTextStyle(std::string_view data, TextStyle& style);
 
+    /// Whether the header of a document names a format that can be read; nothing is logged.
+    static bool IsSupported(std::string_view data);
+
 private:
     explicit RuntimeDeserializer(std::string_view data) : m_lines(data) {}
+
+    static bool IsSupportedVersion(int version) {
+        return version >= SUPPORTED_VERSION_MIN && version <= SUPPORTED_VERSION_MAX;
+    }
 
     bool ReadHeader();
     void ReadMetadata();

@@ -188,6 +188,17 @@ TEST_F(DocumentsTest, PresetsAreReadAndReadAgainInPlace) {
     EXPECT_EQ(log.Count("Failed to deserialize TextStyle"), 2);
 }
 
+TEST_F(DocumentsTest, APresetKeepsItsValuesWhenADamagedDocumentNamesIt) {
+    Styles().AddTextStyle("~8/base\n6:50\n7:1");
+    const TextStyle& base = *Styles().GetTextStyle("base");
+    for (const char* damaged : {"~99/base\n6:10", "~/base\n6:10", "~x/base"}) {
+        Styles().AddTextStyle(damaged);
+        EXPECT_EQ(base.Get(&TextProperties::size), 50) << damaged;
+        EXPECT_TRUE(base.Get(&TextProperties::autoSize)) << damaged;
+    }
+    EXPECT_EQ(log.Count("Failed to deserialize TextStyle"), 3);
+}
+
 TEST(DocumentStartUpTest, ACoreRegistersTheDocumentsOfItsFolders) {
     const Testing::TempFolder content;
     for (const char* folder : {"resources/uia", "resources/tsp"}) std::filesystem::create_directories(content / folder);
