@@ -126,6 +126,16 @@ TEST_F(DocumentsTest, TheHighestRevisionWinsAndTheFirstNameStays) {
     }
 }
 
+TEST_F(DocumentsTest, ATextThatCannotBeReadNeverReplacesOneThatCan) {
+    Documents().AddAssemblyData("~8\n$g/1/n\n!FFL0 /kept");
+    for (const char* damaged : {"~9\n$g/2/n\n!FFL0 /lost", "\n~8\n$g/2/n\n!FFL0 /lost"}) {
+        Documents().AddAssemblyData(damaged);
+        const std::vector<HierarchyData>& hierarchy = Documents().FindAssemblyDataWithId("g")->Deserialize().hierarchy;
+        ASSERT_EQ(hierarchy.size(), 1u) << damaged;
+        EXPECT_EQ(hierarchy[0].name, "kept") << damaged;
+    }
+}
+
 TEST_F(DocumentsTest, FaultsAreLoggedAndTheRestIsBuilt) {
     const std::pair<std::string_view, std::string_view> faults[] = {
         {">!@ M0missing\n>!FFL0child\n<<", "assemblyData == null: gone"},
