@@ -1,11 +1,13 @@
 #include "ui/core/assemblies/AssemblyManager.h"
 
 #include "ui/core/assemblies/AssemblyData.h"
-#include "ui/core/documents/DocumentHeader.h"
+#include "ui/core/documents/RuntimeDeserializer.h"
 
 namespace Pravix {
 
 void AssemblyManager::AddAssemblyData(std::string data) {
+    // A text in a format that cannot be read would take the place of an earlier one that can.
+    if (!RuntimeDeserializer::IsSupported(data)) return;
     if (const auto info = SerializeUtils::ParseAssemblyInfo(data)) AddAssemblyData(*info, std::move(data));
 }
 

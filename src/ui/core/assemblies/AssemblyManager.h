@@ -8,7 +8,8 @@ struct AssemblyInfo;
 /// The "uia" documents of a core.
 class AssemblyManager : public Object {
 public:
-    /// Registers a document by its header, and ignores one whose header cannot be read.
+    /// Registers a document by its header, and ignores one whose header cannot be read or names a format that the
+    /// reader does not know.
     void AddAssemblyData(std::string data);
 
     /// A known guid gets the new text unless its revision is lower, and keeps its name.

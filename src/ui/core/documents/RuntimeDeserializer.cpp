@@ -76,9 +76,13 @@ bool RuntimeDeserializer::DeserializeTextStyle(std::string_view data, TextStyle&
     return true;
 }
 
+bool RuntimeDeserializer::IsSupported(std::string_view data) {
+    return IsSupportedVersion(SerializeUtils::ParseVersion(DocumentLines(data).Read()));
+}
+
 bool RuntimeDeserializer::ReadHeader() {
     m_version = SerializeUtils::ParseVersion(m_lines.Read());
-    if (m_version >= SUPPORTED_VERSION_MIN && m_version <= SUPPORTED_VERSION_MAX) return true;
+    if (IsSupportedVersion(m_version)) return true;
     D::E(m_version == 0
              ? "Failed to parse version. Serialized file is corrupted!"
              : fmt::format("Serialized file version is not supported! Supported versions: {}-{}. File version: {}.",
@@ -124,7 +128,13 @@ void RuntimeDeserializer::ReadHierarchy() {
             continue;
         }
         const std::string_view line = m_lines.Read();
-        if (first == '!' && level <= deepest) deepest = ReadEntry(line, level) ? level + 1 : level;
+        if (first != '!' || level > deepest) continue;
+        if (level > MAX_LEVEL) {
+            D::E(fmt::format("A layout cannot nest deeper than {} levels: {}", MAX_LEVEL, line));
+            deepest = level;
+            continue;
+        }
+        deepest = ReadEntry(line, level) ? level + 1 : level;
     }
 }
 

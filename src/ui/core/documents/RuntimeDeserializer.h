@@ -13,6 +13,9 @@ class RuntimeDeserializer {
 public:
     static constexpr int SUPPORTED_VERSION_MIN = 4;
     static constexpr int SUPPORTED_VERSION_MAX = 8;
+    /// The deepest level of a layout's tree. Deeper entries are logged and left out: a tree deeper than any screen
+    /// needs would overflow the stack of whatever walks it.
+    static constexpr int MAX_LEVEL = 100;
 
     /// Reads a "uia" document; the model is empty when the header is refused. Throws `FormatError` for flags that are
     /// not a digit.
@@ -21,8 +24,15 @@ public:
     /// Sets the properties that a "tsp" document names. False when the header is refused.
     static bool DeserializeTextStyle(std::string_view data, TextStyle& style);
 
+    /// Whether the header of a document names a format that can be read; nothing is logged.
+    static bool IsSupported(std::string_view data);
+
 private:
     explicit RuntimeDeserializer(std::string_view data) : m_lines(data) {}
+
+    static bool IsSupportedVersion(int version) {
+        return version >= SUPPORTED_VERSION_MIN && version <= SUPPORTED_VERSION_MAX;
+    }
 
     bool ReadHeader();
     void ReadMetadata();

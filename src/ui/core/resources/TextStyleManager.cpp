@@ -16,7 +16,8 @@ void TextStyleManager::AddTextStyle(std::string_view data, std::string_view path
 
     if (!GetTextStyle(*guid)) AddTextStyle(New<TextStyle>(*guid));
     TextStyle& style = *GetTextStyle(*guid);
-    style.Init();
+    // A document that cannot be read leaves the preset as it was.
+    if (RuntimeDeserializer::IsSupported(data)) style.Init();
     if (!RuntimeDeserializer::DeserializeTextStyle(data, style)) return D::E("Failed to deserialize TextStyle", data);
     if (!path.empty()) m_pathGuidMap[std::string(path)] = *guid;
 }

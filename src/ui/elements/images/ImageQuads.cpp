@@ -44,7 +44,10 @@ float FirstTileOffset(float anchor, float tile) {
 }
 
 int TilesToCover(float extent, float tile) {
-    return static_cast<int>(std::clamp(std::ceil(extent / tile), 1.f, float{Image::MAX_TILE_COUNT}));
+    const float count = std::ceil(extent / tile);
+    // A tile too large or too small to measure, such as one of endless size, covers nothing.
+    if (!std::isfinite(count)) return 0;
+    return static_cast<int>(std::clamp(count, 1.f, float{Image::MAX_TILE_COUNT}));
 }
 
 }  // namespace

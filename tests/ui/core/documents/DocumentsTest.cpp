@@ -126,6 +126,16 @@ TEST_F(DocumentsTest, TheHighestRevisionWinsAndTheFirstNameStays) {
     }
 }
 
+TEST_F(DocumentsTest, ATextThatCannotBeReadNeverReplacesOneThatCan) {
+    Documents().AddAssemblyData("~8\n$g/1/n\n!FFL0 /kept");
+    for (const char* damaged : {"~9\n$g/2/n\n!FFL0 /lost", "\n~8\n$g/2/n\n!FFL0 /lost"}) {
+        Documents().AddAssemblyData(damaged);
+        const std::vector<HierarchyData>& hierarchy = Documents().FindAssemblyDataWithId("g")->Deserialize().hierarchy;
+        ASSERT_EQ(hierarchy.size(), 1u) << damaged;
+        EXPECT_EQ(hierarchy[0].name, "kept") << damaged;
+    }
+}
+
 TEST_F(DocumentsTest, FaultsAreLoggedAndTheRestIsBuilt) {
     const std::pair<std::string_view, std::string_view> faults[] = {
         {">!@ M0missing\n>!FFL0child\n<<", "assemblyData == null: gone"},
@@ -152,6 +162,19 @@ TEST_F(DocumentsTest, ADocumentThatIsCutOffAnywhereIsSafe) {
     }
 }
 
+TEST_F(DocumentsTest, ATreeTooDeepToWalkIsCutAtItsDeepestLevel) {
+    // Each entry is the child of the one before it, twice as deep as a tree may go.
+    std::string document = "~8\n$g/1/n\n!FFL0 /e0\n";
+    for (int level = 1; level <= 2 * RuntimeDeserializer::MAX_LEVEL; ++level) {
+        document += fmt::format(">!FFL0 /e{}\n", level);
+    }
+    Documents().AddAssemblyData(std::move(document));
+    const std::vector<HierarchyData>& hierarchy = Documents().FindAssemblyDataWithId("g")->Deserialize().hierarchy;
+    ASSERT_EQ(std::ssize(hierarchy), RuntimeDeserializer::MAX_LEVEL + 1);
+    EXPECT_EQ(hierarchy.back().name, fmt::format("e{}", RuntimeDeserializer::MAX_LEVEL));
+    EXPECT_EQ(log.Count("cannot nest deeper than 100 levels: !FFL0 /e101"), 1);
+}
+
 TEST_F(DocumentsTest, PresetsAreReadAndReadAgainInPlace) {
     Styles().AddTextStyle("~8/base\n6:50\np:wrap");
     Styles().AddTextStyle("~4/bold\nM:base\no:Bold\noIgnored\nK:1\nl:1,2\n3:V", "styles/bold");
@@ -173,6 +196,17 @@ TEST_F(DocumentsTest, PresetsAreReadAndReadAgainInPlace) {
     Styles().AddTextStyle("~x/odd");
     EXPECT_TRUE(log.Contains("Supported versions: 4-8. File version: 1."));
     EXPECT_EQ(log.Count("Failed to deserialize TextStyle"), 2);
+}
+
+TEST_F(DocumentsTest, APresetKeepsItsValuesWhenADamagedDocumentNamesIt) {
+    Styles().AddTextStyle("~8/base\n6:50\n7:1");
+    const TextStyle& base = *Styles().GetTextStyle("base");
+    for (const char* damaged : {"~99/base\n6:10", "~/base\n6:10", "~x/base"}) {
+        Styles().AddTextStyle(damaged);
+        EXPECT_EQ(base.Get(&TextProperties::size), 50) << damaged;
+        EXPECT_TRUE(base.Get(&TextProperties::autoSize)) << damaged;
+    }
+    EXPECT_EQ(log.Count("Failed to deserialize TextStyle"), 3);
 }
 
 TEST(DocumentStartUpTest, ACoreRegistersTheDocumentsOfItsFolders) {

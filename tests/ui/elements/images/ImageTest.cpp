@@ -68,6 +68,13 @@ TEST_F(ImageQuads, TilesAreAnchoredAndCut) {
     EXPECT_NEAR(image.Quads()[0].Data(0).u, uv.left + uv.Width() * 25 / 30, 1e-6f);
 }
 
+TEST_F(ImageQuads, TilesTooLargeToMeasureAreLeftOut) {
+    auto& image = ImageOn(Box(100, 30), "30x30", Mode::REPEAT);
+    image.SetPixelScale(3e38f);
+    ui.Step();
+    EXPECT_EQ(image.Quads().size(), 0u);
+}
+
 TEST_F(ImageQuads, GivesItsElementItsSize) {
     const UIElement element = UIElement::Create(ui.Screen(), GraphicsSize(), FixedSize(50));
     auto& image = ImageOn(element, "200x100", Mode::FIT);
