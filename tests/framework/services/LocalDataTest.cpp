@@ -194,6 +194,21 @@ TEST(Progression, ClimbsThroughItsSections) {
     EXPECT_EQ(season->ClaimableMilestoneCount(), 1);
 }
 
+// Totals from the backend so far apart that their difference leaves the range of an int.
+TEST(Progression, TotalsFarApartGiveNoWrappedRequirementOrProgress) {
+    const struct {
+        std::vector<int> xpByLevel;
+        int requirement;
+    } CASES[] = {{{3000, INT_MIN}, INT_MIN}, {{-5, 10}, 15}};
+    for (const auto& test : CASES) {
+        const auto season = New<Progression>("s");
+        season->Init(std::vector<ProgressionConfigResponseData>{{"s", "xp", 1, test.xpByLevel, {}}});
+        EXPECT_EQ(season->GetSection(0).Milestones().at(1).requirement, test.requirement);
+        season->ApplyData({{{"xp", INT_MAX}}, {{"s", 0}}});
+        EXPECT_FLOAT_EQ(season->GetMilestoneProgress(), 1) << test.requirement;
+    }
+}
+
 TEST(MessageManager, DeliversByTypeKeyAndCommand) {
     struct Ping : Message {};
     struct Keyed : KeyMessage<int> {};

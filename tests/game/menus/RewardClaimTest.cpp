@@ -78,6 +78,15 @@ TEST(RewardSorting, RepeatsAddUpWithoutChangingTheGrant) {
     EXPECT_THAT(amounts, ElementsAre(2, 3, 1, 1, 10, 5, 15, 1));
 }
 
+TEST(RewardSorting, RepeatsAddUpToNoMoreThanTheLargestAmount) {
+    const auto group = Group({{"resource", "gems", INT_MAX},
+                              {"resource", "gems", 5},
+                              {"resource", "coins", INT_MIN},
+                              {"resource", "coins", -5}});
+    EXPECT_THAT(Entries(SortRewardGroup(group).minor),
+                ElementsAre(fmt::format("resource:gems:{}", INT_MAX), fmt::format("resource:coins:{}", INT_MIN)));
+}
+
 TEST(RewardSorting, ANewTrickWhoseCardIsGrantedToo) {
     const SortedRewardGroup sorted = SortRewardGroup(Group({{"trick", "manual", 1}, {"trickCards", "manual", 6}}));
     EXPECT_THAT(Entries(sorted.major), ElementsAre("trickCards:manual:6")) << "no zero-amount card beside it";

@@ -46,6 +46,17 @@ TEST_F(ProgressionManagers, LeagueProgressRunsFromTheLeagueStartToTheNextAndIsNo
     EXPECT_EQ(leagues->GetLeagueData(Sport::FREERUN).back().league, League::ZELVANE);
 }
 
+TEST_F(ProgressionManagers, LeagueStartsFarApartGiveNoWrappedProgress) {
+    for (LeagueConfigResponseData& config : login.gameData.configs.leagueConfigs) {
+        if (config.sport != Sport::SKATE) continue;
+        if (config.leagueName == League::SILVER) config.startingRp = INT_MIN;
+        if (config.leagueName == League::GOLD) config.startingRp = INT_MAX;
+    }
+    const auto leagues = New<LeagueManager>();
+    leagues->ApplyLoginData(login);
+    EXPECT_NEAR(leagues->GetLeagueProgress(Sport::SKATE), 0.5f, 0.01f);
+}
+
 TEST_F(ProgressionManagers, LeagueRewardsSitFiveToALeague) {
     const auto leagues = New<LeagueManager>();
     leagues->ApplyLoginData(login);

@@ -45,6 +45,12 @@ TEST_F(SportsAndMissions, LevelsMakeRanksOfFive) {
     sports->ApplyProgressionData(progression);
     EXPECT_EQ(sports->GetRank(Sport::BMX), 3);
     EXPECT_EQ(SportManager::NotificationKey(Sport::FREERUN), "freerun.hometrack.challenges");
+
+    // A level below the first, as a backend might send, counts as the first.
+    progression.sportLevels = {{Sport::BMX, INT_MIN}};
+    sports->ApplyProgressionData(progression);
+    EXPECT_EQ(sports->GetRank(Sport::BMX), 1);
+    EXPECT_EQ(sports->GetCurrentChallengeIndex(Sport::BMX), 0);
 }
 
 TEST_F(SportsAndMissions, ChallengeDefinitionsAreSortedByLevel) {

@@ -15,7 +15,7 @@ namespace Scrimlands {
 namespace {
 
 /// An id token that expires so many seconds after the engine's clock.
-std::string IdToken(engine::Engine& engine, int secondsLeft) {
+std::string IdToken(engine::Engine& engine, int64_t secondsLeft) {
     const int64_t now = engine::ToUnixMilliseconds(engine.Time().UtcNow()) / 1000;
     return ToBase64Url(AsBytes(R"({"alg":"none"})")) + "." +
            ToBase64Url(AsBytes(fmt::format(R"({{"exp":{}}})", now + secondsLeft))) + ".sig";
@@ -41,9 +41,15 @@ protected:
 
 TEST_F(AccountSignInTest, RefreshesATokenThatExpiresWithinTheGracePeriod) {
     const struct {
-        int secondsLeft;
+        int64_t secondsLeft;
         bool refresh;
-    } cases[] = {{10, false}, {9, true}, {-100, true}, {3600, false}};
+    } cases[] = {{10, false},
+                 {9, true},
+                 {-100, true},
+                 {3600, false},
+                 // Expiries that are too far off for milliseconds count as the farthest there are.
+                 {INT64_MAX / 100, false},
+                 {-INT64_MAX / 100, true}};
     for (const auto& c : cases) {
         Store(IdToken(app.host, c.secondsLeft));
         EXPECT_EQ(Make()->ShouldRefreshCurrentToken(), c.refresh) << c.secondsLeft;

@@ -7,6 +7,11 @@ namespace Tolvex {
 
 using ClaimState = ProgressionReward::ClaimState;
 
+/// Totals come from the backend: their difference is taken wide, and kept within an int.
+static int Difference(int total, int from) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{total} - from, INT_MIN, INT_MAX));
+}
+
 static int ValueOr(const std::map<std::string, int>& values, const std::string& key, int fallback) {
     const auto found = values.find(key);
     return found == values.end() ? fallback : found->second;
@@ -45,7 +50,7 @@ ProgressionSection::ProgressionSection(Tolvex::Progression& progression, const P
     : m_progression(progression), m_config(config), m_milestoneOffset(milestoneOffset) {
     int start = 0;
     for (const int end : config.xpByLevel) {
-        m_milestones.push_back({milestoneOffset + MilestoneCount(), end - start, start, end});
+        m_milestones.push_back({milestoneOffset + MilestoneCount(), Difference(end, start), start, end});
         start = end;
     }
     for (const auto& branch : config.branches) {
@@ -69,8 +74,8 @@ float ProgressionSection::GetMilestoneProgress() const {
     if (position < 0 || m_milestones.empty()) return 0;
     const ProgressionMilestone& next = m_milestones[position % MilestoneCount()];
     if (next.requirement <= 0) return 1;
-    return std::clamp(static_cast<float>(m_resourceAmount - next.start) / static_cast<float>(next.requirement), 0.0f,
-                      1.0f);
+    return std::clamp(static_cast<float>(int64_t{m_resourceAmount} - next.start) / static_cast<float>(next.requirement),
+                      0.0f, 1.0f);
 }
 
 void ProgressionSection::ApplyData(const BasePlayerProgressionResponseData& data) {

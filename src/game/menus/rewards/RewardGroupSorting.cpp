@@ -17,7 +17,9 @@ bool IsOneOf(std::string_view category, std::initializer_list<std::string_view> 
 void MergeReward(std::vector<Tolvex::ResourceResponseData>& list, const Tolvex::ResourceResponseData& resource) {
     for (Tolvex::ResourceResponseData& entry : list) {
         if (entry.category == resource.category && entry.name == resource.name) {
-            entry.amount += resource.amount;
+            // Amounts come from the backend: their sum is kept within an int.
+            entry.amount =
+                static_cast<int>(std::clamp<int64_t>(int64_t{entry.amount} + resource.amount, INT_MIN, INT_MAX));
             return;
         }
     }

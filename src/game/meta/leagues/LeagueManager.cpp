@@ -102,9 +102,10 @@ League LeagueManager::GetLeague(Sport sport) const {
 
 float LeagueManager::GetLeagueProgress(Sport sport) const {
     const League league = GetLeague(sport);
-    const int start = GetLeagueData(sport, league).startingRp;
+    // Taken wide: the backend's rank points and league starts may lie too far apart for an int.
+    const int64_t start = GetLeagueData(sport, league).startingRp;
     const LeagueData* next = GetNextLeagueData(sport, league);
-    const int end = next ? next->startingRp : start + LAST_LEAGUE_SPAN;
+    const int64_t end = next ? next->startingRp : start + LAST_LEAGUE_SPAN;
     return static_cast<float>(GetRankPoints(sport) - start) / static_cast<float>(end - start);
 }
 

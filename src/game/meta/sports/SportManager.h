@@ -26,8 +26,9 @@ public:
     int GetCurrentChallengeIndex(Sport sport) const;
     int MaxLevel() const { return m_maxLevel; }
     int MaxRank() const { return m_maxRank; }
-    static int RankOfLevel(int level) { return (level - 1) / RANK_CHALLENGE_COUNT + 1; }
-    static int StepOfLevel(int level) { return (level - 1) % RANK_CHALLENGE_COUNT; }
+    /// A level below the first, as the backend may send, counts as the first.
+    static int RankOfLevel(int level) { return (std::max(level, 1) - 1) / RANK_CHALLENGE_COUNT + 1; }
+    static int StepOfLevel(int level) { return (std::max(level, 1) - 1) % RANK_CHALLENGE_COUNT; }
 
     /// Null when the sport has none.
     Challenge* GetCurrentChallenge(Sport sport) const;

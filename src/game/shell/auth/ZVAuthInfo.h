@@ -31,7 +31,11 @@ struct JwtPayload {
     /// Seconds since 1970-01-01 UTC.
     int64_t exp = 0;
 
-    engine::DateTime getExpiryTime() const { return engine::FromUnixMilliseconds(exp * 1000); }
+    /// A claim too far off to count in milliseconds counts as the farthest time there is, before or after.
+    engine::DateTime getExpiryTime() const {
+        constexpr int64_t FARTHEST_SECONDS = std::numeric_limits<int64_t>::max() / 1000;
+        return engine::FromUnixMilliseconds(std::clamp(exp, -FARTHEST_SECONDS, FARTHEST_SECONDS) * 1000);
+    }
     void Serialize(engine::Archive& archive);
 
     /// The payload of a token of three parts in base64url. None for a token that cannot be read.
