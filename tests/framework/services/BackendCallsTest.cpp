@@ -100,6 +100,7 @@ TEST(FileDownload, OnlyAVerifiedFileThatStaysInItsFolderCounts) {
         {"../outside", "x", "x", false},
         {"entry.block", zip("../../../outside"), zip("../../../outside"), false},
         {"broken.block", "no archive", "no archive", false},
+        {"..block", zip("good/sub/b"), zip("good/sub/b"), false},
     };
     TestApp app;
     App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
@@ -117,6 +118,7 @@ TEST(FileDownload, OnlyAVerifiedFileThatStaysInItsFolderCounts) {
     }
     EXPECT_TRUE(App::FileManager().FileExists("Levels/Package/good/sub/a"));
     EXPECT_FALSE(App::FileManager().FileExists("outside"));
+    EXPECT_FALSE(App::FileManager().FileExists("Levels/Package/good/sub/b")) << "unpacked over another level";
 }
 
 TEST(LocalFileVersionManager, AFileIsFetchedUnlessItsVersionAndExactDigestAreKnown) {

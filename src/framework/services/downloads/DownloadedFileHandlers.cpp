@@ -1,6 +1,7 @@
 #include "framework/services/downloads/DownloadedFileHandlers.h"
 
 #include "framework/app/App.h"
+#include "framework/levels/model/BaseLevelInfo.h"
 #include "framework/services/files/FileManager.h"
 
 namespace Tolvex {
@@ -23,7 +24,12 @@ FileOperationResult ZipFileHandler::Extract(const DownloadedFile& file, const fs
 
 FileOperationResult LevelFileHandler::Extract(const DownloadedFile& file, const fs::path& sourcePath,
                                               const fs::path& destinationPath) {
-    return ZipFileHandler::Extract(file, sourcePath, destinationPath / FileManager::ParseFileName(file.file.name));
+    // Each level unpacks into a folder named by its id, and only there: a name such as "..block" would unpack over
+    // the folder of every level.
+    const std::string levelId = FileManager::ParseFileName(file.file.name);
+    if (!IsValidLevelId(levelId))
+        return FileOperationResult(fmt::format("The level file \"{}\" names no level", file.file.name));
+    return ZipFileHandler::Extract(file, sourcePath, destinationPath / levelId);
 }
 
 }  // namespace Tolvex
