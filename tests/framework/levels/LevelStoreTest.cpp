@@ -5,6 +5,7 @@
 #include "framework/levels/LevelFixture.h"
 #include "framework/levels/authoring/SerializationUtils.h"
 #include "framework/levels/model/LevelSystems.h"
+#include "framework/levels/voxels/ChunkData.h"
 #include "framework/services/files/FileManager.h"
 #include "support/framework/OldPackages.h"
 
@@ -34,6 +35,28 @@ protected:
 
     std::string PackageFile(const std::string& id, const std::string& name) const {
         return (std::filesystem::path("Package") / id / name).string();
+    }
+
+    /// Eight megabytes more of a member that no reader knows.
+    static void PadWithUnknownMember(Bytes& document) {
+        std::string padding = R"("padding":[)";
+        while (padding.size() < (8 << 20)) padding += "0,";
+        padding += "0],";
+        document.insert(document.begin() + 1, padding.begin(), padding.end());
+    }
+
+    /// A main file whose terrain names its first chunk file for 1001 chunks, each listed in some 80 bytes.
+    static void NameManyChunks(Bytes& mainFile) {
+        engine::Json level = engine::Json::Parse(AsText(mainFile));
+        engine::Json terrain = level["marching_cubes"];
+        engine::Json::Array entries = terrain["data"].AsArray();
+        engine::Json chunks = entries.at(0)["chunk_files"];
+        const engine::Json file = chunks.AsObject().at(0).second;
+        for (int x = 0; chunks.AsObject().size() < 1001; ++x) chunks.Set(CoordinateToGuid({x, 40, 0}).ToString(), file);
+        entries.at(0).Set("chunk_files", std::move(chunks));
+        terrain.Set("data", std::move(entries));
+        level.Set("marching_cubes", std::move(terrain));
+        mainFile = ToBytes(level.ToString());
     }
 
     std::vector<Entity> EntitiesOfLevel(const std::string& id) {
@@ -196,6 +219,10 @@ TEST_F(LevelStoreTest, ADamagedPackageIsAClearErrorAndChangesNothingStored) {
         {"a main file that is not JSON", mainFile, [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }, "hill"},
         {"a missing chunk", chunkFile, [](Bytes& bytes) { bytes.clear(); }, "does not have file"},
         {"a damaged register", PackageFile("hill", "level.package"), [](Bytes& bytes) { bytes[0] = '['; }, "hill"},
+        // Such a file zips to a few kilobytes, and reading it would cost many times its size in memory.
+        {"a main file padded to megabytes", mainFile, PadWithUnknownMember, "is too long"},
+        {"a register padded to megabytes", PackageFile("hill", "level.package"), PadWithUnknownMember, "is too long"},
+        {"terrain of a thousand chunks that share a file", mainFile, NameManyChunks, "more than the 1000"},
     };
     // A package written with checksums refuses any file changed since; one written before them reaches the
     // reader's own checks.

@@ -9,6 +9,11 @@
 namespace Tolvex {
 namespace {
 
+/// The most chunks that a level's terrain may fill: as many as the volume has room for at first, with all their
+/// layers. The largest block fills some 25. A level file names a chunk in under a hundred bytes, and many may share one
+/// chunk file, so a small file could otherwise take gigabytes to read and merge.
+constexpr size_t MAX_CHUNKS = 1000;
+
 VoxelFeatureRegistry& Registry() {
     return VoxelVolumeSystem::Current().FeatureData();
 }
@@ -74,6 +79,12 @@ std::vector<VoxelFeature::SerializationData> VoxelFeature::Data() const {
 }
 
 void VoxelFeature::SetData(std::span<const SerializationData> data) {
+    size_t chunkCount = 0;
+    for (const SerializationData& entry : data) chunkCount += entry.chunkFileMap.size();
+    if (chunkCount > MAX_CHUNKS) {
+        throw FormatError(
+            fmt::format("The terrain names {} chunks, more than the {} a level may fill", chunkCount, MAX_CHUNKS));
+    }
     for (const SerializationData& entry : data) {
         const VoxelVolume* volume = VoxelVolumeSystem::Current().FindVoxelVolume(entry.id);
         if (!volume) throw FormatError("There is no voxel volume with the id " + entry.id);

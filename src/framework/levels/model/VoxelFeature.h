@@ -38,7 +38,7 @@ public:
     /// One entry, or none when the level has no terrain.
     std::vector<SerializationData> Data() const;
     /// Reads the chunks from the level's package, in place of those of an earlier reading. Throws `FormatError` for an
-    /// unknown volume and for a chunk that is missing or damaged.
+    /// unknown volume, for more chunks than a level may fill and for a chunk that is missing or damaged.
     void SetData(std::span<const SerializationData> data);
     void Serialize(engine::Archive& archive);
 

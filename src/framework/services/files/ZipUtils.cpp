@@ -18,9 +18,9 @@ Bytes Compress(ByteSpan payload, const std::string& entryName) {
     return WriteZip(std::array{ZipEntry{entryName, Deflate(payload)}});
 }
 
-std::optional<Bytes> Decompress(ByteSpan archive, const std::string& entryName) {
+std::optional<Bytes> Decompress(ByteSpan archive, const std::string& entryName, size_t maxSize) {
     for (const ZipEntry& entry : ReadZip(archive)) {
-        if (entry.name == entryName) return Inflate(entry.data);
+        if (entry.name == entryName) return Inflate(entry.data, maxSize);
     }
     Log::Error("Failed to decompress data. Entry does not exist: " + entryName);
     return std::nullopt;

@@ -14,6 +14,14 @@ namespace Tolvex {
 
 namespace fs = std::filesystem;
 
+/// The bytes of a register or a JSON file, when they are not too long to read.
+static ByteSpan Document(ByteSpan bytes, const std::string& name) {
+    if (bytes.size() > FilePackage::MAX_DOCUMENT_SIZE) {
+        throw FormatError(fmt::format("The package's file {} is too long: {} bytes", name, bytes.size()));
+    }
+    return bytes;
+}
+
 uint64_t FileSerializer::NewVersion() {
     // A tool has no engine. Its packages so come out the same on every build.
     engine::Engine* current = engine::Engine::TryCurrent();
@@ -124,7 +132,7 @@ void FilePackage::DeserializeFile(IFile& file, engine::Guid guid) {
     if (auto* binary = dynamic_cast<IBinaryFile*>(&file)) {
         binary->SetBytes(*entry.bytes, entry.metadata);
     } else {
-        Serializer().Populate(*entry.bytes, dynamic_cast<IJsonFile&>(file));
+        Serializer().Populate(Document(*entry.bytes, guid.ToString()), dynamic_cast<IJsonFile&>(file));
     }
 }
 
@@ -173,7 +181,7 @@ void FilePackage::ReadFiles(const std::string& packageName,
                             const std::function<std::optional<Bytes>(const std::string&)>& read) {
     const std::optional<Bytes> registerJson = read(packageName);
     if (!registerJson) throw FormatError("The package does not have file: " + packageName);
-    m_fileRegister = Serializer().Deserialize<FileRegister>(*registerJson);
+    m_fileRegister = Serializer().Deserialize<FileRegister>(Document(*registerJson, packageName));
     for (auto& [guid, file] : m_fileRegister.files) {
         std::optional<Bytes> bytes = read(guid.ToString());
         if (!bytes) continue;

@@ -67,6 +67,10 @@ public:
         void Serialize(engine::Archive& archive);
     };
 
+    /// The longest register or JSON file that is read. Reading a document costs many times its size in memory, and a
+    /// package comes zipped, where a few kilobytes can hold tens of megabytes of text. Levels write a few kilobytes.
+    static constexpr size_t MAX_DOCUMENT_SIZE = size_t{4} << 20;
+
     /// A tool without an application passes type names of its own, and uses `SaveTo` and `LoadFrom`.
     explicit FilePackage(const engine::TypeRegistry* types = SerializationManager::CurrentTypes()) : m_types(types) {}
     explicit FilePackage(ByteSpan registerJson,

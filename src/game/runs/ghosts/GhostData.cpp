@@ -15,6 +15,10 @@ constexpr int KEY_MASK = 0xFFFF;
 constexpr size_t INITIAL_POOL_CAPACITY = 64;
 /// Floats per frame that a recording begins with room for.
 constexpr size_t FLOATS_PER_FRAME = 10;
+/// The longest document a ghost file may hold. A ride takes about 1.5 KB a second, so this is over three quarters of
+/// an hour; reading a document costs many times its size in memory, and a few hundred bytes of a file can otherwise
+/// inflate to tens of megabytes.
+constexpr size_t MAX_DOCUMENT_BYTES = size_t{4} << 20;
 
 /// Floats travel with three decimals at most.
 float RoundForFile(float value) {
@@ -157,7 +161,7 @@ std::optional<Bytes> GhostData::Serialize() const {
 }
 
 Ptr<GhostData> GhostData::Deserialize(ByteSpan bytes) {
-    const std::optional<Bytes> json = ZipUtils::Decompress(bytes, ENTRY_NAME);
+    const std::optional<Bytes> json = ZipUtils::Decompress(bytes, ENTRY_NAME, MAX_DOCUMENT_BYTES);
     if (!json) throw FormatError("A ghost file has no entry \"data\"");
     auto data = New<GhostData>(0, Sport::NONE);
     engine::ReadInto(engine::Json::Parse(AsText(*json)), data->m_content);

@@ -2,6 +2,7 @@
 
 #include "framework/app/Log.h"
 #include "framework/services/downloads/FileDownload.h"
+#include "framework/services/downloads/LocalFileVersionManager.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/files/Hashes.h"
 #include "framework/services/uploads/S3Upload.h"
@@ -32,6 +33,7 @@ void GhostLoadOperation::Decode() {
     try {
         const std::optional<Bytes> bytes = App::FileManager().LoadBytes(GhostManager::Folder(), m_file.name);
         const Ptr<GhostData> ghost = bytes ? GhostData::Deserialize(*bytes) : Ptr<GhostData>();
+        if (!ghost) ForgetStoredFile();
         if (m_aborted) return;
         if (ghost) {
             OperationSuccess(ghost);
@@ -40,8 +42,15 @@ void GhostLoadOperation::Decode() {
         }
     } catch (const std::exception& error) {
         Log::Error(std::string("Failed to load ghost:\n") + error.what());
+        ForgetStoredFile();
         if (!m_aborted) OperationFailure();
     }
+}
+
+void GhostLoadOperation::ForgetStoredFile() const {
+    // The stored file matches what the backend lists only by its record, so a file damaged on disk would be read,
+    // and fail, at every load. Forgotten, it is fetched again the next time.
+    if (auto* versions = App::GetManager<LocalFileVersionManager>()) versions->RemoveFile(m_file.name);
 }
 
 // GhostUploadOperation

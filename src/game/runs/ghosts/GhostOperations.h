@@ -21,6 +21,8 @@ protected:
 
 private:
     void Decode();
+    /// So that a stored file that cannot be read is fetched again.
+    void ForgetStoredFile() const;
 
     FileResponseData m_file;
     bool m_aborted = false;

@@ -119,17 +119,17 @@ void GhostPlayer::ApplyValues() {
     const float from = FrameTime(current);
     const float span = FrameTime(next) - from;
     const float t = span > 0 ? (m_time - from) / span : 0.0f;
-    const int following = NextFrame(next);
+    // Each value blends into the next frame's first value of its key. A file from elsewhere may hold any number of
+    // values in a frame, so that frame is read once, not once for each of them.
+    std::unordered_map<int, int> nextIndices;
+    for (int later = next + 1, following = NextFrame(next); later < following; ++later) {
+        nextIndices.try_emplace(data.GetValueKey(later), data.GetValueParameterIndex(later));
+    }
     for (int entry = current + 1; entry < next; ++entry) {
         const int key = data.GetValueKey(entry);
         const int index0 = data.GetValueParameterIndex(entry);
-        int index1 = index0;
-        for (int later = next + 1; later < following; ++later) {
-            if (data.GetValueKey(later) == key) {
-                index1 = data.GetValueParameterIndex(later);
-                break;
-            }
-        }
+        const auto found = nextIndices.find(key);
+        const int index1 = found == nextIndices.end() ? index0 : found->second;
         m_player->ApplyValue(key, Interpolator(t, index0, index1, data.FloatParameters()));
     }
 }

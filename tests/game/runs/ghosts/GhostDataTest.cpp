@@ -131,6 +131,23 @@ TEST(GhostDataTest, ReadsNewerVersionsAndRefusesBrokenGhosts) {
     EXPECT_THROW(GhostData::Deserialize(AsBytes("not a zip")), FormatError);
 }
 
+TEST(GhostDataTest, RefusesADocumentLongerThanAnyRide) {
+    // Frames with nothing but a time at pool index 0, as many as a document of so many bytes holds.
+    const auto padded = [](size_t bytes) {
+        std::string values;
+        values.reserve(bytes);
+        while (values.size() < bytes) values += "0,0,";
+        return FileOf(R"({"version":1,"length":1.0,"events":[],"values":[)" + values + R"(0,0],"sport":"BMX"})");
+    };
+    // Ten minutes of the densest ride, 1.5 KB a second, is read.
+    EXPECT_GT(GhostData::Deserialize(padded(900 << 10))->ValueCount(), 200000);
+
+    // A file of a few kilobytes that would inflate to 8 MB, and cost hundreds of megabytes to read, is refused.
+    const Bytes bomb = padded(8 << 20);
+    EXPECT_LT(bomb.size(), 64u << 10);
+    EXPECT_THROW(GhostData::Deserialize(bomb), FormatError);
+}
+
 TEST(InterpolatorTest, ExtrapolatesPositionsButNotRotations) {
     const std::vector<float> pool{0, 1, 2, 0, 0, 0, 1, 3, 6, 0, 0, 1, 0};
     const Interpolator halfway(0.5f, 1, 7, pool);

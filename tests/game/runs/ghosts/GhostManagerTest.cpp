@@ -86,6 +86,21 @@ TEST_F(GhostManagerTest, StoredGhostIsDecodedWithoutADownloadUntilItIsRemoved) {
     EXPECT_EQ(app.server.Requests("/ghosts/rider-2.ghost").size(), 2u);
 }
 
+TEST_F(GhostManagerTest, AStoredGhostDamagedOnDiskIsFetchedAgain) {
+    const FileResponseData file = Offer("rider-3", Recording());
+    Ptr<GhostData> ghost;
+    ASSERT_TRUE(Load(file, ghost));
+    const Bytes stored = App::FileManager().LoadBytes(GhostManager::Folder(), file.name).value();
+    App::FileManager().SaveBytes(Bytes(stored.begin(), stored.begin() + 40), GhostManager::Folder(), file.name, false);
+
+    manager = New<GhostManager>();
+    ASSERT_TRUE(Load(file, ghost));
+    EXPECT_FALSE(ghost) << "the damaged file is read";
+    ASSERT_TRUE(Load(file, ghost));
+    EXPECT_TRUE(ghost) << "and then fetched again";
+    EXPECT_EQ(app.server.Requests("/ghosts/rider-3.ghost").size(), 2u);
+}
+
 TEST_F(GhostManagerTest, ListsOnlyGhostFiles) {
     App::FileManager().SaveText("a", GhostManager::Folder(), "one.ghost", false);
     App::FileManager().SaveText("b", GhostManager::Folder(), "two.ghost", false);

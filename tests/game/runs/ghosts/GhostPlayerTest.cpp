@@ -144,5 +144,29 @@ TEST_F(GhostPlayerTest, HoldsAValueThatTheNextFrameLacks) {
     EXPECT_EQ(rider->position.y, 2);
 }
 
+TEST_F(GhostPlayerTest, ReplaysAFileWhoseFramesHoldManyValuesInOnePass) {
+    // A file from elsewhere may hold any number of values in a frame. Each one is matched with the next frame's
+    // value of its key, which must not mean a search of that frame for every one of them.
+    constexpr int VALUES = 100000;
+    GhostData data(0, Sport::BMX);
+    data.IncrementLength(2);
+    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
+    const std::array<float, 7> rig{1, 0, 0, 0, 0, 0, 1};
+    const int poseIndex = data.AddParameter(std::span<const float>(pose));
+    const int rigIndex = data.AddParameter(std::span<const float>(rig));
+    data.AddValue(GhostKeys::TIME, data.AddParameter(0.0f));
+    for (int i = 0; i < VALUES; ++i) data.AddValue(GhostKeys::TRANSFORM, poseIndex);
+    data.AddValue(GhostKeys::TIME, data.AddParameter(1.0f));
+    for (int i = 0; i < VALUES; ++i) data.AddValue(GhostKeys::RIG, rigIndex);
+    data.AddValue(GhostKeys::TIME, data.AddParameter(2.0f));
+
+    const auto rider = New<FakePlayer>();
+    const auto player = New<GhostPlayer>(GhostData::Deserialize(*data.Serialize()), rider);
+    player->Play();
+    player->Update(0.5f);
+    EXPECT_EQ(rider->position.x, 1);
+    EXPECT_EQ(rider->position.y, 2);
+}
+
 }  // namespace
 }  // namespace Testing
