@@ -127,6 +127,19 @@ protected:
         return inLobby();
     }
 
+    /// From a new player's start, plays through the tutorial's screens without riding until `reached` holds.
+    bool PlayFromStartUntil(const std::function<bool()>& reached) {
+        m_host.Start();
+        if (!ReachHomeTrack()) return false;
+        m_ride = false;
+        return m_driver.RunUntil(
+            [&] {
+                Play();
+                return reached();
+            },
+            600);
+    }
+
     void RestartAndReachHomeTrack() {
         const Game* game = Game::TryInstance();
         App::Instance().Restart();
@@ -235,16 +248,7 @@ INSTANTIATE_TEST_SUITE_P(, OtherSportTutorialJourney, testing::Values(Sport::SKA
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    m_ride = false;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
-            Play();
-            return InRun() && m_driver.FindButton("pause").has_value();
-        },
-        600))
-        << Report();
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun() && m_driver.FindButton("pause").has_value(); })) << Report();
     m_driver.Step(60);
 
     m_driver.Tap("pause");
@@ -279,16 +283,9 @@ TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
 // so it opens no pause popup: under one the run would ride on to its end, and the popup's buttons would then act on
 // a run that is over, leaving a screen with no way on.
 TEST_F(TutorialJourney, APauseBeforeTheRunGetsUnderWayOpensNoPopupOverTheRidingRun) {
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    m_ride = false;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
-            Play();
-            return ActiveRun() && !ActiveRun()->IsStarted() && m_driver.FindButton("pause").has_value();
-        },
-        600))
-        << Report();
+    ASSERT_TRUE(PlayFromStartUntil([this] {
+        return ActiveRun() && !ActiveRun()->IsStarted() && m_driver.FindButton("pause").has_value();
+    })) << Report();
 
     m_driver.Tap("pause");
     ASSERT_TRUE(m_driver.RunUntil([] { return InRun(); }, 5)) << Report();
@@ -302,16 +299,7 @@ TEST_F(TutorialJourney, APauseBeforeTheRunGetsUnderWayOpensNoPopupOverTheRidingR
 }
 
 TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAgain) {
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    m_ride = false;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
-            Play();
-            return InRun();
-        },
-        600))
-        << Report();
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
 
     // Leaning back through every flight lands the rider on its head.
     const auto [outcome, score] = m_driver.Ride(Scrimlands::Driver::WAIT_LIMIT_SECONDS, true);
