@@ -12,7 +12,9 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/states/GameState.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 
 namespace Journeys {
@@ -277,6 +279,9 @@ TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GT(score, 0);
+    // It is the track's best score now, as the track's screens read it back.
+    ASSERT_TRUE(Game::RootState()->CurrentGameState());
+    EXPECT_EQ(Game::RootState()->CurrentGameState()->GetHighScore(), score);
 }
 
 // The pause button is on the screen for half a second before the run gets under way. A press then pauses nothing,

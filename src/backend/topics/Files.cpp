@@ -103,7 +103,8 @@ EmptyResponse FinishGhostUpload(PlayerCall& call, const FinishGhostUploadRequest
     return {};
 }
 
-/// Not named after the track's id, under which the game saves its own changes, for any account on the device.
+/// The package of a player's home track, the first one too: the game keeps its own changes in the folder of the
+/// package that it loaded, which no other account on the device may share.
 std::string HomePackageName(const Account& account) {
     return fmt::format("home_{}.track", account.tag);
 }
@@ -174,7 +175,16 @@ TrackResponseData HomeTrackOf(const PlayerCall& call) {
     // The id never changes: the game keeps the placed tricks and the best scores under it.
     const std::string& id = call.data.tracks.homeTrack;
     const std::optional<SavedTrack>& saved = call.account.homeTrack;
-    if (!saved) return BuiltTrack(call, id);
+    if (!saved) {
+        // Under the player's own name, lest the next player on the device load this one's changes.
+        TrackResponseData track = BuiltTrack(call, id);
+        const std::string name = HomePackageName(call.account);
+        for (FileResponseData& asset : track.assets) {
+            if (asset.name == track.trackAsset) asset.name = name;
+        }
+        track.trackAsset = name;
+        return track;
+    }
 
     LevelInfoResponseData info{{saved->package.version, id, "track", saved->savedAt, saved->blocks}};
     for (Sport sport : SPORTS) info.sports.push_back(engine::EnumName(sport));

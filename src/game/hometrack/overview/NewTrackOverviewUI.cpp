@@ -277,8 +277,7 @@ void NewTrackOverviewUI::ResetRun() {
 std::string NewTrackOverviewUI::LevelId() const {
     Scrimlands::RootState* root = Game::RootState();
     GameState* gameState = root ? root->CurrentGameState() : nullptr;
-    Scrimlands::Level* level = gameState ? gameState->Level() : nullptr;
-    return level ? level->Id() : "";
+    return gameState ? gameState->TrackId() : "";
 }
 
 void NewTrackOverviewUI::StoreDeck() const {

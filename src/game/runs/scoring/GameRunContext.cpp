@@ -11,6 +11,7 @@
 #include "game/runs/level/LevelFormat.h"
 #include "game/runs/scoring/RunContext.h"
 #include "game/runs/scoring/TrickStatsManager.h"
+#include "game/runs/states/GameState.h"
 #include "game/runs/states/LevelState.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -75,8 +76,9 @@ public:
 
     void StoreScore(int score) override {
         if (!Game::HomeTrackManager().HasTrackControl()) return;
-        const std::string& levelId = Game::HomeTrackManager().TrackControl().Level().Id();
-        Game::PlayerData().UpdateTrackScore(levelId, SelectedSport(), score);
+        // Kept where the game state reads the best score back.
+        const GameState* gameState = Game::RootState() ? Game::RootState()->CurrentGameState() : nullptr;
+        if (gameState) Game::PlayerData().UpdateTrackScore(gameState->TrackId(), SelectedSport(), score);
     }
 
 private:

@@ -32,10 +32,6 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr float DEGREES_TO_RADIANS = PI / 180;
 constexpr float NEGATIVE_INFINITY = -std::numeric_limits<float>::infinity();
-std::string LevelIdOf(const GameState& state) {
-    const auto& info = state.LevelState().LevelInfo();
-    return info ? info->levelId : std::string();
-}
 
 }  // namespace
 
@@ -47,6 +43,11 @@ GameState::GameState(Scrimlands::LevelState& levelState) : m_levelState(&levelSt
 
 Scrimlands::Level* GameState::Level() const {
     return m_levelState ? m_levelState->Level() : nullptr;
+}
+
+std::string GameState::TrackId() const {
+    const auto* info = m_levelState ? &m_levelState->LevelInfo() : nullptr;
+    return info && *info ? (*info)->levelId : std::string();
 }
 
 void GameState::OnEnter() {
@@ -113,7 +114,7 @@ HomeTrackGameState::HomeTrackGameState(Scrimlands::LevelState& levelState) : Gam
 }
 
 int HomeTrackGameState::GetHighScore() {
-    return Game::PlayerData().GetTrackScore(LevelIdOf(*this), Game::SelectedSport());
+    return Game::PlayerData().GetTrackScore(TrackId(), Game::SelectedSport());
 }
 
 void HomeTrackGameState::OnEnter() {
@@ -211,7 +212,7 @@ void JamGameState::EnterPlayState() {
 // EditorGameState
 
 int EditorGameState::GetHighScore() {
-    return Game::PlayerData().GetTrackScore(LevelIdOf(*this), Game::SelectedSport());
+    return Game::PlayerData().GetTrackScore(TrackId(), Game::SelectedSport());
 }
 
 void EditorGameState::EnterMainMenuState() {

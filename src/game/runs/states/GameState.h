@@ -29,6 +29,9 @@ public:
 
     Scrimlands::LevelState& LevelState() const { return *m_levelState; }
     Scrimlands::Level* Level() const;
+    /// The id of the track's level info, which stays when the package that the track came in is renamed: the
+    /// player's decks and best scores are kept under it.
+    std::string TrackId() const;
     /// Null during the first tenth of a second after entering.
     GameplayRun* Run() const { return m_run.Get(); }
 

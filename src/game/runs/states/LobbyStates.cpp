@@ -39,11 +39,6 @@ std::string StateId(std::string_view name) {
     return fmt::format("{}.{}", name, engine::EnumName(Game::SelectedSport()));
 }
 
-std::string LevelIdOf(const GameState& state) {
-    const auto& info = state.LevelState().LevelInfo();
-    return info ? info->levelId : std::string();
-}
-
 ResourceOverlayUI* TopBar() {
     return Game::ResourceOverlay();
 }
@@ -63,7 +58,7 @@ LobbyState::LobbyState(Scrimlands::GameState& gameState, MissionGameMode mission
         Bind(this, &LobbyState::touchAreaPress), Bind(this, &LobbyState::touchAreaMove),
         Bind(this, &LobbyState::touchAreaRelease));
     if (Game::HomeTrackManager().HasTrackControl()) {
-        const DeckData* deck = Game::PlayerData().GetDeck(LevelIdOf(gameState));
+        const DeckData* deck = Game::PlayerData().GetDeck(gameState.TrackId());
         Game::HomeTrackManager().TrackControl().SetDeck(deck ? std::optional<DeckData>(*deck) : std::nullopt);
     }
 }
@@ -99,7 +94,7 @@ void LobbyState::autofillDeck() {
     if (!Game::HomeTrackManager().HasTrackControl()) return;
     TrackControl& track = Game::HomeTrackManager().TrackControl();
     track.Lane(Game::SelectedSport()).AutoFillDeck();
-    Game::PlayerData().SetDeck(LevelIdOf(GameState()), track.GetDeck());
+    Game::PlayerData().SetDeck(GameState().TrackId(), track.GetDeck());
 }
 
 bool LobbyState::IsOverviewBusy() const {
