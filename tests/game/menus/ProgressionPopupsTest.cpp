@@ -24,6 +24,9 @@ TEST(LeagueBar, FillsBetweenLeagueStartsAndIsFullPastATopLeagueOfNoWidth) {
         {6000, 6000, 6000, 1},
         {5999, 6000, 6000, 0},
         {9000, 6000, 6000, 1},
+        // Rank points and starts too far apart for an int.
+        {INT_MAX, -1, 1, 1073741824.0f},
+        {0, INT_MIN, INT_MAX, 0.5f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(LeagueSpanFill(c.rankPoints, c.from, c.to), c.fill) << c.rankPoints << " " << c.from;
