@@ -72,6 +72,10 @@ TEST(JamTickets, GemsCoverOnlyAShortfall) {
     EXPECT_EQ(TicketShortfallGems(5, 2, 10), 30);
     EXPECT_EQ(TicketShortfallGems(5, 5, 10), 0);
     EXPECT_EQ(TicketShortfallGems(5, 9, 10), 0);
+    // Prices, tickets and rates so large that the shortfall or its gems leave an int.
+    EXPECT_EQ(TicketShortfallGems(1000000000, 0, 100000), INT_MAX);
+    EXPECT_EQ(TicketShortfallGems(INT_MAX, -1, 1), INT_MAX);
+    EXPECT_EQ(TicketShortfallGems(2, INT_MIN, 1), INT_MAX);
 }
 
 TEST(RankCooldown, SkipsAreSoldPerSport) {
