@@ -141,7 +141,11 @@ TrickUpgradeRequirement TrickManager::GetUpgradeRequirement(Rarity rarity, int c
 int TrickManager::GetTrickScore(const Trick& trick, int level) {
     if (level < 2) return trick.baseScore;
     const float growth = std::pow(TrickConfigs::trickScorePerLevelUp, float(level - 1));
-    return int(growth * float(trick.baseScore));
+    // A level or base score from the backend may grow the score past an int: it stops at the int's end.
+    const float score = growth * float(trick.baseScore);
+    if (score >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (score <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(score);
 }
 
 VaultAnimationData TrickManager::GetVaultContactOffset(const Trick& trick) {

@@ -130,6 +130,10 @@ TEST(TrickManagerTest, PricesUpgradesAndLevels) {
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 1), 400);
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 2), 440);
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 5), 585);
+    // Levels and base scores that grow the score past an int.
+    EXPECT_EQ(TrickManager::GetTrickScore(*trick, 100000), INT_MAX);
+    EXPECT_EQ(TrickManager::GetTrickScore(*MakeTrick("u", TrickType::airSpot, INT_MAX), 2), INT_MAX);
+    EXPECT_EQ(TrickManager::GetTrickScore(*MakeTrick("v", TrickType::airSpot, INT_MIN), 3), INT_MIN);
 
     GameDataResponseData shortTables = Catalogue();
     shortTables.configs.trickUpgradeConfig.epicCardsPerLevel.pop_back();
