@@ -141,6 +141,15 @@ TEST_F(ProgressionManagers, TheSeasonFollowsItsTrackAndCountsClaimableMilestones
     EXPECT_EQ(season->SeasonXp(), 0);
 }
 
+TEST_F(ProgressionManagers, TheSeasonMarksTheMilestoneAfterTheReachedOneEvenAtTheEndOfAnInt) {
+    for (const auto& [reached, next] : {std::pair{-1, 0}, {2, 3}, {INT_MAX, -1}}) {
+        login.progression.reachedMilestones = {{"seasonTrack", reached}};
+        const auto season = New<SeasonManager>();
+        season->ApplyLoginData(login);
+        for (int m = 0; m < season->MilestoneCount(); ++m) EXPECT_EQ(season->IsNextMilestone(m), m == next) << reached;
+    }
+}
+
 TEST_F(ProgressionManagers, TheBonusGameTakesItsXpAndClaimability) {
     login.progression.reachedMilestones = {{"bonusGame", 1}};
     login.progression.claimableMilestones = {{"bonusGame", {{"gachaRewards", 0}, {"gachaRewards", 1}}}};
