@@ -440,6 +440,19 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
 }
 
+TEST_F(PopupJourney, ATrickAtALevelFarPastTheLastShowsItsMaximumAndNoGain) {
+    const std::string id = "bmxAirTrickTabletop";
+    EditAndRestart([&id](Scrimlands::Backend::Account& account) { account.inventory.tricks[id] = INT_MAX; });
+    Game::Popups().OpenTrickUpgrade(Game::TrickManager().GetTrick(id), {});
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::TrickUpgradePopup>() != nullptr; })) << Report();
+    const Scrimlands::TrickUpgradePopup& upgrade = *Active<Scrimlands::TrickUpgradePopup>();
+    ASSERT_TRUE(upgrade.TrickContent());
+    EXPECT_EQ(upgrade.TrickContent()->Parameters().m_level, "MAX");
+    EXPECT_GT(upgrade.TrickContent()->Parameters().m_trickPoints, 0);
+    EXPECT_EQ(upgrade.TrickContent()->Parameters().m_upgradedPoints, 0);
+    EXPECT_FALSE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+}
+
 TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmptyFrame) {
     Game::Popups().OpenShop();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();

@@ -209,6 +209,23 @@ TEST(Progression, TotalsFarApartGiveNoWrappedRequirementOrProgress) {
     }
 }
 
+// A reached milestone at either end of an int, in repeating sections of three milestones at offsets 0 and 3.
+TEST(Progression, ReachedMilestoneAtTheEndsOfAnIntGivesAProgressInTheSection) {
+    const struct {
+        int reached;
+        int section;
+        float progress;
+    } CASES[] = {{INT_MAX, 0, 0.5f}, {INT_MIN, 1, 0.0f}};
+    for (const auto& test : CASES) {
+        const auto bonus = New<Progression>("b");
+        bonus->Init(std::vector<ProgressionConfigResponseData>{{"b", "xp", 1, {100, 200, 400}, {}, true},
+                                                               {"b", "xp", 2, {100, 200, 400}, {}, true}});
+        // Position 2147483648 wraps to the third milestone: 300 is halfway from 200 to 400.
+        bonus->ApplyData({{{"xp", 300}}, {{"b", test.reached}}});
+        EXPECT_FLOAT_EQ(bonus->GetSection(test.section).GetMilestoneProgress(), test.progress) << test.reached;
+    }
+}
+
 TEST(MessageManager, DeliversByTypeKeyAndCommand) {
     struct Ping : Message {};
     struct Keyed : KeyMessage<int> {};

@@ -24,6 +24,9 @@ TEST(LeagueBar, FillsBetweenLeagueStartsAndIsFullPastATopLeagueOfNoWidth) {
         {6000, 6000, 6000, 1},
         {5999, 6000, 6000, 0},
         {9000, 6000, 6000, 1},
+        // Rank points and starts too far apart for an int.
+        {INT_MAX, -1, 1, 1073741824.0f},
+        {0, INT_MIN, INT_MAX, 0.5f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(LeagueSpanFill(c.rankPoints, c.from, c.to), c.fill) << c.rankPoints << " " << c.from;
@@ -69,6 +72,10 @@ TEST(JamTickets, GemsCoverOnlyAShortfall) {
     EXPECT_EQ(TicketShortfallGems(5, 2, 10), 30);
     EXPECT_EQ(TicketShortfallGems(5, 5, 10), 0);
     EXPECT_EQ(TicketShortfallGems(5, 9, 10), 0);
+    // Prices, tickets and rates so large that the shortfall or its gems leave an int.
+    EXPECT_EQ(TicketShortfallGems(1000000000, 0, 100000), INT_MAX);
+    EXPECT_EQ(TicketShortfallGems(INT_MAX, -1, 1), INT_MAX);
+    EXPECT_EQ(TicketShortfallGems(2, INT_MIN, 1), INT_MAX);
 }
 
 TEST(RankCooldown, SkipsAreSoldPerSport) {

@@ -96,6 +96,17 @@ TEST_F(PlayerData, RegeneratesTicketsUpToTheCapAndSpendsLocally) {
     EXPECT_EQ(player->PremiumTickets(), -1);
 }
 
+TEST_F(PlayerData, TicketsAndGemsNearTheEndOfAnIntStopThereRatherThanWrap) {
+    login.inventory.energy.amount = 8;
+    login.inventory.maxEnergy = 10;
+    login.inventory.gems = INT_MAX - 1;
+    player->ApplyLoginData(login);
+    player->GainJamTickets(INT_MAX);  // a regeneration amount from the backend
+    EXPECT_EQ(player->Tickets(), 10);
+    player->UseGems(-5);  // a price from the backend
+    EXPECT_EQ(player->Gems(), INT_MAX);
+}
+
 TEST_F(PlayerData, UpgradesAnOwnedTrickAndCanAskAgainAfterARefusal) {
     app.LogIn();
     login.inventory.tricks = {{"kickflip", 1}, {"barspin", 0}};

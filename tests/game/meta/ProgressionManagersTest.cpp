@@ -57,6 +57,21 @@ TEST_F(ProgressionManagers, LeagueStartsFarApartGiveNoWrappedProgress) {
     EXPECT_NEAR(leagues->GetLeagueProgress(Sport::SKATE), 0.5f, 0.01f);
 }
 
+TEST_F(ProgressionManagers, LeaguesThatStartTogetherGiveAFullOrEmptyProgress) {
+    for (LeagueConfigResponseData& config : login.gameData.configs.leagueConfigs) {
+        if (config.sport == Sport::SKATE && config.leagueName == League::GOLD) config.startingRp = 1000;
+    }
+    const auto leagues = New<LeagueManager>();
+    leagues->ApplyLoginData(login);
+    for (const auto& [rp, progress] : {std::pair{1500, 1.0f}, {1000, 1.0f}, {900, 0.0f}}) {
+        ClaimJamMatchRewardsResponse result;
+        result.resultingLeague = "silver";
+        result.resultingRp = rp;
+        leagues->ApplyMatchResult(Sport::SKATE, result);
+        EXPECT_EQ(leagues->GetLeagueProgress(Sport::SKATE), progress) << rp;
+    }
+}
+
 TEST_F(ProgressionManagers, LeagueRewardsSitFiveToALeague) {
     const auto leagues = New<LeagueManager>();
     leagues->ApplyLoginData(login);
@@ -124,6 +139,15 @@ TEST_F(ProgressionManagers, TheSeasonFollowsItsTrackAndCountsClaimableMilestones
     bought.resources.erase("seasonXp");
     season->ApplyProgressionData(bought);
     EXPECT_EQ(season->SeasonXp(), 0);
+}
+
+TEST_F(ProgressionManagers, TheSeasonMarksTheMilestoneAfterTheReachedOneEvenAtTheEndOfAnInt) {
+    for (const auto& [reached, next] : {std::pair{-1, 0}, {2, 3}, {INT_MAX, -1}}) {
+        login.progression.reachedMilestones = {{"seasonTrack", reached}};
+        const auto season = New<SeasonManager>();
+        season->ApplyLoginData(login);
+        for (int m = 0; m < season->MilestoneCount(); ++m) EXPECT_EQ(season->IsNextMilestone(m), m == next) << reached;
+    }
 }
 
 TEST_F(ProgressionManagers, TheBonusGameTakesItsXpAndClaimability) {

@@ -47,6 +47,9 @@ TEST(SkipPrice, RoundsTheMinutesUpThenThePrice) {
     EXPECT_EQ(CooldownSkipGemPrice(90.5, 5, 0.25), 23);
     EXPECT_EQ(CooldownSkipGemPrice(0.2, 10, 1.5), 10);
     EXPECT_EQ(CooldownSkipGemPrice(-3, 4, 2), 4);
+    // Beyond an int, either way.
+    EXPECT_EQ(CooldownSkipGemPrice(1e9, 5, 1e9), INT_MAX);
+    EXPECT_EQ(CooldownSkipGemPrice(1e9, 5, -1e9), 5);
 }
 
 TEST(LeaderboardUtils, WriteOrdinals) {

@@ -70,9 +70,10 @@ bool ProgressionSection::IsCompleted() const {
 }
 
 float ProgressionSection::GetMilestoneProgress() const {
-    const int position = m_progression.ReachedMilestone() - m_milestoneOffset + 1;
+    // The reached milestone comes from the backend: the position is taken wide.
+    const int64_t position = int64_t{m_progression.ReachedMilestone()} - m_milestoneOffset + 1;
     if (position < 0 || m_milestones.empty()) return 0;
-    const ProgressionMilestone& next = m_milestones[position % MilestoneCount()];
+    const ProgressionMilestone& next = m_milestones[size_t(position % MilestoneCount())];
     if (next.requirement <= 0) return 1;
     return std::clamp(static_cast<float>(int64_t{m_resourceAmount} - next.start) / static_cast<float>(next.requirement),
                       0.0f, 1.0f);

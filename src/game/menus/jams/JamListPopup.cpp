@@ -46,7 +46,7 @@ constexpr char TICKET_TOKEN[] = "images/tokens/token_jam_ticket";
 }  // namespace
 
 int TicketShortfallGems(int _price, int _tickets, int _gemsPerTicket) {
-    return _tickets < _price ? (_price - _tickets) * _gemsPerTicket : 0;
+    return JamManager::ShortfallGemCost(_price, _tickets, _gemsPerTicket);
 }
 
 // A card

@@ -60,7 +60,8 @@ void ShowBadge(ZVContentLeagueBadgeUIA& badge, League league, Sport sport, bool 
 
 float LeagueSpanFill(int _rankPoints, int _from, int _to) {
     if (_to <= _from) return _rankPoints >= _to ? 1.0f : 0.0f;
-    return static_cast<float>(_rankPoints - _from) / static_cast<float>(_to - _from);
+    // Taken wide: rank points and league starts from the backend may lie too far apart for an int.
+    return static_cast<float>(int64_t{_rankPoints} - _from) / static_cast<float>(int64_t{_to} - _from);
 }
 
 // A badge of the bar

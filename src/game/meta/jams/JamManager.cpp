@@ -120,12 +120,18 @@ int JamManager::GetJamJoinPrice(Sport sport) const {
 }
 
 int JamManager::GetJamJoinGemCost(Sport sport) const {
-    return std::max(0, GetJamJoinPrice(sport) - Game::PlayerData().Tickets()) * m_jamConfigs.ticketGemCost;
+    return ShortfallGemCost(GetJamJoinPrice(sport), Game::PlayerData().Tickets(), m_jamConfigs.ticketGemCost);
 }
 
 int JamManager::GetJamHostGemCost() const {
-    return std::max(0, m_jamConfigs.premiumJamTicketCost - Game::PlayerData().PremiumTickets()) *
-           m_jamConfigs.premiumTicketGemCost;
+    return ShortfallGemCost(m_jamConfigs.premiumJamTicketCost, Game::PlayerData().PremiumTickets(),
+                            m_jamConfigs.premiumTicketGemCost);
+}
+
+int JamManager::ShortfallGemCost(int price, int tickets, int gemsPerTicket) {
+    // Prices, tickets and rates come from the backend: taken wide, their product cannot wrap.
+    const int64_t missing = std::max<int64_t>(0, int64_t{price} - tickets);
+    return static_cast<int>(std::clamp<int64_t>(missing * gemsPerTicket, INT_MIN, INT_MAX));
 }
 
 void JamManager::JoinNew(Sport sport, int displayPlacement, bool withGems) {

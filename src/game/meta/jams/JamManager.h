@@ -56,6 +56,8 @@ public:
     /// The gems that buy the missing tickets.
     int GetJamJoinGemCost(Sport sport) const;
     int GetJamHostGemCost() const;
+    /// The gems that buy the tickets short of a price; the dearest that an int holds when that is more.
+    static int ShortfallGemCost(int price, int tickets, int gemsPerTicket);
 
     /// Joins or hosts a new jam and enters its track. `displayPlacement` is the menu card that will show it.
     void JoinNew(Sport sport, int displayPlacement, bool withGems);

@@ -106,6 +106,8 @@ float LeagueManager::GetLeagueProgress(Sport sport) const {
     const int64_t start = GetLeagueData(sport, league).startingRp;
     const LeagueData* next = GetNextLeagueData(sport, league);
     const int64_t end = next ? next->startingRp : start + LAST_LEAGUE_SPAN;
+    // Two leagues that start together leave no span to divide: the next one is reached at once.
+    if (end == start) return GetRankPoints(sport) >= end ? 1.0f : 0.0f;
     return static_cast<float>(GetRankPoints(sport) - start) / static_cast<float>(end - start);
 }
 

@@ -17,6 +17,11 @@ namespace Scrimlands {
 
 namespace {
 
+/// Counters and amounts come from the backend: a change is taken wide and kept within an int.
+int Saturated(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
 int ValueAt(const std::map<std::string, int>& values, const std::string& key, std::string_view what) {
     const auto found = values.find(key);
     if (found == values.end()) throw std::invalid_argument(fmt::format("The {} lack \"{}\"", what, key));
@@ -129,7 +134,7 @@ void PlayerDataManager::SetZVLoginStatus(ZVLoginStatus status) {
 }
 
 void PlayerDataManager::GainJamTickets(int amount) {
-    m_tickets = std::min(m_tickets + amount, m_maxTickets);
+    m_tickets = std::min(Saturated(int64_t{m_tickets} + amount), m_maxTickets);
     m_ticketRegenTime = App::ServerTimeNow();
 }
 
@@ -142,7 +147,7 @@ void PlayerDataManager::UsePremiumJamTickets(int amount) {
 }
 
 void PlayerDataManager::UseGems(int amount) {
-    m_gems -= amount;
+    m_gems = Saturated(int64_t{m_gems} - amount);
 }
 
 int PlayerDataManager::GetTrickLevel(const std::string& trickId) const {

@@ -35,6 +35,8 @@ public:
 
     /// -1 before the first.
     int ReachedMilestone() const;
+    /// Whether the milestone is the one after the reached one, which the track marks with the season's xp.
+    bool IsNextMilestone(int milestone) const { return milestone >= 0 && milestone - 1 == ReachedMilestone(); }
     int MilestoneCount() const;
     /// Towards the next milestone, 0..1.
     float MilestoneProgress() const;

@@ -67,7 +67,7 @@ void OldSeasonProgressionPopup::BuildSteps() {
     const int reached = season.ReachedMilestone();
     for (int m = 0; m < count; ++m) {
         Ptr<SeasonProgressionStepUIA> step = New<SeasonProgressionStepUIA>(m_uia->SeasonProgress());
-        step->SetParameterScoreVisible(m == reached + 1);
+        step->SetParameterScoreVisible(season.IsNextMilestone(m));
         step->SetParameterStepNumber(static_cast<float>(m + 1));
         step->SetParameterSeasonScore(fmt::format("{}/{}", season.SeasonXp(), season.GetMilestone(m).end));
         if (m <= reached) step->SetParameterStepColor("FFFFFF");
@@ -171,7 +171,7 @@ void SeasonProgressionPopup::OnEnter() {
     for (int m = 0; m < season.MilestoneCount(); ++m) {
         Ptr<SeasonProgressionStepUIA> step = New<SeasonProgressionStepUIA>(m_uia->XPContainer());
         step->SetParameterStepNumber(static_cast<float>(m + 1));
-        step->SetParameterScoreVisible(m == season.ReachedMilestone() + 1);
+        step->SetParameterScoreVisible(season.IsNextMilestone(m));
         step->SetParameterSeasonScore(fmt::format("{}/{}", season.SeasonXp(), season.GetMilestone(m).end));
         if (m <= season.ReachedMilestone()) step->SetParameterStepColor("FFFFFF");
         m_steps.push_back(std::move(step));

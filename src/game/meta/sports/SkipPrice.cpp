@@ -4,7 +4,10 @@ namespace Scrimlands {
 
 int CooldownSkipGemPrice(double minutesLeft, int minimumCost, double gemsPerMinute) {
     const double price = std::ceil(std::ceil(minutesLeft) * gemsPerMinute);
-    return std::max(minimumCost, static_cast<int>(price));
+    // A price beyond an int, from a rate or countdown of the backend, is the dearest that an int holds.
+    const double bounded =
+        std::clamp(price, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    return std::max(minimumCost, static_cast<int>(bounded));
 }
 
 }  // namespace Scrimlands

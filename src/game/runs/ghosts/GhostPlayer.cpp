@@ -20,17 +20,36 @@ float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+/// When the replay is over: at the recording's length, but no later than the last moment that it holds anything for,
+/// and a fade out after it. A file from elsewhere may claim a length far beyond its last frame, which would keep a
+/// ghost standing still in its place for hours.
+float ReplayEnd(const GhostData& data) {
+    float last = 0;
+    const auto reach = [&](int parameter) {
+        float time = 0;
+        data.GetParameter(parameter, time);
+        last = std::max(last, time);
+    };
+    for (int entry = 0; entry < data.EventCount(); ++entry)
+        if (data.GetEventKey(entry) == GhostKeys::TIME) reach(data.GetEventParameterIndex(entry));
+    for (int entry = 0; entry < data.ValueCount(); ++entry)
+        if (data.GetValueKey(entry) == GhostKeys::TIME) reach(data.GetValueParameterIndex(entry));
+    return std::min(data.Length(), last + GhostPlayer::FADE_OUT_TIME);
+}
+
 }  // namespace
 
 GhostPlayer::GhostPlayer(Ptr<GhostData> data, Ptr<IPlayer> player)
-    : m_ghostData(std::move(data)), m_player(std::move(player)) {
+    : m_ghostData(std::move(data)), m_player(std::move(player)), m_end(m_ghostData ? ReplayEnd(*m_ghostData) : 0) {
     m_updateLoop = New<UpdateLoop>("GhostPlayer", Bind(this, &GhostPlayer::Step));
 }
 
 void GhostPlayer::Step() {
     if (!m_play || !m_ghostData) return;
-    Update(App::FixedDeltaTime());
-    if (m_time >= m_ghostData->Length()) {
+    const float step = App::FixedDeltaTime();
+    Update(step);
+    // A clock so far on that a step no longer moves it would never reach the end.
+    if (m_time >= m_end || (step > 0 && m_time + step == m_time)) {
         m_play = false;
         OnCompleted.Raise();
     }
@@ -46,11 +65,10 @@ void GhostPlayer::Reset() {
 
 void GhostPlayer::Update(float deltaTime) {
     if (!m_play || !m_ghostData || !m_player) return;
-    const float length = m_ghostData->Length();
-    m_time = std::clamp(m_time + deltaTime, 0.0f, length);
+    m_time = std::clamp(m_time + deltaTime, 0.0f, m_end);
     ApplyDueEvents();
     ApplyValues();
-    m_inOutOpacity = Clamp01(m_time / FADE_IN_TIME) * Clamp01((length - m_time) / FADE_OUT_TIME);
+    m_inOutOpacity = Clamp01(m_time / FADE_IN_TIME) * Clamp01((m_end - m_time) / FADE_OUT_TIME);
     ApplyOpacity();
 }
 

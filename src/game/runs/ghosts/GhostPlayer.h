@@ -66,6 +66,8 @@ private:
     Ptr<IPlayer> m_player;
     Weak<UpdateLoop> m_updateLoop;
     bool m_play = false;
+    /// Where the replay ends, in seconds.
+    float m_end = 0;
     float m_time = 0;
     int m_nextEventIndex = 0;
     /// The TIME entry of the frame that is being interpolated.

@@ -139,9 +139,12 @@ TrickUpgradeRequirement TrickManager::GetUpgradeRequirement(Rarity rarity, int c
 }
 
 int TrickManager::GetTrickScore(const Trick& trick, int level) {
-    if (level < 2) return trick.baseScore;
+    // A level or base score from the backend may grow a score past an int. Scores travel as floats and come back as
+    // ints, so they stop at the largest int below 2^31 that a float holds: 2^31 - 128.
+    constexpr int LARGEST_SCORE = 2147483520;
+    if (level < 2 || trick.baseScore == 0) return std::clamp(trick.baseScore, -LARGEST_SCORE, LARGEST_SCORE);
     const float growth = std::pow(TrickConfigs::trickScorePerLevelUp, float(level - 1));
-    return int(growth * float(trick.baseScore));
+    return int(std::clamp(growth * float(trick.baseScore), -float(LARGEST_SCORE), float(LARGEST_SCORE)));
 }
 
 VaultAnimationData TrickManager::GetVaultContactOffset(const Trick& trick) {

@@ -127,6 +127,41 @@ TEST_F(GhostPlayerTest, FadesInAndOutAndKeepsItsLastPose) {
     EXPECT_EQ(rider->destroyed, 1);
 }
 
+TEST_F(GhostPlayerTest, AFileThatClaimsAnEndlessRideStillFinishes) {
+    // A length far beyond the last frame: the ghost rides its frames, holds its last pose while it fades out, and is
+    // done half a second after it.
+    const Ptr<GhostData> ghost = RecordedRide(120);  // 2 s, the last sample at step 117
+    ghost->IncrementLength(1e30f);
+    const auto rider = New<FakePlayer>();
+    const auto player = New<GhostPlayer>(ghost, rider);
+    int completed = 0;
+    const Ptr<Object> token = player->OnCompleted.Subscribe([&] { ++completed; });
+    float opacity = 1;
+    const Ptr<Object> faded = player->OnOpacityChanged.Subscribe([&](float value) { opacity = value; });
+    player->Play();
+    player->Update(117 * STEP);
+    EXPECT_NEAR(rider->position.x, RideAt(117).x, 1e-3f);
+    EXPECT_EQ(completed, 0);
+    ASSERT_TRUE(app.host.RunUntil([&] { return completed > 0; }, 5));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(opacity, 0);
+    EXPECT_NEAR(rider->position.x, RideAt(117).x, 1e-3f);
+
+    // Frames that themselves lie so far on that a step no longer moves the clock end the replay there.
+    GhostData far(0, Sport::BMX);
+    far.IncrementLength(2e30f);
+    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
+    far.AddValue(GhostKeys::TIME, far.AddParameter(0.0f));
+    far.AddValue(GhostKeys::TRANSFORM, far.AddParameter(std::span<const float>(pose)));
+    far.AddValue(GhostKeys::TIME, far.AddParameter(1e30f));
+    const auto stalled = New<GhostPlayer>(GhostData::Deserialize(*far.Serialize()), New<FakePlayer>());
+    bool ended = false;
+    const Ptr<Object> endToken = stalled->OnCompleted.Subscribe([&] { ended = true; });
+    stalled->Play();
+    stalled->Update(1e9f);
+    EXPECT_TRUE(app.host.RunUntil([&] { return ended; }, 1));
+}
+
 TEST_F(GhostPlayerTest, HoldsAValueThatTheNextFrameLacks) {
     GhostData data(0, Sport::BMX);
     data.IncrementLength(1);

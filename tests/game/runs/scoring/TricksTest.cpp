@@ -130,6 +130,13 @@ TEST(TrickManagerTest, PricesUpgradesAndLevels) {
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 1), 400);
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 2), 440);
     EXPECT_EQ(TrickManager::GetTrickScore(*trick, 5), 585);
+    // Levels and base scores that grow the score past an int stop where a float still holds it as an int.
+    constexpr int LARGEST = 2147483520;
+    EXPECT_EQ(TrickManager::GetTrickScore(*trick, 100000), LARGEST);
+    EXPECT_EQ(int(trick->GetScore(100000).score), LARGEST);
+    EXPECT_EQ(TrickManager::GetTrickScore(*MakeTrick("u", TrickType::airSpot, INT_MAX), 1), LARGEST);
+    EXPECT_EQ(TrickManager::GetTrickScore(*MakeTrick("v", TrickType::airSpot, INT_MIN), 3), -LARGEST);
+    EXPECT_EQ(TrickManager::GetTrickScore(*MakeTrick("w", TrickType::quickTrick, 0), 100000), 0);
 
     GameDataResponseData shortTables = Catalogue();
     shortTables.configs.trickUpgradeConfig.epicCardsPerLevel.pop_back();
