@@ -15,6 +15,14 @@ float3 RideAt(int step) {
     return {3 * t + 0.123456f, 2 * std::sin(t * 2), 0};
 }
 
+/// Two frames: the first, at 0, places the rider at (1, 2); the second begins at `next`.
+void AddTwoFrames(GhostData& data, float next) {
+    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
+    data.AddValue(GhostKeys::TIME, data.AddParameter(0.0f));
+    data.AddValue(GhostKeys::TRANSFORM, data.AddParameter(std::span<const float>(pose)));
+    data.AddValue(GhostKeys::TIME, data.AddParameter(next));
+}
+
 class GhostPlayerTest : public testing::Test {
 protected:
     TestApp app;
@@ -150,10 +158,7 @@ TEST_F(GhostPlayerTest, AFileThatClaimsAnEndlessRideStillFinishes) {
     // Frames that themselves lie so far on that a step no longer moves the clock end the replay there.
     GhostData far(0, Sport::BMX);
     far.IncrementLength(2e30f);
-    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
-    far.AddValue(GhostKeys::TIME, far.AddParameter(0.0f));
-    far.AddValue(GhostKeys::TRANSFORM, far.AddParameter(std::span<const float>(pose)));
-    far.AddValue(GhostKeys::TIME, far.AddParameter(1e30f));
+    AddTwoFrames(far, 1e30f);
     const auto stalled = New<GhostPlayer>(GhostData::Deserialize(*far.Serialize()), New<FakePlayer>());
     bool ended = false;
     const Ptr<Object> endToken = stalled->OnCompleted.Subscribe([&] { ended = true; });
@@ -165,10 +170,7 @@ TEST_F(GhostPlayerTest, AFileThatClaimsAnEndlessRideStillFinishes) {
 TEST_F(GhostPlayerTest, HoldsAValueThatTheNextFrameLacks) {
     GhostData data(0, Sport::BMX);
     data.IncrementLength(1);
-    const std::array<float, 6> pose{1, 2, 0, 0, 0, 1};
-    data.AddValue(GhostKeys::TIME, data.AddParameter(0.0f));
-    data.AddValue(GhostKeys::TRANSFORM, data.AddParameter(std::span<const float>(pose)));
-    data.AddValue(GhostKeys::TIME, data.AddParameter(1.0f));
+    AddTwoFrames(data, 1);
     const std::array<float, 7> rig{1, 0, 0, 0, 0, 0, 1};
     data.AddValue(GhostKeys::RIG, data.AddParameter(std::span<const float>(rig)));
     const auto rider = New<FakePlayer>();
