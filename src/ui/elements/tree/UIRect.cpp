@@ -1,5 +1,7 @@
 #include "ui/elements/tree/UIRect.h"
 
+#include <sys/mman.h>
+
 #include "ui/core/assemblies/UIAssembly.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/runtime/PravixCore.h"
@@ -14,9 +16,10 @@ namespace {
 /// A handle names a slot and a generation. The slot outlasts its node, so that a stale handle can always be checked.
 ///
 /// Nodes are made in blocks and never move, so that a tree built in one go lies in memory in about the order in which
-/// its walks visit it.
+/// its walks visit it. A block is as large as a large page, and the system is asked to back it with one: a walk over a
+/// big tree then finds every node's address translation at hand, where small pages would each cost a table walk.
 struct NodePool {
-    static constexpr size_t BLOCK_NODES = 256;
+    static constexpr size_t BLOCK_BYTES = size_t{2} << 20;
 
     struct Slot {
         UIRect* node = nullptr;
@@ -29,13 +32,26 @@ struct NodePool {
     };
 
     static_assert(sizeof(Storage) == UIRect::NodeStride());
+    static constexpr size_t BLOCK_NODES = BLOCK_BYTES / sizeof(Storage);
+
+    struct FreeBlock {
+        void operator()(Storage* block) const { std::free(block); }
+    };
+
+    static Storage* NewBlock() {
+        void* memory = std::aligned_alloc(BLOCK_BYTES, BLOCK_BYTES);
+        if (!memory) throw std::bad_alloc();
+        madvise(memory, BLOCK_BYTES, MADV_HUGEPAGE);  // Only advice: where it is not taken, small pages serve.
+        return static_cast<Storage*>(memory);
+    }
+
     // The handler comes first in a node, and the flags that the batcher's walk reads begin right after its line.
     static_assert(sizeof(std::optional<DepthHandler>) <= UIRect::LINK_BYTES);
 
     std::vector<Slot> slots;
     std::vector<uint32_t> freeNodes;
     std::vector<uint32_t> emptySlots;
-    std::vector<std::unique_ptr<Storage[]>> blocks;
+    std::vector<std::unique_ptr<Storage, FreeBlock>> blocks;
     std::vector<Storage*> unusedStorage;
     uint64_t lastId = 0;
 
@@ -47,7 +63,7 @@ struct NodePool {
 
     UIRect* MakeNode(UIElement element) {
         if (unusedStorage.empty()) {
-            Storage* block = blocks.emplace_back(std::make_unique<Storage[]>(BLOCK_NODES)).get();
+            Storage* block = blocks.emplace_back(NewBlock()).get();
             // Taken from the back, so the lowest address comes first.
             for (size_t i = BLOCK_NODES; i-- > 0;) unusedStorage.push_back(block + i);
         }
