@@ -183,7 +183,9 @@ void UIRect::MarkSubtree(Axle axle) {
 }
 
 void UIRect::MarkChildren(Axle axle) {
-    constexpr int MARK_AHEAD = 16;
+    // Marking a node takes a few nanoseconds and a read from memory well over a hundred, so the nodes asked for lie
+    // far enough ahead to have arrived when the walk gets there.
+    constexpr int MARK_AHEAD = 48;
     if (std::exchange(On(axle).childrenMarked, true)) return;
     // The next sibling is asked for before the walk goes down into this one, so that it waits the one read less.
     for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) {
