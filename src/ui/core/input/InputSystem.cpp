@@ -49,10 +49,25 @@ void InputSystem::Update(std::span<const Ptr<UIRoot>> roots) {
             if (rect && rect->Handler()) CollectReceivers(*rect->Handler(), pointers, tree++);
         }
     }
-    for (const Ptr<PointerReceiver>& receiver : m_receivers) receiver->Handle(*this, pointers.touches, pointers.mouse);
+    HandleReceivers(pointers);
     m_receivers.clear();
 
     RunGuarded("UI keyboard input", [this] { HandleKeyboard(); });
+}
+
+void InputSystem::HandleReceivers(Pointers pointers) {
+    // Each receiver's listeners lie apart from it, so their list is asked for a few receivers ahead and, once it has
+    // arrived, the listeners themselves.
+    constexpr size_t LISTS_AHEAD = 8;
+    constexpr size_t LISTENERS_AHEAD = 4;
+    for (size_t index = 0; index < m_receivers.size(); ++index) {
+        if (index + LISTS_AHEAD < m_receivers.size()) __builtin_prefetch(m_receivers[index + LISTS_AHEAD]->Listeners().data());
+        if (index + LISTENERS_AHEAD < m_receivers.size()) {
+            for (const Ptr<PointerListener>& listener : m_receivers[index + LISTENERS_AHEAD]->Listeners())
+                __builtin_prefetch(listener.Get());
+        }
+        m_receivers[index]->Handle(*this, pointers.touches, pointers.mouse);
+    }
 }
 
 InputSystem::Pointers InputSystem::ReadPointers() {

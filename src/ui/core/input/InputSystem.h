@@ -132,6 +132,8 @@ private:
     /// Those of the tree that begins with `first`, as kept from an earlier frame while no list has changed.
     const Candidates& CandidatesOf(DepthHandler& first, size_t tree);
     void Visit(DepthHandler& handler, Pointers pointers);
+    /// Runs the listeners of the receivers that the visits claimed pointers for, in that order.
+    void HandleReceivers(Pointers pointers);
     /// Asks the memory for what the visits after the one at `index` of the candidates read.
     static void ReadAhead(const Candidates& candidates, ptrdiff_t index);
 

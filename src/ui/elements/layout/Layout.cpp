@@ -26,9 +26,10 @@ Layout* Layout::CloneInto(std::span<std::byte> storage) const {
 float Layout::ContentSize(Axle axle, float absolutePadding, float relativePadding) {
     const float container = Node().Ruler(axle).RulerMinSize();
     float largest = 0;
+    const UIRect* ahead = Node().GetChildAt(UIRect::MEASURE_AHEAD);
     for (const UIRect* child = Node().FirstChild(); child; child = child->NextSibling()) {
-        child->PrefetchSiblingAfterNext(UIRect::MEASURED_FROM, UIRect::MEASURED_TO);
-        child->PrefetchSiblingAfterNext(UIRect::RULERS_FROM, UIRect::RULERS_TO);
+        child->PrefetchMeasuredAhead(ahead, axle);
+        if (ahead) ahead = ahead->NextSibling();
         if (!child->IsActive()) continue;
         float size = child->Ruler(axle).EvaluateSize(container);
         if (child->TakesPartInLayout(axle)) size += size * relativePadding + absolutePadding;

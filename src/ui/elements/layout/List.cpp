@@ -56,9 +56,10 @@ float List::ContentSize(Pravix::Axle axle, float absolutePadding, float relative
     float sum = 0;
     float largestOutside = 0;
     int count = 0;
+    const UIRect* ahead = Node().GetChildAt(UIRect::MEASURE_AHEAD);
     for (const UIRect* child = Node().FirstChild(); child; child = child->NextSibling()) {
-        child->PrefetchSiblingAfterNext(UIRect::MEASURED_FROM, UIRect::MEASURED_TO);
-        child->PrefetchSiblingAfterNext(UIRect::RULERS_FROM, UIRect::RULERS_TO);
+        child->PrefetchMeasuredAhead(ahead, axle);
+        if (ahead) ahead = ahead->NextSibling();
         if (!child->IsActive()) continue;
         const float size = child->Ruler(axle).EvaluateSize(container);
         if (child->TakesPartInLayout(axle)) {

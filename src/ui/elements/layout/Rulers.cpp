@@ -92,10 +92,7 @@ ContentSize::ContentSize(float ratio) {
 }
 
 float ContentSize::EvaluateSize(float) const {
-    Layout& layout = Node().Layout();
-    const float absolute = BothSides(m_axle, layout.AbsolutePadding());
-    const float relative = BothSides(m_axle, layout.RelativePadding());
-    const float size = layout.ContentSize(m_axle, absolute, relative) * m_data.ratio;
+    const float size = Node().MeasureContent(m_axle) * m_data.ratio;
     return m_data.maxSize > 0 && size > m_data.maxSize ? m_data.maxSize : std::max(size, m_data.minSize);
 }
 

@@ -202,22 +202,15 @@ public:
     /// and drawing it reads.
     static constexpr size_t LIVE_BYTES = 768;
 
-    /// Asks the memory for bytes `[from, to)` of the sibling after the next one, while a layout works on this one.
-    /// Siblings made one after the other tend to lie equally far apart, so it is looked for that far beyond the next;
-    /// reading ahead never faults, even where the guess is wrong.
-    void PrefetchSiblingAfterNext(size_t from, size_t to) const {
-        if (!m_siblingNext) return;
-        const auto next = reinterpret_cast<uintptr_t>(m_siblingNext);
-        const uintptr_t start = next + (next - reinterpret_cast<uintptr_t>(this));
-        for (size_t offset = from; offset < to; offset += 64)
-            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
-    }
-    /// What a layout reads of a child while it measures the content: the flags, the links and the marks, and the
-    /// rulers.
-    static constexpr size_t MEASURED_FROM = 64;
-    static constexpr size_t MEASURED_TO = 192;
-    static constexpr size_t RULERS_FROM = 320;
-    static constexpr size_t RULERS_TO = 576;
+    /// How far ahead of the child that it measures a layout asks for the next ones.
+    static constexpr int MEASURE_AHEAD = 4;
+    /// While a layout measures its children on an axis one after another, this one the current and `ahead` the one
+    /// `MEASURE_AHEAD` places on: asks the memory for what measuring reads of `ahead` and of the nodes of its subtree,
+    /// and for the links of the child twice as far, so that the walk finds `ahead`'s successor at hand. A child's
+    /// subtree is taken to be the nodes that lie between it and its next sibling, where the pool puts a tree that is
+    /// built in one go, and the child twice as far to lie as far apart as the next; reading ahead never faults, even
+    /// where a guess is wrong.
+    void PrefetchMeasuredAhead(const UIRect* ahead, Axle axle) const;
 
     /// Asks the memory for bytes `[from, to)` of the nodes that lie `count` places after this one in its block. The
     /// pool hands out nodes in the order they are made, so a walk in tree order finds those next. Reading ahead never
@@ -243,6 +236,10 @@ public:
     float InnerMin(Axle axle);
     /// The room that the parent has for this element; infinite where the parent follows its content without limit.
     Float2 ContainerSize();
+    /// What the layout's `ContentSize` gives on an axis with the node's own padding. Within one request for geometry it
+    /// is measured once: a list sized by its content measures its children, and then evaluates each of them, which
+    /// would measure each child's children once more.
+    float MeasureContent(Axle axle);
 
     /// For the parent's layout: lets the element's ruler size or place it in a container.
     void EvaluateSize(Axle axle, float container);
@@ -288,6 +285,9 @@ private:
     static constexpr size_t LAYOUT_BYTES = 128;
     // The start of a node, up to the marks of its axes: what marking reads.
     static constexpr size_t MARKING_BYTES = 192;
+    // What a layout reads of a child that it measures, beside its rule: the flags, the links and the marks.
+    static constexpr size_t MEASURED_FROM = 64;
+    static constexpr size_t MEASURED_TO = 192;
 
     /// The rule of one axis, its last results, and what of them is in doubt.
     struct Axis {
@@ -440,6 +440,9 @@ private:
 
     std::array<RuleRecord<Pravix::Ruler, RULER_BYTES>, 2> m_rulers;
     RuleRecord<Pravix::Layout, LAYOUT_BYTES> m_layout;
+    /// What `MeasureContent` gave on each axis, and in which round of a request.
+    std::array<float, 2> m_content{};
+    std::array<uint32_t, 2> m_contentRound{};
 
     Pravix::InheritColor m_inheritsColor = Pravix::InheritColor::MULTIPLY;
     Kandrel::Color m_color{1, 1, 1, 1};

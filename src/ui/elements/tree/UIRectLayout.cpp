@@ -41,7 +41,8 @@ Float2 TransformVector(Float2 vector, const Matrix2x3& matrix) {
 ///
 /// The two axes can depend on each other through the tree, so that a size is needed while it is being evaluated. The
 /// reader then gets the old one. If that proves wrong, the node is marked when the request ends, and the request runs
-/// again. Other marks wait as well, since marking a half-evaluated tree would stop short.
+/// again. Other marks wait as well, since marking a half-evaluated tree would stop short. So within a round nothing
+/// that a rule reads changes, once it has been evaluated.
 class UIRect::Evaluation {
 public:
     template <class Work>
@@ -50,6 +51,7 @@ public:
         for (int round = 1; round <= MAX_ROUNDS; ++round) {
             {
                 const ScopedValue running(s_running, true);
+                if (++s_round == NO_ROUND) ++s_round;
                 work();
             }
             if (s_deferred.empty()) return;
@@ -58,7 +60,11 @@ public:
         }
     }
 
+    static constexpr uint32_t NO_ROUND = 0;
+
     static bool IsRunning() { return s_running; }
+    /// Names the round in progress, or none.
+    static uint32_t Round() { return s_running ? s_round : NO_ROUND; }
     static void Defer(const UIRect& node, Axle axle) { s_deferred.emplace_back(node.Element(), axle); }
 
 private:
@@ -72,6 +78,7 @@ private:
     }
 
     static inline bool s_running = false;
+    static inline uint32_t s_round = NO_ROUND;
     static inline std::vector<std::pair<UIElement, Axle>> s_deferred;
 };
 
@@ -192,6 +199,34 @@ void UIRect::MarkChildren(Axle axle) {
         if (child->m_siblingNext) child->m_siblingNext->PrefetchFollowing(0, 64, MARKING_BYTES);
         child->PrefetchFollowing(MARK_AHEAD, 64, MARKING_BYTES);
         child->MarkSubtree(axle);
+    }
+}
+
+void UIRect::PrefetchMeasuredAhead(const UIRect* ahead, Axle axle) const {
+    constexpr uintptr_t MOST_NODES = 16;
+    if (!ahead) return;
+    const auto prefetch = [](uintptr_t node, size_t from, size_t to) {
+        for (size_t offset = from / 64 * 64; offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(node + offset));
+    };
+    const auto here = reinterpret_cast<uintptr_t>(this);
+    const auto start = reinterpret_cast<uintptr_t>(ahead);
+    if (m_siblingNext) {
+        const auto next = reinterpret_cast<uintptr_t>(m_siblingNext);
+        if (next > here) prefetch(start + (next - here) * MEASURE_AHEAD, MEASURED_FROM, MEASURED_TO);
+    }
+
+    const Pravix::Ruler& ruler = Ruler(axle);
+    const auto* record = &m_rulers[static_cast<size_t>(axle)];
+    const size_t recordFrom = reinterpret_cast<uintptr_t>(record) - here;
+    const size_t rulerFrom = reinterpret_cast<uintptr_t>(&ruler) - here;
+    // An inline rule lies within its record; one that did not fit there is read where it lies.
+    const size_t rulerTo = rulerFrom < NodeStride() ? recordFrom + sizeof(*record) : recordFrom + sizeof(void*);
+    const auto end = ahead->m_siblingNext ? reinterpret_cast<uintptr_t>(ahead->m_siblingNext) : start + NodeStride();
+    const uintptr_t nodes = end > start ? std::clamp<uintptr_t>((end - start) / NodeStride(), 1, MOST_NODES) : 1;
+    for (uintptr_t node = 0; node < nodes; ++node) {
+        prefetch(start + node * NodeStride(), MEASURED_FROM, MEASURED_TO);
+        prefetch(start + node * NodeStride(), recordFrom, rulerTo);
     }
 }
 
@@ -371,6 +406,17 @@ void UIRect::UpdateViewport() {
     Kandrel::Bounds area = Lbrt(min.x, min.y, max.x, max.y);
     if (const Pravix::Viewport* outer = AffectiveViewport()) GeometryUtils::Boolean(area, outer->Rect(), area);
     m_viewport->SetViewRect(area);
+}
+
+float UIRect::MeasureContent(Axle axle) {
+    const auto index = static_cast<size_t>(axle);
+    const uint32_t round = Evaluation::Round();
+    if (round != Evaluation::NO_ROUND && m_contentRound[index] == round) return m_content[index];
+    const float absolute = BothSides(axle, m_layout->AbsolutePadding());
+    const float relative = BothSides(axle, m_layout->RelativePadding());
+    m_content[index] = m_layout->ContentSize(axle, absolute, relative);
+    m_contentRound[index] = round;
+    return m_content[index];
 }
 
 // Read-outs

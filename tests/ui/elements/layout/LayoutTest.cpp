@@ -80,6 +80,55 @@ TEST_F(ElementLayout, WrappedGraphicsGrowTheirAncestorsAndAreMeasuredOnlyAfterAC
     EXPECT_EQ(column.Height(), 50);
 }
 
+/// A fixed size that counts how often it is asked for.
+class CountedSize final : public AlignKind<CountedSize> {
+public:
+    CountedSize(float size, int& asked) : m_size(size), m_asked(&asked) {}
+
+    void SetSize(float size) {
+        m_size = size;
+        MarkDirty();
+    }
+    float EvaluateSize(float) const override {
+        ++*m_asked;
+        return m_size;
+    }
+
+private:
+    float m_size;
+    int* m_asked;
+};
+
+TEST_F(ElementLayout, AListOfRowsSizedByTheirContentMeasuresEachRowOnceAndMissesNoChange) {
+    // The column measures its rows to size itself, and then evaluates each row, which needs the row's content again:
+    // that is measured once in a relayout, and anew after any change.
+    const auto column = UIElement::Create(ui.Screen(), FixedSize(100), ContentSize(), List(Axle::VERTICAL));
+    std::array<int, 3> asked{};
+    std::vector<UIElement> cells;
+    for (int& count : asked) {
+        const auto row = UIElement::Create(column, Fill(), ContentSize(), List());
+        cells.push_back(UIElement::Create(row, Fill(), CountedSize(20, count)));
+    }
+    EXPECT_EQ(column.Height(), 60);
+
+    // A change of the column's rules has it evaluate every row anew.
+    asked = {};
+    column.Layout<List>().SetAbsoluteSpacing(5);
+    for (const UIElement& cell : cells) EXPECT_EQ(cell.Height(), 20);
+    EXPECT_EQ(column.Height(), 70);
+    // Once for the column's measure and once for the cell's own size.
+    EXPECT_EQ(asked, (std::array{2, 2, 2}));
+
+    cells[1].RulerV<CountedSize>().SetSize(35);
+    EXPECT_EQ(column.Height(), 85);
+    EXPECT_EQ(cells[0].Y() - cells[2].Y(), 65);
+    cells[2].RulerV<CountedSize>().SetSize(5);
+    column.RulerH<FixedSize>().SetSize(80);
+    EXPECT_EQ(column.Height(), 70);
+    EXPECT_EQ(cells[0].Y() - cells[2].Y(), 50);
+    EXPECT_EQ(cells[2].Size(), Float2(80, 5));
+}
+
 TEST_F(ElementLayout, AListAlignsAndOrdersItsStack) {
     const auto row = Box(300, 200, List().Spacing(10)), a = Box(row, 50, 30), b = Box(row, 70, 50);
     auto& list = row.Layout<List>();
