@@ -61,7 +61,8 @@ void InputSystem::HandleReceivers(Pointers pointers) {
     constexpr size_t LISTS_AHEAD = 8;
     constexpr size_t LISTENERS_AHEAD = 4;
     for (size_t index = 0; index < m_receivers.size(); ++index) {
-        if (index + LISTS_AHEAD < m_receivers.size()) __builtin_prefetch(m_receivers[index + LISTS_AHEAD]->Listeners().data());
+        if (index + LISTS_AHEAD < m_receivers.size())
+            __builtin_prefetch(m_receivers[index + LISTS_AHEAD]->Listeners().data());
         if (index + LISTENERS_AHEAD < m_receivers.size()) {
             for (const Ptr<PointerListener>& listener : m_receivers[index + LISTENERS_AHEAD]->Listeners())
                 __builtin_prefetch(listener.Get());
