@@ -230,7 +230,7 @@ const std::vector<UIRect*>& UIRoot::DrawablesOf(DepthHandler& first, size_t tree
     return drawables.nodes;
 }
 
-void UIRoot::ReadAhead(size_t index) const {
+void UIRoot::ReadAhead(size_t index) {
     // The tree is far larger than the cache, and each node has to wait for its own reads. Each step reads only what an
     // earlier step asked for: the nodes a few places ahead are asked for now, nearer ones for their lists of graphics,
     // then for the graphics, and the next for the quads of those.
@@ -242,7 +242,13 @@ void UIRoot::ReadAhead(size_t index) const {
         return ahead < m_drawable.size() ? m_drawable[ahead].first.TryData() : nullptr;
     };
     if (const UIRect* rect = node(index + NODES_AHEAD)) rect->Prefetch(UIRect::LIVE_BYTES);
-    if (const UIRect* rect = node(index + LISTS_AHEAD)) __builtin_prefetch(rect->Graphics().data());
+    if (const UIRect* rect = node(index + LISTS_AHEAD)) {
+        __builtin_prefetch(rect->Graphics().data());
+        // Bringing a node up to date evaluates its parent first, which often has nothing to draw of its own (a cell
+        // that holds an icon and a label), so that no walk has asked for it yet. Its children come in a row.
+        const UIRect* parent = rect->Parent();
+        if (parent && parent != std::exchange(m_parentAhead, parent)) parent->Prefetch(UIRect::LIVE_BYTES);
+    }
     if (const UIRect* rect = node(index + GRAPHICS_AHEAD)) {
         for (const auto& graphics : rect->Graphics()) graphics->Prefetch();
     }

@@ -87,7 +87,7 @@ private:
     /// and no handler has been given graphics.
     const std::vector<UIRect*>& DrawablesOf(DepthHandler& first, size_t tree);
     /// Asks the memory for what the entries of `m_drawable` after `index` will read.
-    void ReadAhead(size_t index) const;
+    void ReadAhead(size_t index);
     void BatchElement(DepthHandler& handler, const Viewport& screen);
     void BatchGraphics(Graphics& graphics, const Viewport& viewport);
     void BatchMeshData(MeshData& meshData, ITexture* texture, IMaterial* material, const Viewport& viewport);
@@ -112,6 +112,8 @@ private:
     std::vector<RenderBatch> m_batches;
     // The elements of the tree being batched that have something to draw, in tree order, with their layers.
     std::vector<std::pair<UIElement, int>> m_drawable;
+    // The parent that `ReadAhead` asked for last; only compared, never followed.
+    const UIRect* m_parentAhead = nullptr;
     // Those that may draw, of each tree, in the order in which the trees are batched.
     std::vector<Drawables> m_drawables;
     int64_t m_build = 0;
