@@ -144,6 +144,12 @@ void UIRect::ResizePool(int size) {
     }
 }
 
+void UIRect::ForgetMeasures() {
+    for (const NodePool::Slot& slot : Nodes().slots) {
+        if (slot.node) slot.node->m_contentRound = {};
+    }
+}
+
 int UIRect::PoolSize() {
     return static_cast<int>(Nodes().freeNodes.size());
 }

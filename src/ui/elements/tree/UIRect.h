@@ -333,6 +333,8 @@ private:
     };
 
     Extras& MakeExtras();
+    /// Makes every node measure its content anew.
+    static void ForgetMeasures();
 
     Axis& On(Axle axle) { return m_axes[static_cast<size_t>(axle)]; }
     const Axis& On(Axle axle) const { return m_axes[static_cast<size_t>(axle)]; }

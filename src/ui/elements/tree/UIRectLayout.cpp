@@ -51,7 +51,7 @@ public:
         for (int round = 1; round <= MAX_ROUNDS; ++round) {
             {
                 const ScopedValue running(s_running, true);
-                if (++s_round == NO_ROUND) ++s_round;
+                if (++s_round == NO_ROUND) StartRoundsAnew();
                 work();
             }
             if (s_deferred.empty()) return;
@@ -70,6 +70,12 @@ public:
 private:
     // Rules that truly depend on each other in a circle never settle.
     static constexpr int MAX_ROUNDS = 8;
+
+    /// Once the numbers of the rounds have gone round, no node may keep a number from before.
+    static void StartRoundsAnew() {
+        UIRect::ForgetMeasures();
+        s_round = NO_ROUND + 1;
+    }
 
     static void MarkDeferred() {
         for (const auto& [element, axle] : s_deferred) {
