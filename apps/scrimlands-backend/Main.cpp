@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     const sigset_t endSignals = BlockEndSignals();
     try {
         const Scrimlands::Backend::LocalBackend backend(options);
+        if (backend.StoreRepair()) fmt::print(stderr, "{}\n", backend.StoreRepair()->description);
         fmt::print("Listening at {}\n", backend.Url());
         std::fflush(stdout);
         int received = 0;

@@ -90,7 +90,15 @@ LocalBackend::LocalBackend(BackendOptions options) : m_state(std::make_unique<St
     m_state->server.Start(std::bind_front(&State::Answer, m_state.get()));
 }
 
-LocalBackend::~LocalBackend() = default;
+LocalBackend::~LocalBackend() {
+    // A copy made at the end holds more than the one made at the start.
+    try {
+        const std::scoped_lock lock(m_state->mutex);
+        m_state->store.KeepCopy();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "[BACKEND] {}\n", error.what());
+    }
+}
 
 const std::string& LocalBackend::Url() const {
     return m_state->server.Url();
@@ -102,6 +110,10 @@ std::string LocalBackend::AnalyticsConfigUrl() const {
 
 std::vector<std::string> LocalBackend::Routes() const {
     return m_state->router.Routes();
+}
+
+const std::optional<DatabaseRepair>& LocalBackend::StoreRepair() const {
+    return m_state->store.Repair();
 }
 
 engine::DateTime LocalBackend::Now() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/store/KeptDatabase.h"
 #include "backend/store/Records.h"
 #include "engine/serialization/Json.h"
 
@@ -35,6 +36,8 @@ public:
     std::string AnalyticsConfigUrl() const;
     /// Each as "METHOD path".
     std::vector<std::string> Routes() const;
+    /// What was done at the start to a damaged store; none when it was whole.
+    const std::optional<DatabaseRepair>& StoreRepair() const;
 
     engine::DateTime Now() const;
     /// Puts its clock forward, until it ends.

@@ -1,5 +1,6 @@
 // What holds for all routes: they answer, their effects last, they count once, and a refusal changes nothing.
 
+#include "backend/store/Database.h"
 #include "engine/serialization/Archive.h"
 #include "engine/web/Url.h"
 #include "foundation/text/Strings.h"
@@ -58,8 +59,7 @@ protected:
     }
 
     void UseTheOtherServices(const Player& player) {
-        const auto signIn = Send({.url = backend->Url() + "/?application=game", .followRedirects = false});
-        const auto link = engine::Url::Parse(engine::FindHeader(signIn.headers, "Location").value()).value();
+        const engine::Url link = SignedIn("jo", "a good password");
         const Json tokens = Ask({}, "/api/v1/account-session/refresh",
                                 Fill(R"({"refresh_token": $})", link.Parameter("refresh_token").value()),
                                 {{"Authorization", link.Parameter("id_token").value()}});
@@ -167,6 +167,26 @@ TEST_F(BackendRoutes, RequestIdsTellASecondPurchaseFromARetry) {
     EXPECT_EQ(AccountOf(player).inventory.skillPoints, 600);
 }
 
+TEST_F(BackendRoutes, ARetryGetsItsFirstAnswerAfterOtherPurchasesCameBetween) {
+    const Player player = PlayerAt(12);
+    Edit(player, [](Account& account) { account.inventory.gems = 1000; });
+    const std::string points = R"({"offerId": "offer_points", "placementId": "placement_points"})";
+    const std::string pull = R"({"bannerId": "banner_plain"})";
+    Edit(player, [](Account& account) { account.inventory.plywood = 500; });
+
+    const Json bought = Ask(player, "/v1/shop/purchase", points, {{"REQUEST_ID", "X1"}});
+    Ask(player, "/v1/banner/trackPiece/pull", pull, {{"REQUEST_ID", "Y1"}});
+    for (int other = 0; other < 20; ++other) {
+        Ask(player, "/v1/shop/purchase", points, {{"REQUEST_ID", fmt::format("Z{}", other)}});
+    }
+    const Account before = AccountOf(player);
+    EXPECT_EQ(Ask(player, "/v1/shop/purchase", points, {{"REQUEST_ID", "X1"}}), bought);
+    Ask(player, "/v1/banner/trackPiece/pull", pull, {{"REQUEST_ID", "Y1"}});
+    EXPECT_EQ(AccountOf(player).inventory.gems, before.inventory.gems);
+    EXPECT_EQ(AccountOf(player).inventory.plywood, before.inventory.plywood);
+    EXPECT_EQ(AccountOf(player).inventory.skillPoints, before.inventory.skillPoints);
+}
+
 TEST_F(BackendRoutes, NoPlayerRouteTakesAWrongSessionOrAMalformedBody) {
     const Player stale = LogIn(), player = LogIn(stale.loginId), other = LogIn();
     const std::set<std::string> open{"/v1/check", "/v1/login", "/v1/relogin"};
@@ -266,9 +286,52 @@ TEST_F(BackendRoutes, AnUploadMustBeSignedAnnouncedSmallAndInTime) {
     EXPECT_FALSE(AccountOf(player).homeTrack);
 }
 
+TEST_F(BackendRoutes, APlayersUnfinishedUploadsAreFewAndShortLived) {
+    const Player player = LogIn();
+    const auto pendingFiles = [this] {
+        Scrimlands::Backend::Database store(folder / "store/backend.sqlite");
+        return std::stoi(store.Run("SELECT count(*) FROM files WHERE name LIKE 'pending/%'").at(0));
+    };
+    // Each different, lest a start be taken for the retry of the one before.
+    std::vector<std::string> tracks;
+    std::vector<Json> saves;
+    for (char upload = 'a'; upload < 'a' + 20; ++upload) {
+        tracks.push_back(std::string(1 << 20, upload));
+        saves.push_back(Ask(player, "/v1/track/save/start", Fill(R"({"assetMd5": $})", Md5Of(tracks.back()))));
+        EXPECT_EQ(Upload(saves.back()["assets"].AsArray().at(0)["presignedUrl"], tracks.back()), 200);
+    }
+    EXPECT_EQ(pendingFiles(), 4);
+    EXPECT_EQ(Upload(saves.front()["assets"].AsArray().at(0)["presignedUrl"], tracks.front()), 404);
+    Ask(player, "/v1/track/save/finish", Fill(R"({"levelUploadId": $})", saves.back()["levelUploadId"]));
+    EXPECT_EQ(pendingFiles(), 3);
+
+    // An hour later they are gone, whether or not the player logs in again.
+    Wait(61min);
+    Ask(player, "/v1/track/save/start", Fill(R"({"assetMd5": $})", Md5Of("another")));
+    EXPECT_EQ(pendingFiles(), 0);
+}
+
+TEST_F(BackendRoutes, AnalyticsEventsAreSmallAndFew) {
+    const Player player = LogIn();
+    const std::string url = backend->Url() + "/analytics/events";
+    const auto event = [](size_t bytes) { return Fill(R"({"name": $})", std::string(bytes, 'e')); };
+    const auto send = [&](const std::string& body) {
+        return Send({.method = "POST", .url = url, .body = Kandrel::ToBytes(body)}).status;
+    };
+    EXPECT_EQ(send(event(1 << 19)), 422);
+    EXPECT_EQ(send(event(16 << 10)), 422);
+    EXPECT_EQ(send(event(100)), 200);
+    Ask(player, "/v1/analytics/eventBatch",
+        Fill(R"({"events": [{"eventName": $}, {"eventName": "small"}]})", std::string(1 << 19, 'e')));
+    ASSERT_EQ(backend->AnalyticsEvents().size(), 2u);
+    EXPECT_EQ(backend->AnalyticsEvents().back()["eventName"], Json("small"));
+
+    for (int sent = 0; sent < 1100; ++sent) EXPECT_EQ(send(event(8000)), 200);
+    EXPECT_EQ(backend->AnalyticsEvents().size(), 1000u);
+}
+
 TEST_F(BackendRoutes, ALinkedIdentityLeadsOtherDevicesToItsAccountAndNothingForgedDoes) {
-    const auto signIn = Send({.url = backend->Url() + "/?application=game", .followRedirects = false});
-    const auto link = engine::Url::Parse(engine::FindHeader(signIn.headers, "Location").value()).value();
+    const engine::Url link = SignedIn("jo", "a good password");
     EXPECT_EQ(link.host, "login_success");
     const std::string idToken = link.Parameter("id_token").value(),
                       refreshToken = link.Parameter("refresh_token").value();
@@ -293,6 +356,33 @@ TEST_F(BackendRoutes, ALinkedIdentityLeadsOtherDevicesToItsAccountAndNothingForg
     };
     EXPECT_EQ(refresh(idToken), 401);
     EXPECT_EQ(refresh(refreshToken), 200);
+}
+
+TEST_F(BackendRoutes, TheAccountServiceGivesTokensOnlyForANameAndItsPassword) {
+    const auto challenged = [](const engine::HttpAnswer& answer) {
+        return answer.status == 401 &&
+               engine::FindHeader(answer.headers, "WWW-Authenticate").value_or("").starts_with("Basic ");
+    };
+    EXPECT_TRUE(challenged(Send({.url = backend->Url() + "/?application=game", .followRedirects = false})));
+    EXPECT_TRUE(challenged(Send({.url = backend->Url() + "/?application=game&user=jo", .followRedirects = false})));
+    EXPECT_TRUE(challenged(SignIn("", "a good password"))) << "no name";
+    EXPECT_TRUE(challenged(SignIn("  ", "a good password"))) << "no name";
+    EXPECT_TRUE(challenged(SignIn("jo", "short"))) << "too short a password for a new name";
+    EXPECT_TRUE(challenged(SignIn("jo", ""))) << "no password";
+
+    const std::string uid = SignedIn("jo", "a good password").Parameter("uid").value_or("");
+    EXPECT_FALSE(uid.empty());
+    EXPECT_TRUE(challenged(SignIn("jo", "a wrong password")));
+    EXPECT_TRUE(challenged(SignIn("jo", "")));
+    EXPECT_EQ(SignedIn("jo", "a good password").Parameter("uid"), uid);
+    EXPECT_NE(SignedIn("al", "a good password").Parameter("uid"), uid);
+
+    // The store keeps a salted hash: the same password makes different ones, and neither is the password.
+    Scrimlands::Backend::Database store(folder / "store/backend.sqlite");
+    const std::vector<std::string> kept = store.Run("SELECT document FROM credentials ORDER BY name");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_NE(Json::Parse(kept[0])["hash"], Json::Parse(kept[1])["hash"]);
+    for (const std::string& credential : kept) EXPECT_FALSE(Kandrel::Contains(credential, "good password"));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ enum class Status {
     /// The account is not in the state that the request assumes.
     CONFLICT = 409,
     TOO_LARGE = 413,
+    /// What the analytics service answers to an event that it will not take, which its clients do not send again.
+    UNPROCESSABLE = 422,
 };
 
 /// Ends a request, and undoes all that it has done. The reason is the body of the answer.

@@ -15,6 +15,8 @@ using engine::Json;
 constexpr size_t MAX_MESSAGE_BYTES = 1 << 20;
 /// For this long, an equal request that has no id counts as a retry.
 constexpr std::chrono::minutes RETRY_WINDOW{5};
+/// Of requests that carry an id, this many of the latest are answered again, whatever came between.
+constexpr size_t REMEMBERED_REQUEST_IDS = 64;
 
 Json AnswerOnce(PlayerCall& call, const std::function<Json(PlayerCall&)>& handler) {
     const std::string requestId = call.request.Header(REQUEST_ID_HEADER);
@@ -22,14 +24,21 @@ Json AnswerOnce(PlayerCall& call, const std::function<Json(PlayerCall&)>& handle
         fmt::format("{}\n{}\n{}", call.request.path, requestId, ParseBody(call.request).ToString());
     const std::string fingerprint = ToHex(Sha256(AsBytes(request)));
 
+    std::vector<Receipt>& receipts = call.account.receipts;
     const Receipt& last = call.account.receipt;
-    if (last.fingerprint == fingerprint && (!requestId.empty() || call.now < last.time + RETRY_WINDOW)) {
+    if (requestId.empty() && last.fingerprint == fingerprint && call.now < last.time + RETRY_WINDOW) {
         return Json::Parse(last.answer);
     }
+    const auto earlier = std::ranges::find(receipts, fingerprint, &Receipt::fingerprint);
+    if (!requestId.empty() && earlier != receipts.end()) return Json::Parse(earlier->answer);
     // The game looks for this very text. It restarts, and its login then brings the new season.
     Require(IsSeasonCurrent(call), Status::CONFLICT, "SEASON_CHANGED");
     Json answer = handler(call);
     call.account.receipt = {fingerprint, call.now, answer.ToString()};
+    if (!requestId.empty()) {
+        receipts.push_back(call.account.receipt);
+        if (receipts.size() > REMEMBERED_REQUEST_IDS) receipts.erase(receipts.begin());
+    }
     return answer;
 }
 

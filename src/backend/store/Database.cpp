@@ -72,6 +72,29 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<Pa
     return rows;
 }
 
+void Database::Backup(const std::filesystem::path& file) {
+    const std::filesystem::path draft = file.string() + ".draft";
+    std::filesystem::remove(draft);
+    engine::WriteFile(draft, {}, engine::FileAccess::OWNER_ONLY);
+    int status = SQLITE_OK;
+    {
+        sqlite3* connection = nullptr;
+        status = sqlite3_open_v2(draft.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(connection, sqlite3_close);
+        if (status == SQLITE_OK) {
+            sqlite3_backup* backup = sqlite3_backup_init(connection, "main", m_connection.get(), "main");
+            status = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(connection);
+            if (backup && sqlite3_backup_finish(backup) != SQLITE_OK && status == SQLITE_DONE) status = SQLITE_ERROR;
+        }
+    }
+    if (status != SQLITE_DONE) {
+        std::filesystem::remove(draft);
+        throw IOError(
+            fmt::format("The backend's store cannot be copied to {}: {}", file.string(), sqlite3_errstr(status)));
+    }
+    std::filesystem::rename(draft, file);
+}
+
 void Database::Fail() const {
     throw IOError(fmt::format("The backend's store failed: {}", sqlite3_errmsg(m_connection.get())));
 }

@@ -27,6 +27,9 @@ public:
     /// Runs one statement, a literal, with its parameters bound. Gives the first column of each row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
 
+    /// Writes what is committed, as one file, beside `file` and renames it over that.
+    void Backup(const std::filesystem::path& file);
+
 private:
     [[noreturn]] void Fail() const;
 

@@ -34,7 +34,11 @@ void Account::Serialize(engine::Archive& archive) {
     archive("jamVisit", jamVisit)("jamIds", jamIds)("xp", xp)("claimedMilestones", claimedMilestones);
     archive("unlockedBranches", unlockedBranches)("season", season)("hasViewedSeason", hasViewedSeason);
     archive("shopDay", shopDay)("boughtToday", boughtToday)("boughtOnce", boughtOnce)("viewedMails", viewedMails);
-    archive("claimedMails", claimedMails);
+    archive("claimedMails", claimedMails)("receipts", receipts);
+}
+
+void Credential::Serialize(engine::Archive& archive) {
+    archive("name", name)("identity", identity)("salt", salt)("hash", hash)("iterations", iterations);
 }
 
 void JamEntry::Serialize(engine::Archive& archive) {

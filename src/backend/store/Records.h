@@ -70,7 +70,10 @@ struct Account {
     std::string sessionDigest;
     std::string deletionId;
     std::vector<std::string> pushTokens;
+    /// The last changing request.
     Receipt receipt;
+    /// The latest changing requests that carried an id, the oldest first.
+    std::vector<Receipt> receipts;
 
     PlayerInventoryResponseData inventory;
     PlayerAppearanceResponseData appearance;
@@ -94,6 +97,18 @@ struct Account {
     std::map<std::string, int> boughtToday;
     std::vector<std::string> boughtOnce;
     std::vector<std::string> viewedMails, claimedMails;
+
+    void Serialize(engine::Archive& archive);
+};
+
+/// A user of the account service: a name, and what tells its password. The password itself is kept nowhere.
+struct Credential {
+    std::string name;
+    /// Whom the account service's tokens name.
+    std::string identity;
+    /// In hexadecimal digits.
+    std::string salt, hash;
+    int iterations = 0;
 
     void Serialize(engine::Archive& archive);
 };

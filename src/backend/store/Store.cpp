@@ -19,6 +19,7 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS uploads (id TEXT PRIMARY KEY, account TEXT, expires_at INTEGER, document TEXT)",
     "CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, account TEXT, expires_at INTEGER, bytes BLOB)",
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, account TEXT, document TEXT)",
+    "CREATE TABLE IF NOT EXISTS credentials (name TEXT PRIMARY KEY, document TEXT)",
 };
 
 template <class Record>
@@ -39,14 +40,32 @@ std::string DocumentOf(const auto& record) {
     return engine::Write(record).ToString();
 }
 
+/// Whether SQLite finds the file whole, and every document in it reads. A new, empty file is whole.
+void CheckWhole(Database& database) {
+    const std::vector<std::string> problems = database.Run("PRAGMA integrity_check");
+    if (problems != std::vector<std::string>{"ok"}) throw FormatError("it is malformed: " + problems.at(0));
+    if (database.Run("SELECT name FROM sqlite_master").empty()) return;
+    for (const char* documents : {"SELECT document FROM accounts", "SELECT document FROM jams",
+                                  "SELECT document FROM uploads", "SELECT document FROM events"}) {
+        for (const std::string& document : database.Run(documents)) engine::Json::Parse(document);
+    }
+    const std::vector<std::string> key = database.Run("SELECT value FROM settings WHERE name = 'key'");
+    if (key.size() != 1 || FromHex(key.front()).size() != KEY_BYTES) throw FormatError("its key is damaged");
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, engine::DateTime now) : m_database(folder / "backend.sqlite") {
+Store::Store(const std::filesystem::path& folder, engine::DateTime now)
+    : m_file(folder / "backend.sqlite"), m_database(OpenKeptDatabase(m_file, CheckWhole, m_repair)) {
     Database::Transaction transaction = Begin();
     for (const char* table : SCHEMA) m_database.Run(table);
     m_key = FromHex(Setting("key", ToHex(SecureRandomBytes(KEY_BYTES))));
     m_foundedAt = engine::ParseIso8601(Setting("foundedAt", engine::ToIso8601(now))).value();
     transaction.Commit();
+}
+
+void Store::KeepCopy() {
+    m_database.Backup(CopyOfKeptDatabase(m_file));
 }
 
 std::string Store::Setting(std::string_view name, std::string_view initialValue) {
@@ -80,6 +99,14 @@ void Store::DeleteAccount(const std::string& id) {
     m_database.Run("DELETE FROM events WHERE account = ?", {id});
 }
 
+std::optional<Credential> Store::FindCredential(const std::string& name) {
+    return ReadFirst<Credential>(m_database.Run("SELECT document FROM credentials WHERE name = ?", {name}));
+}
+
+void Store::Save(const Credential& credential) {
+    m_database.Run("INSERT OR REPLACE INTO credentials VALUES (?, ?)", {credential.name, DocumentOf(credential)});
+}
+
 std::optional<Jam> Store::FindJam(const std::string& id) {
     return ReadFirst<Jam>(m_database.Run("SELECT document FROM jams WHERE id = ?", {id}));
 }
@@ -96,6 +123,11 @@ void Store::Save(const Jam& jam) {
 
 std::optional<Upload> Store::FindUpload(const std::string& id) {
     return ReadFirst<Upload>(m_database.Run("SELECT document FROM uploads WHERE id = ?", {id}));
+}
+
+std::vector<Upload> Store::UploadsOf(const std::string& accountId) {
+    return ReadAll<Upload>(
+        m_database.Run("SELECT document FROM uploads WHERE account = ? ORDER BY expires_at, rowid", {accountId}));
 }
 
 void Store::Save(const Upload& upload) {

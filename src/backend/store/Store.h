@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/store/Database.h"
+#include "backend/store/KeptDatabase.h"
 #include "backend/store/Records.h"
 #include "engine/serialization/Json.h"
 
@@ -9,8 +9,14 @@ namespace Scrimlands::Backend {
 /// The backend's lasting state. For one thread at a time.
 class Store {
 public:
-    /// Makes the store when it is not there, and takes `now` for its founding.
+    /// Makes the store when it is not there, and takes `now` for its founding. A store that is whole is copied; one
+    /// that is damaged is set aside and its copy put back (see `OpenKeptDatabase`).
     Store(const std::filesystem::path& folder, engine::DateTime now);
+
+    /// What was done to a damaged store at the start; none when it was whole.
+    const std::optional<DatabaseRepair>& Repair() const { return m_repair; }
+    /// Copies what is committed over the copy that a damaged store is restored from.
+    void KeepCopy();
 
     Database::Transaction Begin() { return Database::Transaction(m_database); }
 
@@ -27,12 +33,18 @@ public:
     /// With its files, uploads and events.
     void DeleteAccount(const std::string& id);
 
+    /// Of the account service, by name.
+    std::optional<Credential> FindCredential(const std::string& name);
+    void Save(const Credential& credential);
+
     std::optional<Jam> FindJam(const std::string& id);
     /// The oldest first.
     std::vector<Jam> JamsEndingAfter(engine::DateTime time);
     void Save(const Jam& jam);
 
     std::optional<Upload> FindUpload(const std::string& id);
+    /// The account's uploads that are not finished, the oldest first.
+    std::vector<Upload> UploadsOf(const std::string& accountId);
     void Save(const Upload& upload);
     void DeleteUpload(const std::string& id);
 
@@ -51,6 +63,8 @@ public:
 private:
     std::string Setting(std::string_view name, std::string_view initialValue);
 
+    std::filesystem::path m_file;
+    std::optional<DatabaseRepair> m_repair;
     Database m_database;
     Bytes m_key;
     engine::DateTime m_foundedAt;

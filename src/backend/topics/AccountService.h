@@ -6,8 +6,9 @@ namespace Scrimlands::Backend {
 
 class Router;
 
-/// Plays the outside account service: a sign-in page that leads straight back into the game, and the refresh of its
-/// tokens. It asks for no password. The page signs in as its query's "user", or else as this machine's one player.
+/// Plays the outside account service: a sign-in page that asks for a name and a password as a browser's sign-in
+/// does, registers a name that is new, and leads back into the game with tokens for a right pair; and the refresh of
+/// those tokens.
 void AddAccountServiceRoutes(Router& router);
 
 /// Whose id token it is. None when it is forged or has expired.

@@ -11,9 +11,19 @@ using engine::Json;
 constexpr char EVENTS_PATH[] = "/analytics/events";
 constexpr int SESSION_MILLISECONDS = 4 * 60 * 60 * 1000;
 constexpr int IDLE_MILLISECONDS = 30 * 60 * 1000;
+/// As JSON. With the store's count of kept events, this bounds what they take.
+constexpr size_t MAX_EVENT_BYTES = 16 << 10;
 
+bool IsSmallEnough(const Json& event) {
+    return event.ToString().size() < MAX_EVENT_BYTES;
+}
+
+/// One that is too large is left out, lest the game send the others again.
 EmptyResponse AddBatch(PlayerCall& call, const BatchedAnalyticsEventRequest& request) {
-    for (const AnalyticsEvent& event : request.events) call.store.AddEvent(call.account.id, engine::Write(event));
+    for (const AnalyticsEvent& event : request.events) {
+        const Json written = engine::Write(event);
+        if (IsSmallEnough(written)) call.store.AddEvent(call.account.id, written);
+    }
     return {};
 }
 
@@ -34,7 +44,9 @@ Response ServeConfiguration(Call& call) {
 }
 
 Response ReceiveEvent(Call& call) {
-    call.store.AddEvent({}, ParseBody(call.request));
+    const Json event = ParseBody(call.request);
+    Require(IsSmallEnough(event), Status::UNPROCESSABLE, "The event is too large");
+    call.store.AddEvent({}, event);
     return PlainAnswer(Json::Members());
 }
 

@@ -15,6 +15,8 @@ constexpr std::string_view UPLOAD_PURPOSE = "upload";
 
 constexpr std::chrono::hours UPLOAD_LIFETIME{1};
 constexpr size_t MAX_UPLOAD_BYTES = 4 << 20;
+/// A player's uploads that are not finished. A new one ends the oldest beyond these.
+constexpr size_t MAX_PENDING_UPLOADS = 4;
 constexpr size_t MD5_DIGITS = 32;
 /// Three lanes, each with a start and an end.
 constexpr size_t MAX_BLOCKS_IN_TRACK = SPORTS.size() * (PIECES_PER_LANE + 2);
@@ -52,6 +54,12 @@ std::string PendingName(const Upload& upload) {
 std::string Allow(PlayerCall& call, Upload& upload) {
     Require(upload.md5.size() == MD5_DIGITS && upload.md5.find_first_not_of("0123456789abcdef") == std::string::npos,
             Status::BAD_REQUEST, "The digest is malformed");
+    call.store.DeleteExpired(call.now);
+    std::vector<Upload> pending = call.store.UploadsOf(call.account.id);
+    for (size_t ended = 0; ended + MAX_PENDING_UPLOADS < pending.size() + 1; ++ended) {
+        call.store.DeleteFile(PendingName(pending[ended]));
+        call.store.DeleteUpload(pending[ended].id);
+    }
     upload.id = NewId();
     upload.accountId = call.account.id;
     upload.expiresAt = call.now + UPLOAD_LIFETIME;

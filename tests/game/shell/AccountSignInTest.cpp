@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/local/StandIns.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,9 @@ std::string IdToken(engine::Engine& engine, int64_t secondsLeft) {
 
 class AccountSignInTest : public ::testing::Test {
 protected:
+    explicit AccountSignInTest(std::string platform = std::string(engine::PLATFORM_LINUX))
+        : app({.engine = {.platform = std::move(platform)}}) {}
+
     void Store(const std::string& idToken) {
         const ZVAuthInfo info{"uid-1", idToken, "access-1", "refresh-1"};
         App::FileManager().SaveText(JsonConversions::ToJson(info), ZelvaneAuthManager::AUTH_FOLDER,
@@ -112,6 +116,68 @@ TEST_F(AccountSignInTest, TakesTokensOnlyAsTheAnswerToItsOwnSignIn) {
 
     DeliverLink(link);  // the sign-in is over: a second answer changes nothing
     EXPECT_EQ(signedIn, 1);
+}
+
+TEST_F(AccountSignInTest, ALinkThatFailsKeepsTheTokensInMemoryAndStoresNothing) {
+    const auto auth = Make();
+    app.server.On("/v1/login/zv", {.status = 500});
+    app.LogIn();
+    const std::optional<std::string> loginId = App::AccountManager().LoginId();
+    int signedIn = 0;
+    auth->Login([&] { ++signedIn; });
+    DeliverLink("scrimlands://login_success?uid=u&id_token=i&access_token=a&refresh_token=r");
+    // The sign-in's own action does not wait for the link.
+    EXPECT_EQ(signedIn, 1);
+    ASSERT_TRUE(app.host.RunUntil([&] { return !app.connectionPrompts.empty() || !app.fatalErrors.empty(); }, 60));
+    EXPECT_GE(app.server.Requests("/v1/login/zv").size(), 1u);
+    EXPECT_EQ(auth->GetIdToken(), "i");
+    EXPECT_FALSE(App::FileManager().FileExists("Accounts", "zv-auth"));
+    EXPECT_EQ(App::AccountManager().LoginId(), loginId);
+    EXPECT_FALSE(Make()->IsZVAuthInfoAvailable()) << "nothing was saved for the next start";
+}
+
+TEST_F(AccountSignInTest, ALinkToAnotherGameAccountRestartsOnceTheTokensAndTheAccountAreStored) {
+    for (const bool relogin : {false, true}) {
+        const auto auth = Make();
+        app.server.On("/v1/login/zv", Testing::TestApp::JsonAnswer(ZelvaneLoginResponse{"login-2", relogin}));
+        app.LogIn();
+        const App* before = &App::Instance();
+        auth->Login({});
+        DeliverLink("scrimlands://login_success?uid=u&id_token=i&access_token=a&refresh_token=r");
+        // The restart follows the answer within its frame.
+        ASSERT_TRUE(app.host.RunUntil(
+            [&] { return App::TryInstance() != before || App::AccountManager().LoginId() == "login-2"; }, 5));
+        app.host.Frames(5);
+        ASSERT_TRUE(App::TryInstance());
+        EXPECT_EQ(App::TryInstance() != before, relogin) << "restarted: " << relogin;
+        // What the next start logs in with.
+        App::AccountManager().LoadAccounts([] {});
+        EXPECT_EQ(App::AccountManager().LoginId(), "login-2") << relogin;
+        EXPECT_EQ(Make()->GetIdToken(), "i") << relogin;
+        auth->DeleteAuthFile();
+    }
+}
+
+/// On an iPhone, which has no system browser to open.
+class PhoneSignInTest : public AccountSignInTest {
+protected:
+    PhoneSignInTest() : AccountSignInTest(std::string(engine::PLATFORM_IOS)) {}
+};
+
+TEST_F(PhoneSignInTest, TheSignInOpensNothingAndWaitsForItsAnswer) {
+    const auto auth = Make();
+    app.server.On("/v1/login/zv", Testing::TestApp::JsonAnswer(ZelvaneLoginResponse{"login-2", false}));
+    app.LogIn();
+    int signedIn = 0;
+    auth->Login([&] { ++signedIn; });
+    app.host.Frames(3);
+    EXPECT_EQ(app.host.Outside().Local().links.CountCalls("OpenUrl"), 0);
+    EXPECT_EQ(signedIn, 0);
+    EXPECT_FALSE(auth->IsZVAuthInfoAvailable());
+    DeliverLink("scrimlands://login_success?uid=u&id_token=i&access_token=a&refresh_token=r");
+    EXPECT_EQ(signedIn, 1);
+    ASSERT_TRUE(app.host.RunUntil([] { return App::FileManager().FileExists("Accounts", "zv-auth"); }, 5));
+    EXPECT_EQ(App::AccountManager().LoginId(), "login-2");
 }
 
 }  // namespace

@@ -116,6 +116,21 @@ engine::HttpAnswer BackendTest::Send(const engine::HttpCall& call) {
     return answer;
 }
 
+engine::HttpAnswer BackendTest::SignIn(const std::string& name, const std::string& password) {
+    const std::string credentials = Kandrel::ToBase64(Kandrel::AsBytes(name + ":" + password));
+    return Send({.url = backend->Url() + "/?application=game",
+                 .headers = {{"Authorization", "Basic " + credentials}},
+                 .followRedirects = false});
+}
+
+engine::Url BackendTest::SignedIn(const std::string& name, const std::string& password) {
+    const engine::HttpAnswer answer = SignIn(name, password);
+    EXPECT_EQ(answer.status, 302) << answer.Text();
+    const auto link = engine::Url::Parse(engine::FindHeader(answer.headers, "Location").value_or(""));
+    EXPECT_TRUE(link.has_value());
+    return link.value_or(engine::Url{});
+}
+
 std::string BackendTest::Download(const Json& file) {
     const std::string bytes(Send({.url = file["url"].AsString()}).Text());
     EXPECT_EQ(file["md5"], Json(Md5Of(bytes)));

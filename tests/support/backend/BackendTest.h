@@ -5,6 +5,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/data/GameData.h"
 #include "engine/web/Http.h"
+#include "engine/web/Url.h"
 #include "support/common/TempFolder.h"
 
 namespace Testing {
@@ -49,6 +50,11 @@ protected:
     Json Ask(const Player& player, const std::string& path, const std::string& body = {},
              engine::HttpHeaders headers = {});
     engine::HttpAnswer Send(const engine::HttpCall& call);
+    /// The account service's sign-in page, with a name and a password as a browser sends them after the page's
+    /// challenge.
+    engine::HttpAnswer SignIn(const std::string& name, const std::string& password);
+    /// The deep link back into the game that a right pair leads to. Fails the test without one.
+    engine::Url SignedIn(const std::string& name, const std::string& password);
     std::string Download(const Json& file);
     int Upload(const Json& url, const std::string& bytes);
     static std::string Md5Of(const std::string& bytes);

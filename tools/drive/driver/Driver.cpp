@@ -19,11 +19,13 @@
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/layouts/popups/InputPopups.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/PointerReceiver.h"
 #include "ui/core/runtime/PravixCore.h"
@@ -47,7 +49,7 @@ const std::map<std::string, Key, std::less<>>& KeyNames() {
             {"SPACE", Key::SPACE},           {"ENTER", Key::ENTER},     {"ESCAPE", Key::ESCAPE},
             {"BACKSPACE", Key::BACKSPACE},   {"TAB", Key::TAB},         {"UP", Key::UP_ARROW},
             {"DOWN", Key::DOWN_ARROW},       {"LEFT", Key::LEFT_ARROW}, {"RIGHT", Key::RIGHT_ARROW},
-            {"LEFT_SHIFT", Key::LEFT_SHIFT}, {"F11", Key::F11},
+            {"LEFT_SHIFT", Key::LEFT_SHIFT}, {"F11", Key::F11},         {"LEFT_CONTROL", Key::LEFT_CONTROL},
         };
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             table[std::string(1, letter)] = static_cast<Key>(static_cast<int>(Key::A) + (letter - 'A'));
@@ -320,6 +322,9 @@ void Driver::Execute(std::string_view line) {
     } else if (command == "shot") {
         need(1);
         Shot(words[0]);
+    } else if (command == "sign-in") {
+        if (words.size() < 2) throw DriveError("sign-in takes NAME and PASSWORD");
+        SignIn(words[0], Trim(rest.substr(rest.find(' ') + 1)));
     } else {
         throw DriveError(fmt::format("there is no command \"{}\"", command));
     }
@@ -382,6 +387,14 @@ std::vector<Driver::Button> Driver::FingerTargets() const {
         }
     });
     return targets;
+}
+
+std::vector<UIElement> Driver::ElementsNamed(std::string_view name) const {
+    std::vector<UIElement> found;
+    VisitAll([&](UIElement element) {
+        if (element.Name() == name) found.push_back(element);
+    });
+    return found;
 }
 
 std::optional<Driver::Button> Driver::FindButton(std::string_view what) const {
@@ -484,6 +497,27 @@ void Driver::Key(const std::string& name, bool down) {
 
 void Driver::Type(const std::string& text) {
     Send({engine::TextEvent{text}});
+}
+
+void Driver::SignIn(const std::string& name, const std::string& password) {
+    SignInPopup* prompt = nullptr;
+    const bool shown = RunUntil(
+        [&] {
+            prompt = ActiveState<SignInPopup>();
+            return prompt && prompt->Content();
+        },
+        WAIT_LIMIT_SECONDS);
+    if (!shown) throw DriveError("no sign-in prompt came");
+    Step(2);
+    for (const auto& [field, text] :
+         {std::pair(prompt->Content()->NameInput(), name), std::pair(prompt->Content()->PasswordInput(), password)}) {
+        const Kandrel::Float2 center = field.ScreenCenter();
+        TapAt({center.x, center.y});
+        Type(text);
+        Step(1);
+    }
+    Step(2);
+    Tap("sign_in_confirm");
 }
 
 // Time

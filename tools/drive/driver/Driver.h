@@ -2,6 +2,8 @@
 
 #include "drive/host/GameHost.h"
 #include "engine/input/InputEvent.h"
+#include "framework/app/App.h"
+#include "framework/app/states/State.h"
 #include "ui/core/input/Touch.h"
 #include "ui/elements/tree/UIElement.h"
 
@@ -27,6 +29,7 @@ public:
 ///     ride [badly]             ride until the run ends, hopping for tricks on flat ground; prints outcome and score;
 ///                              "badly" leans back in every flight until the rider lands upside down
 ///     shot FILE.png            save a picture of the screen
+///     sign-in NAME PASSWORD    fill the account service's sign-in prompt when it comes, and press "Sign in"
 ///
 /// Points are pixels from the lower left corner of the screen. A tap on a button that something else covers, such as
 /// a popup over it, fails and names what took the press.
@@ -67,6 +70,9 @@ public:
     /// rider is upside down.
     std::pair<std::string, int> Ride(double limitSeconds = WAIT_LIMIT_SECONDS, bool landBadly = false);
     void Shot(const std::filesystem::path& file);
+    /// Waits for the account service's sign-in prompt, and enters the name and the password as a player would: a tap
+    /// on each field, the typing, and a tap on "Sign in". The password is the rest of the line.
+    void SignIn(const std::string& name, const std::string& password);
 
     // What the game shows
     /// The class of the active state, and its analytics id if it has one.
@@ -76,6 +82,16 @@ public:
     std::vector<Button> Buttons() const;
     /// The buttons that a tutorial finger points at now.
     std::vector<Button> FingerTargets() const;
+    /// The visible elements of that name, parents before children.
+    std::vector<Pravix::UIElement> ElementsNamed(std::string_view name) const;
+    /// The deepest active state of that kind, if any.
+    template <class T>
+    static T* ActiveState() {
+        T* found = nullptr;
+        for (Tolvex::State* state = &Tolvex::App::RootState(); state; state = state->SubState())
+            if (auto* match = dynamic_cast<T*>(state)) found = match;
+        return found;
+    }
     /// The button that answers to a key, name or text; none when nothing visible does.
     std::optional<Button> FindButton(std::string_view what) const;
 

@@ -2,22 +2,37 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "backend/LocalBackend.h"
 #include "engine/Engine.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
+#include "engine/host/Window.h"
 #include "engine/log/Log.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/config/DeploymentSettings.h"
+#include "game/menus/popups/OverlayPopups.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
 
 namespace {
+
+/// The folders and files that the game makes are its player's alone, whatever the umask that it was started with.
+constexpr mode_t PRIVATE_UMASK = 077;
+
+/// What the player is told when the backend has found its store damaged. The log says more.
+constexpr std::string_view STORE_REPAIRED_TITLE = "SAVED GAMES DAMAGED";
+constexpr std::string_view STORE_RESTORED_TEXT =
+    "They are back as they were when the game last started or closed. What was played since is lost.";
+constexpr std::string_view STORE_STARTED_AGAIN_TEXT = "There was no copy of them: the game starts again.";
 
 /// The game's own id at the account service; the local one takes any.
 constexpr std::string_view LOCAL_ACCOUNT_CLIENT_ID = "scrimland";
@@ -31,11 +46,13 @@ std::string_view LevelName(engine::LogLevel level) {
     return "";
 }
 
-/// Writes the log to a file that starts again, keeping one older file, when it has grown too large.
+/// Writes the log to a file that starts again at each start, and when it has grown too large, keeping the one before
+/// as an older file.
 class LogFile {
 public:
     LogFile(std::filesystem::path path, std::uintmax_t limit, bool echo)
         : m_path(std::move(path)), m_limit(limit), m_echo(echo) {
+        KeepOlder();
         Open(std::ios::trunc);
     }
 
@@ -47,8 +64,7 @@ public:
         m_written += text.size();
         if (m_written > m_limit) {
             m_file.close();
-            std::error_code ignored;
-            std::filesystem::rename(m_path, m_path.string() + ".old", ignored);
+            KeepOlder();
             Open(std::ios::trunc);
             m_written = text.size();
         }
@@ -58,6 +74,11 @@ public:
 
 private:
     void Open(std::ios::openmode mode) { m_file.open(m_path, std::ios::out | mode); }
+
+    void KeepOlder() const {
+        std::error_code noLog;
+        std::filesystem::rename(m_path, m_path.string() + ".old", noLog);
+    }
 
     std::filesystem::path m_path;
     std::uintmax_t m_limit;
@@ -88,7 +109,7 @@ std::optional<engine::int2> GameHost::SizeNamed(const std::string& text) {
     return engine::int2{width, height};
 }
 
-GameHost::GameHost(Options options) : m_options(std::move(options)) {
+GameHost::GameHost(Options options) : m_options(std::move(options)), m_umask(umask(PRIVATE_UMASK)) {
     engine::EngineOptions engineOptions;
     engineOptions.windowed = m_options.windowed;
     engineOptions.fullScreen = m_options.fullScreen;
@@ -98,6 +119,8 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
     engineOptions.platform = m_options.platform;
     engineOptions.randomSeed = m_options.randomSeed;
     m_engine = std::make_unique<engine::Engine>(engineOptions);
+    // In a window, a player is at the desktop, whose browser opens web links; the driver opens none.
+    if (m_options.windowed) m_engine->Outside().Local().links.openInBrowser = engine::Window::OpenInBrowser;
     // What the code draws to see what it thinks is for its developers, not for the players.
     m_engine->Graphics().Debug().SetShown(false);
     OpenLog();
@@ -113,6 +136,7 @@ GameHost::GameHost(Options options) : m_options(std::move(options)) {
             .startLevel = m_options.startLevel,
         });
         m_serverUrl = m_options.relay ? m_options.relay(m_backend->Url()) : m_backend->Url();
+        if (m_backend->StoreRepair()) engine::LogError("[BACKEND] " + m_backend->StoreRepair()->description);
     }
 }
 
@@ -122,6 +146,7 @@ GameHost::~GameHost() {
     m_backend.reset();
     m_engine.reset();
     m_logSink.reset();
+    umask(m_umask);
 }
 
 void GameHost::OpenLog() {
@@ -145,6 +170,11 @@ void GameHost::Start() {
     entryPoint.SetSettingOverrides(std::move(overrides));
     entryPoint.StartApplication();
     m_entryPoint = &entryPoint;
+    // The player hears it before anything else, in front of the start-up screens.
+    if (const auto& repair = m_backend ? m_backend->StoreRepair() : std::nullopt) {
+        New<GenericPopup>(std::string(STORE_REPAIRED_TITLE),
+                          std::string(repair->restored ? STORE_RESTORED_TEXT : STORE_STARTED_AGAIN_TEXT), "OK");
+    }
 }
 
 void GameHost::Run() {

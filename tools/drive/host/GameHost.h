@@ -40,7 +40,8 @@ public:
         std::function<std::string(const std::string& backendUrl)> relay;
     };
 
-    /// The log file in the player's folder, and how large it may grow before it starts again.
+    /// The log file in the player's folder, and how large it may grow before it starts again. The one before is kept
+    /// beside it, ending in ".old".
     static constexpr std::string_view LOG_FILE = "scrimlands.log";
     static constexpr std::uintmax_t LOG_LIMIT_BYTES = 8 << 20;
 
@@ -68,6 +69,8 @@ private:
     void OpenLog();
 
     Options m_options;
+    /// The one that the process had before, given back at the end.
+    unsigned m_umask;
     std::unique_ptr<engine::LogSink> m_logSink;
     std::unique_ptr<Backend::LocalBackend> m_backend;
     std::unique_ptr<engine::Engine> m_engine;

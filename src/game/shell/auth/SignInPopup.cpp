@@ -1,0 +1,64 @@
+#include "game/shell/auth/SignInPopup.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/local/StandIns.h"
+#include "foundation/text/Strings.h"
+#include "game/layouts/popups/InputPopups.h"
+#include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/shell/Game.h"
+#include "ui/elements/controllers/InputField.h"
+
+namespace Scrimlands {
+
+SignInPopup::SignInPopup(engine::CredentialsRequest request, engine::LocalLinks::CredentialsAnswer answer)
+    : ZvPopupState(std::string(ANALYTICS_ID)), m_request(std::move(request)), m_answer(std::move(answer)) {}
+
+void SignInPopup::Install() {
+    engine::Engine::Current().Outside().Local().links.askForCredentials =
+        [](const engine::CredentialsRequest& request, engine::LocalLinks::CredentialsAnswer answer) {
+            if (!Game::TryInstance()) return answer(std::nullopt);
+            Game::Popups().Open(New<SignInPopup>(request, std::move(answer)));
+        };
+}
+
+void SignInPopup::Uninstall() {
+    engine::Engine::Current().Outside().Local().links.askForCredentials = nullptr;
+}
+
+void SignInPopup::OnEnter() {
+    ZvPopupState::OnEnter();
+    m_content = New<SignInPromptUIA>(UIA()->BaseElement());
+    m_content->SetParameterTitle(m_request.realm.empty() ? "Sign in" : "Sign in to " + m_request.realm);
+    m_content->SetParameterMessage(m_request.message);
+    m_content->NameController().SetText({});
+    m_content->PasswordController().SetText({});
+    m_content->PasswordController().SetMasked(true);
+    m_content->SetAction("sign_in_confirm", Bind(this, &SignInPopup::Confirm));
+    m_content->SetAction("sign_in_cancel", Bind(this, &SignInPopup::Cancel));
+}
+
+void SignInPopup::OnExit() {
+    Answer(std::nullopt);
+    ZvPopupState::OnExit();
+}
+
+void SignInPopup::Confirm() {
+    if (!m_content) return;
+    const std::string name = Trim(m_content->NameController().GetValue());
+    if (name.empty()) return;
+    Answer(engine::Credentials{name, m_content->PasswordController().GetValue()});
+    Exit();
+}
+
+void SignInPopup::Cancel() {
+    Answer(std::nullopt);
+    Exit();
+}
+
+void SignInPopup::Answer(std::optional<engine::Credentials> given) {
+    if (const engine::LocalLinks::CredentialsAnswer answer = std::exchange(m_answer, nullptr)) answer(std::move(given));
+}
+
+}  // namespace Scrimlands
