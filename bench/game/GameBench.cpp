@@ -1,8 +1,6 @@
-#include <fstream>
 #include <sstream>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include "autopilot/pilot/Autopilot.h"
 #include "drive/driver/Driver.h"
@@ -21,6 +19,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "harness/Bench.h"
+#include "support/common/ProcessMemory.h"
 #include "support/common/TempFolder.h"
 
 namespace Scrimlands {
@@ -55,10 +54,7 @@ double Percentile(std::vector<double> values, double fraction) {
 /// The resident memory of this process now, once the allocator has given back what it keeps free, in megabytes.
 double ResidentMegabytes() {
     malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return Testing::ResidentMegabytes();
 }
 
 /// What the heap holds for the program, large blocks included, without what the allocator keeps free.
@@ -67,10 +63,11 @@ double HeapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+/// Has the peak of resident memory count from now on, from what is resident once the allocator has given back what it
+/// keeps free: what the process did before no longer counts.
+void StartPeak() {
+    malloc_trim(0);
+    if (!Testing::ResetPeakResident()) throw std::runtime_error("this system cannot start the peak of memory afresh");
 }
 
 /// The game with its backend in one folder, played by the driver as the journeys play it.
@@ -183,9 +180,18 @@ struct Frame {
     double triangles = 0;
 };
 
+/// The memory of the process after a frame, in megabytes: all that is resident, the heap, and the part of the heap that
+/// the game's own code holds.
+struct FrameMemory {
+    double resident = 0;
+    double heap = 0;
+    double game = 0;
+};
+
 /// Rides the home track with the autopilot and five ghosts that replay a recording, as a jam's room does. Drawn, each
 /// frame is also read back, since without a window the screen is only drawn for a picture of it.
-std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& recording, bool drawn) {
+std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& recording, bool drawn,
+                                  std::vector<FrameMemory>* memory = nullptr) {
     Driver& driver = session.Drive();
     session.EnterTrack();
     // On the lane of the sport, as a jam's ghosts ride.
@@ -215,6 +221,7 @@ std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& record
             }
             frames.push_back({SecondsSince(start), double(graphics.SubmittedDraws() - draws),
                               double(graphics.SubmittedTriangles() - triangles)});
+            if (memory) memory->push_back({Testing::ResidentMegabytes(), HeapMegabytes(), Bench::AllocatedMegabytes()});
             GameplayRun* now = Session::Run();
             return !now || now->IsFinished() || now->Failed();
         },
@@ -227,10 +234,23 @@ std::vector<Frame> RideWithGhosts(Session& session, const Ptr<GhostData>& record
     return frames;
 }
 
-/// The ride with the ghosts drawn by OpenGL, which without a window and a graphics card renders in software.
+/// The ride with the ghosts drawn by OpenGL, which without a window and a graphics card renders in software, at the
+/// window's size.
 void ReportDrawnRide(Bench::Report& report, Session& session, const Ptr<GhostData>& recording) {
     std::vector<double> draws, triangles, seconds;
-    for (const Frame& frame : RideWithGhosts(session, recording, true)) {
+    std::vector<FrameMemory> memory;
+    StartPeak();
+    const std::vector<Frame> frames = RideWithGhosts(session, recording, true, &memory);
+    report.AtMost("game: peak resident memory, a ride drawn", Testing::PeakResidentMegabytes(), 400, "MB");
+    // Where the memory lies at the frame that held the most: the game's own heap, the heap of the C libraries (the
+    // graphics driver's, whose textures, meshes and pictures lie there when it renders in software), and what lies
+    // outside the heap (code, stacks, the driver's mappings, and what the allocator keeps free).
+    const FrameMemory most = *std::ranges::max_element(memory, {}, &FrameMemory::resident);
+    fmt::print(
+        "game: a drawn ride at its most resident frame, {:.0f} MB: the game's heap {:.0f} MB, the rest {:.0f} MB "
+        "(the other heap {:.0f} MB, outside the heap {:.0f} MB)\n",
+        most.resident, most.game, most.resident - most.game, most.heap - most.game, most.resident - most.heap);
+    for (const Frame& frame : frames) {
         draws.push_back(frame.draws);
         triangles.push_back(frame.triangles);
         seconds.push_back(frame.seconds);
@@ -243,6 +263,7 @@ void ReportDrawnRide(Bench::Report& report, Session& session, const Ptr<GhostDat
 }
 
 SCRIMLANDS_BENCH(WholeGame) {
+    StartPeak();
     Testing::TempFolder folder;
     {
         // A new player, who accepts the terms and downloads the content.
@@ -318,7 +339,7 @@ SCRIMLANDS_BENCH(WholeGame) {
                   double(Object::LiveCount()) - double(objectsBeforeRestarts), 0, "");
     report.AtMost("game: memory grown over 20 restarts", ResidentMegabytes() - residentBeforeRestarts, MEMORY_NOISE,
                   "MB");
-    report.AtMost("game: peak resident memory, without drawing", PeakResidentMegabytes(), 400, "MB");
+    report.AtMost("game: peak resident memory, without drawing", Testing::PeakResidentMegabytes(), 400, "MB");
 
     ReportDrawnRide(report, session, recording);
 }

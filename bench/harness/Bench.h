@@ -24,6 +24,9 @@ double MedianSeconds(int repetitions, const std::function<void()>& work);
 
 /// How many times `work` calls operator new, on any thread.
 size_t CountAllocations(const std::function<void()>& work);
+/// The bytes that operator new has handed out on any thread and that are not deleted yet: the heap of the program's own
+/// C++ code and of the C++ libraries that it loads, without what C code takes from malloc.
+double AllocatedMegabytes();
 
 bool Register(std::string_view name, void (*run)(Report&));
 
