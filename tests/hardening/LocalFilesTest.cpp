@@ -1,6 +1,6 @@
 // The player's folder after a kill at a random moment, and with one file cut short or scrambled: the game starts
 // again, with its account and progress after a kill, and sets a damaged file aside or fetches it again, at once or
-// at the next start.
+// at the next start. The key, the accounts and the backend's store are kept with copies that outlive any one of them.
 
 #include <csignal>
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "backend/LocalBackend.h"
@@ -17,7 +18,13 @@
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/config/DeploymentSettings.h"
+#include "framework/levels/model/LevelManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/LevelControl.h"
+#include "game/hometrack/model/TrackControl.h"
+#include "game/shell/Game.h"
 #include "hardening/support/Damage.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -36,14 +43,17 @@ struct Standing {
     std::map<Scrimlands::Sport, int> levels;
 };
 
-/// Starts the game on the folder, reaches its main menu and tells where the player stands.
-std::optional<Standing> StartAndLook(const fs::path& folder, std::string* report = nullptr) {
+/// Starts the game on the folder, reaches its main menu and tells where the player stands. `look` sees the game
+/// there first.
+std::optional<Standing> StartAndLook(const fs::path& folder, std::string* report = nullptr,
+                                     const std::function<void(PlayedGame&)>& look = {}) {
     PlayedGame game({.folder = folder});
     if (!game.ReachMainMenu()) {
         if (report) *report = game.Report();
         return std::nullopt;
     }
     game.Drive().Step(30);
+    if (look) look(game);
     const std::vector<Scrimlands::Backend::Account> accounts = game.Backend().Accounts();
     Standing standing{App::AccountManager().LoginId().value_or(""), accounts.empty() ? "" : accounts.back().id, {}};
     for (const auto& account : accounts)
@@ -98,6 +108,145 @@ TEST(LocalFilesTest, KilledAtRandomMomentsTheGameStartsAgainWithItsAccountAndPro
             EXPECT_GE(now->levels.contains(sport) ? now->levels.at(sport) : 0, level);
         last = *now;
     }
+}
+
+/// The ways in which a file that is kept with a copy beside it may be lost.
+enum class Loss { CUT_TO_NOTHING, CUT_IN_HALF, SCRAMBLED, DELETED };
+
+void Lose(const fs::path& file, Loss loss, Damage& damage) {
+    const Bytes bytes = engine::ReadFile(file);
+    switch (loss) {
+        case Loss::CUT_TO_NOTHING: engine::WriteFile(file, {}); break;
+        case Loss::CUT_IN_HALF: engine::WriteFile(file, ByteSpan(bytes).first(bytes.size() / 2)); break;
+        case Loss::SCRAMBLED: engine::WriteFile(file, damage.Scramble(bytes)); break;
+        case Loss::DELETED: fs::remove(file); break;
+    }
+}
+
+/// Whether a text on screen holds the words, in any case.
+bool Shows(PlayedGame& game, std::string_view words) {
+    return std::ranges::any_of(game.Drive().VisibleTexts(), [&](const std::string& shown) {
+        return ToLower(shown).find(words) != std::string::npos;
+    });
+}
+
+TEST(LocalFilesTest, ADamagedKeyAccountsFileOrStoreLosesNoAccount) {
+    Testing::TempFolder pristine;
+    std::string report;
+    const std::optional<Standing> first = StartAndLook(pristine.Path(), &report);
+    ASSERT_TRUE(first) << report;
+
+    Damage damage(31);
+    const std::string store = "backend/backend.sqlite";
+    for (const std::string& file :
+         {std::string(Tolvex::DeploymentSettings::KEY_FILE_NAME), std::string("Data/Accounts/accounts"), store}) {
+        for (const Loss loss : {Loss::CUT_TO_NOTHING, Loss::CUT_IN_HALF, Loss::SCRAMBLED, Loss::DELETED}) {
+            SCOPED_TRACE(fmt::format("{} lost in way {}", file, int(loss)));
+            Testing::TempFolder folder;
+            fs::copy(pristine.Path(), folder.Path(), fs::copy_options::recursive);
+            Lose(folder / file, loss, damage);
+            for (int start = 1; start <= 2; ++start) {
+                bool noticed = false;
+                const std::optional<Standing> now = StartAndLook(
+                    folder.Path(), &report, [&](PlayedGame& game) { noticed = Shows(game, "saved games damaged"); });
+                ASSERT_TRUE(now) << "start " << start << ": " << report;
+                EXPECT_EQ(now->loginId, first->loginId) << "start " << start;
+                EXPECT_EQ(now->accountId, first->accountId) << "start " << start;
+                // A store put back from its copy is told on screen and in the log, once.
+                EXPECT_EQ(noticed, file == store && start == 1) << "start " << start;
+                const std::string log = engine::ReadTextFile(folder / Scrimlands::GameHost::LOG_FILE);
+                EXPECT_EQ(log.find("backend.sqlite was damaged") != std::string::npos, noticed) << "start " << start;
+            }
+        }
+    }
+}
+
+TEST(LocalFilesTest, TheLogOfTheStartBeforeIsKeptAndThePlayersFilesAreTheirsAlone) {
+    Testing::TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    // Every user may read and write what the process makes, unless the game itself sees to it.
+    struct OpenUmask {
+        mode_t before = umask(0);
+        ~OpenUmask() { umask(before); }
+    };
+    std::optional<OpenUmask> open(std::in_place);
+    std::string firstLog;
+    for (int start = 1; start <= 2; ++start) {
+        {
+            PlayedGame game({.folder = folder.Path()});
+            ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
+            game.Drive().Step(30);
+        }
+        const fs::path log = folder / Scrimlands::GameHost::LOG_FILE;
+        if (start == 1) {
+            firstLog = engine::ReadTextFile(log);
+        } else {
+            EXPECT_EQ(engine::ReadTextFile(log.string() + ".old"), firstLog);
+        }
+    }
+    open.reset();
+
+    ASSERT_FALSE(firstLog.empty());
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    for (fs::recursive_directory_iterator entry(folder.Path()), end; entry != end; ++entry) {
+        const fs::perms expected =
+            entry->is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        EXPECT_EQ(entry->status().permissions(), expected) << entry->path().lexically_relative(folder.Path());
+    }
+}
+
+/// The blocks of the home track as the game has built it, lane by lane; empty unless each one stands.
+std::vector<std::string> StandingBlocks() {
+    std::vector<std::string> blocks;
+    if (!Scrimlands::Game::HomeTrackManager().HasTrackControl()) return {};
+    for (const Ptr<Scrimlands::LaneControl>& lane : Scrimlands::Game::HomeTrackManager().TrackControl().Lanes()) {
+        for (const Ptr<Scrimlands::LevelControl>& block : lane->Blocks()) {
+            if (!Scrimlands::Game::LevelManager().GetLoadedLevel(block->BlockId())) return {};
+            blocks.push_back(block->BlockId());
+        }
+    }
+    return blocks;
+}
+
+TEST(LocalFilesTest, ADamagedLevelIsFetchedAgainBeforeTheHomeTrackIsEntered) {
+    Testing::TempFolder folder;
+    std::vector<std::string> blocks;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
+        game.Drive().Step(60);
+        blocks = StandingBlocks();
+    }
+    ASSERT_FALSE(blocks.empty());
+
+    // The track's own package loses its register, one of its blocks a file of terrain, another is scrambled.
+    const fs::path packages = folder / "Data" / Scrimlands::Game::LEVELS_PATH / "Package";
+    std::vector<fs::path> damaged;
+    for (const std::string& package : engine::ListFiles(packages)) {
+        const fs::path file(package);
+        if (file.filename() == "level.package" && file.parent_path().string().starts_with("home_")) {
+            damaged.push_back(packages / file);
+            fs::remove(damaged.back());
+        }
+    }
+    Damage damage(37);
+    for (const std::string& file : engine::ListFiles(packages / blocks.front())) {
+        if (file == "level.package") continue;
+        damaged.push_back(packages / blocks.front() / file);
+        fs::remove(damaged.back());
+        break;
+    }
+    const fs::path scrambled = packages / blocks.back() / engine::ListFiles(packages / blocks.back()).front();
+    engine::WriteFile(scrambled, damage.Scramble(engine::ReadFile(scrambled)));
+    damaged.push_back(scrambled);
+    ASSERT_EQ(damaged.size(), 3u);
+
+    PlayedGame game({.folder = folder.Path()});
+    ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
+    game.Drive().Step(60);
+    EXPECT_EQ(StandingBlocks(), blocks) << game.Report();
+    for (const fs::path& file : damaged) EXPECT_TRUE(fs::exists(file)) << file << " is fetched again";
 }
 
 /// The game's own files. The backend's store and the log are no files of the game's, and the key of the local files

@@ -52,12 +52,14 @@ TEST(SecretsInLogTest, NoLogHoldsALoginIdSessionIdTokenOrKey) {
             << game.Report();
         services.webViews.Latest()->Post("https://cmsdk/Banner%7CACCEPT");
         ASSERT_TRUE(drive.RunUntil([&] { return game.TapIfShown("button_login"); }, 120)) << game.Report();
+        drive.SignIn("rider.jo", "a good password");
         ASSERT_TRUE(game.ReachMainMenu()) << game.Report();
         ASSERT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
 
         secrets["login id"] = App::AccountManager().LoginId().value_or("");
         secrets["session id"] = App::AccountManager().SessionId();
         secrets["id token"] = Game::ZelvaneAuthManager().GetIdToken();
+        secrets["password"] = "a good password";
         for (const auto& [name, value] : Game::Instance().GetLoginHeaders()) {
             if (name == "Authorization") secrets["authorization"] = value.substr(value.find(' ') + 1);
         }

@@ -97,6 +97,15 @@ void WriteTextFile(const fs::path& path, std::string_view text, FileAccess acces
     WriteFile(path, AsBytes(text), access);
 }
 
+fs::path SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = path.string() + ".corrupt";
+    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.{}.corrupt", path.string(), copy);
+    fs::rename(path, aside, error);
+    if (error) Fail("set aside", path, error.value());
+    return aside;
+}
+
 std::vector<std::string> ListFiles(const fs::path& folder) {
     std::vector<std::string> files;
     std::error_code error;

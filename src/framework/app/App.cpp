@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/entities/World.h"
+#include "engine/files/Files.h"
 #include "engine/host/Application.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/SystemServices.h"
@@ -65,6 +66,22 @@ CatalogLoader Catalog() {
 template <class T>
 T* IfRunning(const Ptr<T>& manager) {
     return IsNullOrDestroyed(manager) ? nullptr : manager.Get();
+}
+
+/// Whether the player's folder keeps files that only the key of the local files reads: the accounts and their
+/// documents, and the register of downloads.
+bool HoldsEncryptedFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files{folder / LocalFileVersionManager::FILE_NAME};
+    for (const std::string& file : engine::ListFiles(folder / AccountManager::ACCOUNTS_FOLDER))
+        files.push_back(folder / AccountManager::ACCOUNTS_FOLDER / file);
+    return std::ranges::any_of(files, [](const std::filesystem::path& file) {
+        try {
+            const std::optional<Bytes> bytes = engine::ReadFileIfPresent(file);
+            return bytes && AsText(*bytes).starts_with(FileManager::ENCRYPTED_FILE_HEADER);
+        } catch (const IOError&) {
+            return true;  // there, though unreadable now
+        }
+    });
 }
 
 /// The addresses come from downloaded texts, so no other scheme is let through.
@@ -169,8 +186,10 @@ void App::Initialize(const StringMap& settingOverrides) {
     m_serverTime = std::make_unique<Tolvex::ServerTime>();
     m_startup = std::make_unique<StartupContext>();
     const std::filesystem::path& playerFolder = host.Application().PersistentDataPath();
-    m_deployment = std::make_unique<DeploymentSettings>(StreamingAssetsPath(), playerFolder, settingOverrides);
     m_persistentDataPath = playerFolder / ENVIRONMENT_FOLDER;
+    m_deployment = std::make_unique<DeploymentSettings>(
+        StreamingAssetsPath(), playerFolder, settingOverrides,
+        HoldsEncryptedFiles(m_persistentDataPath) ? std::optional(m_persistentDataPath) : std::nullopt);
     std::filesystem::create_directories(m_persistentDataPath);
 
     RegisterAuthoringBehaviours(host.Behaviours());
@@ -280,6 +299,7 @@ void App::Resume() {
     if (m_stateManager->IsInErrorState() && m_stateManager->RestartFromError()) {
         Restart();
     } else if (m_loginDone && !m_stateManager->IsInReloginState()) {
+        // Before a login there is no session to check, and a re-login would only break into the start-up.
         m_stateManager->EnterReloginState();
     }
 }

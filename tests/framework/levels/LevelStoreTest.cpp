@@ -122,6 +122,18 @@ TEST_F(LevelStoreTest, OldPrefabNamesMoveToTheirCategories) {
     level->Destroy();
 }
 
+TEST_F(LevelStoreTest, ALongNameIsCutToItsFixedLengthBetweenCharacters) {
+    auto level = New<TestLevel>();
+    level->Initialize(New<LevelPackage>("long"), false);
+    const std::string stem = "props/" + std::string(118, 'a');
+    const Entity prop = level->Prefabs().InstantiatePrefab(stem + "\u00e9" + "tail", engine::LocalTransform{});
+    EXPECT_EQ(Ecs::Entities().Get<PrefabIdentifier>(prop).value, stem);
+    const Entity decal = level->Decals().InstantiateDecal(std::string(200, 'd'), engine::LocalTransform{});
+    EXPECT_EQ(Ecs::Entities().Get<DecalIdentifier>(decal).value, std::string(125, 'd'));
+    EXPECT_EQ(level->Decals().Data().at(0).identifier, std::string(125, 'd'));
+    level->Destroy();
+}
+
 TEST_F(LevelStoreTest, ATemplateIsReadOnceAndItsHandlesAreTemplatesOfItsRoot) {
     StoreHill("hill");
     auto first = store->GetLevelPrefab<TestLevel>("hill");
@@ -217,7 +229,7 @@ TEST_F(LevelStoreTest, ADamagedPackageIsAClearErrorAndChangesNothingStored) {
         {"a chunk cut short", chunkFile, [](Bytes& bytes) { bytes.resize(bytes.size() - 10); }, "ends in the middle"},
         {"a layer the volume lacks", chunkFile, [](Bytes& bytes) { bytes[0] = 3; }, "has layer 3"},
         {"a main file that is not JSON", mainFile, [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }, "hill"},
-        {"a missing chunk", chunkFile, [](Bytes& bytes) { bytes.clear(); }, "does not have file"},
+        {"a missing chunk", chunkFile, [](Bytes& bytes) { bytes.clear(); }, "missing some of its files"},
         {"a damaged register", PackageFile("hill", "level.package"), [](Bytes& bytes) { bytes[0] = '['; }, "hill"},
         // Such a file zips to a few kilobytes, and reading it would cost many times its size in memory.
         {"a main file padded to megabytes", mainFile, PadWithUnknownMember, "is too long"},

@@ -194,6 +194,25 @@ TEST(Progression, ClimbsThroughItsSections) {
     EXPECT_EQ(season->ClaimableMilestoneCount(), 1);
 }
 
+TEST(Progression, RebuiltAfterItsDataItsRewardsUpToTheReachedMilestoneStartClaimed) {
+    const auto free = std::make_shared<GachaBranchResponseData>();
+    free->branchId = "free";
+    free->rewards = {"a", "b", "c"};
+    const std::vector<ProgressionConfigResponseData> configs{{"s", "xp", 1, {100, 250, 450}, {free}}};
+    const auto season = New<Progression>("s");
+    season->Init(configs);
+    const auto stateAt = [&](int position) {
+        return season->GetSection(0).GetBranch("free").GetReward(position)->state;
+    };
+    EXPECT_EQ(stateAt(0), ProgressionReward::ClaimState::NONE);
+
+    season->ApplyData({{{"xp", 260}}, {{"s", 1}}, {}});
+    season->Init(configs);
+    EXPECT_EQ(stateAt(0), ProgressionReward::ClaimState::CLAIMED);
+    EXPECT_EQ(stateAt(1), ProgressionReward::ClaimState::CLAIMED);
+    EXPECT_EQ(stateAt(2), ProgressionReward::ClaimState::NONE);
+}
+
 // Totals from the backend so far apart that their difference leaves the range of an int.
 TEST(Progression, TotalsFarApartGiveNoWrappedRequirementOrProgress) {
     const struct {
@@ -237,12 +256,24 @@ TEST(MessageManager, DeliversByTypeKeyAndCommand) {
         MessageManager::StopListening(once);
     });
     MessageManager::Listen<Ping>([&](const Ping&) { heard += "b"; });
-    MessageManager::Listen<int, Keyed>(1, [&](const Keyed&) { heard += "k"; });
+    auto first = MessageManager::Listen<int, Keyed>(1, [&](const Keyed&) { heard += "k"; });
     for (int key : {1, 2}) {
         MessageManager::SubmitMessage(Ping());
         MessageManager::SubmitKeyMessage<int>(Keyed{{key}});
     }
     EXPECT_EQ(heard, "abkb");
+
+    // A keyed listener is refused by a key that nobody of its type listens to, and then stays.
+    auto unheard = New<KeyMessageToken<int, Keyed>>(2, [](const Keyed&) {});
+    try {
+        MessageManager::StopListening(unheard);
+        ADD_FAILURE() << "no key 2 was listened to";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "No key token is listening to the key 2.");
+    }
+    EXPECT_TRUE(unheard);
+    MessageManager::StopListening(first);
+    EXPECT_FALSE(first);
 
     auto provider = bus->RegisterProvider<Ask, int>([](const Ask&) { return 1; });
     EXPECT_FALSE((bus->RegisterProvider<Ask, int>([](const Ask&) { return 2; })));

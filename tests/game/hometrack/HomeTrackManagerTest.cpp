@@ -1,5 +1,13 @@
+#include "engine/files/Files.h"
+#include "foundation/compression/Zip.h"
+#include "foundation/crypto/BaseEncodings.h"
+#include "foundation/crypto/Digests.h"
+#include "framework/services/downloads/DownloadManager.h"
+#include "framework/services/downloads/DownloadedFileHandlers.h"
+#include "framework/services/files/FileManager.h"
 #include "game/hometrack/TrackFixture.h"
 #include "game/hometrack/model/HomeTrackManager.h"
+#include "game/runs/level/BlockManager.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "support/engine/LogCapture.h"
 
@@ -77,6 +85,39 @@ TEST_F(HomeTrackManagerTest, ATrackWithItsEndsInPlaceIsLeftAlone) {
     // A track that failed to load leaves no model behind.
     manager->CreateTrackControl(nullptr);
     EXPECT_FALSE(manager->HasTrackControl());
+}
+
+TEST_F(HomeTrackManagerTest, AStartBlockThatIsStoredButDoesNotReadIsFetchedAgainBeforeItIsPlaced) {
+    app.LogIn();
+    App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
+    const std::string id = "skate_start_streets_copy2";
+    const std::filesystem::path folder = App::FileManager().ToAbsolutePath("Levels/Package/" + id, "level.package");
+
+    // The backend offers the block as it was stored, before its register is damaged on the disk.
+    std::vector<ZipEntry> entries;
+    for (const std::string& file : engine::ListFiles(folder.parent_path()))
+        entries.push_back({file, engine::ReadFile(folder.parent_path() / file)});
+    const Bytes zip = WriteZip(entries);
+    app.server.On("/blocks/" + id + ".block", {.body = std::string(zip.begin(), zip.end())});
+    BlocksResponseData offered;
+    offered.levelInfos.push_back({});
+    offered.levelInfos.back().levelId = id;
+    offered.levelInfos.back().levelType = "block";
+    offered.assets[id] = {{.basename = id,
+                           .name = id + ".block",
+                           .size = std::ssize(zip),
+                           .version = 1,
+                           .url = app.server.Url("/blocks/" + id + ".block"),
+                           .md5 = ToHex(Md5(zip))}};
+    const Ptr<BlockManager> blocks = New<BlockManager>();
+    blocks->ApplyBlocks(offered);
+    engine::WriteTextFile(folder, "[");
+
+    manager->CreateTrackControl(MakeTrack({{Sport::SKATE, std::vector<std::string>(5, "piece")}}));
+    const LaneControl& skate = manager->TrackControl().Lane(Sport::SKATE);
+    EXPECT_TRUE(app.host.RunUntil([&] { return skate.Blocks().front()->BlockId() == id; }));
+    EXPECT_EQ(app.server.Requests("/blocks/" + id + ".block").size(), 1u);
+    EXPECT_EQ(skate.Blocks().size(), 7u);
 }
 
 }  // namespace

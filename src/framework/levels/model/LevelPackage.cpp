@@ -6,6 +6,8 @@ namespace Tolvex {
 
 LevelPackage::LevelPackage(std::string id, const std::filesystem::path& relativePath) : m_id(std::move(id)) {
     Load(relativePath);
+    // A level without one of its files would be built with a hole in it.
+    if (!HasAllFiles()) throw FormatError("The package of " + m_id + " is missing some of its files");
 }
 
 LevelPackage::LevelPackage(const LevelPackageAsset& asset) : FilePackage(AsBytes(asset.levelPackage)) {

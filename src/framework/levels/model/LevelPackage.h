@@ -20,7 +20,8 @@ public:
 
     /// An empty one, for a level that has never been saved.
     explicit LevelPackage(std::string id) : m_id(std::move(id)) {}
-    /// Reads a folder of the data folder. Throws `FormatError` when its register is missing or damaged.
+    /// Reads a folder of the data folder. Throws `FormatError` when its register is missing or damaged, or a file
+    /// that it registers is missing.
     LevelPackage(std::string id, const std::filesystem::path& relativePath);
     /// Throws `NotSupportedError`.
     explicit LevelPackage(const LevelPackageAsset& asset);

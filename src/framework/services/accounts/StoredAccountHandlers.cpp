@@ -1,6 +1,7 @@
 #include "framework/services/accounts/StoredAccountHandlers.h"
 
 #include "engine/files/Files.h"
+#include "engine/serialization/Guid.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
@@ -27,8 +28,8 @@ engine::Json ToDocument(const StoredAccounts& accounts) {
 StoredAccounts FromDocument(const engine::Json& document) {
     StoredAccounts accounts;
     for (const auto& [loginId, folder] : document["all"].AsObject()) {
-        if (!engine::IsContainedPath(folder.AsString()))
-            throw FormatError("An account's folder leaves the data folder.");
+        // A folder is named by a GUID, which also finds a damage that has left the text in one piece.
+        if (!engine::Guid::Parse(folder.AsString())) throw FormatError("An account's folder is not a GUID.");
         accounts.all.push_back({loginId, folder.AsString()});
     }
     if (const engine::Json& active = document["active"]; !active.IsNull()) {
@@ -49,6 +50,29 @@ void SaveBackups(const StoredPlayerAccount& account, const std::string& environm
     }
 }
 
+/// The accounts file and its copy hold the same. Each is written beside and renamed, one after the other, so that
+/// whatever happens to one, the other holds the accounts as they were at the last save or the one before.
+std::array<std::string_view, 2> AccountFiles() {
+    return {FILE_NAME, LocalStorageStoredAccountHandler::COPY_FILE_NAME};
+}
+
+FileOperationResult SaveAccounts(const StoredAccounts& accounts, std::string_view file) {
+    return App::FileManager().SaveText(ToDocument(accounts).ToString(), FOLDER, file, true);
+}
+
+/// None when it is missing or damaged; a damaged one is set aside.
+std::optional<StoredAccounts> LoadAccounts(std::string_view file) {
+    FileManager& files = App::FileManager();
+    try {
+        const std::optional<std::string> text = files.LoadText(FOLDER, file);
+        if (text) return FromDocument(engine::Json::Parse(*text));
+    } catch (const FormatError& error) {
+        Log::Error(fmt::format("Failed to load accounts: {}", error.what()));
+        files.SetAside(FOLDER, file);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void StoredPlayerAccount::Serialize(engine::Archive& archive) {
@@ -65,21 +89,23 @@ void LocalStorageStoredAccountHandler::SaveLatest(const StoredPlayerAccount&, Ac
 }
 
 void LocalStorageStoredAccountHandler::Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) {
-    const FileOperationResult result =
-        App::FileManager().SaveText(ToDocument(accounts).ToString(), FOLDER, FILE_NAME, true);
-    result.HasErrors() ? onFailure(result.Error()) : onSuccess();
+    for (const std::string_view file : AccountFiles()) {
+        if (const FileOperationResult result = SaveAccounts(accounts, file); result.HasErrors())
+            return onFailure(result.Error());
+    }
+    onSuccess();
 }
 
 void LocalStorageStoredAccountHandler::Load(OnLoaded onSuccess, OnFailure) {
-    FileManager& files = App::FileManager();
-    StoredAccounts accounts;
-    try {
-        if (const auto text = files.LoadText(FOLDER, FILE_NAME)) accounts = FromDocument(engine::Json::Parse(*text));
-    } catch (const FormatError& error) {
-        Log::Error(fmt::format("Failed to load accounts: {}", error.what()));
-        files.SetAside(FOLDER, FILE_NAME);
+    App::FileManager().CreateDirectory(FOLDER);
+    const std::optional<StoredAccounts> accounts = LoadAccounts(FILE_NAME);
+    const std::optional<StoredAccounts> copy = LoadAccounts(COPY_FILE_NAME);
+    if (accounts && copy != accounts) SaveAccounts(*accounts, COPY_FILE_NAME);
+    if (!accounts && copy) {
+        Log::Error("The accounts are read from their copy.");
+        SaveAccounts(*copy, FILE_NAME);
     }
-    onSuccess(accounts);
+    onSuccess(accounts ? *accounts : copy.value_or(StoredAccounts{}));
 }
 
 void AndroidStoredAccountHandler::SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure) {

@@ -20,6 +20,8 @@ struct StoredAccounts {
     std::optional<StoredPlayerAccount> latest;
     std::vector<StoredPlayerAccount> all;
 
+    bool operator==(const StoredAccounts&) const = default;
+
     /// Null when it is not among `all`.
     const StoredPlayerAccount* Find(std::string_view loginId) const;
 };
@@ -36,9 +38,12 @@ public:
     virtual void Load(OnLoaded onSuccess, OnFailure onFailure) = 0;
 };
 
-/// All logins in one encrypted file. A damaged one is set aside, and loads as empty.
+/// All logins in one encrypted file, and in a copy of it. A damaged one is set aside, and written again from the
+/// other; with neither, the logins load as empty.
 class LocalStorageStoredAccountHandler : public PlatformStoredAccountHandler {
 public:
+    static constexpr std::string_view COPY_FILE_NAME = "accounts.copy";
+
     void SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure onFailure) override;
     void Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) override;
     void Load(OnLoaded onSuccess, OnFailure onFailure) override;

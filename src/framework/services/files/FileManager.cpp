@@ -110,12 +110,12 @@ void FileManager::DeleteFile(const Path& relativePath, const Path& fileName) {
 
 void FileManager::SetAside(const Path& relativePath, const Path& fileName) {
     const Path path = ToAbsolutePath(relativePath, fileName);
-    std::error_code error;
-    Path aside = path.string() + ".corrupt";
-    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.{}.corrupt", path.string(), copy);
-    fs::rename(path, aside, error);
-    Log::Error(CHANNEL, fmt::format("{} is damaged. Setting it aside: {}", path.string(),
-                                    error ? error.message() : aside.string()));
+    try {
+        Log::Error(CHANNEL,
+                   fmt::format("{} is damaged. Setting it aside: {}", path.string(), engine::SetAside(path).string()));
+    } catch (const IOError& error) {
+        Log::Error(CHANNEL, fmt::format("{} is damaged. {}", path.string(), error.what()));
+    }
 }
 
 void FileManager::CreateDirectory(const Path& relativePath) {

@@ -85,6 +85,10 @@ std::vector<engine::Guid> FilePackage::FileGuids() const {
     return GuidsOf(m_fileRegister);
 }
 
+bool FilePackage::HasAllFiles() const {
+    return std::ranges::all_of(m_fileRegister.files, [](const auto& entry) { return entry.second.HasBytes(); });
+}
+
 std::optional<engine::Guid> FilePackage::FileIdToGuid(const std::string& fileId) const {
     const auto found = m_fileRegister.identifiers.find(fileId);
     return found == m_fileRegister.identifiers.end() ? std::nullopt : std::optional(found->second);

@@ -85,6 +85,8 @@ public:
     virtual std::string FileName() const = 0;
     std::string PackageName() const { return FileName() + ".package"; }
     std::vector<engine::Guid> FileGuids() const;
+    /// Whether every registered file holds its bytes, as after a load that found them all.
+    bool HasAllFiles() const;
     std::optional<engine::Guid> FileIdToGuid(const std::string& fileId) const;
 
     void SetMetadata(const std::string& key, engine::Json value) { m_fileRegister.metadata[key] = std::move(value); }

@@ -265,13 +265,14 @@ void HomeTrackManager::ReplaceBlock(LaneControl& lane, int blockIndex, const std
 }
 
 void HomeTrackManager::DownloadBlock(const std::string& blockId, const Action& callback, int attempt) {
-    if (Level::Store().HasLevel(blockId)) {
+    // A block whose files are there but do not read is had no more than a missing one: it is fetched again.
+    if (Level::Store().HasLevel(blockId) && CanReadLevelPackage(blockId)) {
         Log::Info("BLOCK ALREADY DOWNLOADED: " + blockId);
         return callback();
     }
     Log::Info("START LEVEL BLOCK DOWNLOAD: " + blockId);
     m_downloadingUnlockedTrackPieces = true;
-    Game::BlockManager().DownloadBlocks(
+    App::GetManager<BlockManager>()->DownloadBlocks(
         std::array{blockId}, Bind(this, [this, blockId, callback, attempt](bool succeeded) {
             m_downloadingUnlockedTrackPieces = false;
             if (succeeded) {

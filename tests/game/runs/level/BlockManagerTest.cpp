@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/Files.h"
 #include "engine/graphics/Texture.h"
+#include "foundation/compression/Zip.h"
 #include "foundation/crypto/BaseEncodings.h"
 #include "foundation/crypto/Digests.h"
 #include "foundation/image/PngEncoder.h"
 #include "framework/levels/model/LevelManager.h"
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/DownloadedFileHandlers.h"
+#include "framework/services/files/FileManager.h"
 #include "framework/services/http/CoreMessages.h"
 #include "game/protocol/messages/Login.h"
 #include "game/runs/level/BlockManager.h"
@@ -51,6 +54,36 @@ protected:
 
     size_t Fetches(const std::string& id) const {
         return app.server.Requests("/blocks/" + id + ".thumbnail.png").size();
+    }
+
+    /// Serves a block's package, zipped, that holds only its register.
+    FileResponseData Package(const std::string& id, std::string_view registerText) {
+        const Bytes zip = WriteZip(std::vector<ZipEntry>{{"level.package", ToBytes(registerText)}});
+        const std::string name = id + ".block";
+        app.server.On("/blocks/" + name, {.body = std::string(zip.begin(), zip.end())});
+        return {.basename = id,
+                .name = name,
+                .size = std::ssize(zip),
+                .version = 1,
+                .url = app.server.Url("/blocks/" + name),
+                .md5 = ToHex(Md5(zip))};
+    }
+
+    /// Offers only the block "d", with that package.
+    void OfferBlock(FileResponseData package) {
+        BlocksResponseData blocks;
+        blocks.levelInfos.push_back({});
+        blocks.levelInfos.back().levelId = "d";
+        blocks.levelInfos.back().levelType = "block";
+        blocks.assets["d"] = {std::move(package)};
+        manager->ApplyBlocks(blocks);
+    }
+
+    bool DownloadBlock(const std::string& id) {
+        std::optional<bool> succeeded;
+        manager->DownloadBlocks(std::vector<std::string>{id}, [&](bool ok) { succeeded = ok; });
+        EXPECT_TRUE(app.host.RunUntil([&] { return succeeded.has_value(); }));
+        return succeeded.value_or(false);
     }
 
     Testing::TestApp app;
@@ -117,6 +150,30 @@ TEST_F(BlockManagerTest, DownloadOfAnUnknownBlockFetchesTheOthersAndFails) {
     ASSERT_TRUE(app.host.RunUntil([&] { return succeeded.has_value(); }));
     EXPECT_TRUE(*succeeded);
     EXPECT_FALSE(manager->DownloadBlock("unknown"));
+}
+
+TEST_F(BlockManagerTest, AStoredLevelThatCannotBeReadIsFetchedAgainOnceBeforeTheDownloadSucceeds) {
+    App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
+    const auto fetches = [&] { return app.server.Requests("/blocks/d.block").size(); };
+    const std::filesystem::path stored = App::FileManager().ToAbsolutePath("Levels/Package/d", "level.package");
+    OfferBlock(Package("d", R"({"metadata":{},"identifiers":{},"files":{}})"));
+    ASSERT_TRUE(DownloadBlock("d"));
+    EXPECT_EQ(fetches(), 1u);
+    EXPECT_TRUE(levels->GetLevelPackage("d"));
+
+    // Damaged on the disk, it is fetched again before anything is told that it is there.
+    engine::WriteTextFile(stored, "[");
+    EXPECT_TRUE(DownloadBlock("d"));
+    EXPECT_EQ(fetches(), 2u);
+    EXPECT_TRUE(levels->GetLevelPackage("d"));
+    EXPECT_TRUE(DownloadBlock("d"));
+    EXPECT_EQ(fetches(), 2u) << "a level that reads is not fetched again";
+
+    // A level that cannot be read as it comes fails the download, after one more try.
+    OfferBlock(Package("d", R"({"files": [)"));
+    EXPECT_FALSE(DownloadBlock("d"));
+    EXPECT_EQ(fetches(), 4u);
+    EXPECT_FALSE(levels->GetLevelPackage("d"));
 }
 
 TEST_F(BlockManagerTest, LoginDataOfAnotherKindIsRefused) {
