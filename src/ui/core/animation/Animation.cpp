@@ -108,20 +108,24 @@ void Animation::Start(int playCount, bool destroyAfter, Callback<void()> onFinis
     m_destroyAfter = destroyAfter;
     m_playCount = m_loop ? ENDLESS : playCount;
     if (m_currentState == State::RUNNING) return;
-    if (m_currentState == State::FINISHED) Reset();
-    if (m_isDestroyed) return;
+    if (m_currentState != State::PAUSED) {
+        Reset();
+        if (m_isDestroyed) return;
+        Register();
+    }
     m_playStarted = m_system->Core().Cycle();
-    SetState(State::RUNNING);
+    m_currentState = State::RUNNING;
 }
 
 void Animation::Pause() {
-    if (m_currentState == State::RUNNING) SetState(State::PAUSED);
+    if (m_currentState == State::RUNNING) m_currentState = State::PAUSED;
 }
 
 void Animation::Reset() {
     if (m_isDestroyed || m_currentState == State::INITIALIZED) return;
     ++m_revision;
-    SetState(State::INITIALIZED);
+    Unregister();
+    m_currentState = State::INITIALIZED;
     m_currentCycle = 0;
     m_deltaTime = 0;
     ResetTasks();
@@ -129,7 +133,7 @@ void Animation::Reset() {
 
 void Animation::Finish(bool invokeFinishCallback) {
     ++m_revision;
-    SetState(State::FINISHED);
+    m_currentState = State::FINISHED;
     // Taken out first: the callback may start the animation again, with another.
     const Callback<void()> callback = std::exchange(m_callback, {});
     if (callback && invokeFinishCallback) callback();
@@ -140,13 +144,20 @@ void Animation::Destroy() {
     ++m_revision;
     m_isDestroyed = true;
     m_callback = {};
-    SetState(State::FINISHED);
+    m_currentState = State::FINISHED;
+    Unregister();
 }
 
-void Animation::SetState(State state) {
-    const bool wasRunning = std::exchange(m_currentState, state) == State::RUNNING;
-    if (!m_system || wasRunning == (state == State::RUNNING)) return;
-    wasRunning ? m_system->Unregister(*this) : m_system->Register(*this);
+// Paused and finished animations stay in the list, idle, so that they keep their place in the order of running.
+void Animation::Register() {
+    if (m_registered || !m_system) return;
+    m_registered = true;
+    m_system->Register(*this);
+}
+
+void Animation::Unregister() {
+    if (!std::exchange(m_registered, false) || !m_system) return;
+    m_system->Unregister(*this);
 }
 
 bool Animation::IsOrphaned() const {
@@ -161,6 +172,7 @@ bool Animation::IsOrphaned() const {
 }
 
 void Animation::Run(float deltaTime) {
+    if (m_currentState != State::RUNNING) return;
     if (IsOrphaned()) return Finish(false);
     const uint32_t revision = m_revision;
     if (m_playStarted == m_system->Core().Cycle()) WarmUpTasks();

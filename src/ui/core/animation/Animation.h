@@ -134,7 +134,8 @@ private:
     template <class Advance>
     bool AdvanceTrack(Batch& batch, size_t track, Advance advance);
     bool IsOrphaned() const;
-    void SetState(State state);
+    void Register();
+    void Unregister();
 
     Weak<AnimationSystem> m_system;
     std::vector<std::unique_ptr<Batch>> m_batches;
@@ -158,6 +159,7 @@ private:
     bool m_cycleTookTime = false;
     bool m_destroyAfter = false;
     bool m_isDestroyed = false;
+    bool m_registered = false;
 };
 
 }  // namespace Pravix

@@ -8,7 +8,7 @@ class Animation;
 class PravixCore;
 struct PravixBuilder;
 
-/// Keeps and steps the running animations of one core.
+/// Keeps the started animations of one core and steps those that run.
 class AnimationSystem final : public Object {
 public:
     AnimationSystem(PravixCore& core, const PravixBuilder& builder);
@@ -20,7 +20,8 @@ public:
     void Pause() { m_paused = true; }
     void Continue() { m_paused = false; }
 
-    /// The running animations, in the order of their starting.
+    /// The started animations, in the order of their starting; a paused or finished one keeps its place until it is
+    /// reset or destroyed.
     std::span<const Ptr<Animation>> Players() const { return m_players.Items(); }
     int PlayerCount() const { return static_cast<int>(m_players.Size()); }
     void Register(Animation& player);

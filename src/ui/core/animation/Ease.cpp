@@ -76,7 +76,7 @@ float Linear(float t) { return t; }
 
 float InQuad(float t) { return t * t; }
 float OutQuad(float t) { return -t * (t - 2); }
-float InOutQuad(float t) { return InOutPower(t, 2); }
+float InOutQuad(float t) { const float u = 2 * t; return u < 1 ? 0.5f * u * u : -0.5f * ((u - 1) * (u - 3) - 1); }
 
 float InCubic(float t) { return Power(t, 3); }
 float OutCubic(float t) { return 1 - Power(1 - t, 3); }

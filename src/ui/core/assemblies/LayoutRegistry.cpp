@@ -33,6 +33,7 @@ const LayoutClass* LayoutRegistry::FindById(std::string_view assemblyId) {
 bool LayoutRegistry::Register(std::string_view name, std::string_view assemblyId, const std::type_info& type,
                               Ptr<UIAssembly> (*create)(UIElement)) {
     const std::string id(assemblyId.empty() ? name : assemblyId);
+    // Registration runs before anything can log, and a repeated id is a fault of the build, so it stops the start.
     if (Registered().contains(name) || FindById(id)) {
         throw InvalidOperationError(fmt::format("Layout class {} repeats a name or an id.", name));
     }

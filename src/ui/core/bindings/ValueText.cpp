@@ -18,11 +18,27 @@ std::string_view WithoutBrackets(std::string_view text) {
 }
 
 /// A type that is named without arguments; a template by how many it takes.
-const TypeInfo* FindPlainType(std::string_view name, size_t argumentCount = 0) {
-    const TypeTable& types = TypeTable::Default();
+const TypeInfo* FindPlainType(const TypeTable& types, std::string_view name, size_t argumentCount = 0) {
     if (name.empty()) return nullptr;
     if (const TypeInfo* type = name.size() == 1 ? types.SidToType(name[0]) : nullptr) return type;
     return argumentCount == 0 ? types.GetType(name) : types.GetType(fmt::format("{}`{}", name, argumentCount));
+}
+
+/// Splits at the commas that are not inside a nested argument list.
+std::vector<std::string_view> SplitArguments(std::string_view text) {
+    std::vector<std::string_view> arguments;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == '<') ++depth;
+        if (text[index] == '>') --depth;
+        if (text[index] == ',' && depth == 0) {
+            arguments.push_back(text.substr(start, index - start));
+            start = index + 1;
+        }
+    }
+    arguments.push_back(text.substr(start));
+    return arguments;
 }
 
 }  // namespace
@@ -69,7 +85,18 @@ std::string SerializeValue(const std::any& value) {
     }
     if (HasSerializer(value.type())) return FindSerializer(value.type())->serialize(value);
     D::E("No serializer for type: " + TypeName(value.type()));
+    // A value known only at run time has no text of its own here; its type's name is what such a text defaults to.
     return TypeName(value.type());
+}
+
+std::string SerializeValue(std::type_index type, const std::any& value) {
+    if (const EnumInfo* enumeration = FindEnum(type)) {
+        return enumeration->members->NameOf(value.has_value() ? enumeration->toNumber(value) : 0);
+    }
+    if (const TypeSerializer* serializer = FindSerializer(type)) {
+        return serializer->serialize(value.has_value() ? value : serializer->zero);
+    }
+    return TypeName(type);
 }
 
 std::string SerializeType(const TypeInfo& type) {
@@ -83,20 +110,20 @@ std::string SerializeType(const TypeInfo& type) {
                        Join(arguments, ","));
 }
 
-const TypeInfo* ParseType(std::string_view text) {
+const TypeInfo* ParseType(std::string_view text, const TypeTable& types) {
     text = WithoutBrackets(text);
     const size_t open = text.find('<');
-    if (open == text.npos) return FindPlainType(text);
-    if (!text.ends_with('>')) return nullptr;
+    if (open == text.npos) return FindPlainType(types, text);
+    const size_t close = text.rfind('>');
+    if (close == text.npos || close < open) return nullptr;
 
-    // No template of the table takes another as its argument, so the arguments are plain names.
     std::vector<const TypeInfo*> arguments;
-    for (const std::string& name : Split(text.substr(open + 1, text.size() - open - 2), ',')) {
-        arguments.push_back(FindPlainType(WithoutBrackets(name)));
+    for (const std::string_view argument : SplitArguments(text.substr(open + 1, close - open - 1))) {
+        arguments.push_back(ParseType(argument, types));
     }
-    const TypeInfo* definition = FindPlainType(text.substr(0, open), arguments.size());
+    const TypeInfo* definition = FindPlainType(types, text.substr(0, open), arguments.size());
     if (!definition) return nullptr;
-    for (const TypeInfo& type : TypeTable::Default().TypeList()) {
+    for (const TypeInfo& type : types.TypeList()) {
         if (type.genericDefinition == definition && type.genericArguments == arguments) return &type;
     }
     return nullptr;

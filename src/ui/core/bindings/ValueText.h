@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/bindings/TypeInfo.h"
+#include "ui/core/bindings/TypeTable.h"
 #include "ui/core/config/SerializeUtils.h"
 
 /// The text of values whose type is known only at run time, and of types themselves.
@@ -24,11 +25,13 @@ std::any DeserializeValue(std::type_index type, std::string_view text);
 
 /// An empty value gives the empty text, and a `Dictionary` a block between braces.
 std::string SerializeValue(const std::any& value);
+/// As a value of `type`; an empty value is written as the type's zero.
+std::string SerializeValue(std::type_index type, const std::any& value);
 
 /// A type as documents write it: its serialization id, or else its name in square brackets.
 std::string SerializeType(const TypeInfo& type);
 /// Null when there is no such type.
-const TypeInfo* ParseType(std::string_view text);
+const TypeInfo* ParseType(std::string_view text, const TypeTable& types = TypeTable::Default());
 
 /// The id of an enumeration's member, or of any other value's type; a name in square brackets for one without an id.
 std::string SID(const std::any& value);

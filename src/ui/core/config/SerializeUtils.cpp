@@ -31,12 +31,15 @@ void Add(Serializers& serializers, std::string_view name, Read read, Write write
     serializers[typeid(T)] = {deserialize, serialize, T{}};
 }
 
+/// One optional sign, then digits.
 template <class T>
 std::optional<T> ReadInteger(std::string_view text) {
     const std::string digits = Trim(text);
+    const char* begin = digits.data() + (digits.starts_with('+') ? 1 : 0);
     const char* end = digits.data() + digits.size();
+    if (begin != digits.data() && begin != end && *begin == '-') return {};
     T value{};
-    const auto result = std::from_chars(digits.data() + (digits.starts_with('+') ? 1 : 0), end, value);
+    const auto result = std::from_chars(begin, end, value);
     return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 
@@ -110,7 +113,12 @@ Serializers MakeSerializers() {
     AddVector<Color>(all, "Color", &Color::r, &Color::g, &Color::b, &Color::a);
     Add<LinearGradient>(all, "LinearGradient", GradientBase::TryParse<LinearGradient>,
                         std::mem_fn(&LinearGradient::ToString), nullptr);
-    all[typeid(LinearGradient)].zero.reset();
+    TypeSerializer& gradient = all[typeid(LinearGradient)];
+    gradient.zero.reset();
+    // An absent gradient is written as the name of the first axle.
+    gradient.serialize = [write = gradient.serialize](const std::any& value) {
+        return value.has_value() ? write(value) : std::string("HORIZONTAL");
+    };
     Add<AnchoredPoint>(all, "AnchoredPoint", AnchoredPoint::TryParse, [](const AnchoredPoint& point) {
         return Serialize(point.position) + "|" + Serialize(point.offset);
     });
@@ -131,6 +139,12 @@ bool HasSerializer(std::type_index type) {
 const TypeSerializer* FindSerializer(std::type_index type) {
     if (HasSerializer(type)) return &AllSerializers().at(type);
     D::E("No parser for type: " + TypeName(type));
+    return nullptr;
+}
+
+const TypeSerializer* FindWriter(std::type_index type) {
+    if (HasSerializer(type)) return &AllSerializers().at(type);
+    D::E("No serializer for type: " + TypeName(type));
     return nullptr;
 }
 

@@ -22,6 +22,8 @@ bool HasSerializer(std::type_index type);
 
 /// The converter of a type; null, after reporting it, for a type that has none.
 const TypeSerializer* FindSerializer(std::type_index type);
+/// The same, reported as a type that cannot be written.
+const TypeSerializer* FindWriter(std::type_index type);
 
 /// Reads "key:value" lines up to an empty one or a "}". Throws `FormatError` for a repeated key.
 Dictionary DeserializeDictionary(std::string_view text);
@@ -56,7 +58,7 @@ std::string Serialize(const T& value) {
     if constexpr (engine::NamedEnum<T>) {
         return engine::EnumName(value);
     } else {
-        const TypeSerializer* serializer = FindSerializer(typeid(T));
+        const TypeSerializer* serializer = FindWriter(typeid(T));
         return serializer ? serializer->serialize(value) : FormatArgument(value).text;
     }
 }

@@ -19,9 +19,14 @@ public:
     void Error(std::string_view message) override { D::E(message); }
 };
 
+/// A silenced level returns before its message is built.
+bool Silenced(bool disabled) {
+    return disabled || D::disabledAll;
+}
+
 /// To the current core's log, or without a core straight to the engine's.
 void Write(D::MessageType type, bool disabled, std::string_view message) {
-    if (disabled || D::disabledAll) return;
+    if (Silenced(disabled)) return;
     const std::string text = D::FormatMessage(message);
     const PravixCore* core = PravixCore::Current();
     switch (type) {
@@ -69,30 +74,37 @@ void D::E(std::string_view message) {
 }
 
 void D::E(std::string_view message, const std::exception& error) {
+    if (Silenced(disabledErrors)) return;
     E(fmt::format("{}\n{}", message, error.what()));
 }
 
 void D::L(std::source_location caller) {
+    if (Silenced(disabledInfos)) return;
     L(CallerName(caller));
 }
 
 void D::W(std::source_location caller) {
+    if (Silenced(disabledWarnings)) return;
     W(CallerName(caller));
 }
 
 void D::E(std::source_location caller) {
+    if (Silenced(disabledErrors)) return;
     E(CallerName(caller));
 }
 
 void D::Todo(std::source_location caller) {
+    if (Silenced(disabledTodos)) return;
     Todo("Implement - " + CallerName(caller));
 }
 
 void D::Todo(std::string_view description) {
+    if (Silenced(disabledTodos)) return;
     Write(MessageType::ERROR, disabledTodos, fmt::format("TODO: {}", description));
 }
 
 void D::F(std::string_view message, std::string_view filterKey) {
+    if (Silenced(disabledInfos)) return;
     if (FilterKey == filterKey) L(message);
 }
 

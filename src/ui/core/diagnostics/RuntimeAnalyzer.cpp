@@ -6,6 +6,8 @@
 #include "engine/files/Files.h"
 #include "engine/host/Application.h"
 #include "engine/serialization/Guid.h"
+#include "engine/time/Time.h"
+#include "foundation/text/Strings.h"
 #include "foundation/util/TypeName.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/runtime/PravixCore.h"
@@ -47,12 +49,15 @@ bool RuntimeAnalyzer::IsEnabled() {
 }
 
 void RuntimeAnalyzer::OnInstantiateAssembly(const std::type_info& layoutClass, const AssemblyIdAttribute& id) {
-    if (g_analysis) g_analysis->assemblies.try_emplace(id.id, AssemblyData{TypeName(layoutClass), id.version});
+    // Full type names are written with dots, as the documents write them.
+    const std::string type = Replace(TypeName(layoutClass), "::", ".");
+    if (g_analysis) g_analysis->assemblies.try_emplace(id.id, AssemblyData{type, id.version});
 }
 
 void RuntimeAnalyzer::Save() {
     if (!g_analysis || g_analysis->assemblies.empty()) return;
-    std::string text = fmt::format("~1/{:%Y%m%d%H%M%S}\n", fmt::gmtime(std::time(nullptr)));
+    const auto now = std::chrono::floor<std::chrono::seconds>(engine::Engine::Current().Time().UtcNow());
+    std::string text = fmt::format("~1/{:%Y%m%d%H%M%S}\n", now);
     for (const auto& [id, data] : std::exchange(g_analysis->assemblies, {})) {
         text += fmt::format("{} {} {}\n", id, data.type, data.version);
     }

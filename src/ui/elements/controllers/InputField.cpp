@@ -17,6 +17,7 @@ namespace {
 constexpr char CURSOR_SHOWN = '_';
 constexpr char CURSOR_HIDDEN = ' ';
 constexpr float BLINK_TIME = 0.75f;
+constexpr char MASK = '*';
 
 std::string WithoutLastCharacter(std::string_view text) {
     std::u32string characters = ToCodePoints(text);
@@ -67,7 +68,15 @@ void InputField::SetTextPlaceholder(const std::string& text) {
 
 std::string InputField::GetValue() const {
     if (IsNullOrDestroyed(m_inputText)) return {};
+    if (m_masked) return *m_masked;
     return IsEditing() ? WithoutLastCharacter(m_inputText->ContentString()) : m_inputText->ContentString();
+}
+
+void InputField::SetMasked(bool masked) {
+    const std::string text = GetValue();
+    m_masked.reset();
+    if (masked) m_masked.emplace();
+    SetText(text);
 }
 
 void InputField::SetText(std::string text) {
@@ -77,6 +86,10 @@ void InputField::SetText(std::string text) {
 
 void InputField::ShowText(std::string text, std::optional<char> cursor) {
     if (!CheckText()) return;
+    if (m_masked) {
+        m_masked = text;
+        text = std::string(ToCodePoints(text).size(), MASK);
+    }
     if (cursor) text += *cursor;
     m_inputText->SetContent(text);
     if (!IsNullOrDestroyed(m_placeholderText)) m_placeholderText->SetVisibility(text.empty());
@@ -103,20 +116,32 @@ void InputField::BlinkCursor() {
 }
 
 void InputField::OnEvent(char32_t character) {
-    SetText(GetValue() + ToUtf8(character));
+    const bool replaces = m_edit && std::exchange(m_edit->isAllSelected, false);
+    SetText((replaces ? std::string() : GetValue()) + ToUtf8(character));
 }
 
 void InputField::OnEvent(KeyboardEvent event) {
     if (IsDestroyed()) return;
     InputSystem& inputs = Core()->Inputs();
+    const bool isAllSelected = m_edit && std::exchange(m_edit->isAllSelected, false);
     switch (event) {
         case KeyboardEvent::ENTER: return EndEdit();
         case KeyboardEvent::ESCAPE: return CancelEdit();
-        case KeyboardEvent::BACKSPACE: return SetText(WithoutLastCharacter(GetValue()));
+        case KeyboardEvent::BACKSPACE: return SetText(isAllSelected ? "" : WithoutLastCharacter(GetValue()));
+        case KeyboardEvent::DELETE: return isAllSelected ? SetText({}) : void();
+        case KeyboardEvent::SELECT_ALL:
+            if (m_edit) m_edit->isAllSelected = true;
+            return ShowEdited(GetValue());
         // These two show the cursor whatever its blink, which goes on from where it was.
-        case KeyboardEvent::COPY: inputs.SetCopyBuffer(GetValue()); return ShowEdited(GetValue());
+        case KeyboardEvent::COPY:
+            if (!m_masked) inputs.SetCopyBuffer(GetValue());
+            if (m_edit) m_edit->isAllSelected = isAllSelected;  // copying keeps what is selected
+            return ShowEdited(GetValue());
         case KeyboardEvent::PASTE: return ShowEdited(inputs.CopyBuffer());
-        case KeyboardEvent::CUT: inputs.SetCopyBuffer(GetValue()); return SetText({});
+        case KeyboardEvent::CUT:
+            if (m_masked) return;
+            inputs.SetCopyBuffer(GetValue());
+            return SetText({});
         default: return;
     }
 }

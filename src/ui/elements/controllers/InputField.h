@@ -23,6 +23,9 @@ public:
     const std::string& EndActionKey() const { return m_endActionKey; }
     void SetEndActionKey(std::string key) { m_endActionKey = std::move(key); }
 
+    /// Shows each character as a star, as a password's field does, and gives none of them to the copy buffer.
+    void SetMasked(bool masked);
+
     void StartEdit();
     void EndEdit();
     void CancelEdit();
@@ -46,6 +49,8 @@ private:
     struct Edit {
         std::string original;
         bool cursorShown = true;
+        /// Since a select-all: the next character or deletion replaces the whole text.
+        bool isAllSelected = false;
     };
 
     void FindTexts();
@@ -61,6 +66,8 @@ private:
     Weak<Text> m_placeholderText;
     Weak<Text> m_inputText;
     std::optional<Edit> m_edit;
+    /// The text of a masked field, which its graphics do not show.
+    std::optional<std::string> m_masked;
     Weak<ElementAnimation> m_cursorBlinkElementAnimation;
     std::function<void(const std::string&)> m_endAction;
     std::string m_endActionKey;

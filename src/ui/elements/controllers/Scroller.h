@@ -153,6 +153,7 @@ private:
     Float2 m_totalDrag;
     bool m_thresholdPassed = false;
     bool m_released = true;
+    // Each scroller keeps its own snapshot: one shared by all would let the first to look take every cancel.
     uint32_t m_cancelNumber = 0;
 
     Ptr<UpdateLoop> m_updateLoop;

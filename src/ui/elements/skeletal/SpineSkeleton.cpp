@@ -61,7 +61,7 @@ void SpineSkeleton::SetFitting(Float2& setting, Float2 value) {
 }
 
 void SpineSkeleton::SetColor(Color color) {
-    if (std::exchange(m_color, color) != color) MarkVertexDataDirty();
+    if (std::exchange(m_color, color) != color && !UseGradient()) MarkVertexDataDirty();
 }
 
 void SpineSkeleton::SetBlendMode(BlendMode mode) {
@@ -166,6 +166,7 @@ bool SpineSkeleton::FetchAsset() {
 
     auto data = engine::SkeletonData::Load(engine::Engine::Current().Resources(), m_assetName);
     if (!data) {
+        // Silent: nothing is logged, and the name goes only to the list of missing content that the tools check.
         if (Core()) Core()->Resources().ReportMissing(MissingResource::Kind::PICTURE, m_assetName);
         return false;
     }

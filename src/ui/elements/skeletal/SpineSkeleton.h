@@ -47,9 +47,11 @@ public:
     void SetPivot(Float2 pivot) { SetFitting(m_pivot, pivot); }
     Float2 GetAlignment() const { return m_alignment; }
     void SetAlignment(Float2 alignment) { SetFitting(m_alignment, alignment); }
-    /// Stored only.
+    /// Stored, and nothing else reads it; a change redraws the skeleton.
     float GetPixelsPerUnit() const { return m_pixelsPerUnit; }
-    void SetPixelsPerUnit(float pixels) { m_pixelsPerUnit = pixels; }
+    void SetPixelsPerUnit(float pixels) {
+        if (std::exchange(m_pixelsPerUnit, pixels) != pixels) MarkVerticesDirty();
+    }
 
     // Playing
 

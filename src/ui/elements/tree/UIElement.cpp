@@ -360,7 +360,15 @@ int UIElement::LayerOffset() const {
     return Data().LayerOffset();
 }
 
-void UIElement::SetLayer(Pravix::LayerOrigin origin, int offset) const {
+void UIElement::SetLayerOrigin(Pravix::LayerOrigin origin) const {
+    Data().SetLayer(origin, LayerOffset());
+}
+
+void UIElement::SetLayerOffset(int offset) const {
+    Data().SetLayer(LayerOrigin(), offset);
+}
+
+void UIElement::SetLayer(Pravix::LayerOrigin origin, int16_t offset) const {
     Data().SetLayer(origin, offset);
 }
 

@@ -187,10 +187,11 @@ public:
     /// Lower layers are drawn first; within a layer, the order is that of the tree.
     int Layer() const;
     Pravix::LayerOrigin LayerOrigin() const;
-    void SetLayerOrigin(Pravix::LayerOrigin origin) const { SetLayer(origin, LayerOffset()); }
+    void SetLayerOrigin(Pravix::LayerOrigin origin) const;
     int LayerOffset() const;
-    void SetLayerOffset(int offset) const { SetLayer(LayerOrigin(), offset); }
-    void SetLayer(Pravix::LayerOrigin origin, int offset) const;
+    void SetLayerOffset(int offset) const;
+    /// Both at once, with a 16-bit offset.
+    void SetLayer(Pravix::LayerOrigin origin, int16_t offset) const;
     Pravix::InheritColor InheritColor() const;
     void SetInheritColor(Pravix::InheritColor mode) const;
     Kandrel::Color Color() const;

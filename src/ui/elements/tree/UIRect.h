@@ -360,14 +360,18 @@ private:
     void DestroyComponents(std::vector<Ptr<T>>& components);
     bool HasComponents() const;
 
+    /// How far down a change of state reaches.
+    enum class Reach { SELF, ACTIVE, INTERACTABLE };
+    void CollectReceivers(Reach reach, std::vector<Ptr<PointerReceiver>>& receivers) const;
     /// Tells the pointer listeners, while they still take input. False when one of them destroyed this element.
-    bool DisableReceivers(bool withDescendants);
+    bool DisableReceivers(Reach reach);
     // Each Derive works out the value of this one node from its parent, and says whether it changed.
     void DeriveInheritedFlags();
     bool DeriveLayer();
     bool DeriveColor();
     bool DeriveInheritedAtlas();
-    void PassFlagsDown(bool activityChanged);
+    void SetActivityInHierarchy(bool flag);
+    void SetInteractabilityInHierarchy(bool flag);
     void PassAtlasDown();
     void UpdateLayer();
     void UpdateColor();

@@ -8,22 +8,18 @@
 
 namespace Pravix {
 
-namespace {
-
-void CollectReceivers(const UIRect& node, bool withDescendants, std::vector<Ptr<PointerReceiver>>& receivers) {
-    if (node.Receiver() && node.IsInteractable()) receivers.emplace_back(node.Receiver());
-    if (!withDescendants || !node.IsActiveInTree()) return;
-    for (UIRect* child = node.FirstChild(); child; child = child->NextSibling()) {
-        CollectReceivers(*child, true, receivers);
-    }
+void UIRect::CollectReceivers(Reach reach, std::vector<Ptr<PointerReceiver>>& receivers) const {
+    if (Receiver() && IsInteractable()) receivers.emplace_back(Receiver());
+    // Below, only a node that the change reaches can be interactable now.
+    if (reach == Reach::SELF || !IsActiveInTree()) return;
+    if (reach == Reach::INTERACTABLE && !(m_interactableHierarchy && m_interactableInHierarchy)) return;
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->CollectReceivers(reach, receivers);
 }
 
-}  // namespace
-
-bool UIRect::DisableReceivers(bool withDescendants) {
+bool UIRect::DisableReceivers(Reach reach) {
     const UIElement self = m_element;
     std::vector<Ptr<PointerReceiver>> receivers;
-    CollectReceivers(*this, withDescendants, receivers);
+    CollectReceivers(reach, receivers);
     for (const auto& receiver : receivers) {
         if (!receiver->IsDestroyed()) receiver->Disable();
     }
@@ -31,38 +27,48 @@ bool UIRect::DisableReceivers(bool withDescendants) {
 }
 
 void UIRect::SetActiveSelf(bool flag) {
-    if (flag == m_activeSelf || !DisableReceivers(true)) return;
+    if (flag == m_activeSelf || !DisableReceivers(Reach::ACTIVE)) return;
     m_activeSelf = flag;
-    PassFlagsDown(true);
+    // Inactive nodes are not marked, so nothing is known about one that wakes up; one that goes to sleep needs nothing.
+    if (flag && m_activeInHierarchy) MarkAsNew();
     SetRelativeDirty();
+    if (!m_activeInHierarchy) return;
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->SetActivityInHierarchy(flag);
+}
+
+void UIRect::SetActivityInHierarchy(bool flag) {
+    if (flag == m_activeInHierarchy) return;
+    m_activeInHierarchy = flag;
+    if (!m_activeSelf) return;
+    if (flag) MarkAsNew();
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->SetActivityInHierarchy(flag);
 }
 
 void UIRect::SetVisibleSelf(bool flag) {
-    if (flag != m_visibleSelf && DisableReceivers(false)) m_visibleSelf = flag;
+    if (flag != m_visibleSelf && DisableReceivers(Reach::SELF)) m_visibleSelf = flag;
 }
 
 void UIRect::SetInteractableSelf(bool flag) {
-    if (flag != m_interactableSelf && DisableReceivers(false)) m_interactableSelf = flag;
+    if (flag != m_interactableSelf && DisableReceivers(Reach::SELF)) m_interactableSelf = flag;
 }
 
 void UIRect::SetHierarchyInteractability(bool flag) {
-    if (flag == m_interactableHierarchy || !DisableReceivers(true)) return;
+    if (flag == m_interactableHierarchy || !DisableReceivers(Reach::INTERACTABLE)) return;
     m_interactableHierarchy = flag;
-    PassFlagsDown(false);
+    if (!m_interactableInHierarchy) return;
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->SetInteractabilityInHierarchy(flag);
+}
+
+void UIRect::SetInteractabilityInHierarchy(bool flag) {
+    if (flag == m_interactableInHierarchy) return;
+    m_interactableInHierarchy = flag;
+    if (!m_interactableHierarchy) return;
+    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) child->SetInteractabilityInHierarchy(flag);
 }
 
 void UIRect::DeriveInheritedFlags() {
     m_activeInHierarchy = !m_parent || m_parent->IsActiveInTree();
     m_interactableInHierarchy = !m_parent || (m_parent->m_interactableInHierarchy && m_parent->m_interactableHierarchy);
-}
-
-void UIRect::PassFlagsDown(bool activityChanged) {
-    // Inactive nodes are not marked, so nothing is known about one that wakes up.
-    if (activityChanged) MarkAsNew();
-    for (UIRect* child = m_childFirst; child; child = child->m_siblingNext) {
-        child->DeriveInheritedFlags();
-        child->PassFlagsDown(activityChanged);
-    }
 }
 
 void UIRect::Hide(const void* lock) {
@@ -189,8 +195,10 @@ void UIRect::SetViewportMode(ViewportMode mode) {
 }
 
 void UIRect::SetViewportClipping(bool flag) {
-    m_viewportClipping = flag;
-    if (m_viewport) m_viewport->SetClip(flag);
+    if (std::exchange(m_viewportClipping, flag) == flag || !m_viewport) return;
+    m_viewport->SetClip(flag);
+    ++m_revision;
+    MarkDirty();
 }
 
 }  // namespace Pravix

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gtest/gtest.h>
 
 #include "support/common/LeakCheck.h"
@@ -103,10 +105,35 @@ TEST_F(AnimationTest, ATaskMayDestroyItsAnimationWithoutSkippingTheNext) {
     animation->AddActionCall(0, [&] { animation->Destroy(); });
     animation->AddActionCall(1, [] { FAIL(); });
     animation->PlayLoop();
-    New<Animation>()->Play(count);
+    const Ptr<Animation> next = New<Animation>();
+    next->Play(count);
     ui.Step();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(Running(), 0);
+    ASSERT_EQ(Running(), 1);
+    EXPECT_EQ(ui.Core().AnimationSystem().Players()[0], next);
+}
+
+TEST_F(AnimationTest, PausedAndFinishedAnimationsKeepTheirPlace) {
+    const Ptr<Animation> quick = New<Animation>();
+    animation->AddWait(0, 1);
+    animation->Play();
+    quick->AddActionCall(count);
+    quick->Play();
+    ui.Step();
+    EXPECT_EQ(quick->CurrentState(), Animation::State::FINISHED);
+    animation->Pause();
+    animation->Play();
+    const auto players = ui.Core().AnimationSystem().Players();
+    ASSERT_EQ(Running(), 2);
+    EXPECT_EQ(players[0], animation);
+    EXPECT_EQ(players[1], quick);
+
+    quick->Reset();
+    EXPECT_EQ(Running(), 1);
+    quick->Play();
+    animation->Destroy();
+    ASSERT_EQ(Running(), 1);
+    EXPECT_EQ(ui.Core().AnimationSystem().Players()[0], quick);
 }
 
 TEST_F(AnimationTest, StopsWithItsElementOrItsTargets) {
@@ -121,8 +148,12 @@ TEST_F(AnimationTest, StopsWithItsElementOrItsTargets) {
     EXPECT_NEAR(modifier.Rotation(), 10, 1e-3f);
     EXPECT_NEAR(modifier.Scale().x, 2, 1e-3f);
     element.Destroy();
+    // The element's own animation is freed with the frame that ended it, so only a weak handle may look after it.
+    const Weak<Animation> ended = &own;
     ui.Step();
-    EXPECT_EQ(Running(), 0);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(animation->CurrentState(), Animation::State::FINISHED);
+    EXPECT_EQ(Running(), 1);
 }
 
 TEST(DriverTest, WritesOnlyItsComponentsUntilDestroyed) {
@@ -151,6 +182,8 @@ TEST(EaseTest, EachFamilyHasItsShapeAndMirrors) {
         }
         first += 3;
     }
+    // The second half of the quadratic in-out is worked out as its own polynomial, to the last bit.
+    EXPECT_EQ(std::bit_cast<uint32_t>(EaseUtils::InOutQuad(0.50013f)), 0x3f001109u);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "foundation/util/TypeName.h"
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/bindings/DocumentEnums.h"
 #include "ui/core/bindings/TypeTable.h"
@@ -5,6 +6,7 @@
 #include "ui/core/config/LayoutParameters.h"
 #include "ui/elements/controllers/Controller.h"
 #include "ui/elements/layout/AnchoredPoint.h"
+#include "ui/elements/layout/Ruler.h"
 #include "ui/elements/text/Text.h"
 #include "ui/elements/text/TextStyle.h"
 
@@ -75,6 +77,37 @@ TEST_F(TypeTableTest, TypesAndValuesHaveWrittenForms) {
     EXPECT_EQ(SerializeValue(Dictionary{{"a", "b\tc"}}), "{\na:b\\tc\n}");
     EXPECT_EQ(CharToNumber(NumberToChar(36)), 36);
     EXPECT_THROW(CharToNumber('-'), FormatError);
+}
+
+TEST_F(TypeTableTest, NestedTemplateArgumentsAreReadWhole) {
+    struct PairTemplate {};
+    struct PairOfImages {};
+    struct PairOfPairs {};
+    TypeTable types;
+    TypeInfo& image = types.Add(typeid(Image));
+    TypeInfo& pair = types.Add(typeid(PairTemplate));
+    pair.fullName = "Pravix.Pair`2";
+    TypeInfo& images = types.Add(typeid(PairOfImages));
+    images.genericDefinition = &pair;
+    images.genericArguments = {&image, &image};
+    TypeInfo& pairs = types.Add(typeid(PairOfPairs));
+    pairs.genericDefinition = &pair;
+    pairs.genericArguments = {&images, &image};
+
+    const std::string written = SerializeType(pairs);
+    EXPECT_EQ(written, "[Pravix.Pair<[Pravix.Pair<[Pravix.Image],[Pravix.Image]>],[Pravix.Image]>]");
+    EXPECT_EQ(ParseType(written, types), &pairs);
+    EXPECT_EQ(ParseType(SerializeType(images), types), &images);
+}
+
+TEST_F(TypeTableTest, AValueOfAKnownTypeIsWrittenByThatType) {
+    EXPECT_EQ(SerializeValue(typeid(LinearGradient), {}), "HORIZONTAL");
+    EXPECT_EQ(SerializeValue(typeid(LinearGradient), LinearGradient(Color::Red, Color::Blue, Axle::VERTICAL)),
+              LinearGradient(Color::Red, Color::Blue, Axle::VERTICAL).ToString());
+    EXPECT_EQ(SerializeValue(typeid(Axle), Axle::VERTICAL), "VERTICAL");
+    EXPECT_EQ(SerializeValue(typeid(float), {}), "0");
+    EXPECT_EQ(SerializeValue(typeid(Ruler), {}), TypeName(typeid(Ruler)));
+    EXPECT_TRUE(log.Contains("No parser for type: " + TypeName(typeid(Ruler))));
 }
 
 TEST_F(TypeTableTest, AnIdStaysWithItsFirstTypeAndHiddenTypesAreNotOffered) {

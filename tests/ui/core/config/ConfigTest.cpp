@@ -73,6 +73,22 @@ TEST_F(ConfigTest, MalformedTextIsNotConverted) {
     EXPECT_EQ(New<EnumParameter<Place>>()->DefaultValue(), Place::CENTER);
 }
 
+TEST_F(ConfigTest, AnIntegerTakesOneSignAndAValueWithoutACodecIsWrittenAsItsOwnText) {
+    using namespace SerializeUtils;
+    EXPECT_EQ(TryDeserialize<int>(" +5 "), 5);
+    EXPECT_EQ(TryDeserialize<int16_t>("-5"), -5);
+    for (const char* text : {"+-5", "++5", "-+5", "+"}) EXPECT_FALSE(TryDeserialize<int>(text)) << text;
+    EXPECT_FALSE(TryDeserialize<uint32_t>("+-5"));
+    EXPECT_TRUE(log.Contains("Could not parse int: +-5"));
+
+    struct Unwritable {
+        std::string ToString() const { return "own text"; }
+    };
+    EXPECT_EQ(Serialize(Unwritable()), "own text");
+    EXPECT_TRUE(log.Contains("No serializer for type: "));
+    EXPECT_FALSE(log.Contains("No parser for type: "));
+}
+
 TEST(NativePoolTest, AReusedSlotIsClearedAndItsOldHandlesAreNull) {
     Unsafe::NativePool<Unsafe::UIElement2::Data> pool;
     const auto first = pool.From();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
+#include "engine/time/Time.h"
 #include "support/common/TempFolder.h"
 #include "support/engine/LogCapture.h"
 #include "support/ui/UITestContext.h"
@@ -27,6 +28,25 @@ TEST(DiagnosticsTest, LogsWithoutACore) {
     D::F("silent", "key");
     Speaker::Speak();
     EXPECT_EQ(log.Text(), "[no core]  count: 3\n[no core]  Speaker.Speak\n");
+}
+
+TEST(DiagnosticsTest, ASilencedLevelBuildsNoMessage) {
+    struct CountingError : std::exception {
+        mutable int reads = 0;
+        const char* what() const noexcept override {
+            ++reads;
+            return "bad";
+        }
+    };
+    const Testing::LogCapture log;
+    const CountingError error;
+    D::disabledErrors = true;
+    D::E("failed", error);
+    D::disabledErrors = false;
+    EXPECT_EQ(error.reads, 0);
+    D::E("failed", error);
+    EXPECT_EQ(error.reads, 1);
+    EXPECT_EQ(log.Text(), "[no core]  failed\nbad\n");
 }
 
 TEST(DiagnosticsTest, TimersLogTheirAverages) {
@@ -72,6 +92,8 @@ TEST(DiagnosticsTest, ThePanelShowsALiveValueForOneFrame) {
 }
 
 TEST(DiagnosticsTest, TheAnalysisListsEachLayoutOnce) {
+    const Testing::UITestContext ui;
+    ui.Engine().Time().SetUtcNow(engine::FromUnixMilliseconds(1'704'164'645'000));
     const Testing::TempFolder folder;
     RuntimeAnalyzer::Enable(folder.Path());
     for (const int version : {3, 4}) RuntimeAnalyzer::OnInstantiateAssembly(typeid(Diag), {"plate", version});
@@ -81,7 +103,7 @@ TEST(DiagnosticsTest, TheAnalysisListsEachLayoutOnce) {
     const auto files = engine::ListFiles(folder.Path());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_THAT(engine::ReadTextFile(folder.Path() / files[0]),
-                testing::MatchesRegex("~1/[0-9]{14}\nplate Pravix::Diag 3\n"));
+                testing::MatchesRegex("~1/20240102030405\nplate Pravix.Diag 3\n"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/core/animation/ElementAnimation.h"
 #include "ui/core/assemblies/AssemblyData.h"
 #include "ui/core/assemblies/AssemblyManager.h"
+#include "ui/core/assemblies/LayoutRegistry.h"
 #include "ui/core/assemblies/UIInstance.h"
 #include "ui/core/documents/RuntimeDeserializer.h"
 #include "ui/core/resources/TextStyleManager.h"
@@ -75,6 +76,16 @@ protected:
     TextStyleManager& Styles() { return ui.Core().TextStyleManager(); }
     static std::string TextOf(UIElement element) { return element.Graphics().Find<Text>()->GetDefaultContent(); }
 };
+
+TEST(LayoutRegistryTest, ARepeatedNameOrIdStopsTheStart) {
+    struct Plate final : UIAssembly {
+        explicit Plate(UIElement) {}
+    };
+    EXPECT_TRUE(LayoutRegistry::Register<Plate>("Testing.Plate", "plate-design"));
+    EXPECT_THROW(LayoutRegistry::Register<Plate>("Testing.OtherPlate", "plate-design"), InvalidOperationError);
+    EXPECT_THROW(LayoutRegistry::Register<Plate>("Testing.Plate", "other-design"), InvalidOperationError);
+    EXPECT_EQ(LayoutRegistry::FindById("plate-design")->name, "Testing.Plate");
+}
 
 TEST_F(DocumentsTest, BuildsTheTreeThatADocumentDescribes) {
     Documents().AddAssemblyData(std::string(CARD));

@@ -169,6 +169,41 @@ TEST_F(InputFieldTest, CutAndPasteMoveTheWholeText) {
     EXPECT_TRUE(placeholder.GetVisibility());
 }
 
+TEST_F(InputFieldTest, SelectAllLetsTheNextKeyReplaceTheWholeText) {
+    field.SetText("Rider1234");
+    field.StartEdit();
+    field.OnEvent(KeyboardEvent::SELECT_ALL);
+    ui.Type("Jo");
+    EXPECT_EQ(field.GetValue(), "Jo");
+    field.OnEvent(KeyboardEvent::SELECT_ALL);
+    ui.PressKey(Key::BACKSPACE);
+    EXPECT_EQ(field.GetValue(), "");
+    ui.Type("Al");
+    field.OnEvent(KeyboardEvent::SELECT_ALL);
+    field.OnEvent(KeyboardEvent::COPY);
+    ui.Type("x");
+    EXPECT_EQ(field.GetValue(), "x");
+    field.OnEvent(KeyboardEvent::PASTE);
+    EXPECT_EQ(field.GetValue(), "Al");
+}
+
+TEST_F(InputFieldTest, AMaskedFieldShowsStarsAndGivesNothingToCopy) {
+    field.SetMasked(true);
+    field.StartEdit();
+    ui.Type("pé ss");
+    EXPECT_EQ(text.ContentString(), "*****_");
+    field.OnEvent(KeyboardEvent::COPY);
+    field.OnEvent(KeyboardEvent::CUT);
+    EXPECT_EQ(field.GetValue(), "pé ss");
+    field.EndEdit();
+    EXPECT_EQ(text.ContentString(), "*****");
+    EXPECT_THAT(Actions(), ElementsAre("name:pé ss"));
+
+    field.StartEdit();
+    field.OnEvent(KeyboardEvent::PASTE);
+    EXPECT_EQ(field.GetValue(), "") << "the copy buffer holds nothing of it";
+}
+
 TEST_F(InputFieldTest, CopyAndPasteShowTheCursorWhileItsBlinkGoesOn) {
     field.StartEdit();
     ui.Type("ab");

@@ -116,6 +116,24 @@ TEST_F(ScrollerTest, AScrollerSwitchedOffInMidDragFreesTheOthers) {
     EXPECT_FALSE(other.IsReservedOrLocked());
 }
 
+TEST_F(ScrollerTest, CancelAllEndsTheDragOfEveryScrollerNotOnlyTheFirstToLook) {
+    // The fixture's scroller is idle and looks first; the one being dragged must still hear the cancel.
+    const UIElement other = Box(400, 400);
+    other.SetOffset(500, 0);
+    other.SetViewportMode(ViewportMode::ON);
+    const UIElement rows = UIElement::Create(other, Fill(), ContentSize(), List(Axle::VERTICAL));
+    for (int row = 0; row < 10; ++row) Box(rows, 400, 100);
+    other.CreateController<Scroller>();
+    ui.Step();
+    ui.Press({700, 10});
+    ui.MoveTo({700, 110});
+    ASSERT_TRUE(scroller.IsReservedOrLocked());
+    Scroller::CancelAll();
+    ui.Step();
+    EXPECT_FALSE(scroller.IsReservedOrLocked());
+    ui.Release();
+}
+
 TEST_F(ScrollerTest, ElementsAreBroughtIntoView) {
     const auto row = content.GetChildAt(5);
     scroller.AlignInside(row);

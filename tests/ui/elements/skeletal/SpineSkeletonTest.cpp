@@ -81,6 +81,28 @@ TEST_F(SpineSkeletonTest, WorksOnceAttachedAndFollowsSkinTintAndAsset) {
     EXPECT_EQ(ui.Core().UI().DefaultTextureAtlas().FindFrame("wide0")->ReferenceCount(), 0);
 }
 
+TEST_F(SpineSkeletonTest, ASettingRedrawsItOnlyWhenItChanges) {
+    SpineSkeleton& skeleton = Add(Box(100, 100));
+    ui.Step();
+    MeshData& mesh = skeleton.MeshData();
+    ASSERT_TRUE(mesh.IsVisible());
+    const auto redrawn = [&] {
+        mesh.SetVisible(false);
+        ui.Step();
+        return mesh.IsVisible();
+    };
+    EXPECT_FALSE(redrawn());
+    skeleton.SetPixelsPerUnit(100);
+    EXPECT_FALSE(redrawn());
+    skeleton.SetPixelsPerUnit(50);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(skeleton.GetPixelsPerUnit(), 50);
+
+    Add(Box(100, 100), "nowhere");
+    ui.Step();
+    EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(SpineSkeletonTest, PlaysOnlyWhenToldAndAtHalfRateTakesTurns) {
     SpineSkeleton& first = Add(Box(100, 100));
     SpineSkeleton& second = Add(Box(100, 100));

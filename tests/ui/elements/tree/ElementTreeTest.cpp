@@ -8,6 +8,7 @@
 #include "ui/elements/graphics/DepthHandler.h"
 #include "ui/elements/graphics/UIRoot.h"
 #include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/graphics/Viewport.h"
 #include "ui/elements/layout/List.h"
 #include "ui/elements/layout/Modifiers.h"
 
@@ -163,6 +164,43 @@ TEST_F(ElementTree, OnlyActivityAndHierarchyInteractabilityReachDescendants) {
     EXPECT_TRUE(leaf.IsActive());
 }
 
+TEST_F(ElementTree, ActivityMarksOnlyTheNodesThatWakeUp) {
+    const auto top = Box(9, 9), middle = Box(top, 9, 9), leaf = Box(middle, 9, 9);
+    const auto marked = [](UIElement element) { return element.Data().IsDirty(Axle::HORIZONTAL); };
+    leaf.Rect();
+    ASSERT_FALSE(marked(middle) || marked(leaf));
+    top.SetActivity(false);
+    EXPECT_FALSE(marked(middle) || marked(leaf));
+
+    middle.SetActivity(false);
+    top.SetActivity(true);
+    EXPECT_FALSE(marked(middle) || marked(leaf));
+    EXPECT_FALSE(leaf.Data().IsActiveInTree());
+    middle.SetActivity(true);
+    EXPECT_TRUE(marked(middle) && marked(leaf));
+    EXPECT_TRUE(leaf.IsActive());
+}
+
+TEST_F(ElementTree, ViewportClippingRevisesTheViewOnlyWhenItChanges) {
+    const auto element = Box(9, 9);
+    UIRect& node = element.Data();
+    node.SetViewportClipping(false);
+    element.Rect();
+    const uint16_t revision = node.Revision();
+    EXPECT_FALSE(node.IsDirty(Axle::VERTICAL));
+
+    element.SetViewportMode(ViewportMode::ON);
+    EXPECT_FALSE(element.Viewport()->Clip());
+    element.Rect();
+    node.SetViewportClipping(false);
+    EXPECT_EQ(node.Revision(), revision + 1);
+    EXPECT_FALSE(node.IsDirty(Axle::VERTICAL));
+    node.SetViewportClipping(true);
+    EXPECT_TRUE(element.Viewport()->Clip());
+    EXPECT_EQ(node.Revision(), revision + 2);
+    EXPECT_TRUE(node.IsDirty(Axle::VERTICAL));
+}
+
 TEST_F(ElementTree, AHiddenElementGivesUpItsRoomUntilEveryLockIsReleased) {
     const auto list = Box(100, 10, List()), first = Box(list, 30, 10), second = Box(list, 30, 10);
     first.SetVisibility(false);
@@ -196,6 +234,10 @@ TEST_F(ElementTree, ColourLayerAndAtlasAreInherited) {
     EXPECT_EQ(leaf.Layer(), -32768);
     leaf.SetLayerOrigin(LayerOrigin::ZERO);
     EXPECT_EQ(leaf.Layer(), 2);
+    // The offset of a node is 32 bits wide; the handle's two-value form takes a 16-bit one.
+    leaf.SetLayerOffset(40000);
+    EXPECT_EQ(leaf.Layer(), 40000);
+    static_assert(std::is_same_v<decltype(&UIElement::SetLayer), void (UIElement::*)(LayerOrigin, int16_t) const>);
 
     EXPECT_EQ(leaf.Data().TextureAtlas(), &ui.Core().UI().DefaultTextureAtlas());
     const auto menus = ui.Core().UI().CreateTextureAtlas("menus");
