@@ -46,6 +46,9 @@ EngineOptions WithFolders(EngineOptions options) {
 
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
+    // The player's files are the player's alone, however the folder was made.
+    std::error_code unchanged;
+    if (!error) std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all, unchanged);
     if (error) {
         throw IOError(fmt::format("Cannot make the data folder {}: {}", options.dataFolder.string(), error.message()));
     }

@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -257,6 +258,10 @@ std::string Window::ClipboardText() const {
 
 void Window::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+void Window::OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) LogWarning(fmt::format("Cannot open a link in a browser: {}", SDL_GetError()));
 }
 
 }  // namespace engine

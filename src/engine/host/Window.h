@@ -35,6 +35,9 @@ public:
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
 
+    /// Opens the address in the desktop's own browser. Logs a warning when it cannot.
+    static void OpenInBrowser(const std::string& url);
+
 private:
     void Open(const EngineOptions& options);
     void Close();

@@ -122,4 +122,14 @@ std::string_view TruncateUtf16(std::string_view text, size_t units) {
     return text;
 }
 
+std::string_view TruncateUtf8(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t kept = 0;
+    for (size_t position = 0; position <= bytes;) {
+        kept = position;
+        NextCodePoint(text, position);
+    }
+    return text.substr(0, kept);
+}
+
 }  // namespace Kandrel

@@ -35,5 +35,7 @@ size_t CodePointCount(std::string_view text);
 size_t Utf16Length(std::string_view text);
 /// The longest start of a text that has at most `units` UTF-16 units and cuts no character in two.
 std::string_view TruncateUtf16(std::string_view text, size_t units);
+/// The longest start of a text that has at most `bytes` UTF-8 bytes and cuts no character in two.
+std::string_view TruncateUtf8(std::string_view text, size_t bytes);
 
 }  // namespace Kandrel

@@ -13,6 +13,8 @@ double Realtime() {
 
 }  // namespace
 
+ServerTime::ServerTime() : m_realtimeAtLastSet(Realtime()) {}
+
 void ServerTime::Set(int64_t millisSinceEpoch) {
     m_serverTimeUtcAtLastSet = engine::FromUnixMilliseconds(millisSinceEpoch);
     m_realtimeAtLastSet = Realtime();

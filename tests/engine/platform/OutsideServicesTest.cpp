@@ -85,6 +85,43 @@ TEST_F(Outside, ALocalSignInPageReturnsAsADeepLink) {
     EXPECT_EQ(Frames(3), Lines{"game://login_success?uid=7"});
 }
 
+TEST_F(Outside, ALocalPageThatChallengesIsAskedAgainWithTheNameAndPasswordThatThePlayerGives) {
+    Testing::LoopbackServer server;
+    server.Handle("/", [](const Testing::LoopbackServer::Request& request) {
+        if (request.Header("Authorization") == "Basic am86c2VjcmV0IHdvcmQ=") {  // "jo:secret word"
+            return Testing::LoopbackServer::Answer{.status = 302, .headers = {{"Location", "game://login_success"}}};
+        }
+        return Testing::LoopbackServer::Answer{
+            .status = 401, .body = "Try again", .headers = {{"WWW-Authenticate", R"(Basic realm="Accounts")"}}};
+    });
+    m_outside.Links().OnDeepLink.Add(m_listener, Hear(""));
+    std::vector<std::optional<Credentials>> answers{Credentials{"jo", "wrong"}, std::nullopt,
+                                                    Credentials{"jo", "secret word"}};
+    m_local.links.askForCredentials = [&](const CredentialsRequest& request, LocalLinks::CredentialsAnswer answer) {
+        Hear("asked ")(request.realm + ": " + request.message);
+        answer(answers.front());
+        answers.erase(answers.begin());
+    };
+
+    m_outside.Links().OpenUrl(server.Url("/?application=a"));
+    EXPECT_EQ(Frames(3), (Lines{"asked Accounts: Try again", "asked Accounts: Try again"})) << "the player cancels";
+    m_outside.Links().OpenUrl(server.Url("/?application=a"));
+    EXPECT_EQ(Frames(4), (Lines{"asked Accounts: Try again", "game://login_success"}));
+    EXPECT_EQ(server.Requests("/").front().Header("Authorization"), std::nullopt);
+}
+
+TEST_F(Outside, WebLinksOfOtherMachinesGoToTheSystemBrowserAndNoOtherSchemeGoesAnywhere) {
+    m_outside.Links().OpenUrl("https://support.invalid/");
+    Lines opened;
+    m_local.links.openInBrowser = [&](const std::string& url) { opened.push_back(url); };
+    for (const char* url : {"https://support.invalid/help?topic=1", "http://community.invalid/", "file:///etc/passwd",
+                            "javascript:alert(1)", "mailto:a@b.invalid", "ftp://files.invalid/", "", "not a link"}) {
+        m_outside.Links().OpenUrl(url);
+    }
+    EXPECT_EQ(opened, (Lines{"https://support.invalid/help?topic=1", "http://community.invalid/"}));
+    EXPECT_EQ(m_web.InFlightCount(), 0u);
+}
+
 TEST_F(Outside, ConsentCountsOnceSavedAndOutlivesARestartUntilCleared) {
     LocalConsent& consent = m_local.consent;
     consent.asksForConsent = true;

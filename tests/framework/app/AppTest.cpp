@@ -5,10 +5,15 @@
 #include "engine/files/Files.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/local/StandIns.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "foundation/crypto/BaseEncodings.h"
 #include "framework/app/ActionDispatcher.h"
 #include "framework/app/Operation.h"
 #include "framework/app/RateManagers.h"
+#include "framework/app/ServerTime.h"
 #include "framework/app/config/DeploymentSettings.h"
+#include "framework/app/utilities/CoroutineHost.h"
 #include "framework/app/utilities/VersionUtils.h"
 #include "support/engine/LogCapture.h"
 #include "support/framework/TestApp.h"
@@ -101,6 +106,30 @@ TEST(OperationTest, LivesUntilItEndsOrTheApplicationDoes) {
     EXPECT_FALSE(endless);
 }
 
+TEST(ServerTimeTest, CountsFromTheEarliestDateWhenMadeAndFromTheServersTimeOnceSet) {
+    Testing::TestEngine host;
+    host.Time().Skip(100);
+    ServerTime clock;
+    host.Time().Skip(1.5);
+    EXPECT_EQ(clock.UtcNow(), engine::MIN_DATE_TIME + engine::FromSeconds(1.5));
+
+    clock.Set(0);
+    host.Time().Skip(1.5);
+    EXPECT_NEAR(clock.UtcNowUnixTimeMilliseconds(), 1500, 1);
+}
+
+TEST(CoroutineHostTest, AHostKeepsTheMarkItWasMadeWith) {
+    Testing::TestEngine host;
+    EXPECT_TRUE(CoroutineHost::CreateInstance("kept", true).KeptAcrossSceneLoads());
+    EXPECT_FALSE(CoroutineHost::CreateInstance("dropped", false).KeptAcrossSceneLoads());
+    CoroutineHost::DestroyGlobalOnLoad = true;
+    CoroutineHost& global = CoroutineHost::GetGlobalInstance();
+    CoroutineHost::DestroyGlobalOnLoad = false;
+    EXPECT_TRUE(global.KeptAcrossSceneLoads());
+    EXPECT_EQ(&CoroutineHost::GetGlobalInstance(), &global);
+    EXPECT_EQ(global.Owner().Name(), "GlobalCoroutineHost");
+}
+
 TEST(VersionUtilsTest, ComparesNumbersAndPutsMalformedVersionsFirst) {
     using VersionUtils::IsVersionNewer;
     EXPECT_TRUE(IsVersionNewer("1.2.3", "1.10.0"));
@@ -125,6 +154,76 @@ TEST(DeploymentSettingsTest, LaterSourcesWinAndTheGeneratedKeyStaysPrivate) {
 
     EXPECT_EQ(load({{"localFileVector", std::string(32, '1')}}).LocalFileVector(), Bytes(16, 0x11));
     EXPECT_THROW(load({{"localFileKey", "short"}}), FormatError);
+}
+
+/// The ways in which a disk or a hand damages one copy of the kept key.
+enum class KeyDamage { CUT_TO_NOTHING, CUT_IN_HALF, DIGIT_CHANGED, DELETED };
+
+void DamageKeyFile(const std::filesystem::path& file, KeyDamage damage) {
+    std::string text = engine::ReadTextFile(file);
+    switch (damage) {
+        case KeyDamage::CUT_TO_NOTHING: text.clear(); break;
+        case KeyDamage::CUT_IN_HALF: text.resize(text.size() / 2); break;
+        case KeyDamage::DIGIT_CHANGED: {
+            // Still a key of the right length, but not the one that the files were written with.
+            const size_t digit = text.find(':') + 3;
+            text[digit] = text[digit] == '0' ? '1' : '0';
+            break;
+        }
+        case KeyDamage::DELETED: std::filesystem::remove(file); return;
+    }
+    engine::WriteTextFile(file, text);
+}
+
+TEST(DeploymentSettingsTest, EitherCopyOfTheKeyKeepsItAndWithNeitherTheStartStopsAndChangesNothing) {
+    const Testing::TempFolder shipped, data;
+    const std::filesystem::path primary = data / DeploymentSettings::KEY_FILE_NAME;
+    const std::filesystem::path copy = data / DeploymentSettings::KEY_COPY_FILE_NAME;
+    const auto load = [&] { return DeploymentSettings(shipped.Path(), data.Path(), {}, data / "Data"); };
+    const Bytes key = DeploymentSettings(shipped.Path(), data.Path()).LocalFileKey();
+    const std::string kept = engine::ReadTextFile(primary);
+    ASSERT_EQ(engine::ReadTextFile(copy), kept);
+
+    for (const KeyDamage damage :
+         {KeyDamage::CUT_TO_NOTHING, KeyDamage::CUT_IN_HALF, KeyDamage::DIGIT_CHANGED, KeyDamage::DELETED}) {
+        SCOPED_TRACE(int(damage));
+        for (const std::filesystem::path& damaged : {primary, copy}) {
+            DamageKeyFile(damaged, damage);
+            SCOPED_TRACE(damaged.string());
+            EXPECT_EQ(load().LocalFileKey(), key);
+            EXPECT_EQ(engine::ReadTextFile(damaged), kept) << "the damaged copy is written again";
+        }
+        // With both damaged, nothing is made and nothing is written; the message says what to do.
+        DamageKeyFile(primary, damage);
+        DamageKeyFile(copy, damage);
+        const auto before = engine::ListFiles(data.Path());
+        try {
+            load();
+            ADD_FAILURE() << "a new key was made";
+        } catch (const IOError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(primary.string()));
+            EXPECT_THAT(error.what(), testing::HasSubstr("put back a good local-file-key.json"));
+        }
+        EXPECT_EQ(engine::ListFiles(data.Path()), before);
+        for (const auto& file : engine::ListFiles(data.Path())) std::filesystem::remove(data / file);
+        engine::WriteTextFile(primary, kept);
+        engine::WriteTextFile(copy, kept);
+    }
+
+    // A key file of an earlier version, without a check or a copy, is taken and kept in both.
+    engine::WriteTextFile(primary, fmt::format(R"({{"localFileKey": "{}", "localFileVector": "{}"}})", ToHex(key),
+                                               ToHex(load().LocalFileVector())));
+    std::filesystem::remove(copy);
+    EXPECT_EQ(load().LocalFileKey(), key);
+    EXPECT_EQ(engine::ReadTextFile(copy), kept);
+    EXPECT_EQ(engine::ReadTextFile(primary), kept);
+
+    // Without either, a key is made only where no file was written with one.
+    std::filesystem::remove(primary);
+    std::filesystem::remove(copy);
+    EXPECT_THROW(load(), IOError);
+    EXPECT_FALSE(std::filesystem::exists(primary));
+    EXPECT_NE(DeploymentSettings(shipped.Path(), data.Path()).LocalFileKey(), key);
 }
 
 }  // namespace

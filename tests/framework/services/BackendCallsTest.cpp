@@ -42,6 +42,7 @@ TEST(HttpManager, EachFaultEndsInItsRetriesAndPrompt) {
         {"/hangs", {.fault = LoopbackServer::Fault::HANG}, 0, false},
         {"/429", {429}, 3, false},
         {"/404", {404}, 0, true},
+        {"/409", {409}, 0, true},
         {"/500", {500}, 0, true},
         {"/503", {503}, 0, false},
         {"/504", {504}, 0, false},
@@ -166,6 +167,7 @@ TEST(S3Upload, TriesSevenTimesAndKeepsTheSignatureOutOfTheLog) {
     EXPECT_EQ(app.server.Requests("/never").size(), 7u);
     EXPECT_EQ(app.server.Requests("/second").at(1).body, "ride");
     EXPECT_FALSE(log.Contains("hush"));
+    EXPECT_EQ(log.Count("\nDownload Handler Error: \n", engine::LogLevel::ERROR), 7 + 1);
 }
 
 TEST(AssetUploader, ASetEndsOnceAndOnlyAfterAllItsFilesHave) {
@@ -209,6 +211,8 @@ TEST(AnalyticsManager, SendsTenAtATimeAndAnnouncesOnlyWithConsent) {
                   .value()
                   .events.size(),
               10u);
+    // A request names no content type of its own: its body goes as the web layer's raw bytes.
+    EXPECT_EQ(batches[0].Header("Content-Type"), "application/octet-stream");
     EXPECT_EQ(announced, 4);
 }
 
@@ -226,10 +230,39 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     accounts.ChangeAccountToAnyOtherThan("second");
     EXPECT_EQ(accounts.LoadLocalData<int>("coins"), 7);
 
-    App::FileManager().SaveText(R"({"active":"x","all":{}})", "Accounts", "accounts", true);
+    // A damaged accounts file, in any way, is set aside and written again from its copy; without either, a new
+    // login is made.
+    accounts.ChangeAccountToAnyOtherThan("first");
+    const std::filesystem::path file = App::FileManager().ToAbsolutePath("Accounts", "accounts");
+    const std::filesystem::path copy = App::FileManager().ToAbsolutePath("Accounts", "accounts.copy");
+    const Bytes kept = engine::ReadFile(file);
+    ASSERT_EQ(engine::ReadFile(copy), kept);
+    const Bytes activeNotStored = [] {
+        App::FileManager().SaveText(R"({"active":"x","all":{}})", "Accounts", "scratch", true);
+        return engine::ReadFile(App::FileManager().ToAbsolutePath("Accounts", "scratch"));
+    }();
+    Bytes scrambled = kept;
+    scrambled[scrambled.size() / 2] ^= 0x20;
+    const std::vector<std::optional<Bytes>> damages{Bytes{}, Bytes(kept.begin(), kept.begin() + kept.size() / 2),
+                                                    scrambled, activeNotStored, std::nullopt};
+    for (const std::optional<Bytes>& damage : damages) {
+        for (const std::filesystem::path& damaged : {file, copy}) {
+            SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), damage ? damage->size() : -1));
+            if (damage) {
+                engine::WriteFile(damaged, *damage);
+            } else {
+                std::filesystem::remove(damaged);
+            }
+            accounts.LoadAccounts(nullptr);
+            EXPECT_EQ(accounts.LoginId(), "second");
+            EXPECT_EQ(engine::ReadFile(damaged), kept);
+        }
+    }
+    EXPECT_TRUE(App::FileManager().FileExists("Accounts", "accounts.corrupt"));
+    engine::WriteFile(file, activeNotStored);
+    engine::WriteFile(copy, activeNotStored);
     accounts.LoadAccounts(nullptr);
     EXPECT_FALSE(accounts.LoginId());
-    EXPECT_TRUE(App::FileManager().FileExists("Accounts", "accounts.corrupt"));
 }
 
 TEST(MailManager, MailsAreValidByTheServersClockAndCountUntilSeen) {

@@ -2,6 +2,8 @@
 
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
+#include "foundation/crypto/BaseEncodings.h"
+#include "foundation/text/Strings.h"
 
 namespace engine {
 
@@ -119,26 +121,35 @@ Ptr<ReviewOperation> LocalStoreReview::Begin(ReviewError error, ReviewInfo info)
 
 void LocalLinks::OpenUrl(const std::string& url) {
     Record("OpenUrl", {url});
-    Visit(url, MAX_REDIRECTS);
+    const auto parsed = Url::Parse(url);
+    if (!parsed || !parsed->IsWeb()) return;
+    if (parsed->IsLoopback()) {
+        Visit(url, MAX_REDIRECTS);
+    } else if (openInBrowser) {
+        openInBrowser(url);
+    }
 }
 
 void LocalLinks::DeliverDeepLink(std::string url) {
     Later([this, url = std::move(url)] { OnDeepLink.Raise(url); });
 }
 
-void LocalLinks::Visit(const std::string& url, int redirectsLeft) {
+void LocalLinks::Visit(const std::string& url, int redirectsLeft, HttpHeaders headers) {
     const auto parsed = Url::Parse(url);
     if (!parsed || !parsed->IsWeb() || !parsed->IsLoopback()) return;
     std::erase_if(m_visits, [](const Ptr<WebRequest>& visit) { return visit->IsDone(); });
-    const auto visit = m_web.Send({.url = url, .timeoutSeconds = VISIT_TIMEOUT_SECONDS, .followRedirects = false});
+    const auto visit = m_web.Send(
+        {.url = url, .headers = std::move(headers), .timeoutSeconds = VISIT_TIMEOUT_SECONDS, .followRedirects = false});
     // The request is its own listener: it ends no later than this stand-in, which owns it.
-    visit->OnCompleted.Add(visit, [this, redirectsLeft](WebRequest& done) { FollowRedirect(done, redirectsLeft); });
+    visit->OnCompleted.Add(visit, [this, redirectsLeft](WebRequest& done) { OnAnswer(done, redirectsLeft); });
     m_visits.push_back(visit);
 }
 
-void LocalLinks::FollowRedirect(const WebRequest& visit, int redirectsLeft) {
-    auto location = FindHeader(visit.Answer().headers, "Location");
-    if (visit.Answer().status / 100 != 3 || !location || redirectsLeft == 0) return;
+void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft) {
+    const HttpAnswer& answer = visit.Answer();
+    if (answer.status == 401) return AskForCredentials(visit, redirectsLeft);
+    auto location = FindHeader(answer.headers, "Location");
+    if (answer.status / 100 != 3 || !location || redirectsLeft == 0) return;
     if (location->starts_with('/')) {
         const std::string& from = visit.Call().url;
         location->insert(0, from.substr(0, from.find_first_of("/?#", from.find("://") + 3)));
@@ -149,6 +160,24 @@ void LocalLinks::FollowRedirect(const WebRequest& visit, int redirectsLeft) {
     } else {
         Visit(*location, redirectsLeft - 1);
     }
+}
+
+void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft) {
+    const std::string challenge = FindHeader(visit.Answer().headers, "WWW-Authenticate").value_or("");
+    if (!askForCredentials || !ToLower(challenge).starts_with("basic")) return;
+    constexpr std::string_view REALM = "realm=\"";
+    const size_t start = challenge.find(REALM);
+    const std::string realm =
+        start == std::string::npos
+            ? ""
+            : challenge.substr(start + REALM.size(), challenge.find('"', start + REALM.size()) - start - REALM.size());
+    const std::string url = visit.Call().url;
+    askForCredentials({realm, std::string(visit.Answer().Text())},
+                      [this, url, redirectsLeft](std::optional<Credentials> given) {
+                          if (!given) return;
+                          const std::string pair = given->name + ":" + given->password;
+                          Visit(url, redirectsLeft, {{"Authorization", "Basic " + ToBase64(AsBytes(pair))}});
+                      });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/platform/Push.h"
 #include "engine/platform/SystemServices.h"
 #include "engine/platform/local/StandIn.h"
+#include "engine/web/Http.h"
 
 namespace engine {
 
@@ -106,10 +107,26 @@ private:
     Ptr<ReviewOperation> Begin(ReviewError error, ReviewInfo info);
 };
 
-/// Opens no browser. It visits an address on this machine as a browser would, though, and delivers a redirect to
-/// another scheme as a deep link, which is how a local sign-in page returns to the game.
+/// A name and a password, as a sign-in page asks for them.
+struct Credentials {
+    std::string name, password;
+};
+
+/// A page's challenge for a name and a password.
+struct CredentialsRequest {
+    /// Whose they are, as the page names it.
+    std::string realm;
+    /// What the page says, such as why the last pair was refused.
+    std::string message;
+};
+
+/// Visits an address on this machine as a browser would, and delivers a redirect to another scheme as a deep link,
+/// which is how a local sign-in page returns to the game. Other web addresses go to the system browser, when there is
+/// one; addresses of any other scheme are refused.
 class LocalLinks : public ILinks, public StandIn {
 public:
+    using CredentialsAnswer = std::function<void(std::optional<Credentials>)>;
+
     LocalLinks(Dispatcher& dispatcher, WebClient& web) : StandIn(dispatcher), m_web(web) {}
 
     void OpenUrl(const std::string& url) override;
@@ -119,10 +136,17 @@ public:
     void DeliverDeepLink(std::string url);
 
     std::string startUrl;
+    /// Opens a web address of another machine. None opens nothing, as in a test.
+    std::function<void(const std::string& url)> openInBrowser;
+    /// Asked when a page on this machine challenges for a name and a password, as a browser asks its user. The page
+    /// is visited again with the pair that it is answered, and left when it is answered none. Without it, such a page
+    /// goes no further.
+    std::function<void(const CredentialsRequest& request, CredentialsAnswer answer)> askForCredentials;
 
 private:
-    void Visit(const std::string& url, int redirectsLeft);
-    void FollowRedirect(const WebRequest& visit, int redirectsLeft);
+    void Visit(const std::string& url, int redirectsLeft, HttpHeaders headers = {});
+    void OnAnswer(const WebRequest& visit, int redirectsLeft);
+    void AskForCredentials(const WebRequest& visit, int redirectsLeft);
 
     WebClient& m_web;
     std::vector<Ptr<WebRequest>> m_visits;

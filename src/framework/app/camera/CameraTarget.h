@@ -13,7 +13,8 @@ struct CameraTarget {
     float m_currentPositionDamping = 0.5f;
     float3 m_prevTargetPosition;
     float3 m_targetOffset{1.75f, 0.6f, 0};
-    float3 m_dronePositionOffset{1, 1, -3};
+    // Hangs 4.5 back rather than 3: closer, a 4:3 screen cut the rider's rear wheel off at the left edge.
+    float3 m_dronePositionOffset{1, 1, -4.5f};
     float3 m_velocityPositionOffset{0, 3, 0};
     float3 m_velocityAngleOffset{50, 50, 0};
     float m_maxVelocity = 27;

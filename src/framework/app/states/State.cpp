@@ -15,8 +15,7 @@ void StateMachine::ChangeState(Ptr<State> newState) {
     while (m_currentState) ExitCurrentState();
 
     if (newState->StateMachine()) {
-        Log::Error("Failed to enter state. The state is already current state of a StateMachine: " +
-                   newState->ToString());
+        Log::Error("Failed to enter state. The state is already current state of a StateMachine: " + ToString());
         return;
     }
     if (const auto id = newState->GetStateIDForAnalytics()) {
@@ -35,6 +34,10 @@ void StateMachine::ReturnOwnerState() {
     if (!m_currentState) return;
     ExitCurrentState();
     if (m_ownerState) m_ownerState->OnFocus();
+}
+
+std::string StateMachine::ToString() const {
+    return ShortTypeName(typeid(*this));
 }
 
 void StateMachine::Update() {

@@ -24,6 +24,9 @@ public:
     void Update();
     void Destroy() { ExitCurrentState(); }
 
+    /// The name of its class.
+    std::string ToString() const;
+
 private:
     Weak<State> m_ownerState;
     Ptr<State> m_currentState;

@@ -150,6 +150,7 @@ LayerIntersections CalculateBrushToLayerIntersections(const VoxelFeatureDescript
     const int3 reach = (brush.m_size - 1) / 2;
     LayerIntersections intersections;
     for (const float3& stamp : StrokePoints(stroke)) {
+        // Depth too is a world position, so it is divided by the spacing like the other axes, not taken as a point.
         const int3 center = glm::roundEven((stamp + grid.pointSpacing / 2.0f) / grid.pointSpacing);
         AddIntersections(intersections, grid, {center - reach, center + reach}, {0, 0, 0, stroke.drawLayer}, stamp);
     }

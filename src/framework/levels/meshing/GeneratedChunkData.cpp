@@ -43,6 +43,8 @@ engine::ColliderPtr GenerateColliderJob::Execute(const ChunkMesh& mesh) const {
         });
     }
     if (triangles.empty()) return nullptr;
+    // The taken triangles share the mesh's vertices: the same surface as a copy of three corners for each, in less
+    // room.
     return std::make_shared<engine::MeshCollider>(mesh.m_vertices, triangles, m_collisionFilter, m_physicsMaterial);
 }
 

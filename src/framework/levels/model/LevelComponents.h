@@ -31,11 +31,21 @@ struct LevelIdentifier {
     std::string value;
 };
 
+/// The most bytes that the name of a template or decal keeps. A longer name is cut between two characters.
+inline constexpr size_t PLACED_NAME_MAX_BYTES = 125;
+std::string CutPlacedName(std::string_view name);
+
 struct PrefabIdentifier {
+    PrefabIdentifier() = default;
+    explicit PrefabIdentifier(std::string_view name) : value(CutPlacedName(name)) {}
+
     std::string value;
 };
 
 struct DecalIdentifier {
+    DecalIdentifier() = default;
+    explicit DecalIdentifier(std::string_view key) : value(CutPlacedName(key)) {}
+
     std::string value;
 };
 

@@ -79,6 +79,7 @@ Ptr<LevelPackage> LevelManager::GetLevelPackage(const std::string& levelId) cons
     const Path path = GetLevelPackagePath(levelId);
     if (!App::FileManager().DirectoryExists(path)) {
         LogMissing("package", levelId, path);
+        FetchAgain(levelId);
         return nullptr;
     }
     try {

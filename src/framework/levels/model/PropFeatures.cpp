@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
+#include "foundation/text/Utf.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/PrefabManager.h"
@@ -34,6 +35,10 @@ std::string Categorize(std::string_view path) {
 }
 
 }  // namespace
+
+std::string CutPlacedName(std::string_view name) {
+    return std::string(TruncateUtf8(name, PLACED_NAME_MAX_BYTES));
+}
 
 Entity PrefabFeature::InstantiatePrefab(const std::string& name, const LocalTransform& transform) {
     const PrefabIdentifier identifier{Categorize(name)};

@@ -58,6 +58,8 @@ void LevelEntry::Store(LevelInfoPtr& slot, LevelInfoPtr info) {
         throw std::invalid_argument(fmt::format("Trying to set level info of '{}' to '{}' ", info->levelId, m_levelId));
     }
     slot = std::move(info);
+    // The infos come from stored files and the server's answers, so a combination without a status is reported and
+    // left for the next fetch rather than thrown.
     if (Status() == UNKNOWN) Log::Warning("Unknown status: " + StatusDescription());
 }
 

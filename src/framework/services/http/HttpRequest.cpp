@@ -22,7 +22,9 @@ void IHttpRequest::Abort() {
 }
 
 bool HttpRequest::IsErrorCodeFatal(int status) {
-    return (status >= 400 && status <= 404) || (status >= 500 && status <= 504);
+    // A conflict (an offer sold out, say) is the backend's answer to the request itself: asking again changes nothing.
+    constexpr int CONFLICT = 409;
+    return (status >= 400 && status <= 404) || status == CONFLICT || (status >= 500 && status <= 504);
 }
 
 void HttpRequest::Transmit() {

@@ -28,6 +28,7 @@ void DocumentResponseHandler::OnSuccess(IHttpRequest& request) {
         Read(archive);
     });
     if (understood) return Deliver();
+    // An empty answer handed to the success callback would pass a failure off as a success.
     request.Reject("The answer could not be read");
     OnFailure(request);
 }

@@ -28,6 +28,8 @@ void MailManager::UpdateMailList() {
 }
 
 std::vector<MailResponseData> MailManager::GetValidMailList() const {
+    // By the server's clock, not the device's local one: the times are the server's, and a device's zone or a player's
+    // setting of its clock would show a mail early or hide it.
     const engine::DateTime now = App::ServerTimeNow();
     std::vector<MailResponseData> mails = m_mailList;
     std::erase_if(mails,

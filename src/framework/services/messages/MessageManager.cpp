@@ -18,10 +18,15 @@ void MessageManager::OnDispose() {
 
 bool MessageManager::Remove(std::type_index tokenType, const Object* token) {
     if (!s_instance) return true;
-    const auto found = s_instance->m_listeners.find(tokenType);
-    if (found == s_instance->m_listeners.end()) return false;
-    std::erase(found->second, token);
+    std::vector<Ptr<Object>>* tokens = TokensOf(tokenType);
+    if (!tokens) return false;
+    std::erase(*tokens, token);
     return true;
+}
+
+std::vector<Ptr<Object>>* MessageManager::TokensOf(std::type_index tokenType) {
+    const auto found = s_instance->m_listeners.find(tokenType);
+    return found == s_instance->m_listeners.end() ? nullptr : &found->second;
 }
 
 std::vector<Ptr<Object>> MessageManager::Listeners(std::type_index tokenType) {

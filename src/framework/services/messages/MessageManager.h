@@ -52,11 +52,19 @@ public:
         token.Reset();
     }
 
+    /// Also throws for a key that no listener of the type has.
     template <class TKey, class TMessage>
     static void StopListening(Ptr<KeyMessageToken<TKey, TMessage>>& token) {
-        if (token && !Remove(typeid(*token), token.Get())) {
-            Refuse("No key token is listening to the key message of type [ {} ].", typeid(TMessage));
+        if (!token || !s_instance) return;
+        std::vector<Ptr<Object>>* tokens = TokensOf(typeid(*token));
+        if (!tokens) Refuse("No key token is listening to the key message of type [ {} ].", typeid(TMessage));
+        const auto sameKey = [&](const Ptr<Object>& other) {
+            return static_cast<const KeyMessageToken<TKey, TMessage>&>(*other).key == token->key;
+        };
+        if (std::ranges::none_of(*tokens, sameKey)) {
+            throw std::out_of_range(fmt::format("No key token is listening to the key {}.", KeyText(token->key)));
         }
+        if (const auto found = std::ranges::find(*tokens, token.Get()); found != tokens->end()) tokens->erase(found);
         token.Reset();
     }
 
@@ -107,6 +115,17 @@ private:
 
     /// False when the bus has never had a token of that type.
     static bool Remove(std::type_index tokenType, const Object* token);
+    /// Null when the bus has never had a token of that type.
+    static std::vector<Ptr<Object>>* TokensOf(std::type_index tokenType);
+
+    template <class TKey>
+    static std::string KeyText(const TKey& key) {
+        if constexpr (fmt::is_formattable<TKey>::value) {
+            return fmt::format("{}", key);
+        } else {
+            return "?";
+        }
+    }
     static std::vector<Ptr<Object>> Listeners(std::type_index tokenType);
     [[noreturn]] static void Refuse(std::string_view pattern, std::type_index type);
 

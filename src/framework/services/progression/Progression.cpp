@@ -17,14 +17,19 @@ static int ValueOr(const std::map<std::string, int>& values, const std::string& 
     return found == values.end() ? fallback : found->second;
 }
 
-ProgressionBranch::ProgressionBranch(const MilestoneBranchResponseData& config, int milestoneOffset, bool repeats)
+ProgressionBranch::ProgressionBranch(const MilestoneBranchResponseData& config, int milestoneOffset, bool repeats,
+                                     int reachedMilestone)
     : m_id(config.branchId),
       m_unlockRequired(config.unlockRequired),
       m_unlocked(!config.unlockRequired),
       m_milestoneOffset(milestoneOffset),
       m_repeats(repeats) {
     if (const auto* gacha = dynamic_cast<const GachaBranchResponseData*>(&config)) {
-        for (const std::string& id : gacha->rewards) m_rewards.push_back({.id = id, .unlocked = m_unlocked});
+        for (const std::string& id : gacha->rewards) {
+            const bool claimed = reachedMilestone >= std::ssize(m_rewards);
+            m_rewards.push_back(
+                {.id = id, .unlocked = m_unlocked, .state = claimed ? ClaimState::CLAIMED : ClaimState::NONE});
+        }
     } else {
         Log::Error("PROGRESSION BRANCH TYPE NOT IMPLEMENTED: " + ShortTypeName(typeid(config)));
     }
@@ -55,7 +60,8 @@ ProgressionSection::ProgressionSection(Tolvex::Progression& progression, const P
     }
     for (const auto& branch : config.branches) {
         if (branch)
-            m_branches.insert_or_assign(branch->branchId, ProgressionBranch(*branch, milestoneOffset, config.repeat));
+            m_branches.insert_or_assign(branch->branchId, ProgressionBranch(*branch, milestoneOffset, config.repeat,
+                                                                            progression.ReachedMilestone()));
     }
 }
 
@@ -63,6 +69,8 @@ int ProgressionSection::LastMilestone() const {
     return Repeat() ? std::numeric_limits<int>::max() : m_milestoneOffset + MilestoneCount() - 1;
 }
 
+// Judged on global milestones, so that a later section is not completed by a milestone reached in the first, and one
+// reached beyond the end keeps it completed.
 bool ProgressionSection::IsCompleted() const {
     const int reached = m_progression.ReachedMilestone();
     if (Repeat() || reached < LastMilestone()) return false;

@@ -31,7 +31,9 @@ struct ProgressionMilestone {
 /// One row of rewards along a section, such as the free or the paid one.
 class ProgressionBranch {
 public:
-    ProgressionBranch(const MilestoneBranchResponseData& config, int milestoneOffset, bool repeats);
+    /// Its rewards up to the reached milestone start claimed.
+    ProgressionBranch(const MilestoneBranchResponseData& config, int milestoneOffset, bool repeats,
+                      int reachedMilestone);
 
     const std::string& Id() const { return m_id; }
     bool UnlockRequired() const { return m_unlockRequired; }

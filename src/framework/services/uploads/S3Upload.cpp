@@ -36,11 +36,13 @@ void S3Upload::Abort() {
 void S3Upload::OnRequestCompleted(engine::WebRequest& request) {
     m_request.Reset();
     const engine::HttpAnswer& answer = request.Answer();
+    // An answer that could not be read whole is the web layer's data-processing error.
+    const bool unread = answer.result == engine::WebResult::DATA_PROCESSING_ERROR;
     const std::string report = fmt::format(
         "Upload completed: {}\nUrl:             {}\nResponse code:   {}\nUploaded bytes:  {}\nError:           "
-        "{}\nBody:            {}\n",
+        "{}\nBody:            {}\nDownload Handler Error: {}\n",
         engine::ToString(answer.result), HttpUtils::Redacted(Url()), answer.status, request.UploadedBytes(),
-        answer.error, answer.Text());
+        answer.error, answer.Text(), unread ? answer.error : "");
 
     if (answer.result == engine::WebResult::SUCCESS) {
         Log::Info(CHANNEL, report);

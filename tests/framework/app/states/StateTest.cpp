@@ -91,7 +91,9 @@ TEST_F(StateTest, AStateIsCurrentInOneMachineOnly) {
     machine->ChangeState(root);
     other->ChangeState(root);
     EXPECT_FALSE(other->CurrentState());
-    EXPECT_TRUE(log.Contains("Failed to enter state."));
+    // The refusal names the machine that refused, not the state.
+    EXPECT_EQ(log.Count("Failed to enter state. The state is already current state of a StateMachine: StateMachine"),
+              1);
 
     machine->Destroy();
     other->ChangeState(root);
