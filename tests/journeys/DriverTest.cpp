@@ -62,6 +62,7 @@ TEST_F(Journey, TheDriverStopsAtACommandThatCannotBeCarriedOutAndSaysWhy) {
         {"shot picture.jpg", "ends in .png"},
         {"ride", "there is no run to ride"},
         {"ride fast", "ride takes only \"badly\""},
+        {"sign-in jo", "sign-in takes NAME and PASSWORD"},
     };
     for (const auto& c : cases) {
         std::ostringstream out;

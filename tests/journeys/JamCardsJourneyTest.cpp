@@ -109,6 +109,9 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
     m_driver.Step(10);
     ASSERT_TRUE(Active<Scrimlands::JamListPopup>()) << Report();
+    Picture("jams-list");
+    // A slot without a jam has no name over its card: no sample heading stands in for one.
+    for (const std::string& text : m_driver.VisibleTexts()) EXPECT_EQ(text.find("RANK"), std::string::npos) << text;
     Scrimlands::JamPlayCardUI* hostSlot = Active<Scrimlands::JamListPopup>()->HostJamCard();
     ASSERT_TRUE(hostSlot && hostSlot->UIA());
     ASSERT_TRUE(Press(hostSlot->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();

@@ -6,8 +6,29 @@
 
 namespace Journeys {
 
+namespace {
+
+/// The window's size: SCRIMLANDS_SCREEN as WIDTHxHEIGHT, to look at the pictures of another screen; else the host's.
+engine::int2 ScreenSize() {
+    engine::int2 size = Scrimlands::GameHost::Options{}.size;
+    if (const char* screen = std::getenv("SCRIMLANDS_SCREEN")) std::sscanf(screen, "%dx%d", &size.x, &size.y);
+    return size;
+}
+
+}  // namespace
+
 Journey::Journey(std::string platform)
-    : m_host({.dataFolder = m_folder.Path(), .platform = std::move(platform), .randomSeed = 1}) {}
+    : m_host({.dataFolder = m_folder.Path(), .size = ScreenSize(), .platform = std::move(platform), .randomSeed = 1}) {}
+
+bool Journey::SignIn(const std::string& name, const std::string& password) {
+    try {
+        m_driver.Execute(fmt::format("sign-in {} {}", name, password));
+    } catch (const Scrimlands::DriveError& error) {
+        ADD_FAILURE() << error.what();
+        return false;
+    }
+    return true;
+}
 
 bool Journey::RestartToMainMenu(double limitSeconds) {
     using Scrimlands::Game;

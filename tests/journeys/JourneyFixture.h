@@ -18,6 +18,9 @@ protected:
     /// Restarts the application, and runs until a new game has entered its main menu. False when that does not happen
     /// within `limitSeconds`.
     bool RestartToMainMenu(double limitSeconds);
+    /// Signs in with the driver's command "sign-in NAME PASSWORD": the name has no blanks, the password may. False, and
+    /// a failure, when the prompt does not come.
+    bool SignIn(const std::string& name, const std::string& password);
     /// Presses a button if one answers to that now.
     bool TapIfShown(std::string_view what);
     /// Taps the middle of the element, as a player would, two steps after the last and before the next.
@@ -25,7 +28,8 @@ protected:
     /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers
     /// it; false (and a failure) when the press keeps going to something else.
     bool Press(Pravix::UIElement element);
-    /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at.
+    /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at; the window
+    /// has the size that SCRIMLANDS_SCREEN gives as WIDTHxHEIGHT, or 1280 by 720.
     void Picture(std::string_view name);
     /// What went wrong, for a failed expectation.
     std::string Report() const { return m_driver.Dump() + "\n" + m_log.str(); }

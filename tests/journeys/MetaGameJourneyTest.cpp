@@ -4,15 +4,28 @@
 #include "backend/LocalBackend.h"
 #include "backend/data/GameData.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
 #include "engine/files/Files.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "foundation/compression/Deflate.h"
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/files/FileManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/LevelControl.h"
+#include "game/hometrack/model/TrackControl.h"
+#include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/hometrack/overview/TrackOverviewSpotUI.h"
+#include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
+#include "game/hometrack/overview/TrackOverviewTrickUI.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
+#include "game/layouts/leagues/LeagueScreens.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
@@ -20,6 +33,7 @@
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/popups/ZvPopupState.h"
 #include "game/menus/settings/LanguageSelectionPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopups.h"
@@ -35,7 +49,12 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/runs/ghosts/GhostController.h"
+#include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
+#include "game/runs/level/Spot.h"
+#include "game/runs/scoring/Trick.h"
+#include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/GameState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
@@ -43,6 +62,9 @@
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
+#include "ui/core/input/InputSystem.h"
+#include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/layout/Rulers.h"
 
 namespace Journeys {
 namespace {
@@ -61,6 +83,22 @@ protected:
             m_driver.Step(40);  // past the box's opening
             return false;
         });
+    }
+
+    /// Just short of the second league: even the last place of a jam in the first one gains enough.
+    void JustShortOfTheSecondLeague(Sport sport) {
+        EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = 13;
+            account.careers[sport].rankPoints = 490;
+            account.xp[Scrimlands::Backend::RankPointsName(sport)] = 490;
+        });
+    }
+
+    /// Moves the clocks past the jam's end and the wait for its results.
+    bool SkipUntilClaimable(const Scrimlands::Jam& jam) {
+        const double toEnd = std::chrono::duration<double>(jam.EndsAt() - m_host.LocalBackend()->Now()).count();
+        m_driver.Skip(toEnd + Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD + 2);
+        return Until([&jam] { return jam.IsClaimable(); });
     }
 
     /// The offer of that id on a placement view.
@@ -135,12 +173,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
 
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
     const Sport sport = Game::SelectedSport();
-    // Just short of the second league: even the last place of a jam in the first one gains enough.
-    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
-        account.careers[sport].level = 13;
-        account.careers[sport].rankPoints = 490;
-        account.xp[Scrimlands::Backend::RankPointsName(sport)] = 490;
-    });
+    JustShortOfTheSecondLeague(sport);
     ASSERT_EQ(Game::LeagueManager().GetLeague(sport), Scrimlands::League::BRONZE);
     Game::JamManager().JoinNew(sport, 1, false);
     ASSERT_TRUE(Until([sport] { return !Game::JamManager().GetOngoingJams(sport).empty(); })) << Report();
@@ -149,9 +182,7 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     ASSERT_EQ(Stored().jamIds, std::vector<std::string>{matchId});
 
     // Past its end and the wait for the results: the menu's jam button claims it.
-    const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
-    m_driver.Skip(toEnd + Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD + 2);
-    ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); })) << Report();
+    ASSERT_TRUE(SkipUntilClaimable(*jam)) << Report();
     m_driver.Step(10);
     Picture("meta-jam-claimable");
     Game::JamManager().ClaimJam(jam, {});
@@ -186,6 +217,89 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     EXPECT_TRUE(stored) << "the backend has the league's reward as claimed";
     m_driver.Step(10);
     Picture("meta-league-reward-claimed");
+}
+
+TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverWhenItOpens) {
+    const Sport sport = Game::SelectedSport();
+    JustShortOfTheSecondLeague(sport);
+    Game::JamManager().JoinNew(sport, 1, false);
+    ASSERT_TRUE(Until([sport] { return !Game::JamManager().GetOngoingJams(sport).empty(); })) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    // Joining takes the rider to the jam's lobby; back to the menu, until the jam can be claimed.
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamLobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_TRUE(SkipUntilClaimable(*jam)) << Report();
+
+    // Opening shows the path, without the rise.
+    Game::Popups().OpenLeagueProgression();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LeagueProgressionPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    ASSERT_TRUE(Active<Scrimlands::LeagueProgressionPopup>()) << Report();
+    Scrimlands::LeagueProgressionPopup& leagues = *Active<Scrimlands::LeagueProgressionPopup>();
+    const Kandrel::Weak<Scrimlands::LeagueProgressionPopup> alive(&leagues);
+    EXPECT_EQ(leagues.CurrentLeague(), Scrimlands::League::BRONZE);
+    EXPECT_EQ(leagues.LeagueUpUI(), nullptr);
+
+    // Its go button opens the jams, where the ended jam is claimed: the rider rises to the second league.
+    ASSERT_TRUE(Press(leagues.Container()->ZVButtonBaseCircle().BaseElement()));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    ASSERT_TRUE(alive) << "the path closed for the jams";
+    Game::JamManager().ClaimJam(jam, {});
+    ASSERT_TRUE(Until([this] { return Stored().jamIds.empty(); })) << Report();
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    ASSERT_TRUE(alive) << "the path closed for the rewards";
+    ASSERT_EQ(Game::LeagueManager().GetLeague(sport), Scrimlands::League::SILVER);
+    EXPECT_EQ(leagues.LeagueUpUI(), nullptr) << "the rise waits until the path is in front again";
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() == nullptr; }, 5)) << Report();
+    ASSERT_TRUE(alive) << "the path closed with the jams";
+
+    // Back on the path: the new league's badge, with the top bar and the input away, and no continue button yet.
+    Scrimlands::ZVContainerLeagueUpUIA* risen = leagues.LeagueUpUI();
+    ASSERT_TRUE(risen) << Report();
+    Picture("meta-league-up");
+    EXPECT_EQ(leagues.CurrentLeague(), Scrimlands::League::SILVER);
+    EXPECT_EQ(risen->ZVContentLeagueBadge().Parameters().m_leagueName, "league_silver");
+    EXPECT_FALSE(risen->ZVContentLeagueBadge().Parameters().m_leagueLocked);
+    EXPECT_FALSE(risen->ContinueButton().BaseElement().Activity());
+    EXPECT_FALSE(App::PravixCore()->Inputs().IsEnabled());
+    EXPECT_FALSE(m_driver.FindButton("back")) << Report();
+    const Pravix::Align& path = leagues.Container()->BaseElement().RulerH<Pravix::Align>();
+    EXPECT_EQ(path.Pivot(), 0);
+    EXPECT_EQ(path.Alignment(), 1);
+
+    // After its moment the continue button comes, and the input with it.
+    m_driver.Step(6);
+    EXPECT_FALSE(risen->ContinueButton().BaseElement().Activity()) << "sooner than its moment";
+    ASSERT_TRUE(Until([risen] { return risen->ContinueButton().BaseElement().Activity(); }, 1)) << Report();
+    EXPECT_TRUE(App::PravixCore()->Inputs().IsEnabled());
+    m_driver.Step(5);
+    Picture("meta-league-up-continue");
+
+    // Continue slides the path back in; at its end the rise is gone and the top bar is back.
+    const Kandrel::Weak<Scrimlands::ZVContainerLeagueUpUIA> riseLayout(risen);
+    ASSERT_TRUE(Press(risen->ContinueButton().BaseElement()));
+    EXPECT_FALSE(risen->ContinueButton().BaseElement().Activity());
+    EXPECT_FALSE(App::PravixCore()->Inputs().IsEnabled());
+    ASSERT_TRUE(Until([&leagues] { return leagues.LeagueUpUI() == nullptr; }, 2)) << Report();
+    EXPECT_TRUE(!riseLayout || riseLayout->IsDestroyed());
+    EXPECT_TRUE(App::PravixCore()->Inputs().IsEnabled());
+    EXPECT_FLOAT_EQ(path.Pivot(), 0.5f);
+    EXPECT_FLOAT_EQ(path.Alignment(), 0.5f);
+    m_driver.Step(5);
+    EXPECT_TRUE(m_driver.FindButton("back")) << Report();
+    Picture("meta-league-up-done");
+
+    // Another visit of the jams changes nothing: the rise plays once.
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() == nullptr; }, 5)) << Report();
+    EXPECT_EQ(leagues.LeagueUpUI(), nullptr);
 }
 
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
@@ -317,6 +431,12 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     // Signing in links the account to the account service; the row then offers to sign out.
     ASSERT_TRUE(Stored().identity.empty());
     m_driver.Tap("settings_sign_in");
+    ASSERT_TRUE(SignIn("rider.jo", "short")) << Report();
+    // Too short a password for a new name: the page asks again, and no tokens come.
+    const std::string again = "A new name needs a password of at least 8 characters.";
+    ASSERT_TRUE(Until([&] { return std::ranges::count(m_driver.VisibleTexts(), again) == 1; }, 30)) << Report();
+    EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
     ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
     EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
@@ -333,6 +453,14 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     Picture("meta-delete-confirmation");
     auto* popup = Active<Scrimlands::SettingsPopup>();
     ASSERT_TRUE(popup && popup->Container());
+    // The rows behind the question are dimmed until it is answered.
+    const Pravix::UIElement rows = popup->Container()->ZVContentSettings().BaseElement();
+    EXPECT_LT(rows.RenderColor().r, 0.5f);
+    m_driver.Tap("cancel_button");
+    m_driver.Step(2);
+    EXPECT_EQ(rows.RenderColor().r, 1.0f);
+    m_driver.Tap("settings_delete");
+    m_driver.Step(2);
     const Kandrel::Float2 at = popup->Container()->ZVContainertSettingsConfirmat().DeleteButton().ScreenCenter();
     const Game* before = Game::TryInstance();
     m_driver.TapAt({at.x, at.y});
@@ -345,31 +473,140 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     EXPECT_FALSE(kept) << "the backend has let the account go";
 }
 
-TEST_F(MetaGameJourney, TheMenusDelayedOfferWaitsForAPopupOpenedMeanwhileAndComesWhenItCloses) {
-    // A rider who has progressed, past the tutorial: the menu offers a kit a moment after it is entered.
-    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
-    App::SettingsManager().Save();
-    const Sport sport = Game::SelectedSport();
-    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
-                                       [sport](Scrimlands::Backend::Account& account) {
-                                           account.careers[sport].level = 3;
-                                           account.inventory.gems = 500;
-                                       });
-    // The settings are opened as soon as the menu is there, before the offer's moment.
+TEST_F(MetaGameJourney, SigningInAsAUserThatAnotherPlayerLinkedStartsAgainAsThatPlayer) {
+    // The first player links the account service's user from the settings.
+    const std::string first = Stored().id;
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_sign_in");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
+    ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
+    const std::string identity = Stored().identity;
+
+    // Another player on this device, without the first one's sign-in.
+    Game::ZelvaneAuthManager().DeleteAuthFile();
+    App::AccountManager().RemoveAccount();
+    ASSERT_TRUE(RestartUntil([] { return true; })) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    const std::string second = App::AccountManager().PlayerId();
+    ASSERT_NE(second, first);
+    ASSERT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+
+    // The same user signs in: the backend names the first player, and the game starts again as them.
+    const Game* before = Game::TryInstance();
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_sign_in");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
+    ASSERT_TRUE(Until(
+        [before] {
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        120))
+        << Report();
+    EXPECT_EQ(App::AccountManager().PlayerId(), first);
+    EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + Game::ZelvaneAuthManager().GetIdToken());
+    EXPECT_EQ(Stored().identity, identity);
+    for (const auto& account : m_host.LocalBackend()->Accounts()) {
+        if (account.id == second) {
+            EXPECT_TRUE(account.identity.empty()) << "the second player stays unlinked";
+        }
+    }
+}
+
+/// A rider who has progressed, past the tutorial, whose menu offers a kit a moment after it is entered.
+class MenuOfferJourney : public MetaGameJourney {
+protected:
+    void SetUp() override {
+        MetaGameJourney::SetUp();
+        App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+        App::SettingsManager().Save();
+        const Sport sport = Game::SelectedSport();
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                           [sport](Scrimlands::Backend::Account& account) {
+                                               account.careers[sport].level = 3;
+                                               account.inventory.gems = 500;
+                                           });
+    }
+
+    /// The menu's sport buttons, from left to right: freerun, skate and BMX.
+    std::vector<Scrimlands::Driver::Button> SportButtons() const {
+        std::vector<Scrimlands::Driver::Button> buttons;
+        for (const auto& button : m_driver.Buttons())
+            if (button.key == "sport_selection_click") buttons.push_back(button);
+        std::ranges::sort(buttons, {}, [](const auto& button) { return button.center.x; });
+        return buttons;
+    }
+
+    void Mouse(engine::float2 position, bool down) {
+        m_host.Engine().Input().Inject(engine::MouseMoveEvent{position});
+        m_host.Engine().Input().Inject(engine::MouseButtonEvent{engine::MOUSE_LEFT, down});
+    }
+};
+
+TEST_F(MenuOfferJourney, TheMenusDelayedOfferComesOverAPopupOpenedMeanwhile) {
+    // The settings are opened as soon as the menu is there, before the offer's moment: the offer comes over them, and
+    // closing it leaves them as they were.
     ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
     Game::Popups().OpenSettings();
-    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("SettingsPopup"); }, 5)) << Report();
-    m_driver.Step(120);
-    Picture("meta-settings-over-menu");
-    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
-    EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
-
-    m_driver.Tap("back");
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
-    EXPECT_EQ(Active<Scrimlands::SettingsPopup>(), nullptr);
+    EXPECT_NE(Active<Scrimlands::SettingsPopup>(), nullptr);
     m_driver.Step(20);
-    Picture("meta-offer-after-settings");
+    Picture("meta-offer-over-settings");
+    ASSERT_TRUE(Press(m_driver.FindButton("back").value().element)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() == nullptr; }, 5)) << Report();
+    EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
     EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
+
+    // Back in the menu within five minutes: no second offer.
+    m_driver.Tap("back");
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
+    Game::Popups().OpenSettings();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::SettingsPopup>() != nullptr; }, 5)) << Report();
+    m_driver.Tap("back");
+    m_driver.Step(120);
+    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << "one offer in five minutes";
+}
+
+TEST_F(MenuOfferJourney, AnOfferDueWhenTheMenuIsLeftNeverOpensOverTheNextScreen) {
+    // The lobby is entered before the offer's moment: the offer goes with the menu rather than opening over the
+    // lobby (or the run) that the player went to.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    Scrimlands::HomeTrackGameState* game = Active<Scrimlands::HomeTrackGameState>();
+    ASSERT_NE(game, nullptr);
+    game->EnterLobbyState();
+    ASSERT_TRUE(Until([] { return Menu() == nullptr; }, 5)) << Report();
+    m_driver.Step(120);
+    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
+}
+
+TEST_F(MenuOfferJourney, AnOfferWaitsForAPressInProgressAndLeavesItToItsButton) {
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    ASSERT_TRUE(Press(m_driver.FindButton("back").value().element)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
+    // Five minutes on, a change of sport brings the offer's moment again, and a press on another sport's button is
+    // held through it.
+    m_driver.Skip(301);
+    ASSERT_EQ(Game::SelectedSport(), Sport::BMX);
+    std::vector<Scrimlands::Driver::Button> sports = SportButtons();
+    ASSERT_EQ(sports.size(), 2u) << Report();  // freerun and skate: BMX is the one chosen
+    ASSERT_TRUE(Press(sports[0].element)) << Report();
+    ASSERT_TRUE(Until([] { return Game::SelectedSport() == Sport::FREERUN; }, 5)) << Report();
+    m_driver.Step(2);
+    sports = SportButtons();
+    ASSERT_EQ(sports.size(), 2u) << Report();  // skate and BMX
+    Mouse(sports[0].center, true);
+    m_driver.Step(90);
+    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << "no offer under a finger that is down";
+    Mouse(sports[0].center, false);
+    m_driver.Step(2);
+    EXPECT_EQ(Game::SelectedSport(), Sport::SKATE) << "the press went to the button it began on";
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 5)) << Report();
 }
 
 /// The scores that ghosts reach as they replay.
@@ -382,6 +619,17 @@ struct GhostScores : Kandrel::Object {
 class GhostJourney : public MetaGameJourney {
 protected:
     static constexpr int JAM_LEVEL = 13;
+
+    /// A rider past the tutorial, of a rank that jams are open to, with whatever else the account is given.
+    void ReadyForJams(const std::function<void(Scrimlands::Backend::Account&)>& more = {}) {
+        App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+        App::SettingsManager().Save();
+        const Sport sport = Game::SelectedSport();
+        EditAndRestart([&](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = JAM_LEVEL;
+            if (more) more(account);
+        });
+    }
 
     /// Joins a jam from the join slot of the jam list, and runs until its lobby is shown.
     bool JoinFromTheJamList() {
@@ -419,9 +667,7 @@ protected:
 
 TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfAnother) {
     const Sport sport = Game::SelectedSport();
-    App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
-    App::SettingsManager().Save();
-    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = JAM_LEVEL; });
+    ReadyForJams();
     const std::string first = Stored().tag;
 
     // The first rider joins a jam, sees the rivals' ghosts, and rides.
@@ -429,6 +675,24 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
     m_driver.Step(30);
     Picture("meta-jam-lobby-rivals");
+    // The board's countdown is dark on its white pill.
+    {
+        const auto boards = m_driver.ElementsNamed("leaderboard_container");
+        ASSERT_FALSE(boards.empty()) << Report();
+        const Pravix::UIElement timer = Testing::Descend(boards.front().Parent(), {"timer", "Timer", "text"});
+        EXPECT_EQ(Testing::TextPart(timer).GetColor(), Pravix::Color("000000")) << Testing::TextOf(timer);
+    }
+    // A piece with three spots holds their cards within its own width: no two spots of the strip overlap.
+    {
+        std::vector<Kandrel::Rect> spots;
+        for (Pravix::UIElement row : m_driver.ElementsNamed("spot_container"))
+            for (Pravix::UIElement spot : row.Children())
+                if (spot.IsActive()) spots.push_back(Testing::ScreenRect(spot));
+        ASSERT_GE(spots.size(), 10u) << Report();
+        for (size_t a = 0; a < spots.size(); ++a)
+            for (size_t b = a + 1; b < spots.size(); ++b)
+                EXPECT_FALSE(Testing::Overlap(spots[a], spots[b])) << spots[a].ToString() << " " << spots[b].ToString();
+    }
     // The board's badge names the rider's league.
     const std::vector<std::string> lobbyTexts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(lobbyTexts, Scrimlands::LeagueManager::GetName(Game::LeagueManager().GetLeague(sport))),
@@ -489,6 +753,139 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     const auto [secondOutcome, secondScore] = m_driver.Ride();
     m_log << "the second rider: " << secondOutcome << " " << secondScore << "\n";
     for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();
+}
+
+TEST_F(GhostJourney, ARunThatOutlastsItsJamIsSentAsABailWithoutScoreOrGhost) {
+    const Sport sport = Game::SelectedSport();
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    const std::string tag = Stored().tag;
+    const int plywood = Stored().inventory.plywood;
+
+    // The jam ends while the rider is on its track; the run itself is finished and scores.
+    ASSERT_TRUE(Go()) << Report();
+    m_driver.Step(30);
+    const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toEnd + 1);
+    ASSERT_TRUE(jam->HasEnded());
+    ASSERT_FALSE(jam->IsClaimable()) << "still waiting for the results";
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_EQ(outcome, "finished");
+    ASSERT_GT(score, 0);
+    ASSERT_TRUE(Until([] { return !Game::JamManager().OngoingRunId(); }, 30)) << Report();
+    m_driver.Step(30);
+
+    // What was sent counts as a bail: no reward for a finished run, no score and no ghost on the board.
+    EXPECT_EQ(Stored().inventory.plywood, plywood);
+    EXPECT_EQ(jam->CurrentScore(), 0);
+    jam->FetchLeaderboard();
+    m_driver.Step(30);
+    const Scrimlands::LeaderboardEntry* own = jam->GetLeaderboard().GetEntry(tag);
+    ASSERT_TRUE(own) << Report();
+    EXPECT_EQ(own->score, 0);
+    EXPECT_FALSE(own->ghost.has_value());
+}
+
+TEST_F(GhostJourney, AtLoginTheGhostsThatNoRunningJamNamesAreDeleted) {
+    const Sport sport = Game::SelectedSport();
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    const std::string matchId = jam->MatchId();
+    std::vector<std::string> rivals;
+    for (const auto& entry : jam->GetLeaderboard().Entries())
+        if (entry->ghost) rivals.push_back(entry->ghost->basename);
+    ASSERT_FALSE(rivals.empty());
+    const auto kept = [] { return Game::GhostManager().ListGhostIds(); };
+    for (const std::string& id : rivals) ASSERT_EQ(std::ranges::count(kept(), id), 1) << id << " was downloaded";
+    // A ghost that no jam names, left from an older jam.
+    App::FileManager().SaveText("old", Scrimlands::GhostManager::Folder(), "stray.ghost", false);
+    ASSERT_EQ(std::ranges::count(kept(), "stray"), 1);
+
+    // The next login keeps the ghosts of the running jam and deletes the other.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    for (const std::string& id : rivals) EXPECT_EQ(std::ranges::count(kept(), id), 1) << id << " is still needed";
+    EXPECT_EQ(std::ranges::count(kept(), "stray"), 0);
+
+    // Once the jam is claimed, its ghosts go at the next login.
+    const Kandrel::Ptr<Scrimlands::Jam> again = Game::JamManager().GetOngoingJams(sport).front();
+    ASSERT_EQ(again->MatchId(), matchId);
+    ASSERT_TRUE(SkipUntilClaimable(*again)) << Report();
+    Game::JamManager().ClaimJam(again, {});
+    ASSERT_TRUE(Until([this] { return Stored().jamIds.empty(); })) << Report();
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    for (const std::string& id : rivals) EXPECT_EQ(std::ranges::count(kept(), id), 1) << "kept until the next login";
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    for (const std::string& id : rivals) EXPECT_EQ(std::ranges::count(kept(), id), 0) << id;
+}
+
+TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowedGhostGo) {
+    const Sport sport = Game::SelectedSport();
+    std::vector<std::string> tricks;
+    for (const auto& trick : Game::TrickManager().GetAirTricks(sport)) tricks.push_back(trick->id);
+    for (const auto& trick : Game::TrickManager().GetGrindTricks(sport)) tricks.push_back(trick->id);
+    for (const auto& trick : Game::TrickManager().GetVaultTricks(sport)) tricks.push_back(trick->id);
+    ReadyForJams([&](Scrimlands::Backend::Account& account) {
+        for (const std::string& id : tricks) account.inventory.tricks[id] = 1;
+    });
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    // Until the lobby's own tutorial has shown and gone.
+    int quiet = 0;
+    ASSERT_TRUE(Until([&] {
+        Quieten2();
+        quiet = Active<Scrimlands::ZvPopupState>() ? 0 : quiet + 1;
+        return quiet > QUIET_FRAMES;
+    })) << Report();
+    Scrimlands::JamLobbyState& lobby = *Active<Scrimlands::JamLobbyState>();
+    Scrimlands::NewTrackOverviewUI* overview = lobby.TrackOverviewUI();
+    ASSERT_TRUE(overview && overview->IsJam());
+    EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    EXPECT_EQ(Scrimlands::NewTrackOverviewUI::UpgradeAmount(), 0);
+    Picture("meta-jam-lobby-overview");
+
+    // Neither the best pieces nor a shuffle are offered, and a piece does not react to a press.
+    EXPECT_FALSE(m_driver.FindButton("action_best_blocks")) << Report();
+    EXPECT_FALSE(m_driver.FindButton("action_randomise_blocks")) << Report();
+    ASSERT_FALSE(overview->BlockUIs().empty());
+    const Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(sport);
+    std::vector<std::string> pieces;
+    for (const auto& block : lane.Blocks()) pieces.push_back(block->BlockId());
+    Tap(overview->BlockUIs().front()->UIA()->BaseElement());
+    EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    EXPECT_EQ(Scrimlands::NewTrackOverviewUI::SelectedBlockUI(), nullptr);
+    EXPECT_FALSE(overview->UIA()->TrackPieceCatalogContainer().IsActive());
+    std::vector<std::string> after;
+    for (const auto& block : lane.Blocks()) after.push_back(block->BlockId());
+    EXPECT_EQ(after, pieces);
+
+    // A drag over the track lets go of the ghost that the camera follows.
+    lobby.Ghosts()->SetGhostFollow(0);
+    m_driver.Drag({640, 470}, {560, 470});
+    EXPECT_EQ(lobby.Ghosts()->FollowedGhostIndex(), -1);
+
+    // A trick goes onto a spot as on the home track.
+    Scrimlands::TrackOverviewSpotUI* spot = nullptr;
+    for (const auto& card : overview->BlockUIs())
+        for (const auto& candidate : card->SpotUIs())
+            if (!spot && candidate->GetSpot() && candidate->TrickUI()) spot = candidate.Get();
+    ASSERT_TRUE(spot) << "the jam's track has a spot";
+    ASSERT_TRUE(Press(spot->TrickUI()->UIA()->BaseElement()));
+    m_driver.Step(5);
+    ASSERT_EQ(overview->State(), Scrimlands::TrackOverviewState::SpotSelected) << Report();
+    ASSERT_FALSE(overview->TrickCatalogUIs().empty()) << Report();
+    const Kandrel::Ptr<Scrimlands::Trick> placed = overview->TrickCatalogUIs().front()->TrickPtr();
+    ASSERT_TRUE(Press(overview->TrickCatalogUIs().front()->UIA()->BaseElement()));
+    m_driver.Step(5);
+    EXPECT_EQ(spot->GetSpot()->Tricks()[0], placed);
+    EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::SpotSelected);
+    m_driver.Tap("action_done");
+    m_driver.Step(5);
+    EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    Picture("meta-jam-lobby-trick-placed");
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/local/StandIns.h"
 #include "engine/serialization/Archive.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "game/layouts/popups/InputPopups.h"
+#include "game/menus/customisation/NameInputPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
@@ -23,12 +26,14 @@
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
+#include "game/meta/shop/ShopManager.h"
 #include "game/runs/tutorial/FTUE.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/runs/tutorial/FTUEStep.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/elements/controllers/InputField.h"
 
 namespace Journeys {
 namespace {
@@ -121,6 +126,11 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
     m_driver.Step(10);
     Picture("settings");
+    const std::vector<std::string> shown = m_driver.VisibleTexts();
+    EXPECT_TRUE(
+        std::ranges::any_of(shown, [](const std::string& text) { return Kandrel::ToLower(text) == "settings"; }))
+        << "the settings have a title\n"
+        << Report();
     m_driver.Tap("settings_sounds");
     m_driver.Tap("settings_performance");
     m_driver.Step(2);
@@ -143,11 +153,42 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
         << Report();
     EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
 
-    // The name: a drawn one, confirmed, is what the server keeps and what the row then shows.
+    // The name dialog is left without a name by a tap beside it or by Escape; the name may then still be chosen.
     ASSERT_FALSE(Account().hasChosenName);
+    for (const bool byEscape : {false, true}) {
+        m_driver.Tap("settings_change_name");
+        ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+        m_driver.Step(5);
+        if (byEscape) {
+            m_driver.Key("ESCAPE", true);
+            m_driver.Step(1);
+            m_driver.Key("ESCAPE", false);
+        } else {
+            m_driver.TapAt({4, 4});
+        }
+        ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
+        m_driver.Step(2);
+        EXPECT_TRUE(m_driver.IsStateActive("SettingsPopup"));
+        EXPECT_FALSE(Account().hasChosenName);
+        EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
+    }
+
+    // The name: a drawn one, edited, confirmed, is what the server keeps and what the row then shows. Ctrl+A in the
+    // field selects the drawn name, which the typing replaces.
     m_driver.Tap("settings_change_name");
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
     m_driver.Tap("randomize_name");
+    auto* popup = m_driver.ActiveState<Scrimlands::NameInputPopup>();
+    ASSERT_TRUE(popup && popup->Content()) << Report();
+    ASSERT_TRUE(Press(popup->Content()->InputText()));
+    m_driver.Key("LEFT_CONTROL", true);
+    m_driver.Key("A", true);
+    m_driver.Step(1);
+    m_driver.Key("A", false);
+    m_driver.Key("LEFT_CONTROL", false);
+    m_driver.Type("Jo Rider");
+    m_driver.Step(2);
+    EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "Jo Rider");
     m_driver.Tap("confirm_name");
     ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("NameInputPopup"); }, 30)) << Report();
     EXPECT_TRUE(m_driver.IsStateActive("SettingsPopup"));
@@ -288,11 +329,9 @@ TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevea
     EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear, helmet);
     EXPECT_EQ(Game::PlayerData().Name(), Account().name);
     EXPECT_FALSE(Game::PlayerData().CanChangeName());
-    // The main menu may ask for the starter sport again (its flag lives with the game): answer it as before.
+    // The starter sport was chosen in this process: the restarted menu does not ask for it again.
     m_driver.Step(60);
-    if (m_driver.IsStateActive("SportSelectionPopup")) {
-        ASSERT_TRUE(ChooseBmx()) << Report();
-    }
+    EXPECT_FALSE(m_driver.IsStateActive("SportSelectionPopup")) << Report();
     ASSERT_TRUE(PassTutorial()) << Report();
 
     // The third reward of the pass: a new cosmetic, shown on a screen of its own before the overview.
@@ -308,6 +347,7 @@ TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevea
     ASSERT_EQ(popup->NewCount(), 1) << Report();
     const std::string cosmetic = popup->Unlocks().at(0).name;
     EXPECT_EQ(popup->Unlocks().at(0).category, "cosmetic");
+    m_driver.Step(30);
     m_driver.TapAt({640, 360});
     ASSERT_TRUE(m_driver.RunUntil([&] { return popup->NewIndex() == 1; }, 5)) << Report();
     m_driver.Step(10);
@@ -352,6 +392,12 @@ TEST_F(NewPlayerPopupsJourney, ABoughtOfferIsRevealedInTheRewardPopupAndCountedO
         },
         30))
         << Report();
+    // It says what was bought and what it cost.
+    m_driver.Step(10);
+    const std::vector<std::string> receipt = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(receipt, "Skill Points - yours now!"), receipt.end()) << Report();
+    EXPECT_NE(std::ranges::find(receipt, "Paid 30 gems."), receipt.end()) << Report();
+    Picture("purchase-receipt");
     // The grant is the player's as soon as the answer has come, before any popup has been closed.
     EXPECT_EQ(Game::PlayerData().Gems(), 70);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
@@ -370,6 +416,55 @@ TEST_F(NewPlayerPopupsJourney, ABoughtOfferIsRevealedInTheRewardPopupAndCountedO
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
     EXPECT_EQ(Account().inventory.gems, 70);
     EXPECT_EQ(Account().inventory.skillPoints, points + 300);
+}
+
+TEST_F(NewPlayerPopupsJourney, AnOfferShowsTheBackendsCountAfterEveryAnswerAndCannotBePressedOnceSoldOut) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    Game::Popups().OpenOutOfResources("outOfResources_gems");
+    const auto shortfall = [] {
+        return dynamic_cast<Scrimlands::OutOfResourcesPopup*>(&App::RootState().ActiveState()) != nullptr;
+    };
+    ASSERT_TRUE(m_driver.RunUntil(shortfall, 30)) << Report();
+    // The shop is fetched again while the popup is open: what the popup shows was built from the shop before.
+    Game::Shop().RefreshShopData();
+    ASSERT_TRUE(m_driver.RunUntil([] { return !Game::Shop().IsUpdatingShopData(); }, 30)) << Report();
+
+    const auto shows = [this](const std::string& text) {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    const auto bought = [this] {
+        const auto& today = Account().boughtToday;
+        return today.contains("offer_free_gems") ? today.at("offer_free_gems") : 0;
+    };
+    for (int left = 5; left > 0; --left) {
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(shows(fmt::format("{}/5", left))) << Report();
+        ASSERT_TRUE(m_driver.FindButton("button_action")) << Report();
+        m_driver.Tap("button_action");
+        // The granted gems are revealed, and the popup is found again with the count that the backend gave.
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] {
+                if (m_driver.IsStateActive("PurchaseSuccessPopup")) {
+                    // Nothing was paid for this one, and the receipt says so.
+                    EXPECT_TRUE(shows("Free Gems - yours now!") && shows("Free - enjoy!")) << Report();
+                    TapIfShown("yes_button");
+                }
+                if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
+                m_driver.Step(20);
+                return shortfall() && bought() == 6 - left;
+            },
+            30))
+            << Report();
+        m_driver.Step(20);
+    }
+    EXPECT_TRUE(shows("0/5")) << Report();
+    EXPECT_FALSE(m_driver.FindButton("button_action")) << "a sold-out offer cannot be pressed";
+    Picture("shop-sold-out");
+    EXPECT_EQ(bought(), 5);
 }
 
 TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
@@ -474,11 +569,17 @@ TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {
     m_driver.TapAt({640, 360});
     m_driver.Step(5);
     EXPECT_EQ(page(), 1);
+    const auto invitesATap = [this] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, "Tap to continue") != texts.end();
+    };
+    EXPECT_FALSE(invitesATap()) << "a page that waits for its answer does not invite a tap";
     Picture("tutorial-push");
     // The popup's frame holds the pointer behind its answers, and takes nothing from them.
     m_driver.Tap("no");
     ASSERT_TRUE(m_driver.RunUntil([&] { return page() == 2; }, 5)) << Report();
     EXPECT_TRUE(popup->AnswerButtons().empty());
+    EXPECT_TRUE(invitesATap());
     EXPECT_EQ(events->Count("push_notifications_allowed"), 1);
 
     m_driver.TapAt({640, 360});

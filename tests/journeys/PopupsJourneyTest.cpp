@@ -4,6 +4,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/jams/JamPlayCards.h"
@@ -13,6 +14,7 @@
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
 #include "game/layouts/ranks/RankScreens.h"
+#include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -128,6 +130,39 @@ TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrants
     if (Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>()) {
         EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
     }
+}
+
+// The summary of the welcome gift names the new cap in the card's own lines, clear of the badge that marks it new.
+TEST_F(PopupJourney, TheWelcomeGiftsSummaryNamesTheNewCapClearOfItsBadge) {
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
+    ASSERT_TRUE(Active<Scrimlands::MailPopup>()->OpenUIA()->CallAction("claim"));
+    ASSERT_TRUE(Until([this] {
+        if (!m_driver.IsStateActive("RewardClaimPopup")) return false;
+        if (m_driver.FindButton("claim")) return true;
+        m_driver.TapAt({640, 360});
+        m_driver.Step(40);
+        return false;
+    })) << Report();
+    Picture("popups-welcome-gift-summary");
+    // The large line of a reward card, and the tile's own name.
+    std::vector<Pravix::UIElement> names;
+    for (Pravix::UIElement header : m_driver.ElementsNamed("Header"))
+        if (header.Parent().Name() == "Texts") names.push_back(header);
+    // The card's own tile lies under the one that the game builds over it, which is the last.
+    for (Pravix::UIElement tiles : m_driver.ElementsNamed("Cosmetic Item container")) {
+        Pravix::UIElement last;
+        for (Pravix::UIElement child : tiles.Children()) last = child;
+        for (Pravix::UIElement name : m_driver.ElementsNamed("item_name"))
+            if (last && name.Parent() == last) names.push_back(name);
+    }
+    const std::vector<Pravix::UIElement> badges = m_driver.ElementsNamed("NEW");
+    ASSERT_FALSE(badges.empty()) << Report();
+    for (Pravix::UIElement badge : badges)
+        for (Pravix::UIElement name : names)
+            EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(badge), Testing::ScreenRect(name)))
+                << name.Name() << " under the badge";
+    const auto texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Red Cap"), texts.end()) << Report();
 }
 
 TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {

@@ -28,10 +28,7 @@ protected:
     /// The deepest state of the game of that kind, if any.
     template <class T>
     static T* Active() {
-        T* found = nullptr;
-        for (Tolvex::State* state = &Tolvex::App::RootState(); state; state = state->SubState())
-            if (auto* match = dynamic_cast<T*>(state)) found = match;
-        return found;
+        return Scrimlands::Driver::ActiveState<T>();
     }
 
     bool Until(const std::function<bool()>& condition, double seconds = 60) {

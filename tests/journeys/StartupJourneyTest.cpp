@@ -76,6 +76,7 @@ TEST_F(PhoneJourney, RefusedConsentReachesNoServiceAndTheSignInLinksTheAccount) 
 
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
     m_driver.Tap("button_login");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
     EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + Game::ZelvaneAuthManager().GetIdToken());
@@ -123,6 +124,7 @@ TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
     ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
     m_driver.Tap("button_login");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     ASSERT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
 
@@ -157,6 +159,7 @@ TEST_F(PhoneJourney, DeletingTheAccountForgetsThePlayerEverywhere) {
     ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
     m_driver.Tap("button_login");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     const std::optional<std::string> loginId = App::AccountManager().LoginId();
     ASSERT_TRUE(loginId);

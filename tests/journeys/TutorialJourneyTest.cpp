@@ -6,6 +6,9 @@
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
+#include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/DeckData.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -13,9 +16,15 @@
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/PlayState.h"
+#include "game/runs/states/RunResultStates.h"
+#include "game/runs/tutorial/FTUE.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/graphics/UISystem.h"
 
 namespace Journeys {
 namespace {
@@ -47,6 +56,13 @@ protected:
     }
 
     static bool InRun() { return ActiveRun() && ActiveRun()->IsRunning(); }
+
+    /// How dark the black screen lies over everything: 0 while it is off.
+    static float BlackScreenAlpha() {
+        const Pravix::UIElement black = App::UI().Core().UI().FindElement("black_screen");
+        if (!black || !black.IsActive() || !black.GetGraphicAt(0)) return 0;
+        return black.GetGraphicAt(0)->GetColorA();
+    }
 
     /// One move of a player who follows the tutorial: the starter sport is chosen, a gift is claimed, a page is tapped
     /// on, a run is ridden, and otherwise the button under the finger is pressed.
@@ -313,12 +329,37 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
         << Report();
     EXPECT_TRUE(ActiveRun()->Failed());
     EXPECT_FALSE(ActiveRun()->IsFinished());
-    m_driver.Step(30);
-    Picture("bailed");  // fading to black over the rider on the ground
+    const int lost = ActiveRun()->Score();
+    // A pause asked for now, as by a tap on the pause button in the frame of the bail, opens nothing over the result.
+    for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
+        if (auto* play = dynamic_cast<Scrimlands::PlayState*>(state)) play->PauseRun();
+    EXPECT_FALSE(ActiveRun()->IsPaused());
+
+    // The bail's message and the points that the run loses stand over the fallen rider, in the clear, for a while
+    // before the screen goes dark.
+    const auto onScreen = [this](const std::string& text) {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    const auto* failure = dynamic_cast<const Scrimlands::RunFailureState*>(&App::RootState().ActiveState());
+    ASSERT_NE(failure, nullptr) << Report();
+    const std::string message = App::LocalizationManager().GetString(failure->RandomBail()).value();
+    const std::string points =
+        lost > 0 ? fmt::format("Bailed - the run's {} points are lost.", lost) : "Bailed before a single point.";
+    int seen = 0;
+    while (m_driver.IsStateActive("HomeTrackRunFailureState") && BlackScreenAlpha() < 0.5f) {
+        EXPECT_TRUE(onScreen(message)) << Report();
+        EXPECT_TRUE(onScreen(points)) << Report();
+        if (++seen == 5) Picture("bailed");  // the message over the rider on the ground
+        m_driver.Step(6);
+    }
+    EXPECT_GE(seen, 15) << "the message stood for a tenth of a second " << seen << " times only";
+    EXPECT_FALSE(m_driver.IsStateActive("HomeTrackLobbyState"));
 
     // The failure screen goes back to the lobby by itself, and the run is ridden again from there.
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackLobbyState"); }, 3)) << Report();
     EXPECT_FALSE(m_driver.IsStateActive("HomeTrackRunFailureState"));
+    EXPECT_EQ(BlackScreenAlpha(), 0) << "the lobby comes back in the clear";
     m_driver.Step(30);
     Picture("after-bail");
     ASSERT_TRUE(m_driver.RunUntil(
@@ -333,6 +374,39 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
     const auto [again, againScore] = m_driver.Ride();
     EXPECT_EQ(again, "finished");
     EXPECT_GT(againScore, 0);
+}
+
+TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBeforeTheRunsThatNeedThem) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        SCOPED_TRACE(engine::EnumName(sport));
+        // What the mentor has said before each run of the first three levels, read as the steps show it.
+        std::string said;
+        std::map<int, std::string> saidBeforeRun;
+        for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport)) {
+            if (step.m_expectedSportRank > 3) break;
+            for (const std::string& page : step.m_contentLocaIds) {
+                const std::optional<std::string> text = App::LocalizationManager().GetString(page);
+                ASSERT_TRUE(text && !text->empty()) << page;
+                said += lower(*text) + "\n";
+            }
+            if (step.m_expectedButtonId == Scrimlands::FTUE::LOBBY_GO_BUTTON)
+                saidBeforeRun.emplace(step.m_expectedSportRank, said);
+        }
+        ASSERT_EQ(saidBeforeRun.size(), 3u);
+        // The first run bails on a crooked landing: leaning and landing come before it, with their keys.
+        EXPECT_NE(saidBeforeRun[1].find("lean with a and d"), std::string::npos) << saidBeforeRun[1];
+        EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
+        EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
+        // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
+        EXPECT_EQ(saidBeforeRun[2].find("jump at the spot"), std::string::npos);
+        EXPECT_NE(saidBeforeRun[3].find("jump at the spot"), std::string::npos) << saidBeforeRun[3];
+    }
 }
 
 /// The texts of the visible buttons with this action key, from left to right.

@@ -172,9 +172,8 @@ TEST_F(UnopenedMenusJourney, TheRankPathShowsTheSportsChallengesAndItsBackButton
 
     // One step for each of the sport's challenges in the game data, in order, with its required score.
     std::vector<const Scrimlands::ChallengeResponseData*> challenges;
-    for (int rank = 1; rank <= Game::SportManager().MaxRank(); ++rank)
-        for (int step = 0; step < Scrimlands::SportManager::RANK_CHALLENGE_COUNT; ++step)
-            if (const auto* data = Scrimlands::FindChallengeData(sport, rank, step)) challenges.push_back(data);
+    for (const Scrimlands::ChallengeResponseData& data : Game::SportManager().GetChallengeDefinitions(sport))
+        challenges.push_back(&data);
     ASSERT_FALSE(challenges.empty());
     ASSERT_EQ(path.Steps().size(), challenges.size());
     std::ranges::stable_sort(challenges, {}, &Scrimlands::ChallengeResponseData::sportLevel);

@@ -368,6 +368,9 @@ void PullTowardRail(WheeledStep& step, float maxLinearVelocity) {
     float3& linear = step.data.velocity.linear;
     linear.y += pull;
     linear = glm::clamp(linear, float3(-maxLinearVelocity), float3(maxLinearVelocity));
+    // The ground animation that follows is paced by this velocity.
+    step.v2 = XY(linear);
+    step.vz = linear.z;
 }
 
 void SetGroundAnimationSpeed(WheeledStep& step, float speed) {

@@ -78,6 +78,7 @@
 #include "game/shell/ads/FacebookSDKManager.h"
 #include "game/shell/analytics/TXAnalyticsManager.h"
 #include "game/shell/analytics/ZVAnalyticsStackwellManager.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "game/shell/auth/ZelvaneAuthLoadingState.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/consent/ZVCmpConsentManager.h"
@@ -201,7 +202,23 @@ Game::Game() {
 Game::~Game() = default;
 
 Ptr<App> GameEntryPoint::Create() {
-    return New<Game>();
+    const Ptr<Game> game = New<Game>();
+    game->m_entryPoint = this;
+    return game;
+}
+
+bool Game::SportSelected() {
+    const Game* game = TryInstance();
+    if (!game) return false;
+    const GameEntryPoint* entryPoint = game->m_entryPoint.Get();
+    return entryPoint ? entryPoint->m_sportSelected : game->m_sportSelected;
+}
+
+void Game::SetSportSelected(bool selected) {
+    Game* game = TryInstance();
+    if (!game) return;
+    GameEntryPoint* entryPoint = game->m_entryPoint.Get();
+    (entryPoint ? entryPoint->m_sportSelected : game->m_sportSelected) = selected;
 }
 
 Scrimlands::RootState* Game::RootState() {
@@ -300,6 +317,8 @@ void Game::CreateGameManagers() {
     m_ghostManager = New<Scrimlands::GhostManager>();
     m_mailManager = New<TXMailManager>();
     m_zelvaneAuthManager = New<Scrimlands::ZelvaneAuthManager>(ZV_AUTH_HOST(), ZV_AUTH_CLIENT_ID());
+    // The account service's page on this machine asks for a name and a password through the game's own prompt.
+    SignInPopup::Install();
     m_zvCmpConsentManager = New<ZVCmpConsentManager>(ADJUST_APP_TOKEN(), ADJUST_ENVIRONMENT());
     m_zvAnalyticsStackwellManager = New<ZVAnalyticsStackwellManager>(ZV_ANALYTICS_URL());
     m_TXAnalyticsManager = New<Scrimlands::TXAnalyticsManager>();
@@ -545,6 +564,7 @@ void Game::OnApplicationPaused(bool paused) {
 }
 
 void Game::OnDispose() {
+    SignInPopup::Uninstall();
     m_resourceOverlayUI = nullptr;
     m_mentorsOverlay = nullptr;
     App::SettingsManager().Save();

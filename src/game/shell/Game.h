@@ -53,6 +53,7 @@ class TrickStatsManager;
 class ZVAnalyticsStackwellManager;
 class ZVCmpConsentManager;
 class ZelvaneAuthManager;
+class GameEntryPoint;
 struct AddResourceResponseData;
 struct PlayerInventoryResponseData;
 
@@ -107,6 +108,10 @@ public:
 
     static Game& Instance() { return *s_instance; }
     static Game* TryInstance() { return s_instance.Get(); }
+    /// Whether the player has a sport, chosen at the start or progressed in one. It is known for as long as the
+    /// process runs, over restarts and whichever account signs in, so the starter sport is asked for once.
+    static bool SportSelected();
+    static void SetSportSelected(bool selected);
 
     /// The application's root state, or null when the root is of another type.
     static Scrimlands::RootState* RootState();
@@ -221,6 +226,8 @@ protected:
     void OnPromptConnectionError(Action retry) override;
 
 private:
+    friend class GameEntryPoint;
+
     // The stages of OnInitialize, in their order.
     void RegisterMessageTypes();
     void RegisterGameDownloadHandlers();
@@ -231,6 +238,11 @@ private:
     void InstallLocaleFonts();
 
     static inline Weak<Game> s_instance;
+
+    /// The engine's behaviour that made this game, which outlives it.
+    Weak<GameEntryPoint> m_entryPoint;
+    /// Stands in for the entry point's flag in a game made without one.
+    bool m_sportSelected = false;
 
     Tolvex::VoxelVolumeSystem* m_voxelVolumeSystem = nullptr;
     Ptr<InGameEventManager> m_inGameEventManager;
@@ -284,6 +296,11 @@ private:
 class GameEntryPoint : public Tolvex::AppEntryPoint {
 protected:
     Ptr<Tolvex::App> Create() override;
+
+private:
+    friend class Game;
+
+    bool m_sportSelected = false;
 };
 
 }  // namespace Scrimlands

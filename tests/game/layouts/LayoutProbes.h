@@ -5,6 +5,7 @@
 #include "support/ui/UITestContext.h"
 #include "ui/core/assemblies/UIAssembly.h"
 #include "ui/elements/layout/Rulers.h"
+#include "ui/elements/layout/Scalers.h"
 #include "ui/elements/text/Text.h"
 #include "ui/elements/tree/UIElement.h"
 
@@ -47,6 +48,31 @@ inline const std::string& TextOf(Pravix::UIElement element) {
 inline Pravix::UIElement Holder(UITestContext& ui, float width, float height,
                                 const Pravix::Layout& layout = Pravix::Layout()) {
     return Pravix::UIElement::Create(ui.Screen(), Pravix::FixedSize(width), Pravix::FixedSize(height), layout);
+}
+
+/// A layer of the screen as the game's UI manager makes it: 1920 by 1080 fitted into the window, so that a layout in
+/// it is sized as it is in the game at the test's window size.
+inline Pravix::UIElement GameLayer(UITestContext& ui) {
+    return Pravix::UIElement::Create(ui.Screen(), Pravix::Fill(), Pravix::Fill(),
+                                     Pravix::VirtualResolution(1920, 1080).DetectOrientation(true));
+}
+
+/// Where the element lies on the screen.
+inline Kandrel::Rect ScreenRect(Pravix::UIElement element) {
+    return {element.ScreenPosition(), element.ScreenSize()};
+}
+
+/// Whether two rectangles share more than an edge.
+inline bool Overlap(Kandrel::Rect a, Kandrel::Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Whether the inner rectangle lies within the outer one, give or take half a pixel.
+inline bool Within(Kandrel::Rect inner, Kandrel::Rect outer) {
+    constexpr float SLACK = 0.5f;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+           inner.x + inner.width <= outer.x + outer.width + SLACK &&
+           inner.y + inner.height <= outer.y + outer.height + SLACK;
 }
 
 /// The keys that reach the layout, each followed by a space, in the order in which they arrive.

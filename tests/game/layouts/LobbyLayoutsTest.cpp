@@ -108,12 +108,7 @@ TEST(Hud, ReportsItsTouchControls) {
 }
 
 TEST(Hud, TheJamCountdownStaysCentredWhereItFitsAndOtherwiseClearsTheScore) {
-    const auto screenRect = [](UIElement element) {
-        return Kandrel::Rect(element.ScreenPosition(), element.ScreenSize());
-    };
-    const auto overlap = [](Kandrel::Rect a, Kandrel::Rect b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
+    using Testing::Overlap, Testing::ScreenRect;
     for (const auto& [width, height, centred] :
          {std::tuple{1920, 1080, true}, {1280, 720, false}, {1024, 768, false}}) {
         Testing::UITestContext ui({.width = width, .height = height});
@@ -124,12 +119,12 @@ TEST(Hud, TheJamCountdownStaysCentredWhereItFitsAndOtherwiseClearsTheScore) {
             ui.Step();
         }
         const UIElement timer = hud->Timer().BaseElement().Parent();
-        const Kandrel::Rect placed = screenRect(timer),
-                            pause = screenRect(
+        const Kandrel::Rect placed = ScreenRect(timer),
+                            pause = ScreenRect(
                                 Testing::Descend(hud->BaseElement(), {"Container", "Top Row", "Back Button"}));
         EXPECT_EQ(timer.Offset() == Float2(), centred) << width;
-        EXPECT_FALSE(overlap(placed, screenRect(hud->Score().BaseElement().Parent()))) << width;
-        EXPECT_FALSE(overlap(placed, pause)) << width;
+        EXPECT_FALSE(Overlap(placed, ScreenRect(hud->Score().BaseElement().Parent()))) << width;
+        EXPECT_FALSE(Overlap(placed, pause)) << width;
         if (!centred) {
             EXPECT_NEAR(placed.x + placed.width, pause.x + pause.width, 1) << width;
         }
@@ -150,6 +145,8 @@ TEST(Hud, StartsWithoutTutorialOrBrakeAndScalesBothActionDiscsTogether) {
         const UIElement plate = Testing::Descend(touch, {"Background"});
         EXPECT_NEAR(plate.Rect().width, 0.8f * touch.Rect().width, 0.5f) << area;
     }
+    // The tip under the jump button can be read over a bright sky.
+    EXPECT_GE(Testing::TextPart(hud->FindElement("Tip")).GetColor().a, 0.8f);
 
     hud->SetParameterFTUEActive(true);
     for (UIElement band : bands) EXPECT_TRUE(band.Activity());

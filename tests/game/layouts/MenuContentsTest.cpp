@@ -12,7 +12,10 @@ namespace {
 
 using Testing::Descend;
 using Testing::Holder;
+using Testing::Overlap;
 using Testing::Part;
+using Testing::ScreenRect;
+using Testing::Within;
 
 TEST(SettingsPanel, OnlyTheAccountButtonsWaitToBeSwitchedOn) {
     Testing::UITestContext ui;
@@ -112,6 +115,24 @@ TEST(RankStats, StatisticsStandSideBySideWithTheirScoreBesideTheIcon) {
     const UIElement name = first->FindElement("stat_name");
     EXPECT_EQ(name.Rect().height, 36);
     EXPECT_NEAR(name.Rect().width, Descend(name, {"text"}).Rect().width + 40, 0.01f);
+}
+
+// On a narrow screen the panel is narrower than six statistics at full size: the row shrinks as a whole instead of
+// laying each icon over the points beside it.
+TEST(RankStats, SixStatisticsInANarrowPanelStayApart) {
+    Testing::UITestContext ui({.width = 1024, .height = 768});
+    const auto panel = New<ZVButtonContentRankStatsUIA>(Holder(ui, 745, 150));
+    std::vector<Ptr<ZVContentRankStatUIA>> stats;
+    for (int i = 0; i < 6; ++i) stats.push_back(New<ZVContentRankStatUIA>(panel->StatsContainer()));
+    ui.Step();
+    const Kandrel::Rect inside = ScreenRect(panel->BaseElement());
+    for (size_t i = 0; i < stats.size(); ++i) {
+        const Kandrel::Rect row = ScreenRect(stats[i]->FindElement("icon_and_number"));
+        EXPECT_TRUE(Within(row, inside)) << i << row.ToString();
+        if (i > 0) {
+            EXPECT_FALSE(Overlap(row, ScreenRect(stats[i - 1]->FindElement("icon_and_number")))) << i;
+        }
+    }
 }
 
 TEST(TrickInfoCard, ShowsItsNumbersAndChangesOnlyWhatItsParametersReach) {

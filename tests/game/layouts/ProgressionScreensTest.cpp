@@ -31,6 +31,13 @@ TEST(LeagueBar, AHiddenHalfKeepsItsShareOfTheBar) {
     EXPECT_FLOAT_EQ(Testing::Part<Image>(Descend(future, {"filler"})).GetFillAmount(), 1);
     EXPECT_NEAR(past.Width(), future.Width(), 0.5f);
     const float width = future.Width();
+    // The threshold stands between the bar and the badge, on neither.
+    const Kandrel::Rect threshold = Testing::ScreenRect(Descend(bar, {"text_container", "text"})),
+                        stretch = Testing::ScreenRect(bar),
+                        badge = Testing::ScreenRect(league->ZVContainerLeagueBadge().BaseElement());
+    EXPECT_GT(threshold.height, 0);
+    EXPECT_GE(threshold.y, stretch.y + stretch.height - 0.5f);
+    EXPECT_LE(threshold.y + threshold.height, badge.y + 0.5f);
 
     league->SetParameterBarPastVisible(false);
     ui.Step();
@@ -42,6 +49,19 @@ TEST(LeagueBar, AHiddenHalfKeepsItsShareOfTheBar) {
     league->SetParameterFullColor("00FF00");
     EXPECT_EQ(Testing::Part<Image>(Descend(past, {"filler"})).GetColor(), Color("00FF00"));
     EXPECT_EQ(Testing::Part<Image>(Descend(future, {"filler"})).GetColor(), Color("00FF00"));
+}
+
+// The next league's badge ends the bar beside the play button in the corner, with room between them.
+TEST(LeagueProgression, TheNextLeaguesBadgeStaysClearOfThePlayButton) {
+    constexpr float GAP = 8;  // screen pixels
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto path = New<ZVContainerLeagueProgressionUIA>(Testing::GameLayer(ui));
+        ui.Step();
+        const Kandrel::Rect badge = Testing::ScreenRect(path->ZVContentLeagueBadge1().BaseElement()),
+                            play = Testing::ScreenRect(path->ZVButtonBaseCircle().BaseElement());
+        EXPECT_GE(play.x - (badge.x + badge.width), GAP) << width << badge.ToString() << play.ToString();
+    }
 }
 
 TEST(LeagueProgression, SlidesTheTrophyAlongItsPathWhateverTheStepsBeforeIt) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/ButtonFrames.h"
+#include "game/layouts/mail/MailPanels.h"
 #include "game/layouts/menu/ResourceOverlay.h"
+#include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -26,6 +30,23 @@ TEST(ResourceOverlay, StaysWithinItsHeightAndPassesOnBackWhateverItsCornerShows)
     const float bottom = bar->ResourceBarTickets().BaseElement().Rect().y;
     EXPECT_NE(top, middle);
     EXPECT_TRUE((top < middle && middle < bottom) || (top > middle && middle > bottom));
+}
+
+// A mail opens under the top bar, whose back button stays free to press beside it.
+TEST(ResourceOverlay, ItsBackButtonStaysClearOfAnOpenMail) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const UIElement layer = Testing::GameLayer(ui);
+        const auto bar = New<ZVMenuTopBarUIA>(layer);
+        const auto back = New<ZVButtonBackUIA>(bar->LeftContainer());
+        const auto inbox = New<MailInboxUIA>(layer);
+        const auto mail = New<MailOpenUIA>(layer);
+        ui.Step();
+        const Kandrel::Rect button = Testing::ScreenRect(back->BaseElement());
+        EXPECT_FALSE(Testing::Overlap(button, Testing::ScreenRect(inbox->BaseElement())))
+            << width << button.ToString() << Testing::ScreenRect(inbox->BaseElement()).ToString();
+        EXPECT_FALSE(Testing::Overlap(button, Testing::ScreenRect(mail->BaseElement()))) << width;
+    }
 }
 
 }  // namespace

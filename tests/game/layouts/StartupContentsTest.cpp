@@ -106,6 +106,7 @@ TEST(DownloadCheck, ItsExitQuestionCoversTheRowBelowIt) {
 
     check->SetParameterCancelPopup(true);
     ui.Step();
+    EXPECT_TRUE(Testing::Within(Testing::ScreenRect(check->ErrorPopup()), Testing::ScreenRect(check->Container())));
     ui.Tap(check->DownloadButton());
     ui.Tap(check->ExitButton());
     EXPECT_EQ(*heard, "exit_button ");

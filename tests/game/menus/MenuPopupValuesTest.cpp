@@ -24,6 +24,11 @@ TEST(NameInput, NamesAreTrimmedStrippedOfBreaksAndMeasuredInUtf16Units) {
         {"a\r\n\tb", "ab", false},
         {"Jo Mo", "Jo Mo", true},
         {"\n\n", "", false},
+        {"ab\xC2\xA0", "ab", false},  // a no-break space is white space too
+        {"\xE3\x80\x80"
+         "abc"
+         "\xE2\x80\x83",
+         "abc", true},                                                   // as are the wide and em spaces
         {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9", true},  // three letters in six bytes
         {std::string(16, 'x') + "\xF0\x9F\x98\x80", std::string(16, 'x') + "\xF0\x9F\x98\x80", false},
     };

@@ -309,24 +309,6 @@ TEST_F(PopupFramework, AControllerLearnsOnceThatItsLayoutIsGone) {
 }  // namespace
 }  // namespace Scrimlands
 
-namespace Scrimlands {
-namespace {
-
-TEST_F(PopupFramework, TheStarterSportChoiceBelongsToTheAccountItWasMadeFor) {
-    EXPECT_FALSE(popups->StarterSportChosen());
-    popups->SetStarterSportChosen(true);  // before any login
-    EXPECT_TRUE(popups->StarterSportChosen());
-    app.LogIn();
-    EXPECT_FALSE(popups->StarterSportChosen()) << "another account asks again";
-    popups->SetStarterSportChosen(true);
-    EXPECT_TRUE(popups->StarterSportChosen());
-    popups->SetStarterSportChosen(false);
-    EXPECT_FALSE(popups->StarterSportChosen());
-}
-
-}  // namespace
-}  // namespace Scrimlands
-
 #include "game/meta/seasons/SeasonProgressionPopups.h"
 
 namespace Scrimlands {

@@ -139,6 +139,8 @@ TEST(RewardTexts, SlotIdsAndTrickHeadersAreBuiltFromTheirParts) {
     EXPECT_EQ(RewardTexts::TrickHeaderId("barspinbmxGrindTrick"), "barspin");
     EXPECT_EQ(RewardTexts::TrickHeaderId("kongfreerunVaultTrick"), "kong");
     EXPECT_EQ(RewardTexts::TrickHeaderId("plain"), "plain");
+    // Each suffix goes in one pass: what the removal joins up is not removed again.
+    EXPECT_EQ(RewardTexts::TrickHeaderId("skateAirskateAirTrickTrick"), "skateAirTrick");
 
     TrackPieceResponseData piece;
     piece.rarity = Rarity::COMMON;

@@ -72,6 +72,21 @@ TEST_F(SportsAndMissions, ChallengeDefinitionsAreSortedByLevel) {
     EXPECT_EQ(sports->GetChallengeRegenGemPrice(Sport::SKATE), -1);
 }
 
+TEST_F(SportsAndMissions, TheSportsDefinitionsAreAllThoseOfTheGameDataEvenBeyondTheRanks) {
+    // Levels past the last rank, and one that is not a level at all, are definitions of the sport all the same.
+    for (int level : {54, 0}) login.gameData.challenges.push_back({Sport::SKATE, level, ChallengeGrade::Gold, 1, ""});
+    login.gameData.challenges.push_back({Sport::BMX, 1, ChallengeGrade::Bronze, 5, ""});
+    const auto sports = New<SportManager>();
+    sports->ApplyLoginData(login);
+    std::vector<int> levels;
+    for (const ChallengeResponseData& definition : sports->GetChallengeDefinitions(Sport::SKATE)) {
+        levels.push_back(definition.sportLevel);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 54}));
+    EXPECT_EQ(sports->GetChallengeDefinitions(Sport::BMX).size(), 1u);
+    EXPECT_TRUE(sports->GetChallengeDefinitions(Sport::FREERUN).empty());
+}
+
 TEST_F(SportsAndMissions, MissionsWithoutAnEntryHaveNoCountdown) {
     login.gameData.missions = {{"flips", "", MissionGameMode::single, Sport::BMX, nullptr, 5, ""}};
     const auto missions = New<MissionManager>();

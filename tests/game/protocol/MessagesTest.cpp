@@ -102,6 +102,7 @@ TEST_F(MessagesTest, WhatIsMissingOrNullKeepsItsDefault) {
     EXPECT_EQ(offer.purchaseLimit.value().purchasesLeft, -1);
     EXPECT_EQ(offer.purchaseLimit.value().purchaseLimit, -3);
     EXPECT_FALSE(offer.visuals);
+    EXPECT_EQ(int(Read<TrickResponseData>(R"({"trickId": "t"})").trickType), 0);  // no kind, not a quick trick
 
     const auto login = Read<TXLoginResponse>(R"({
         "session": {"sessionId": "s"}, "jams": null, "challenges": {"challengesBySport": []},

@@ -34,11 +34,14 @@ TEST_F(BuiltRigTest, TheBuiltBmxRiderRidesOverSeamsWithItsRagdollsOnItsBones) {
     EXPECT_GT(Position(*player).x, 20);
     EXPECT_EQ(WheelsDown(*player), 2);
     for (const Entity ragdoll : {player->CharacterRagdollEntity(), player->BmxRagdollEntity()}) {
+        int bodies = 0;
         for (const Entity body : entities.LinkedTree(ragdoll)) {
             if (!entities.Has<engine::PhysicsCollider>(body)) continue;
             const float3 at = entities.Get<engine::LocalTransform>(body).position;
             EXPECT_LT(glm::distance(at, Position(*player)), 2.5f) << entities.Name(body) << " follows its bone";
+            ++bodies;
         }
+        EXPECT_GT(bodies, 1) << entities.Name(ragdoll) << " has bodies that follow";
     }
 }
 
@@ -62,11 +65,14 @@ TEST_F(BuiltRigTest, TheBuiltRiderJumpsCleanlyAndBailsOnItsHead) {
     CrashUpsideDown(*player);
     EXPECT_TRUE(State(*player).failed);
     EXPECT_EQ(run->Calls("Fail"), 1);
+    int bodies = 0;
     for (const Entity body : entities.LinkedTree(player->CharacterRagdollEntity())) {
         if (const auto* mass = entities.TryGet<engine::PhysicsMass>(body)) {
             EXPECT_GT(mass->inverseMass, 0) << entities.Name(body) << " falls";
+            ++bodies;
         }
     }
+    EXPECT_GT(bodies, 1) << "the ragdoll has bodies to fall";
 }
 
 }  // namespace

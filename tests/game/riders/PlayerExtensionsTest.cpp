@@ -77,6 +77,7 @@ TEST_F(PlayerExtensionsTest, AVelocityCastBlindsTheRiderToVolumesUntilItsCollide
 TEST_F(PlayerExtensionsTest, EveryEntityOfTheRiderIsTaggedForTheGame) {
     PlayerExtensions::AddGameplayInstanceTag(*player);
     const std::vector<Entity> members = entities.LinkedTree(player->RootEntity());
+    ASSERT_GT(members.size(), 1u);
     for (const Entity member : members) EXPECT_TRUE(entities.Has<GameplayInstanceTag>(member));
     EXPECT_TRUE(entities.Has<GameplayInstanceTag>(player->LimitsEntity()));
 }

@@ -15,6 +15,7 @@ using Testing::LoopbackServer;
 
 class AnalyticsSdk : public testing::Test {
 protected:
+    /// Its name holds the word "Error", which must not make the fetch of a sound configuration fail.
     std::string ConsumerAt(std::string_view path, int attempts, std::string_view defaults = "null") const {
         return fmt::format(
             R"({{"id":"Error reports","options":{{"url":"{}","retry":{{"attempts":{}}}}},"defaultValues":{}}})",

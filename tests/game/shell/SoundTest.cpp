@@ -4,6 +4,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "game/shell/sound/FMODManager.h"
 #include "game/shell/sound/SoundEvent.h"
+#include "support/engine/LogCapture.h"
 #include "support/framework/TestApp.h"
 
 namespace Scrimlands {
@@ -91,6 +92,25 @@ TEST_F(SoundTest, AKeptInstanceThatStoppedIsStartedAgain) {
     EXPECT_EQ(ride->Play("RunBMX-0", false, false).Get(), first.Get());
     app.host.Frames(1);
     EXPECT_EQ(first->State(), PlaybackState::PLAYING);
+}
+
+TEST_F(SoundTest, AKeptInstanceThatIsGoneIsNamedByItsHandleAndMadeAnew) {
+    Load(std::nullopt);
+    SoundEvent* ride = manager->GetOrCreateSoundEvent("/SFX/RunBMX");
+    const Weak<engine::SoundInstance> first = ride->Play("RunBMX-0", false, false);
+    const uint64_t handle = first->Id();
+    first->Stop(engine::StopMode::IMMEDIATE);
+    first->Release();
+    app.host.Frames(1);
+    ASSERT_FALSE(first);
+
+    const Testing::LogCapture log;
+    const Weak<engine::SoundInstance> second = ride->Play("RunBMX-0", false, false);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(ride->Instance("RunBMX-0"), second.Get());
+    EXPECT_TRUE(log.Contains(fmt::format("instance with handle: {} does not exist, creating a new instance...", handle),
+                             engine::LogLevel::ERROR))
+        << log.Text();
 }
 
 TEST_F(SoundTest, OneShotsGoWhenTheyEndAndUnknownPathsAreNotKept) {

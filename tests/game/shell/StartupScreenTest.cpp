@@ -90,6 +90,18 @@ TEST_F(StartupScreenTest, TheDownloadQuestionLeadsToTheDownloadOrToQuitting) {
     EXPECT_FALSE(check.BaseElement().Activity());
 }
 
+TEST(StartupScreen, WarnsOnlyAPhoneAboutMobileData) {
+    for (const auto& [platform, warned] : {std::pair{"", false}, {"Android", true}}) {
+        Testing::TestApp app({.engine = {.platform = platform}});
+        const Ptr<StartupUIImpl> screen = New<StartupUIImpl>();
+        screen->ShowUI();
+        screen->DisplayDownloadConfirmationPopup(25'000'000, {});
+        app.host.Frames(2);
+        EXPECT_EQ(screen->Layout()->ZVContentLoadingDownloadChec().FindElement("text 1").IsActive(), warned)
+            << platform;
+    }
+}
+
 TEST_F(StartupScreenTest, TheConsentErrorOffersARetryUntilTheStepIsShownAgain) {
     int retries = 0;
     screen->ShowCmpUI();

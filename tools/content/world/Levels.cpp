@@ -635,23 +635,86 @@ Scrimlands::LevelInfoResponseData BlockInfo(const BlockPlan& block) {
     return info;
 }
 
-/// A side view: sky, the ground's profile with its outline, solids, rails, walls and the spots as dots.
-std::string Thumbnail(const BlockPlan& block, const Json& look) {
-    constexpr float WIDTH = 256, HEIGHT = 128;
+/// A prop seen side-on, standing at (x, y) of the picture, `scale` pixels to the metre: boxes as rectangles, tubes
+/// as thick lines, tapers as trapezoids, each in its own colour with the outline.
+std::string PropSilhouette(const Json& prop, float x, float y, float scale) {
+    const auto P = [&](const Json& point) {
+        const auto& v = point.AsArray();
+        return float2{x + float(v.at(0).AsNumber()) * scale, y - float(v.at(1).AsNumber()) * scale};
+    };
+    std::string svg;
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        const std::string color = piece["color"].AsString();
+        if (const Json* box = piece.Find("box")) {
+            const float2 a = P(box->AsArray().at(0)), b = P(box->AsArray().at(1));
+            svg += fmt::format(
+                "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' stroke='#14161c' "
+                "stroke-width='1'/>",
+                std::min(a.x, b.x), std::min(a.y, b.y), std::max(1.0f, std::abs(b.x - a.x)),
+                std::max(1.0f, std::abs(b.y - a.y)), color);
+        } else if (const Json* tube = piece.Find("tube")) {
+            const float2 a = P(tube->AsArray().at(0)), b = P(tube->AsArray().at(1));
+            const float width = std::max(1.5f, float(tube->AsArray().at(2).AsArray().at(0).AsNumber()) * scale);
+            svg += fmt::format(
+                "<line x1='{0:.1f}' y1='{1:.1f}' x2='{2:.1f}' y2='{3:.1f}' stroke='#14161c' stroke-width='{4:.1f}'/>"
+                "<line x1='{0:.1f}' y1='{1:.1f}' x2='{2:.1f}' y2='{3:.1f}' stroke='{5}' stroke-width='{6:.1f}'/>",
+                a.x, a.y, b.x, b.y, width + 2, color, width);
+        } else if (const Json* taper = piece.Find("taper")) {
+            // [base centre, bottom [x, z], top [x, z], height]
+            const auto& values = taper->AsArray();
+            const float2 c = P(values.at(0));
+            const float bottom = float(values.at(1).AsArray().at(0).AsNumber()) * scale / 2;
+            const float top = float(values.at(2).AsArray().at(0).AsNumber()) * scale / 2;
+            const float height = float(values.at(3).AsNumber()) * scale;
+            svg += fmt::format(
+                "<polygon points='{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}' fill='{}' "
+                "stroke='#14161c' stroke-width='1'/>",
+                c.x - bottom, c.y, c.x + bottom, c.y, c.x + top, c.y - height, c.x - top, c.y - height, color);
+        }
+    }
+    return svg;
+}
+
+/// A side view: sky, the scenery that the block places, the ground's profile with its outline, solids, rails, walls
+/// and the spots as dots. The block's length fills the width; its heights are drawn up to three times as tall, so
+/// that a low roller or a plateau reads at the size of a card, while the scenery keeps its proportions.
+std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& props) {
+    constexpr float WIDTH = 256, HEIGHT = 128, BASE = 96, RELIEF = 56, EXAGGERATION = 3;
     const float length = Steps(float(block.lengthSteps));
-    float top = 3, low = Steps(block.floor);
-    for (const float2& p : block.ground) top = std::max(top, p.y + 2.5f);
-    for (const Solid& s : block.solids) top = std::max(top, s.max.y + 1.5f);
-    const float scale = std::min(WIDTH / length, HEIGHT / (top - low));
-    const auto X = [&](float x) { return (WIDTH - length * scale) / 2 + x * scale; };
-    const auto Y = [&](float y) { return HEIGHT - (y - low) * scale - (HEIGHT - (top - low) * scale) / 2; };
+    const auto& g = block.ground;
+    // The surface's range, leaving out the bottoms of pits, which run off the picture's foot.
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < g.size(); ++i) {
+        const bool pit = (i > 0 && g[i - 1].x == g[i].x && g[i - 1].y > g[i].y) ||
+                         (i + 1 < g.size() && g[i + 1].x == g[i].x && g[i + 1].y > g[i].y);
+        if (!pit) low = std::min(low, g[i].y), high = std::max(high, g[i].y);
+    }
+    for (const Solid& s : block.solids) high = std::max(high, s.max.y);
+    for (const auto& [from, to] : block.rails) high = std::max({high, from.y, to.y});
+    for (const auto& [min, max] : block.walls) high = std::max(high, max.y);
+    const float scale = WIDTH / length;
+    const float lift = std::min(scale * EXAGGERATION, RELIEF / std::max(high - low, 1e-3f));
+    const auto X = [&](float x) { return x * scale; };
+    const auto Y = [&](float y) { return BASE - (y - low) * lift; };
     std::string svg = fmt::format(
         "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='128'><defs><linearGradient id='s' x1='0' y1='0' "
         "x2='0' y2='1'><stop offset='0' stop-color='{}'/><stop offset='1' stop-color='{}'/></linearGradient></defs>"
         "<rect width='256' height='128' fill='url(#s)'/>",
         look["zenith"].AsString(), look["horizon"].AsString());
+    // Scenery further back first, so that the nearer stands in front of it.
+    std::vector<const Placement*> scenery;
+    for (const Placement& placement : block.placements) {
+        if (placement.name.starts_with("prop/") && props.Find(placement.name.substr(5)) &&
+            !placement.name.starts_with("prop/sky_")) {
+            scenery.push_back(&placement);
+        }
+    }
+    std::ranges::stable_sort(scenery, std::greater{}, [](const Placement* p) { return p->at.z; });
+    for (const Placement* placement : scenery) {
+        svg += PropSilhouette(props[placement->name.substr(5)], X(placement->at.x), Y(placement->at.y), scale);
+    }
     std::string points;
-    for (const float2& p : block.ground) points += fmt::format("{:.1f},{:.1f} ", X(p.x), Y(p.y));
+    for (const float2& p : g) points += fmt::format("{:.1f},{:.1f} ", X(p.x), Y(p.y));
     points += fmt::format("{:.1f},{:.1f} {:.1f},{:.1f}", X(length), HEIGHT + 2, X(0), HEIGHT + 2);
     svg += fmt::format("<polygon points='{}' fill='{}' stroke='#14161c' stroke-width='2'/>", points,
                        block.sport->groundColor);
@@ -659,7 +722,7 @@ std::string Thumbnail(const BlockPlan& block, const Json& look) {
         svg += fmt::format(
             "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' stroke='#14161c' "
             "stroke-width='2'/>",
-            X(s.min.x), Y(s.max.y), (s.max.x - s.min.x) * scale, (s.max.y - s.min.y) * scale,
+            X(s.min.x), Y(s.max.y), (s.max.x - s.min.x) * scale, (s.max.y - s.min.y) * lift,
             look["structure"].AsString());
     }
     for (const auto& [from, to] : block.rails) {
@@ -672,13 +735,13 @@ std::string Thumbnail(const BlockPlan& block, const Json& look) {
         svg += fmt::format(
             "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='#b0685a' "
             "stroke='#14161c' stroke-width='2'/>",
-            X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * scale);
+            X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * lift);
     }
     const std::map<std::string, std::string> colors{
         {"fresh", "#0CD4FF"}, {"wild", "#FF4FFD"}, {"dark", "#9A7FFF"}, {"none", "#ffffff"}};
     for (const SpotPlan& spot : block.spots) {
         svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='7' fill='{}' stroke='#14161c' stroke-width='2'/>",
-                           X(spot.at.x), Y(spot.at.y + 1.6f), colors.at(spot.style));
+                           X(spot.at.x), Y(spot.at.y) - 1.6f * scale, colors.at(spot.style));
     }
     return svg + "</svg>";
 }
@@ -988,12 +1051,12 @@ void PlanLevels(Step& step, CatalogPlan& catalog) {
     for (const auto& [id, block] : blocks) {
         const std::string& source = sources[block.sport->lower];
         step.Add("block " + id, {source, propsText},
-                 [id, block, look = props["skies"][block.sport->sky]](Output& output) {
+                 [id, block, look = props["skies"][block.sport->sky], scenery = props["props"]](Output& output) {
                      output.Add(fmt::format("{}{}.block", DOWNLOADS, id), BlockPackage(block));
                      output.Add(fmt::format("{}{}.levelinfo", DOWNLOADS, id),
                                 ToBytes(engine::Write(BlockInfo(block)).ToString()));
                      output.Add(fmt::format("{}{}.thumbnail.png", DOWNLOADS, id),
-                                Picture::FromSvg(Thumbnail(block, look)).ToPng());
+                                Picture::FromSvg(Thumbnail(block, look, scenery)).ToPng());
                  });
     }
 

@@ -250,6 +250,7 @@ void TrackOverviewTrackPieceUI::UpdateSpots() {
         m_spotUIs.push_back(
             New<TrackOverviewSpotUI>(UIA()->SpotContainer(), *this, spot, m_spotClicked, m_trickClicked));
     }
+    FitSpots();
 }
 
 void TrackOverviewTrackPieceUI::UpdateSpots(const std::vector<TrackPieceSpotData>& spots) {
@@ -260,6 +261,22 @@ void TrackOverviewTrackPieceUI::UpdateSpots(const std::vector<TrackPieceSpotData
         spotUI->UIA()->SetParameterButtonControllerEnabled(false);
         spotUI->UIA()->BaseElement().SetConsumePointer(false);
         m_spotUIs.push_back(spotUI);
+    }
+    FitSpots();
+}
+
+void TrackOverviewTrackPieceUI::FitSpots() {
+    const float count = float(m_spotUIs.size());
+    if (count < 2) return;
+    const float width = UIA()->Parameters().m_width;
+    const auto* row = UIA()->SpotContainer().GetLayout<Pravix::List>();
+    const float gap = row ? row->RelativeSpacing() * width + row->AbsoluteSpacing() : 0;
+    const float side = (width - (count - 1) * gap) / count;
+    for (const Ptr<TrackOverviewSpotUI>& spotUI : m_spotUIs) {
+        const UIElement spot = spotUI->UIA()->BaseElement();
+        if (auto* height = spot.GetRulerV<ContainerSize>())
+            height->SetMaxSize(
+                std::min(height->MaxSize(), side / std::max(spotUI->UIA()->Parameters().m_spotAspect, 0.1f)));
     }
 }
 

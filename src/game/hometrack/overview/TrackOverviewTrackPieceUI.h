@@ -80,6 +80,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Shrinks the spot cards, and the trick cards on them, until they share the width of the piece's card.
+    void FitSpots();
     void SetClickAction(const std::string& anchor);
     void Press();
 

@@ -70,7 +70,8 @@ void RoundedButton::As(Exposed<UIElement>& element, Exposed<Image>& graphics, Ex
 }
 
 ElementBuilder CoveringPopup(ElementBuilder base, Setting<bool> active, int layer) {
-    return base.Child("error_popup", ContainerSize(0.9f), ContainerSize(0.9f).Alignment(0.28f))
+    // Pivot and alignment together keep the popup on the card it covers; by its centre it would hang below the card.
+    return base.Child("error_popup", ContainerSize(0.9f), ContainerSize(0.9f).PivotAndAlignment(0.28f))
         .Active(active)
         .Layer(layer);
 }

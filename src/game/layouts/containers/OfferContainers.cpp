@@ -69,8 +69,13 @@ ZVContainerPurchaseSuccessUIA::ZVContainerPurchaseSuccessUIA(UIElement parent, P
     DialogLine(lines, "text 1", "Thank you for the purchase")
         .TextId("purchase_success_header_text")
         .Size(38)
-        .LineSpace(0.3f);
-    DialogLine(lines, "text 2", "Enjoy!").TextId("purchase_success_body_text").Size(30).LineSpace(0.3f);
+        .LineSpace(0.3f)
+        .As(HeaderTextGraphics);
+    DialogLine(lines, "text 2", "Enjoy!")
+        .TextId("purchase_success_body_text")
+        .Size(30)
+        .LineSpace(0.3f)
+        .As(BodyTextGraphics);
     DropShadow(card, Solids::ROUNDED_RECT).Stretch();
 
     auto row = DialogButtonRow(base, "yesno_button_container").Active(Use(p.m_yesnoVisible)).As(YesnoButtonContainer);

@@ -48,6 +48,8 @@ public:
     Exposed<UIElement> Container;
     Exposed<Image> ContainerGraphics;
     Exposed<UIElement> ContentContainer;
+    Exposed<Text> HeaderTextGraphics;
+    Exposed<Text> BodyTextGraphics;
     Exposed<UIElement> YesnoButtonContainer;
     Exposed<UIElement> YesButton;
     Exposed<Image> YesButtonGraphics;

@@ -5,6 +5,14 @@
 
 namespace Scrimlands {
 
+namespace {
+
+/// How far a league's threshold is raised above the edge of its bar: half its height, so that it fills the gap between
+/// the bar and the badge above.
+constexpr float THRESHOLD_LIFT = 12;
+
+}  // namespace
+
 REGISTER_LAYOUT(ZVContainerLeagueBadgeUIA);
 REGISTER_LAYOUT(ZVContainerLeagueBarContainerUIA);
 REGISTER_LAYOUT(ZVContainerLeaguesHeaderUIA);
@@ -20,8 +28,9 @@ ZVContainerLeagueBarContainerUIA::ZVContainerLeagueBarContainerUIA(UIElement par
     : LeagueStretchAssembly(std::move(params)) {
     auto base = Base(parent, FixedSize(200), ContainerSize(), List(Axle::VERTICAL).Spacing(24));
     base.Nest<ZVContainerLeagueBadgeUIA>("ZV Container League Badge").As(ZVContainerLeagueBadge);
+    // The threshold stands above the bar: centred on the bar's top edge, half of it lay on the bar.
     LeagueStepBar(SteppedBar(base.Child("progress_bar", Anchored(), FixedSize(40)), -6),
-                  LeagueStepSettingsOf(m_parameters), {FontPaths::COND_BOLD, 24, 1});
+                  LeagueStepSettingsOf(m_parameters), {FontPaths::COND_BOLD, 24, 1, THRESHOLD_LIFT});
     Initialized(base);
 }
 

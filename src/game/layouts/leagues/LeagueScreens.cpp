@@ -17,7 +17,9 @@ ZVContainerLeagueProgressionUIA::ZVContainerLeagueProgressionUIA(UIElement paren
     auto scroller = ProgressionScroller(progression, List(Axle::VERTICAL).Padding(Lrtb(0, 0, 0, 100)))
                         .Horizontal()
                         .AlignH(HorizontalAlignment::LEFT);
-    BuildPath(scroller.Element().Child("content_container", ContainerSize(), Fill()).Padding(Lrtb(120, 200, 40, 0)));
+    // The right margin keeps the next league's badge, at the end of the bar, clear of the play button in the corner,
+    // on a narrow screen too.
+    BuildPath(scroller.Element().Child("content_container", ContainerSize(), Fill()).Padding(Lrtb(120, 280, 40, 0)));
     BuildPlayButton(progression);
     Initialized(base);
 }

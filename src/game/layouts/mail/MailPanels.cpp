@@ -42,12 +42,17 @@ void CloseButton(ElementBuilder panel) {
         .Preset(TITLE_PRESET);
 }
 
+/// A mail panel's height: it leaves the top bar's back button free above it.
+ContainerSize PanelHeight() {
+    return ContainerSize(0.8f).PivotAndAlignment(0.2f);
+}
+
 }  // namespace
 
 REGISTER_LAYOUT(MailInboxUIA);
 
 MailInboxUIA::MailInboxUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
-    auto base = Base(parent, ContainerSize(0.75f).MaxSize(1700), ContainerSize(0.85f));
+    auto base = Base(parent, ContainerSize(0.75f).MaxSize(1700), PanelHeight());
     auto header = Panel(base, BaseElementGraphics);
     FlatBorder(header, Lbrt(0, 6, 0, 0));
     Title(header, Use(m_parameters.m_headerIcon), true, "Mail Inbox").TextId("mail_inbox");
@@ -67,7 +72,7 @@ REGISTER_LAYOUT(MailOpenUIA);
 
 MailOpenUIA::MailOpenUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
-    auto base = Base(parent, ContainerSize(0.75f).MaxSize(1700), ContainerSize(0.85f));
+    auto base = Base(parent, ContainerSize(0.75f).MaxSize(1700), PanelHeight());
     auto header = Panel(base, BaseElementGraphics);
     Title(header, Use(p.m_headerIcon), Use(p.m_headerIconVisible), Use(p.m_headerText));
     FlatFill(header.Child("Divider", ContainerSize().IgnoreLayout(),

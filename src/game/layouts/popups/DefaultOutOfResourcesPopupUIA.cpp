@@ -7,7 +7,7 @@ namespace Scrimlands {
 namespace {
 
 TextBuilder PopupText(ElementBuilder element, Setting<std::string> content) {
-    return element.Text(content).Font(FontPaths::INPUT).Size(48).Center();
+    return WithoutSizeLimits(element.Text(content)).Font(FontPaths::INPUT).Size(48).Center();
 }
 
 void Choice(ElementBuilder panel, const std::string& name, float alignment, Setting<std::string> label) {

@@ -9,6 +9,8 @@ namespace Scrimlands {
 REGISTER_LAYOUT(NameChangePopupUIA);
 REGISTER_LAYOUT(NameChangePopup);
 REGISTER_LAYOUT(GeneralInputPopupUIA);
+REGISTER_LAYOUT(SignInPromptUIA);
+REGISTER_LAYOUT(PopupTitleUIA);
 
 namespace {
 
@@ -118,6 +120,60 @@ GeneralInputPopupUIA::GeneralInputPopupUIA(UIElement parent, Params params) : Pa
     text.Element().As(InputText).Controller<InputField>().As(InputTextController);
     auto buttons = row.Child("Buttons", ContentSize(), FixedSize(), List().Alignment(Alignment::MAX));
     buttons.Nest<PrototypeButtonUIA>("Prototype Button", {.m_text = "OK", .m_actionKey = "ok"});
+    Initialized(base);
+}
+
+PopupTitleUIA::PopupTitleUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent, ContainerSize(), FixedSize(120).PivotAndAlignment(1)).Interactable(false);
+    HeadingText(base.Child("Title", ContainerSize(0.5f), ContainerSize()), "Title")
+        .TextId(Use(p.m_textLocaId))
+        .AutoSize()
+        .Center()
+        .Middle()
+        .Uppercase()
+        .As(TitleGraphics);
+    Initialized(base);
+}
+
+SignInPromptUIA::SignInPromptUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
+    auto& p = m_parameters;
+    auto base = Base(parent);
+    FlatFill(base).Color("000000C0");
+    auto popup = base.Child("Popup", ContainerSize(0.75f).MaxSize(1100), ContentSize()).Padding(8).ConsumePointer();
+    FlatFill(popup).Color("828282");
+    FlatBorder(popup, 8);
+    auto column = popup.Child("List", ContainerSize(), ContentSize(),
+                              List(Axle::VERTICAL, Alignment::CENTER).Spacing(16).Padding(Lbrt(40, 30, 40, 30)));
+    HeadingText(column.Child("Title", ContainerSize(), FixedSize(80)), Use(p.m_title))
+        .AutoSize()
+        .Center()
+        .Middle()
+        .Uppercase()
+        .As(TitleGraphics);
+    BodyText(column.Child("Message", ContainerSize(), FixedSize(100)), Use(p.m_message))
+        .AutoSize()
+        .AutoSizeMax(36)
+        .Center()
+        .Middle()
+        .As(MessageGraphics);
+    const auto field = [&](std::string_view name, std::string_view label, Exposed<UIElement>& input,
+                           Exposed<InputField>& controller) {
+        auto row = column.Child(name, ContainerSize(), FixedSize(110), List().Spacing(20));
+        BodyText(row.Child("Label", FixedSize(260), ContainerSize()), std::string(label))
+            .AutoSize()
+            .AutoSizeMax(40)
+            .Middle();
+        auto box = InputBox(row, Fill());
+        FlatBorder(box, 4).Color("B4B4B4");
+        auto text = EditedText(box, 60).Font(FontPaths::INPUT).Preset(Presets::BODY);
+        text.Element().As(input).Controller<InputField>().As(controller);
+    };
+    field("Name", "Name", NameInput, NameController);
+    field("Password", "Password", PasswordInput, PasswordController);
+    auto buttons = column.Child("Buttons", ContentSize(), ContentSize(), List().Spacing(40).Padding(Lbrt(0, 20, 0, 0)));
+    NameButton(buttons, "CancelButton", "sign_in_cancel", "Cancel").Uppercase();
+    NameButton(buttons, "ConfirmButton", "sign_in_confirm", "Sign in").Uppercase();
     Initialized(base);
 }
 

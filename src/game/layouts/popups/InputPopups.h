@@ -66,4 +66,40 @@ public:
     Exposed<InputField> InputTextController;
 };
 
+struct PopupTitleParams {
+    std::string m_textLocaId;
+};
+
+/// A popup's title: a heading in a band across the top of the screen, between the back button and the right edge.
+class PopupTitleUIA : public ParameterizedAssembly<PopupTitleParams> {
+public:
+    explicit PopupTitleUIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterTextLocaId(const std::string& value) { Set(m_parameters.m_textLocaId, value); }
+
+    Exposed<Text> TitleGraphics;
+};
+
+struct SignInPromptParams {
+    std::string m_title;
+    std::string m_message;
+};
+
+/// Asks for a name and a password in front of the account service's sign-in page: a title, what the page says, a
+/// field for each, and "Cancel" and "Sign in" buttons (action keys "sign_in_cancel" and "sign_in_confirm").
+class SignInPromptUIA : public ParameterizedAssembly<SignInPromptParams> {
+public:
+    explicit SignInPromptUIA(UIElement parent = {}, Params params = {});
+
+    void SetParameterTitle(const std::string& value) { Set(m_parameters.m_title, value); }
+    void SetParameterMessage(const std::string& value) { Set(m_parameters.m_message, value); }
+
+    Exposed<Text> TitleGraphics;
+    Exposed<Text> MessageGraphics;
+    Exposed<UIElement> NameInput;
+    Exposed<InputField> NameController;
+    Exposed<UIElement> PasswordInput;
+    Exposed<InputField> PasswordController;
+};
+
 }  // namespace Scrimlands

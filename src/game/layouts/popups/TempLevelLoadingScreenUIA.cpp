@@ -12,7 +12,8 @@ void LoadingBar(ElementBuilder status) {
     bar.Image("default").Stretch(4).OnlyEdges();
     bar.Shear(20, 0).Enabled(false);
     bar.Child("Fill", ContainerSize().PivotAndAlignment(0), ContainerSize()).Image("default").Stretch().Color("E31A69");
-    auto text = bar.Child("Text").Text().Color("F7EB38").Font(FontPaths::INPUT).Size(64).Center().Middle();
+    auto text =
+        WithoutSizeLimits(bar.Child("Text").Text()).Color("F7EB38").Font(FontPaths::INPUT).Size(64).Center().Middle();
     text.Underlay().UnderlayOffset(0, -0.05f).UnderlayWeight(0.15f).DigitMonospace(0.46f).OtherMonospace(0.75f);
 }
 

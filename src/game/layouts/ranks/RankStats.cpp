@@ -1,8 +1,18 @@
 #include "game/layouts/ranks/RankStats.h"
 
+#include "ui/elements/layout/Scalers.h"
+
 namespace Scrimlands {
 
 REGISTER_LAYOUT(ZVButtonContentRankStatsUIA);
+
+namespace {
+
+/// The room that six statistics take side by side at their full size.
+constexpr float STATS_WIDTH = 1095;
+constexpr float STATS_HEIGHT = 150;
+
+}  // namespace
 
 ZVButtonContentRankStatsUIA::ZVButtonContentRankStatsUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
@@ -12,7 +22,10 @@ ZVButtonContentRankStatsUIA::ZVButtonContentRankStatsUIA(UIElement parent, Param
     base.Nest<ZVTextFloatingRewardUIA>("ZV Text Floating Reward",
                                        {.m_textFontSize = 30, .m_textAlignH = Text::HorizontalAlignment::LEFT})
         .As(ZVTextFloatingReward);
-    base.Child("stats_container", ContainerSize(), ContainerSize(), List().Spacing(20))
+    // The row is laid out at the panel's size on a wide screen and scaled down as a whole where the panel is narrower,
+    // so that a statistic's icon never covers its neighbour's points.
+    base.Child("stats_fit", ContainerSize(), ContainerSize(), VirtualResolution(STATS_WIDTH, STATS_HEIGHT))
+        .Child("stats_container", ContainerSize(), ContainerSize(), List().Spacing(20))
         .Padding(Lrtb(40, 40, 0, 0))
         .As(StatsContainer);
     Initialized(base);

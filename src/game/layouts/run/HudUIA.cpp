@@ -61,7 +61,8 @@ void ActionButtons(ElementBuilder row, const HudParams& p) {
     auto tip = column.Child("Tip", FixedSize(320).Alignment(0.6f), FixedSize(54).PivotAndAlignment(0).IgnoreLayout())
                    .Text("HOLD FOR SPEED\nRELEASE TO JUMP");
     tip.TextId("action_button_tip").Font(FontPaths::BOLD).Size(16).Center().LineSpace(0.5f).CharacterSpace(0.1f);
-    tip.Wrap().Uppercase().Color("FFFFFF40");
+    // Bright and shadowed: at a quarter of white it was lost against sand and sky.
+    tip.Wrap().Uppercase().Color("FFFFFFE6").Underlay().UnderlayColor("000000B3").UnderlayOffset(0.06f, -0.06f);
 }
 
 /// Answers the arrow on the button.

@@ -85,7 +85,11 @@ ZVContainerTutorialMentorPopupUIA::ZVContainerTutorialMentorPopupUIA(UIElement p
     StepLabel(*this, bubble, ContentSize().PivotAndAlignment(0).Offset(12).IgnoreLayout(),
               "ZV Text Floating Style Tutorial")
         .As(ZVTextFloatingStyleTutorial);
-    ButtonsRow(column).As(ButtonsContainer);
+    // The answers stand inside the bubble, along its lower edge, under the question that they answer.
+    column.Child("answers", ContainerSize(), ContainerSize(0.73f).PivotAndAlignment(1))
+        .Child("buttons_container", ContainerSize(), FixedSize(100).PivotAndAlignment(0),
+               List().Alignment(Alignment::MAX).Spacing(40).Padding(Lrtb(40, 70, 0, 22)))
+        .As(ButtonsContainer);
 
     auto line = content.Child("Filler", ContainerSize(0.25f), ContainerSize())
                     .Child("text_container", ContentSize(), ContainerSize())

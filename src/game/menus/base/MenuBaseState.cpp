@@ -315,9 +315,17 @@ void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
     const auto header = New<MissionStatHeaderUIA>(stats);
 
     if (_bail) {
-        texts.SetParameterDebriefText("");
-        texts.SetParameterBailText("");
+        // A bail says why the run ended and what it cost: its message as the headline and the points that the run
+        // loses, rather than a blank screen that the player cannot learn from.
+        const GameState* gameState = m_gameState.Get();
+        const GameplayRun* run = gameState ? gameState->Run() : nullptr;
+        const int lost = run ? run->Score() : 0;
+        texts.SetParameterDebriefText(_message.empty() ? Localized("bailed") : Localized(_message));
+        texts.SetParameterBailText(
+            lost > 0 ? LocalizedFormat("bail_points_lost", std::to_string(lost), std::to_string(lost) + " points lost")
+                     : Localized("bail_no_points"));
         SetActive(texts.Score().BaseElement(), false);
+        SetActive(stats, false);
         header->SetParameterText("");
         return;
     }

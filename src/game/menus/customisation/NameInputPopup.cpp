@@ -1,5 +1,7 @@
 #include "game/menus/customisation/NameInputPopup.h"
 
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "framework/app/Log.h"
 #include "framework/app/utilities/NameGenerator.h"
 #include "game/layouts/popups/InputPopups.h"
@@ -27,6 +29,22 @@ void NameInputPopup::OnEnter() {
     m_content->InputTextController().SetText(name);
     m_content->SetAction("confirm_name", Bind(this, &NameInputPopup::Confirm));
     m_content->SetAction("randomize_name", Bind(this, &NameInputPopup::Randomize));
+    // A tap on the dark backdrop cancels; one on the panel, between its buttons, does not.
+    for (const UIElement child : m_content->BaseElement().Children()) {
+        if (child.Name() == "Popup") child.SetConsumePointer(true);
+    }
+    SetTapToExit(true);
+}
+
+void NameInputPopup::OnExecute() {
+    ZvPopupState::OnExecute();
+    // While the field is edited, Escape puts its old text back instead.
+    const bool isEditing = m_content && m_content->InputTextController().IsEditing();
+    if (!isEditing && engine::Engine::Current().Input().GetKey(engine::Key::ESCAPE).pressed) Cancel();
+}
+
+void NameInputPopup::Cancel() {
+    if (!m_confirmed) Exit();
 }
 
 void NameInputPopup::OnFocus() {
@@ -48,6 +66,7 @@ void NameInputPopup::Confirm() {
     }
     // One request at a time: the field is gone until the server has answered.
     m_confirmed = true;
+    SetTapToExit(false);
     m_content->BaseElement().SetActivity(false);
     ZVAdjustManager::SendAdjustEvent(ZVAdjustManager::AdjustEvent::NAME_CONFIRMED);
     Game::PlayerData().ChangeName(name, Bind(this, &NameInputPopup::Exit));

@@ -7,7 +7,8 @@ namespace Scrimlands {
 class NameChangePopupUIA;
 
 /// Lets the player choose the name that the server keeps for the account: a field prefilled with a name, a button that
-/// draws a random one and a button that confirms it. It closes once the server has stored the name.
+/// draws a random one and a button that confirms it. It closes once the server has stored the name, or without a name
+/// at a tap outside its panel or at Escape.
 class NameInputPopup : public ZvPopupState {
 public:
     static constexpr std::string_view ANALYTICS_ID = "NameInputPopup";
@@ -25,12 +26,15 @@ public:
     void Randomize();
     /// Sends the name in the field when it is valid; a refused name leaves the popup as it is.
     void Confirm();
+    /// Leaves without a name, unless one is being sent.
+    void Cancel();
     /// Null before entering.
     NameChangePopupUIA* Content() const { return m_content.Get(); }
 
 protected:
     void OnEnter() override;
     void OnFocus() override;
+    void OnExecute() override;
 
 private:
     Ptr<NameChangePopupUIA> m_content;

@@ -1,5 +1,6 @@
 // The rules of a player name, apart from the popup so that anything can check a name.
 
+#include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
 #include "game/menus/customisation/NameInputPopup.h"
 
@@ -11,10 +12,7 @@ bool NameInputPopup::validateName(std::string_view _name) {
 }
 
 std::string NameInputPopup::CleanName(std::string_view _name) {
-    constexpr std::string_view SPACE = " \t\n\v\f\r";
-    const size_t first = _name.find_first_not_of(SPACE);
-    if (first == std::string_view::npos) return {};
-    const std::string_view trimmed = _name.substr(first, _name.find_last_not_of(SPACE) + 1 - first);
+    const std::string trimmed = Kandrel::Trim(_name);
     std::string name;
     name.reserve(trimmed.size());
     for (const char c : trimmed) {

@@ -157,7 +157,9 @@ void JamPlayCardUI::ShowOpenPlace() {
                                                                   : "join_jam_info_description");
     ZVContentProgressionSelectionUIA& selection = UIA()->VZContentProgressionSelection();
     selection.SetParameterTimerActive(false);
+    // No jam has a name to show yet: the heading is left empty rather than at its sample text.
     selection.ZVTextFloatingReward().SetParameterTextLocaId("");
+    selection.ZVTextFloatingReward().SetParameterTextString("");
     m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId(m_host ? "host_jam" : "join_jam");
     m_playButtonContent->SetParameterCostVisible(true);
     ZVTokenCostUIA& cost = m_playButtonContent->ZVTokenCost();

@@ -28,7 +28,9 @@
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/dev/DEV.h"
+#include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/IDestroyable.h"
+#include "ui/core/runtime/PravixCore.h"
 
 namespace Scrimlands {
 
@@ -86,7 +88,7 @@ void NewMainMenuState::OnEnter() {
     m_hasNotProgressed = std::ranges::all_of(std::array{Sport::FREERUN, Sport::SKATE, Sport::BMX},
                                              [&](Sport sport) { return sports.GetLevel(sport) == 1; });
     PopupManager& popups = Game::Popups();
-    if (!popups.StarterSportChosen()) popups.SetStarterSportChosen(!m_hasNotProgressed);
+    if (!Game::SportSelected()) Game::SetSportSelected(!m_hasNotProgressed);
 
     Game::FTUEManager().MarkFTUEDisabled();
     Game::Instance().PreventAutoPerf(false);
@@ -166,14 +168,14 @@ void NewMainMenuState::OnFocus() {
     m_shopButtonContainer.SetActivity(true);
     m_sportSelectionContainer->BaseElement().SetActivity(true);
 
-    PopupManager& popups = Game::Popups();
-    if (m_hasNotProgressed && !popups.StarterSportChosen()) {
-        popups.OpenSportSelection([](Sport) {});
-        popups.SetStarterSportChosen(true);
+    if (m_hasNotProgressed && !Game::SportSelected()) {
+        Game::Popups().OpenSportSelection([](Sport) {});
+        Game::SetSportSelected(true);
     } else if (!checkMentorUnlock()) {
+        // Dropped with the menu when it is left first: run over the next screen, the check would take over the
+        // tutorial's hold on that screen's buttons.
         After(POPUP_DELAY_SECONDS, Bind(this, &NewMainMenuState::CheckTutorialPopup));
     }
-    if (std::exchange(m_offerWaiting, false)) ApplyOfferRule();
 
     m_gameModeContainer->BaseElement().SetActivity(true);
     m_offFocus = false;
@@ -181,13 +183,7 @@ void NewMainMenuState::OnFocus() {
     UpdateFingers(true);
 }
 
-bool NewMainMenuState::IsCovered() const {
-    return m_offFocus || Game::Popups().HasWaitingPopups();
-}
-
 void NewMainMenuState::CheckTutorialPopup() {
-    // Not over a popup that opened meanwhile: the next focus asks again.
-    if (IsCovered()) return;
     const Sport sport = Game::SelectedSport();
     FTUE::AllowPopup(FTUE::TUTORIAL_POPUP_MAIN_MENU, GetStateIDForAnalytics().value_or(""),
                      HasOngoingJams(sport) || HasRankPoints(sport));
@@ -227,18 +223,28 @@ bool NewMainMenuState::checkMentorUnlock() {
 }
 
 void NewMainMenuState::ApplyOfferRule() {
-    if (m_hasForcedMail || m_hasNotProgressed || !Game::Popups().StarterSportChosen()) return;
+    if (m_hasForcedMail || m_hasNotProgressed || !Game::SportSelected()) return;
     if (Game::MentorsManager().IsUnlockAvailable(Game::SelectedSport())) return;
-    // Dropped with the menu when it is left first.
+    // Dropped with the menu when it is left first: the offer belongs to the menu, and would otherwise open over the
+    // lobby or the run that the player went to.
     After(POPUP_DELAY_SECONDS, Bind(this, &NewMainMenuState::OfferAtMainMenu));
 }
 
 void NewMainMenuState::OfferAtMainMenu() {
-    if (IsCovered()) {
-        m_offerWaiting = true;
+    // A press in progress belongs to the button it began on: an offer that opened under it would take it away.
+    if (IsPointerHeld()) {
+        After(0, Bind(this, &NewMainMenuState::OfferAtMainMenu));
         return;
     }
     Game::Shop().OfferAtMainMenuIfPossible();
+}
+
+bool NewMainMenuState::IsPointerHeld() {
+    const Pravix::PravixCore* core = App::PravixCore();
+    if (!core) return false;
+    const Pravix::InputSystem& input = core->Inputs();
+    return input.GetMouseButtonRetain() ||
+           std::ranges::any_of(input.Touches(), [](const Pravix::Touch& touch) { return touch.IsDown(); });
 }
 
 void NewMainMenuState::enterCustomizationState() {

@@ -68,8 +68,8 @@ private:
     void ApplyOfferRule();
     void OfferAtMainMenu();
     void CheckTutorialPopup();
-    /// A popup covers the menu, or is about to.
-    bool IsCovered() const;
+    /// A finger or the mouse button is down.
+    static bool IsPointerHeld();
 
     UIElement m_baseElement;
     Ptr<ZVContainerGameModesUIA> m_gameModeContainer;
@@ -85,8 +85,6 @@ private:
     bool m_hasForcedMail = false;
     bool m_hasNotProgressed = false;
     bool m_offFocus = false;
-    /// The offer's moment came while something covered the menu: it is offered again once the menu is uncovered.
-    bool m_offerWaiting = false;
     Ptr<ZVTutorialFingerUIA> m_rankTrialsFTUEFinger;
     Ptr<ZVTutorialFingerUIA> m_jamsFTUEFinger;
 };

@@ -3,7 +3,6 @@
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
-#include "framework/services/accounts/AccountManager.h"
 #include "game/menus/mail/MailPopups.h"
 #include "game/menus/popups/OverlayPopups.h"
 
@@ -45,25 +44,6 @@ void PopupManager::FlushDeferred() {
 void PopupManager::Enter(const Opening& opening) {
     App::RootState().ActiveState().ChangeSubState(opening.state);
     if (opening.afterEnter && opening.state->IsEntered()) opening.afterEnter();
-}
-
-// The session's starter sport
-
-namespace {
-
-std::string SignedInPlayer() {
-    const AccountManager* accounts = App::GetManager<AccountManager>();
-    return accounts ? accounts->PlayerId() : std::string();
-}
-
-}  // namespace
-
-bool PopupManager::StarterSportChosen() const {
-    return m_starterSportChosenBy == SignedInPlayer();
-}
-
-void PopupManager::SetStarterSportChosen(bool _chosen) {
-    m_starterSportChosenBy = _chosen ? std::optional(SignedInPlayer()) : std::nullopt;
 }
 
 // The notices

@@ -116,10 +116,6 @@ public:
     /// A titled notice with an "Ok" button.
     Ptr<GenericErrorPopup> OpenGenericError(const std::string& _title, const std::string& _content);
 
-    /// Whether the signed-in player has a sport: chosen at the start, or progressed in one. The main menu asks a new
-    /// player once. It holds for the account that it was set for, and goes with the application.
-    bool StarterSportChosen() const;
-    void SetStarterSportChosen(bool _chosen);
     /// Whether a popup has been asked for that has not opened yet.
     bool HasWaitingPopups() const { return m_waiting > 0; }
 
@@ -138,7 +134,6 @@ private:
     void FlushDeferred();
 
     Action m_hideOverlays;
-    std::optional<std::string> m_starterSportChosenBy;
     std::vector<Action> m_deferred;
     Ptr<Task> m_deferTask;
     int m_waiting = 0;

@@ -23,6 +23,7 @@ void MergeReward(std::vector<Tolvex::ResourceResponseData>& list, const Tolvex::
             return;
         }
     }
+    // A copy, not the grant's record: a shared record would count a repeat twice and hand the top bar the sum.
     Tolvex::ResourceResponseData copy;
     copy.category = resource.category;
     copy.name = resource.name;

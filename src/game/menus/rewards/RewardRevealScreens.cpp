@@ -242,9 +242,13 @@ void RewardClaimPopup::fillMajorItem(const Tolvex::ResourceResponseData& entry, 
             Log::Error("not cosmetic data for: " + entry.name);
             return;
         }
-        item->SetParameterHeaderText(Localized(RewardTexts::CosmeticSlotId(cosmetic->slot, cosmetic->sport)));
+        // As on a trick's card, the kind is the small line and the name the large one: the tile's own name would lie
+        // in the corner that the badge of a new item covers.
+        item->SetParameterCopyText(Localized(RewardTexts::CosmeticSlotId(cosmetic->slot, cosmetic->sport)));
+        item->SetParameterHeaderText(Localized(cosmetic->id));
         auto tile = New<ZVContentCustomizeGridItemUIA>(item->CosmeticItemContainer());
         tile->ZVTextHeader().SetParameterTextLocaId(cosmetic->id);
+        tile->SetParameterItemNameVisible(false);
         tile->SetParameterItemImage(cosmetic->icon);
         tile->SetParameterBrandLogoVisible(!cosmetic->brandLogo.empty());
         if (!cosmetic->brandLogo.empty()) tile->SetParameterBrandLogo(cosmetic->brandLogo);

@@ -27,7 +27,7 @@ std::string CosmeticSlotId(CharacterVisualSlot slot, std::optional<Sport> sport)
 std::string TrickHeaderId(std::string name) {
     for (const std::string_view suffix :
          {"skateAirTrick", "skateGrindTrick", "bmxAirTrick", "bmxGrindTrick", "freerunVaultTrick", "freerunAirTrick"}) {
-        for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix))
+        for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at))
             name.erase(at, suffix.size());
     }
     return name;

@@ -7,8 +7,10 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "game/layouts/buttons/SettingsButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
+#include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/customisation/NameInputPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/settings/LanguageSelectionPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
@@ -69,6 +71,9 @@ void SettingsPopup::OnEnter() {
     confirmation.BaseElement().SetActivity(false);
     confirmation.CancelButtonController().SetClickAction(Bind(this, &SettingsPopup::hideConfirmation));
     confirmation.SetParameterErrorPopup(false);
+
+    m_title = New<PopupTitleUIA>(UIA()->BaseElement());
+    m_title->SetParameterTextLocaId("settings");
 
     ZVContentSettingsUIA& content = m_container->ZVContentSettings();
     buildLanguageAndAccountRows(content);
@@ -248,8 +253,21 @@ void SettingsPopup::onConsent() {
 // The name
 
 void SettingsPopup::onChangeName() {
-    Game::Popups().OpenNameInput({});
+    const Ptr<NameInputPopup> popup = Game::Popups().OpenNameInput({});
     greyChangeButton();
+    // A player who cancelled may still choose a name.
+    if (popup)
+        popup->OnClose.Add(this, [this] {
+            if (Game::PlayerData().CanChangeName()) enableChangeButton();
+        });
+}
+
+void SettingsPopup::enableChangeButton() {
+    if (!m_container) return;
+    ZVButtonBaseUIA& change = m_container->ZVContentSettings().NameInput().ChangeButton();
+    if (m_changeNameContent) m_changeNameContent->SetParameterBackgroundColor(Color("FFFFFF"));
+    change.SetParameterOuterOutlineVisible(true);
+    change.SetParameterButtonControllerEnabled(true);
 }
 
 void SettingsPopup::greyChangeButton() {
@@ -266,6 +284,8 @@ void SettingsPopup::onDeleteAccount() {
     if (!m_container) return;
     ZVContainerSettingsConfirmationUIA& confirmation = m_container->ZVContainertSettingsConfirmat();
     confirmation.BaseElement().SetActivity(true);
+    // The rows behind the question are dimmed, so that it stands out and they are plainly out of reach.
+    m_container->ZVContentSettings().BaseElement().SetColor(Color(DIMMED_COLOR));
     confirmation.ConfirmationHeaderText().SetActivity(true);
     confirmation.SetParameterSettingsConfirmationHeader("delete_confimation_header");
     confirmation.SetParameterSettingsConfirmationText("delete_confirmation_body");
@@ -280,7 +300,9 @@ void SettingsPopup::onDeleteConfirmed() {
 }
 
 void SettingsPopup::hideConfirmation() {
-    if (m_container) m_container->ZVContainertSettingsConfirmat().BaseElement().SetActivity(false);
+    if (!m_container) return;
+    m_container->ZVContainertSettingsConfirmat().BaseElement().SetActivity(false);
+    m_container->ZVContentSettings().BaseElement().SetColor(Color("FFFFFF"));
 }
 
 }  // namespace Scrimlands

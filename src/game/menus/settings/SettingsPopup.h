@@ -4,6 +4,7 @@
 
 namespace Scrimlands {
 
+class PopupTitleUIA;
 class ZVButtonBaseUIA;
 class ZVButtonContentSettingsItemUIA;
 class ZVButtonContentTextUIA;
@@ -22,6 +23,8 @@ public:
     static constexpr std::string_view m_tutorialKey = "TUTORIAL_KEY";
     static constexpr std::string_view DELETE_COLOR = "#F72D45";
     static constexpr std::string_view DISABLED_COLOR = "888888";
+    /// What the rows are tinted with while the deletion asks to be confirmed.
+    static constexpr std::string_view DIMMED_COLOR = "5A5A5A";
 
     SettingsPopup();
 
@@ -77,6 +80,7 @@ private:
     void hideConfirmation();
     void onChangeName();
     void greyChangeButton();
+    void enableChangeButton();
 
     Ptr<ZVContainerSettingsUIA> m_container;
     Ptr<ZVButtonContentSettingsItemUIA> m_languageButton;
@@ -86,6 +90,7 @@ private:
     Ptr<ZVButtonContentSettingsItemUIA> m_consentButton;
     Ptr<ZVButtonContentSettingsItemUIA> m_deleteMeButton;
     Ptr<ZVButtonContentTextUIA> m_changeNameContent;
+    Ptr<PopupTitleUIA> m_title;
     bool m_playerIdVisible = false;
     std::string m_analyticsStateId{ANALYTICS_ID};
 };

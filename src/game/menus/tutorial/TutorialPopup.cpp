@@ -102,6 +102,8 @@ void TutorialPopup::updateContent() {
         clearButtons();
         m_tapDisabled = false;
     }
+    // A page that waits for an answer takes no tap, so it does not invite one.
+    m_tutorialUIA->TextContainer().SetActivity(!m_tapDisabled);
 }
 
 void TutorialPopup::addButton(const std::string& text, Action click, bool secondary) {

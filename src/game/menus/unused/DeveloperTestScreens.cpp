@@ -58,7 +58,9 @@ void MentorButtons(UIElement parent) {
 }  // namespace
 
 DeveloperTestScreen::DeveloperTestScreen(Action _closeCallback, bool _blurredBackground)
-    : m_closeCallback(std::move(_closeCallback)), m_blurredBackground(_blurredBackground) {}
+    : m_closeCallback(std::move(_closeCallback)),
+      m_blurredBackground(_blurredBackground),
+      m_blurIterations(_blurredBackground ? BLUR_ITERATIONS : 0) {}
 
 DeveloperTestScreen::~DeveloperTestScreen() = default;
 
@@ -72,7 +74,6 @@ void DeveloperTestScreen::OnEnter() {
                                              engine::TextureFormat::RGBA32, Pravix::TextureFilterMode::BILINEAR, false);
         camera.TakeScreenshot(m_renderTexture->Texture());
         camera.DisableRenderingWorld();
-        m_blurIterations = BLUR_ITERATIONS;
     }
     m_popup =
         New<PopupHandle>(PopupHandle::Type::OVERLAY,

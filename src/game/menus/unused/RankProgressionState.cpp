@@ -4,7 +4,6 @@
 #include "framework/app/states/StateManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/menus/SportPalette.h"
-#include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -102,12 +101,8 @@ void RankProgressionState::claimChallenge() {
 void RankProgressionState::UpdateUI() {
     const Sport sport = Game::SelectedSport();
     const SportManager& sports = Game::SportManager();
-    std::vector<ChallengeResponseData> definitions;
-    for (int rank = 1; rank <= sports.MaxRank(); ++rank) {
-        for (int step = 0; step < SportManager::RANK_CHALLENGE_COUNT; ++step) {
-            if (const ChallengeResponseData* data = FindChallengeData(sport, rank, step)) definitions.push_back(*data);
-        }
-    }
+    const std::span<const ChallengeResponseData> all = sports.GetChallengeDefinitions(sport);
+    std::vector<ChallengeResponseData> definitions(all.begin(), all.end());
     const Challenge* challenge = sports.GetCurrentChallenge(sport);
     UpdateUI(sport, sports.GetLevel(sport), std::move(definitions), challenge && challenge->claimable);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "foundation/text/Strings.h"
+#include "foundation/text/Utf.h"
 #include "framework/app/entities/Ecs.h"
 #include "game/protocol/messages/Login.h"
 #include "game/riders/IPlayer.h"
@@ -167,7 +168,12 @@ void PlayerCustomizationsManager::AddVisualAssets(const Cosmetic& cosmetic) {
 }
 
 void PlayerCustomizationsManager::AddVisualAsset(const std::string& key, CharacterVisualAsset asset) {
-    m_visualAssetDatabase.insert_or_assign(key, std::move(asset));
+    for (std::string* text : {&asset.id, &asset.assetId, &asset.prefabAssetName, &asset.materialAssetName,
+                              &asset.textureAssetName, &asset.assetIcon, &asset.brandName, &asset.brandLogo}) {
+        text->resize(TruncateUtf8(*text, VISUAL_ASSET_TEXT_MAX_BYTES).size());
+    }
+    m_visualAssetDatabase.insert_or_assign(std::string(TruncateUtf8(key, VISUAL_ASSET_KEY_MAX_BYTES)),
+                                           std::move(asset));
 }
 
 void PlayerCustomizationsManager::ApplyInventoryData(const PlayerInventoryResponseData& inventory) {
@@ -276,7 +282,7 @@ std::string PlayerCustomizationsManager::VisualAssetKey(const VisualCosmeticSet&
 CharacterVisualAsset PlayerCustomizationsManager::GetVisibleCharacterAsset(Sport sport, CharacterVisualSlot slot,
                                                                            const VisualCosmeticSet* set) const {
     const VisualCosmeticSet& look = set ? *set : m_visualCosmeticSets.at(sport);
-    const std::string key = VisualAssetKey(look, slot);
+    const std::string key(TruncateUtf8(VisualAssetKey(look, slot), VISUAL_ASSET_KEY_MAX_BYTES));
     if (auto found = m_visualAssetDatabase.find(key); found != m_visualAssetDatabase.end()) return found->second;
     engine::LogError("Cannot find asset(" + key + ") for slot: " + engine::EnumName(slot) +
                      " in sport: " + engine::EnumName(sport));

@@ -19,6 +19,10 @@ public:
 
     /// Room for this many visual assets before the database grows.
     static constexpr size_t VISUAL_ASSET_CAPACITY = 200;
+    /// The database's keys are fixed texts of 128 bytes, which hold 125 bytes of UTF-8; a longer key is cut.
+    static constexpr size_t VISUAL_ASSET_KEY_MAX_BYTES = 125;
+    /// The texts of a visual asset are fixed texts of 512 bytes, which hold 509 bytes of UTF-8; a longer one is cut.
+    static constexpr size_t VISUAL_ASSET_TEXT_MAX_BYTES = 509;
 
     PlayerCustomizationsManager();
 

@@ -63,7 +63,8 @@ int Leaderboard::GetScore(std::string_view tag) const {
 
 std::string LeaderboardUtils::GetPlacementSuffix(int placement) {
     if (placement < 1) return "";
-    // 11, 12 and 13 are "th", like every number whose tens digit is 1.
+    // English ordinals throughout, so that a row never reads "21th": 11, 12 and 13 are "th", like every number
+    // whose tens digit is 1.
     if (placement % 100 / 10 == 1) return "th";
     switch (placement % 10) {
         case 1: return "st";

@@ -43,7 +43,10 @@ OfferUI::OfferUI(UIElement parent, const PlacementResponseData& placement, const
       OnPurchaseFailedUICallback(std::move(onFailure)),
       m_placementResponseData(&placement),
       m_offerResponseData(&offer) {
-    if (Game::TryInstance()) m_shop = Game::Shop().SharedShop();
+    if (Game::TryInstance()) {
+        m_shop = Game::Shop().SharedShop();
+        Game::Shop().OnShopDataUpdated.Add(this, &OfferUI::OnShopDataUpdated);
+    }
     m_container = New<ZVContainerOfferUIA>(parent);
     m_container->BaseElement().Own(Ptr<Object>(this));
     m_offerBase = New<ZVButtonBaseUIA>(m_container->BaseElement());
@@ -55,7 +58,31 @@ bool OfferUI::IsDestroyed() const {
     return !m_offerContent || m_offerContent->IsDestroyed() || !m_container || m_container->IsDestroyed();
 }
 
+void OfferUI::FollowShop() {
+    Game* game = Game::TryInstance();
+    if (!game) return;
+    const std::shared_ptr<ShopResponseData>& current = Game::Shop().SharedShop();
+    if (!current || current == m_shop) return;
+    for (const PlacementResponseData& placement : current->placements) {
+        if (placement.placementId != m_placementResponseData->placementId) continue;
+        for (const OfferResponseData& offer : placement.offers) {
+            if (offer.id != m_offerResponseData->id) continue;
+            m_shop = current;
+            m_placementResponseData = &placement;
+            m_offerResponseData = &offer;
+            return;
+        }
+    }
+}
+
+void OfferUI::OnShopDataUpdated() {
+    // A purchase in flight keeps its button closed until its own answer.
+    if (!IsDestroyed() && !m_purchasing) UpdateContent();
+}
+
 void OfferUI::UpdateContent() {
+    // A fetch may have replaced the shop since this view was built: the counts to show are the new shop's.
+    FollowShop();
     if (m_offerContent) m_offerContent->Destroy();
     m_offerContent = New<ZVButtonOfferContentUIA>(m_offerBase->ContentContainer());
     ZVButtonOfferContentUIA& content = *m_offerContent;
@@ -160,6 +187,7 @@ void OfferUI::OnTap() {
 }
 
 void OfferUI::Purchase() {
+    m_purchasing = true;
     DisableOffer();
     SetCostButtonText(std::string(SOLD_TEXT), true, true);
     Game::Shop().Purchase(*m_placementResponseData, *m_offerResponseData, Bind(this, &OfferUI::OnPurchaseSuccess),
@@ -167,16 +195,23 @@ void OfferUI::Purchase() {
 }
 
 void OfferUI::OnPurchaseSuccess(const AddResourceResponseData& resources) {
+    m_purchasing = false;
     if (IsDestroyed()) return;
     UpdateContent();
     const auto& limit = m_offerResponseData->purchaseLimit;
     engine::LogError("OnPurchaseSuccess: " + (limit ? std::to_string(limit->purchasesLeft) : std::string()));
     // The shop has applied the grant already; the popups only show it.
-    Game::Popups().Open(New<PurchaseSuccessPopup>(resources));
+    const OfferResponseData& offer = *m_offerResponseData;
+    const OfferVisualsResponseData* visuals = offer.visuals ? &*offer.visuals : nullptr;
+    PurchaseSuccessPopup::Receipt receipt{
+        .title = Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id)};
+    if (offer.currency == "gems" && offer.price > 0) receipt.gems = offer.price;
+    Game::Popups().Open(New<PurchaseSuccessPopup>(resources, std::move(receipt)));
     if (OnPurchaseSuccessUICallback) OnPurchaseSuccessUICallback(resources);
 }
 
 void OfferUI::OnPurchaseFailure(PurchaseFailType failType) {
+    m_purchasing = false;
     if (IsDestroyed()) return;
     UpdateContent();
     if (failType == PurchaseFailType::SERVER_ERROR) Game::Shop().OpenPurchaseError();

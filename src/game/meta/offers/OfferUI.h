@@ -10,7 +10,8 @@ class ZVButtonOfferContentUIA;
 class ZVContainerOfferUIA;
 
 /// One offer of a placement as a button: its texts, background, value and discount badges, purchase limit, price and
-/// items. A tap buys it. It reads the shop's own records, which a purchase answer updates in place.
+/// items. A tap buys it. It reads the shop's own records, which a purchase answer updates in place, and follows the
+/// shop when a fetch replaces it, so that its counts are always the backend's latest.
 class OfferUI : public Object {
 public:
     OfferUI(UIElement parent, const PlacementResponseData& placement, const OfferResponseData& offer,
@@ -37,9 +38,13 @@ public:
     IOfferLayout* ItemLayout() const { return m_itemLayout.get(); }
 
 private:
+    /// Takes the records of the shop that the manager holds now, when it still has this offer in this placement.
+    void FollowShop();
+    void OnShopDataUpdated();
+
     ShopManager::SuccessCallback OnPurchaseSuccessUICallback;
     ShopManager::PurchaseFailureCallback OnPurchaseFailedUICallback;
-    /// Keeps the shop that the two records below belong to, after a fetch has replaced it.
+    /// Keeps the shop that the two records below belong to, should a fetch replace it by one without this offer.
     std::shared_ptr<ShopResponseData> m_shop;
     const PlacementResponseData* m_placementResponseData = nullptr;
     const OfferResponseData* m_offerResponseData = nullptr;
@@ -47,6 +52,7 @@ private:
     Ptr<ZVButtonBaseUIA> m_offerBase;
     Ptr<ZVButtonOfferContentUIA> m_offerContent;
     std::unique_ptr<IOfferLayout> m_itemLayout;
+    bool m_purchasing = false;
 };
 
 }  // namespace Scrimlands

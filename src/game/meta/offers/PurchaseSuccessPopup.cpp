@@ -1,18 +1,40 @@
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 
+#include "foundation/text/Strings.h"
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
 
-PurchaseSuccessPopup::PurchaseSuccessPopup(AddResourceResponseData addedResources)
-    : ZvPopupState("PurchaseSuccessPopup"), m_addedResources(std::move(addedResources)) {}
+namespace {
+
+void Say(Text& line, const std::string& text) {
+    line.SetLocalizationId("");
+    line.SetContent(text);
+}
+
+}  // namespace
+
+PurchaseSuccessPopup::PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt)
+    : ZvPopupState("PurchaseSuccessPopup"),
+      m_addedResources(std::move(addedResources)),
+      m_receipt(std::move(receipt)) {}
 
 void PurchaseSuccessPopup::OnEnter() {
     ZvPopupState::OnEnter();
     m_content = New<ZVContainerPurchaseSuccessUIA>(UIA()->StaticContentContainer());
+    // What was bought and what it cost, so that no gems go without the player seeing where.
+    if (m_receipt) {
+        Say(m_content->HeaderTextGraphics(),
+            LocalizedFormat("purchase_success_bought", m_receipt->title, m_receipt->title + " - yours now!"));
+        const std::string price = m_receipt->gems ? FormatNumber(*m_receipt->gems, "0.##") : std::string();
+        Say(m_content->BodyTextGraphics(),
+            m_receipt->gems ? LocalizedFormat("purchase_success_paid", price, "Paid " + price + " gems.")
+                            : Localized("purchase_success_free"));
+    }
     m_content->SetAction("yes_button", Bind(this, &PurchaseSuccessPopup::Proceed));
     Game::PlaySound("/UI/os-claim");
 }

@@ -11,7 +11,13 @@ class ZVContainerPurchaseSuccessUIA;
 /// by then, so closing this popup loses nothing.
 class PurchaseSuccessPopup : public ZvPopupState {
 public:
-    explicit PurchaseSuccessPopup(AddResourceResponseData addedResources);
+    /// What was bought, as the player saw it on its card: its title, and its price in gems (none when it was free).
+    struct Receipt {
+        std::string title;
+        std::optional<double> gems;
+    };
+
+    explicit PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt = {});
 
     const AddResourceResponseData& AddedResources() const { return m_addedResources; }
     /// Exits and opens the reward popup.
@@ -22,6 +28,7 @@ protected:
 
 private:
     AddResourceResponseData m_addedResources;
+    std::optional<Receipt> m_receipt;
     Ptr<ZVContainerPurchaseSuccessUIA> m_content;
 };
 

@@ -1,6 +1,7 @@
 #include "game/meta/offers/ZVItem.h"
 
 #include "engine/log/Log.h"
+#include "foundation/util/TypeName.h"
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
@@ -68,7 +69,7 @@ ZVItem::ZVItem(UIElement parent, const ItemResponseData& item) {
         TryKind<CosmeticItemResponseData>(parent, item) || TryKind<BasicItemResponseData>(parent, item);
     if (known) return;
     // A kind without a view of its own, such as mentor tokens, must not leave the offer half built.
-    engine::LogError(std::string("Shop item for ") + typeid(item).name() + " is not implemented");
+    engine::LogError("Shop item for " + ShortTypeName(typeid(item)) + " is not implemented");
     GetGenericItem(parent, item);
 }
 

@@ -100,6 +100,10 @@ void ShopManager::OnPurchaseFailed(const OfferResponseData& offer, PurchaseFailT
                          request->ResponseContentAsString());
     }
     if (onFailure) onFailure(failType);
+    // A purchase that the backend refused (an offer sold out elsewhere, say) leaves the counts shown in doubt: ask
+    // for the backend's. A backend that could not be reached has told nothing new.
+    const int status = request ? request->StatusCode() : 0;
+    if (status >= 400 && status < 500) RefreshShopData();
 }
 
 void ShopManager::OpenPurchaseError() {

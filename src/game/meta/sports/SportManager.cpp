@@ -66,6 +66,11 @@ std::vector<ChallengeResponseData> SportManager::GetRankChallenges(Sport sport, 
     return challenges;
 }
 
+std::span<const ChallengeResponseData> SportManager::GetChallengeDefinitions(Sport sport) const {
+    const auto found = m_challengeLists.find(sport);
+    return found == m_challengeLists.end() ? std::span<const ChallengeResponseData>() : found->second;
+}
+
 int SportManager::GetChallengeRegenGemPrice(Sport sport) const {
     const Challenge* challenge = GetCurrentChallenge(sport);
     if (!challenge) return -1;

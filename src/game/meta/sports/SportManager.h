@@ -36,6 +36,8 @@ public:
     const ChallengeResponseData& GetChallengeData(Sport sport, int rank, int challengeIndex) const;
     /// The five definitions of a rank.
     std::vector<ChallengeResponseData> GetRankChallenges(Sport sport, int rank) const;
+    /// Every definition of the sport that the login's game data holds, by sport level, whether or not a rank holds it.
+    std::span<const ChallengeResponseData> GetChallengeDefinitions(Sport sport) const;
     /// Gems to end the cooldown now; -1 when the sport has no challenge.
     int GetChallengeRegenGemPrice(Sport sport) const;
 

@@ -22,7 +22,7 @@ struct TrickResponseData {
     std::string family;
     Rarity rarity = Rarity::COMMON;
     Sport sport = Sport::NONE;
-    TrickType trickType = TrickType::quickTrick;
+    TrickType trickType{};
     TrickStyle style = TrickStyle::NONE;
     int baseScore = 0;
     float lengthSeconds = 0;

@@ -151,7 +151,7 @@ void SkatePlayerSystem::MoveAlongGround(Step& step) {
     // On one end the ground's own slope leads; on both, the board's.
     const bool frontDown = step.front.Touches(), rearDown = step.rear.Touches();
     const BoardEnd* single = rearDown && !frontDown ? &step.rear : (frontDown && !rearDown ? &step.front : nullptr);
-    TakeSlope(step, single ? std::optional(engine::NormalizeSafe(XY(single->First().normal), step.up)) : std::nullopt);
+    TakeSlope(step, single ? std::optional(XY(single->First().normal)) : std::nullopt);
     if (!step.s.finished) {
         Accelerate(step, TUNING);
     } else if (const std::optional<State> next = BrakeToFinish(step, step.s.m_skateState)) {

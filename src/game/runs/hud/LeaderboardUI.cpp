@@ -35,6 +35,8 @@ void LeaderboardUI::ShowLeague() {
 }
 
 void LeaderboardUI::StartTimer(const Jam& jam) {
+    // The countdown's pill is white: its text is black to be read on it.
+    UIA()->Timer().SetParameterTextFontColor(Color("000000"));
     m_timer = New<TimerUI>(jam.EndsAt());
     m_timer->OnChange.Add(this, &LeaderboardUI::OnTimerChanged);
     m_timer->OnEnded.Add(this, &LeaderboardUI::OnJamEnded);

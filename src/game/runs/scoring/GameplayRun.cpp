@@ -29,7 +29,8 @@ constexpr float FIXED_STEP = 1.0f / 60;
 constexpr float BOOST_STRENGTH = 0.1f;
 /// The follow camera starts above the rider, and behind it.
 constexpr float3 CAMERA_TARGET_OFFSET{0, 1, 0};
-constexpr float3 CAMERA_OFFSET{0, 1, -3};
+/// As far back as the follow camera hangs, so that a run does not begin with the camera pulling away.
+constexpr float3 CAMERA_OFFSET{0, 1, -4.5f};
 
 std::string_view StateName(GameplayRun::State state) {
     switch (state) {

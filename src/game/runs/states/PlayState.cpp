@@ -134,6 +134,9 @@ void PlayState::SetGhostController(Ptr<GhostController> controller) {
 
 void PlayState::PauseRun() {
     GameplayRun* run = Run();
+    // A run that has failed or finished is over even before this state has seen it end: a pause asked for in that
+    // frame would open its popup over the result screen, whose exit and restart then act on a run that is gone.
+    if (run && (run->Failed() || run->IsFinished())) return;
     if (run) run->Pause();
     // A run that has not got under way yet (its start is half a second off) or is already over refuses the pause:
     // a pause popup over it would let it ride on, and end, beneath the popup.

@@ -25,7 +25,11 @@ std::string RunFinishState::ChooseCheer(int score, std::optional<int> required, 
     static const std::vector<std::string> encouragementMessages = Keys("finish_run_", 10);
     static const std::vector<std::string> parkourTips = Keys("tip_parkour_", 4);
     static const std::vector<std::string> genericTips = Keys("tip_generic_", 4);
-    if ((required && score >= *required) || score >= best) return Pick(highScoreMessages, random);
+    // A run that beat the score to beat and one that only matched or beat the rider's best earn the same kind of
+    // message, but not the same words: neither may claim what the other did.
+    static const std::vector<std::string> newBestMessages = Keys("new_best_", NEW_BEST_MESSAGE_COUNT);
+    if (required && score >= *required) return Pick(highScoreMessages, random);
+    if (score >= best) return Pick(newBestMessages, random);
     if (score >= ENCOURAGEMENT_SCORE) return Pick(encouragementMessages, random);
     return Pick(sport == Sport::FREERUN ? parkourTips : genericTips, random);
 }

@@ -113,9 +113,13 @@ RunFailureState::RunFailureState(Scrimlands::PlayState& playState, MissionGameMo
 void RunFailureState::OnEnter() {
     MenuBaseState::OnEnter();
     if (ResourceOverlayUI* bar = TopBar()) bar->HideAll();
+    // Both cancelled if the screen is left first, so a state that has gone is never sent back to the lobby.
+    After(MESSAGE_SECONDS, Bind(this, &RunFailureState::FadeOut));
+    After(MESSAGE_SECONDS + RETURN_DELAY, Bind(this, &RunFailureState::ReturnToLobby));
+}
+
+void RunFailureState::FadeOut() {
     App::UI().BlackScreenTweenIn();
-    // Cancelled if the screen is left first, so a state that has gone is never sent back to the lobby.
-    After(RETURN_DELAY, Bind(this, &RunFailureState::ReturnToLobby));
 }
 
 void RunFailureState::OnExit() {

@@ -20,6 +20,7 @@ class RunFinishState : public MenuBaseState {
 public:
     /// Below this a run earns a tip rather than encouragement.
     static constexpr int ENCOURAGEMENT_SCORE = 3000;
+    static constexpr int NEW_BEST_MESSAGE_COUNT = 5;
 
     /// Runs once the match protocol has taken the run.
     virtual void Proceed() {}
@@ -41,10 +42,14 @@ protected:
     std::string m_randomCheer;
 };
 
-/// What follows a bail: the screen fades to black and returns to the lobby a second later.
+/// What follows a bail: the bail's message and the points lost are shown over the fallen rider, then the screen
+/// fades to black and returns to the lobby a second after the fade began.
 class RunFailureState : public MenuBaseState {
 public:
     static constexpr float RETURN_DELAY = 1;
+    /// How long the message stands before the fade begins: a black fade at once, into the lobby a second later, hid
+    /// it before anyone could read it.
+    static constexpr float MESSAGE_SECONDS = 2;
     static constexpr int BAIL_MESSAGE_COUNT = 30;
 
     virtual void Proceed() {}
@@ -64,6 +69,7 @@ protected:
     std::string m_randomBail;
 
 private:
+    void FadeOut();
     void ReturnToLobby();
 };
 

@@ -55,7 +55,7 @@ void ConsentGroupInfo::Serialize(engine::Archive& archive) {
 
 CustomCmpContentViewController::CustomCmpContentViewController()
     : m_sdk(engine::Engine::Current().Outside().Consent()),
-      m_coroutineHost(&CoroutineHost::CreateInstance("CmpViewController-CoroutineHost")) {}
+      m_coroutineHost(&CoroutineHost::CreateInstance("CmpViewController-CoroutineHost", true)) {}
 
 void CustomCmpContentViewController::ManuallyLoad(const std::string& location, const std::string& domainId,
                                                   const std::string& language, const std::string& apiVersion,

@@ -64,7 +64,7 @@ Weak<engine::SoundInstance> SoundEvent::Play(const std::string& instanceId, bool
     }
     if (!oneShot) {
         if (const auto kept = m_instances.find(instanceId); kept != m_instances.end()) {
-            engine::SoundInstance* instance = kept->second.Get();
+            engine::SoundInstance* instance = kept->second.instance.Get();
             if (instance && !IsPlayingOrStarting(*instance)) {
                 instance->Start();
                 Log::Info("instance restarted: " + HandleText(*instance));
@@ -79,13 +79,14 @@ Weak<engine::SoundInstance> SoundEvent::Play(const std::string& instanceId, bool
                 instance->Stop(engine::StopMode::IMMEDIATE);
                 instance->Release();
             } else {
-                Log::Error("instance with handle: " + instanceId + " does not exist, creating a new instance...");
+                Log::Error(fmt::format("instance with handle: {} does not exist, creating a new instance...",
+                                       kept->second.handle));
             }
             m_instances.erase(kept);
         }
     }
     const Weak<engine::SoundInstance> created = CreateAndStart(oneShot);
-    if (created && !oneShot) m_instances[instanceId] = created;
+    if (created && !oneShot) m_instances[instanceId] = {created, created->Id()};
     return created;
 }
 
@@ -95,17 +96,17 @@ engine::SoundInstance* SoundEvent::Kept(const std::string& instanceId, std::stri
         Log::Error(fmt::format("no active instance: {}, {}", m_path, instanceId));
         return nullptr;
     }
-    if (!kept->second) {
+    if (!kept->second.instance) {
         Log::Error(std::string(deadMessage));
         m_instances.erase(kept);
         return nullptr;
     }
-    return kept->second.Get();
+    return kept->second.instance.Get();
 }
 
 engine::SoundInstance* SoundEvent::Instance(const std::string& instanceId) const {
     const auto kept = m_instances.find(instanceId);
-    return kept == m_instances.end() ? nullptr : kept->second.Get();
+    return kept == m_instances.end() ? nullptr : kept->second.instance.Get();
 }
 
 void SoundEvent::Stop(const std::string& instanceId, engine::StopMode stopMode) {

@@ -41,7 +41,13 @@ private:
 
     std::string m_path;
     engine::SoundEventReference m_reference;
-    std::map<std::string, Weak<engine::SoundInstance>> m_instances;
+    /// A kept instance with its handle, which names it in the log after the instance has gone.
+    struct KeptInstance {
+        Weak<engine::SoundInstance> instance;
+        uint64_t handle = 0;
+    };
+
+    std::map<std::string, KeptInstance> m_instances;
 };
 
 }  // namespace Scrimlands

@@ -319,6 +319,8 @@ void StartupUIImpl::DisplayDownloadConfirmationPopup(int64_t totalSize, Action o
     ZVContentDownloadCheckUIA& check = m_ContainerLoadingUIA->ZVContentLoadingDownloadChec();
     Show(check.BaseElement(), true);
     check.SetParameterDownloadSize(FileUtils::BytesToLocalizedString(totalSize));
+    // Only a phone pays for mobile data; a desktop is not warned about it.
+    check.FindElement("text 1").SetActivity(engine::Engine::Current().Application().IsMobilePlatform());
     const Weak<ZVContentDownloadCheckUIA> weak = &check;
     EnableAction(check.DownloadButtonController(), [weak, okCallback] {
         if (weak) Show(weak->BaseElement(), false);

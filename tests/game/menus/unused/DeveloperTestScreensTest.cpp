@@ -25,6 +25,7 @@ TEST_F(DeveloperTestScreensTest, EachScreenOpensItsSampleAndLeavesNoPopupBehind)
         {New<TestMentorUnlock>(), true},
     };
     for (const auto& [screen, blurred] : screens) {
+        EXPECT_EQ(screen->BlurIterations(), blurred ? DeveloperTestScreen::BLUR_ITERATIONS : 0) << "from construction";
         machine->ChangeState(screen);
         ASSERT_TRUE(screen->Popup());
         EXPECT_EQ(PopupHandle::Handles().size(), before + 1);

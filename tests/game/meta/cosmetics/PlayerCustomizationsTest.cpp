@@ -85,6 +85,34 @@ TEST_F(PlayerCustomizations, BuildsAVisualAssetForEachBodyOfAGenderedModel) {
     EXPECT_EQ(missing.color, float4(0));
 }
 
+TEST(PlayerCustomizationsTexts, KeysHoldAHundredAndTwentyFiveBytesAndTextsFiveHundredAndNine) {
+    GameDataResponseData gameData;
+    auto hair = Entry("Hair", "hair", std::string(125, 'h') + "_long");
+    // The text's bound falls inside a character of three bytes, which goes whole.
+    hair.objectName = std::string(507, 'o') + "\u20ac" + std::string(90, 'o');
+    hair.brandName = std::string(600, 'b');
+    gameData.cosmetics = {hair, Entry("Glasses", "glasses", std::string(124, 'g') + "\u00e9"),
+                          Entry("Hat", "headgear", std::string(124, 'k') + "x_1")};
+    const auto manager = New<PlayerCustomizationsManager>();
+    manager->ApplyGameData(gameData);
+
+    const VisualCosmeticSet look{.hair = std::string(125, 'h') + "_other",
+                                 .headgear = std::string(124, 'k') + "y_2",
+                                 .glasses = std::string(124, 'g')};
+    const std::pair<CharacterVisualSlot, std::string_view> cases[] = {
+        {CharacterVisualSlot::HAIR, "Hair"},        // the same first 125 bytes: the same key
+        {CharacterVisualSlot::GLASSES, "Glasses"},  // the two-byte character at the bound goes whole
+        {CharacterVisualSlot::HEADGEAR, ""},        // the 125th byte still tells keys apart
+    };
+    for (const auto& [slot, id] : cases) {
+        EXPECT_EQ(manager->GetVisibleCharacterAsset(Sport::BMX, slot, &look).id, id) << engine::EnumName(slot);
+    }
+    const CharacterVisualAsset asset = manager->GetVisibleCharacterAsset(Sport::BMX, CharacterVisualSlot::HAIR, &look);
+    EXPECT_EQ(asset.assetId, hair.asset);
+    EXPECT_EQ(asset.prefabAssetName, std::string(507, 'o'));
+    EXPECT_EQ(asset.brandName, std::string(509, 'b'));
+}
+
 TEST_F(PlayerCustomizations, ResetsEachSportsLookToTheSavedAppearance) {
     const VisualCosmeticSet& bmx = m_manager->GetCharacterVisualSet(Sport::BMX);
     EXPECT_EQ(bmx.body, "MA_");

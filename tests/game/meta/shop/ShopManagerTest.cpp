@@ -130,14 +130,39 @@ TEST_F(ShopTraffic, BuysAnOfferAndTakesItsNewLimitFromTheAnswer) {
     EXPECT_EQ(m_app.server.Requests("/v1/shop/purchase").size(), 1u);
 }
 
-TEST_F(ShopTraffic, ReportsARefusedPurchaseWithoutChangingTheOffer) {
-    m_app.server.On("/v1/shop/purchase", {.status = 400, .body = "not enough gems"});
+TEST_F(ShopTraffic, AsksOnceForARefusedPurchaseThenTakesTheBackendsCounts) {
+    GetShopResponseData counted;
+    counted.shop.nextRefreshAt = App::ServerTimeNow() + std::chrono::hours(1);
+    counted.shop.placements = {Placement("daily", "shop", 0, {Offer("gems100")})};
+    counted.shop.placements[0].offers[0].purchaseLimit = {.purchasesLeft = 0, .purchaseLimit = 5};
+    m_app.server.On("/v1/shop", Testing::TestApp::JsonAnswer(counted));
+    int updates = 0;
+    m_shop->OnShopDataUpdated.Add(m_listener, [&] { ++updates; });
+    for (const int status : {409, 400}) {
+        SCOPED_TRACE(status);
+        m_heard.clear();
+        const size_t asked = m_app.server.Requests("/v1/shop/purchase").size();
+        m_app.server.On("/v1/shop/purchase", {.status = status, .body = "The offer is sold out"});
+        Buy();
+        EXPECT_EQ(m_heard, " start:gems100/virtual failed:gems refused");
+        // A refusal is the backend's answer: asking again would change nothing.
+        EXPECT_EQ(m_app.server.Requests("/v1/shop/purchase").size(), asked + 1);
+        // What is left to buy comes from the backend, not from what the shop showed before.
+        ASSERT_TRUE(m_app.host.RunUntil([&] { return updates == (status == 409 ? 1 : 2); }));
+        EXPECT_EQ(m_shop->Shop().placements[0].offers[0].purchaseLimit->purchasesLeft, 0);
+        // The purchase has its own failure path: no retry prompt, no fatal error.
+        EXPECT_TRUE(m_app.fatalErrors.empty());
+        EXPECT_TRUE(m_app.connectionPrompts.empty());
+    }
+    // A failure that is no answer of the backend's asks for nothing more.
+    const size_t fetched = m_app.server.Requests("/v1/shop").size();
+    m_app.server.On("/v1/shop/purchase", {.status = 503});
+    m_heard.clear();
     Buy();
     EXPECT_EQ(m_heard, " start:gems100/virtual failed:gems refused");
-    EXPECT_FALSE(m_shop->Shop().placements[0].offers[0].purchased);
-    // The purchase has its own failure path: no retry prompt, no fatal error.
-    EXPECT_TRUE(m_app.fatalErrors.empty());
-    EXPECT_TRUE(m_app.connectionPrompts.empty());
+    m_app.host.Frames(10);
+    EXPECT_EQ(m_app.server.Requests("/v1/shop").size(), fetched);
+    EXPECT_FALSE(m_shop->IsUpdatingShopData());
 }
 
 TEST_F(ShopTraffic, FetchesOnceAtATimeAndAtOnceWhenTheRenewalTimeHasPassed) {

@@ -124,11 +124,14 @@ TEST_F(BmxRideTest, LandingUpsideDownBailsIntoTheRagdoll) {
     EXPECT_FALSE(IsDriven());
     Step();
     EXPECT_TRUE(entities.Has<engine::Disabled>(player->PlayerEntity()));
+    int bodies = 0;
     for (const Entity body : entities.LinkedTree(player->CharacterRagdollEntity())) {
         if (const auto* mass = entities.TryGet<engine::PhysicsMass>(body)) {
             EXPECT_GT(mass->inverseMass, 0);
+            ++bodies;
         }
     }
+    EXPECT_GT(bodies, 1) << "the ragdoll has bodies to fall";
     const float velocityBefore = Velocity(*player).linear.x;
     Step(10);
     EXPECT_EQ(Velocity(*player).linear.x, velocityBefore) << "nobody drives a rider that has bailed";

@@ -38,6 +38,24 @@ TEST_F(FollowCameraTest, AFarGoalIsReachedAtOnceAndAReachedOneStays) {
     EXPECT_THAT(target.m_droneLookAtPosition, ::Testing::IsCloseTo(lookAt));
 }
 
+TEST_F(FollowCameraTest, AtRestTheWholeRiderStandsClearOfTheScreensEdgesOnANarrowScreen) {
+    // A rider on the ground at the start of a run, filmed once the camera has settled, on a 4:3 screen: both wheels
+    // and the head stay inside the inner three quarters of the picture, away from the buttons in its corners.
+    CameraTarget target;
+    target.m_currentTargetPosition = {100, 0, 0};
+    CameraSystem::FilmGamePlay2(target, Main());
+    const float tanHalfHeight = std::tan(glm::radians(Main().fieldOfView / 2));
+    const float tanHalfWidth = tanHalfHeight * 4 / 3;
+    const float3 rider = target.m_currentTargetPosition;
+    for (const float3& part :
+         {rider + float3(-0.7f, 0.3f, 0), rider + float3(0.7f, 0.3f, 0), rider + float3(0, 1.8f, 0)}) {
+        const float3 seen = glm::inverse(Main().rotation) * (part - Main().position);
+        ASSERT_GT(seen.z, 0);
+        EXPECT_LT(std::abs(seen.x / seen.z), 0.75f * tanHalfWidth) << part.x - rider.x << " " << part.y;
+        EXPECT_LT(std::abs(seen.y / seen.z), 0.75f * tanHalfHeight) << part.x - rider.x << " " << part.y;
+    }
+}
+
 TEST_F(FollowCameraTest, ANearGoalIsApproachedByAtLeastAShareOfTheGap) {
     CameraTarget target;
     target.m_currentTargetPosition = {1, 0, 0};

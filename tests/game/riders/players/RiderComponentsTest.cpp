@@ -76,11 +76,14 @@ TEST_F(RiderComponentsTest, OnlyARiderOfThePlayerHasASoundAndHearsItsClips) {
 
 TEST_F(RiderComponentsTest, AfterABailTheBikesPartsPassThroughEachOtherButNotTheRider) {
     const Ptr<BmxPlayer> player = BmxPlayer::Create({0, 0, 0}, false);
+    int kinematic = 0;
     for (const Entity body : entities.LinkedTree(player->CharacterRagdollEntity())) {
         if (entities.Has<engine::PhysicsCollider>(body)) {
             EXPECT_EQ(FilterOf(entities, body), PlayerUtils::RAGDOLL_KINEMATIC_COLLISION_FILTER);
+            ++kinematic;
         }
     }
+    EXPECT_GT(kinematic, 1);
     Velocity(*player).linear = {5, 1, 0};
     player->EnableRagdoll();
     std::vector<engine::CollisionFilter> bike, rider;

@@ -1,5 +1,8 @@
+#include "engine/animation/Animator.h"
+#include "framework/app/physics/PhysicsData.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/skate/SkatePlayerSystem.h"
 #include "game/riders/skate/SportRiderTest.h"
 #include "game/runs/ghosts/GhostData.h"
@@ -115,6 +118,58 @@ TEST_F(SkateRideTest, RidingOnOneEndOfTheBoardIsAManual) {
         EXPECT_EQ(run->Calls("EndManual"), 1);
         EXPECT_FALSE(State(*player).failed);
         player->Destroy();
+    }
+}
+
+TEST_F(SkateRideTest, OnOneEndTheGroundsNormalIsTakenAsItIsEvenWhereItLeansAcrossTheLane) {
+    const std::vector<Entity> ground = AddGround({{-5, 0}, {300, 0}});
+    const Ptr<SkatePlayer> player = CreateLiveSkate({0, 0, 0});
+    Step(30);
+    // The rear end alone on a ground that slopes across the lane: the normal's part in the rider's plane is 0.8 long,
+    // which makes that ground as steep as a slope of 0.8 along it.
+    PlayerSystemState& state = State(*player);
+    state.frontAirTime = 5;
+    entities.Get<engine::LocalTransform>(player->PlayerEntity()).rotation = quaternion(1, 0, 0, 0);
+    Velocity(*player) = {.linear = {2.8f, 0, 0}, .angular = {}};
+    auto& contacts = entities.Buffer<Tolvex::CollisionData>(player->PlayerEntity());
+    contacts.clear();
+    contacts.push_back({.collider = &player->RearWheel(), .entity = ground.front(), .normal = {0, 0.8f, 0.6f}});
+    Input().steering.x = -1;
+    UpdateOnce<SkatePlayerSystem>(*player);
+    // Leaning onto the touching end at full lean speed, on a ground steeper than flat: b S 9 (1 - c / 0.91).
+    EXPECT_NEAR(Velocity(*player).angular.z, -9 * (1 - 0.8f / 0.91f), 1e-4f);
+}
+
+TEST_F(SkateRideTest, TheGroundAnimationsPaceCountsTheRailsPullOfTheSameStep) {
+    AddRail(-2, 10, 1);
+    const auto skate = [this] { return Ptr<WheeledPlayer>(CreateLiveSkate({0, 3, 0})); };
+    const auto bmx = [this] { return Ptr<WheeledPlayer>(CreateLiveBmx({0, 3, 0})); };
+    const auto updateSkate = [this](const IPlayer& player) { UpdateOnce<SkatePlayerSystem>(player); };
+    const auto updateBmx = [this](const IPlayer& player) { UpdateOnce<BmxPlayerSystem>(player); };
+    struct Case {
+        const char* sport;
+        std::function<Ptr<WheeledPlayer>()> create;
+        std::function<void(const IPlayer&)> update;
+        /// The speed at which the kick or the pedalling plays at its own pace.
+        float paceSpeed;
+    };
+    for (const Case& c : {Case{"skate", skate, updateSkate, 3}, Case{"bmx", bmx, updateBmx, 10}}) {
+        SCOPED_TRACE(c.sport);
+        const Ptr<WheeledPlayer> player = c.create();
+        Step();
+        // Near the ground after a jump, with the rail below: the rail pulls the rider down in this step.
+        PlayerSystemState& state = State(*player);
+        state.airTime = 11;
+        state.lastJumpTime = 40;
+        state.lastGrindTime = 10;
+        entities.Get<engine::LocalTransform>(player->PlayerEntity()).position = {0, 3, 0};
+        Velocity(*player) = {};
+        c.update(*player);
+        const float3 written = Velocity(*player).linear;
+        EXPECT_NEAR(written.y, -0.15f, 1e-6f) << "the rail's pull";
+        EXPECT_NEAR(player->Animator().Speed(), glm::length(written) / c.paceSpeed, 1e-6f);
+        player->Destroy();
+        Step();
     }
 }
 

@@ -158,6 +158,16 @@ protected:
     float3 Position(const IPlayer& player) {
         return entities.Get<engine::LocalTransform>(player.PlayerEntity()).position;
     }
+    /// Runs the rider's system once on the body as it is, without the physics step after it, which would change the
+    /// velocity that the system wrote.
+    template <class System>
+    void UpdateOnce(const IPlayer& player) {
+        const engine::Entity body = player.PlayerEntity();
+        PlayerSystemData data(body, Input(), State(player), entities.Get<engine::LocalTransform>(body),
+                              Velocity(player), entities.Get<engine::PhysicsMass>(body),
+                              entities.TryGetBuffer<TriggerData>(body));
+        host.World().FindSystem<System>()->OnUpdatePlayer(data);
+    }
     /// Turns the rider upside down 2.5 above the ground, without spin, and rides until it has failed, for at most 120
     /// steps.
     void CrashUpsideDown(const IPlayer& player);

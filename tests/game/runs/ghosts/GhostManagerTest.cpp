@@ -135,13 +135,19 @@ TEST_F(GhostManagerTest, AbortedLoadNeverAnswersNorFillsTheCache) {
     const Ptr<GhostLoadOperation> load = manager->LoadGhost(file, [&](const Ptr<GhostData>&) { answered = true; });
     ASSERT_TRUE(load);
     load->Abort();
-    app.host.RunUntil([&] { return load->IsCompleted(); }, 2);
+    // The download goes on and is stored, and then nobody hears of it.
+    ASSERT_TRUE(
+        app.host.RunUntil([&] { return App::FileManager().LoadBytes(GhostManager::Folder(), file.name).has_value(); }));
     app.host.Frames(5);
     EXPECT_FALSE(answered);
+    EXPECT_FALSE(load->IsCompleted());
 
+    // Without the stored file, a ghost that is not in the cache can only come from the server again.
+    manager->RemoveGhostFile("slow");
     Ptr<GhostData> ghost;
     ASSERT_TRUE(Load(file, ghost));
-    EXPECT_TRUE(ghost) << "the next request loads it again";
+    EXPECT_TRUE(ghost);
+    EXPECT_EQ(app.server.Requests("/ghosts/slow.ghost").size(), 2u) << "the aborted load left its ghost in the cache";
 }
 
 TEST_F(GhostManagerTest, UploadsOnceAndConfirms) {

@@ -76,7 +76,11 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
     engine::Random random(7);
     for (const Case& c : {
              Case{5000, 5000, 9000, Sport::BMX, "high_score_"},
-             Case{100, 9000, 100, Sport::BMX, "high_score_"},
+             Case{9000, 9000, 100, Sport::BMX, "high_score_"},
+             // A best matched or beaten below the score to beat is no beaten score.
+             Case{100, 9000, 100, Sport::BMX, "new_best_"},
+             Case{300, 500, 250, Sport::BMX, "new_best_"},
+             Case{4000, std::nullopt, 3500, Sport::SKATE, "new_best_"},
              Case{2999, 9000, 9000, Sport::FREERUN, "tip_parkour_"},
              Case{3000, 9000, 9000, Sport::FREERUN, "finish_run_"},
              Case{2999, 9000, 9000, Sport::BMX, "tip_generic_"},
@@ -87,7 +91,10 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
             ASSERT_TRUE(key.starts_with(c.prefix)) << key << " for " << c.score;
             const int number = std::stoi(key.substr(key.size() - 2));
             EXPECT_GE(number, 1);
-            EXPECT_LE(number, std::string_view(c.prefix).starts_with("tip") ? 4 : 10);
+            const std::string_view prefix = c.prefix;
+            EXPECT_LE(number, prefix.starts_with("tip")        ? 4
+                              : prefix.starts_with("new_best") ? RunFinishState::NEW_BEST_MESSAGE_COUNT
+                                                               : 10);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
+#include "foundation/image/Png.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "framework/levels/meshing/TerrainShader.h"
 #include "framework/levels/voxels/LayerIntersections.h"
@@ -125,6 +126,37 @@ class AnyBehaviour : public engine::Behaviour {
 public:
     void Load(engine::Archive&) override {}
 };
+
+/// A track's first pieces are chosen from their cards: each thumbnail must look unlike the others, in its profile and
+/// its scenery, over a good part of the card and not only where a roller sits.
+TEST(BlocksTest, TheStartingPiecesThumbnailsLookUnlikeEachOther) {
+    const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"}) {
+        std::vector<std::string> ids;
+        for (const Json& id : tracks["tracks"][tracks["homeTrack"].AsString()][sport].AsArray())
+            ids.push_back(id.AsString());
+        ASSERT_EQ(ids.size(), 5u) << sport;
+        std::vector<Kandrel::RawImage> pictures;
+        for (const std::string& id : ids) {
+            pictures.push_back(
+                Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / (id + ".thumbnail.png"))));
+            ASSERT_EQ(pictures.back().Size(), pictures.front().Size()) << id;
+        }
+        const int channels = pictures.front().ChannelCount();
+        for (size_t a = 0; a < ids.size(); ++a) {
+            for (size_t b = a + 1; b < ids.size(); ++b) {
+                const auto p = pictures[a].Pixels(), q = pictures[b].Pixels();
+                int differing = 0;
+                for (size_t i = 0; i < p.size(); i += size_t(channels)) {
+                    int distance = 0;
+                    for (int c = 0; c < std::min(channels, 3); ++c) distance += std::abs(int(p[i + c]) - int(q[i + c]));
+                    differing += distance > 48;
+                }
+                EXPECT_GT(float(differing) / float(p.size() / size_t(channels)), 0.05f) << ids[a] << " and " << ids[b];
+            }
+        }
+    }
+}
 
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});

@@ -76,6 +76,7 @@ bool ConfigurationHandler::Accept(const engine::WebRequest& request) {
         m_logger.LogError("Error while getting the configuration:\nError: " + answer.error);
         return false;
     }
+    // An answer is judged by its status, not by the word "Error" in it, which a sound configuration may hold.
     // The text itself stays out of the log: the consumers' headers may hold keys.
     m_logger.LogDebug("Response retrieved.");
     return ConfigFromJSON(answer.Text());

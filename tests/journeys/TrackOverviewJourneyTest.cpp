@@ -1,0 +1,507 @@
+// The lobby of the home track as a player arranges it: the pieces of the lane swapped, replaced and set to the best
+// ones, tricks placed, exchanged, set to the best ones and cleared, and the camera panned by dragging.
+
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/math/Shapes.h"
+#include "framework/app/App.h"
+#include "framework/app/camera/CameraManager.h"
+#include "framework/levels/model/LevelManager.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/LevelControl.h"
+#include "game/hometrack/model/TrackControl.h"
+#include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/hometrack/overview/TrackOverviewSpotUI.h"
+#include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
+#include "game/hometrack/overview/TrackOverviewTrickUI.h"
+#include "game/meta/player/PlayerDataManager.h"
+#include "game/runs/level/Level.h"
+#include "game/runs/level/Spot.h"
+#include "game/runs/scoring/Trick.h"
+#include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/GameState.h"
+#include "game/runs/states/LobbyStates.h"
+#include "game/runs/tutorial/FTUEManager.h"
+#include "game/shell/Game.h"
+#include "journeys/ScreensJourney.h"
+
+namespace Journeys {
+namespace {
+
+using Kandrel::Ptr;
+using Scrimlands::Game;
+using Scrimlands::NewTrackOverviewUI;
+using Scrimlands::TrackOverviewSpotUI;
+using Scrimlands::TrackOverviewState;
+using Scrimlands::TrackOverviewTrackPieceUI;
+using Scrimlands::TrackOverviewTrickUI;
+using Tolvex::App;
+
+/// A rider who owns every piece and every trick of the sport, in the lobby of the home track.
+class TrackOverviewJourney : public ScreensJourney {
+protected:
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        m_sport = Game::SelectedSport();
+        std::vector<std::string> pieces;
+        for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
+            if (piece.sport == m_sport) pieces.push_back(id);
+        std::vector<std::string> tricks;
+        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetAirTricks(m_sport))
+            tricks.push_back(trick->id);
+        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetGrindTricks(m_sport))
+            tricks.push_back(trick->id);
+        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetVaultTricks(m_sport))
+            tricks.push_back(trick->id);
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&](Scrimlands::Backend::Account& a) {
+            for (const std::string& id : pieces)
+                if (std::ranges::find(a.inventory.trackPieces, id) == a.inventory.trackPieces.end())
+                    a.inventory.trackPieces.push_back(id);
+            for (const std::string& id : tricks) a.inventory.tricks[id] = std::max(a.inventory.tricks[id], 1);
+        });
+        ASSERT_TRUE(RestartToMainMenu(60)) << Report();
+        ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+
+        // The tutorial's finger would hold the lobby's other buttons back.
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+        // Every owned piece is at hand to be put into the lane.
+        ASSERT_TRUE(Until(
+            [&] {
+                return std::ranges::all_of(pieces, [](const std::string& id) {
+                    const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
+                    return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(config.at(id).blockId) !=
+                           nullptr;
+                });
+            },
+            60))
+            << Report();
+        m_driver.Step(10);
+    }
+
+    static Scrimlands::HomeTrackLobbyState* Lobby() { return Active<Scrimlands::HomeTrackLobbyState>(); }
+    static NewTrackOverviewUI* Overview() { return Lobby() ? Lobby()->TrackOverviewUI() : nullptr; }
+    Scrimlands::LaneControl& Lane() const { return Game::HomeTrackManager().TrackControl().Lane(m_sport); }
+
+    /// The block ids of the lane between its start and its end.
+    std::vector<std::string> LanePieces() const {
+        std::vector<std::string> ids;
+        const auto& blocks = Lane().Blocks();
+        for (size_t i = 1; i + 1 < blocks.size(); ++i) ids.push_back(blocks[i]->BlockId());
+        return ids;
+    }
+
+    /// The block ids that the cards of the lane show, from left to right on the screen.
+    static std::vector<std::string> CardsOnScreen() {
+        std::vector<std::pair<float, std::string>> cards;
+        for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockUIs())
+            cards.emplace_back(card->UIA()->BaseElement().ScreenCenter().x,
+                               card->BlockControl() ? card->BlockControl()->BlockId() : "");
+        std::ranges::sort(cards);
+        std::vector<std::string> ids;
+        for (auto& [x, id] : cards) ids.push_back(id);
+        return ids;
+    }
+
+    /// The card of the lane that shows the block at that index.
+    static TrackOverviewTrackPieceUI* CardAt(int blockIndex) {
+        for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockUIs())
+            if (card->BlockIndex() == blockIndex) return card.Get();
+        return nullptr;
+    }
+
+    /// The first trick of every spot of the lane, in lane order; empty for an empty spot.
+    std::vector<std::string> FirstTricks() const {
+        std::vector<std::string> ids;
+        for (const auto& block : Lane().Blocks())
+            for (const Ptr<Scrimlands::Spot>& spot : block->Spots())
+                ids.push_back(spot->SlotCount() > 0 && spot->Tricks()[0] ? spot->Tricks()[0]->id : "");
+        return ids;
+    }
+
+    /// The spot cards of the lane, in lane order.
+    static std::vector<TrackOverviewSpotUI*> SpotCards() {
+        std::vector<TrackOverviewSpotUI*> spots;
+        for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockUIs())
+            for (const Ptr<TrackOverviewSpotUI>& spot : card->SpotUIs()) spots.push_back(spot.Get());
+        return spots;
+    }
+
+    /// The deck that the player data keeps for the home track.
+    std::optional<Scrimlands::DeckData> StoredDeck() const {
+        const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck(Lobby()->GameState().TrackId());
+        return deck ? std::optional(*deck) : std::nullopt;
+    }
+
+    /// The part of a card that takes the press, when it can be pressed and is on the screen.
+    std::optional<Scrimlands::Driver::Button> CardButton(Pravix::UIElement card) const {
+        const float width = float(m_host.Engine().Screen().Size().x);
+        for (const Scrimlands::Driver::Button& button : m_driver.Buttons()) {
+            if (button.center.x < 0 || button.center.x > width) continue;
+            for (Pravix::UIElement at = button.element; at; at = at.Parent())
+                if (at == card) return button;
+        }
+        return std::nullopt;
+    }
+
+    /// Taps a card once, as a player would, on the part of it that takes the press.
+    bool PressCard(Pravix::UIElement card) {
+        const std::optional<Scrimlands::Driver::Button> button = CardButton(card);
+        if (!button) {
+            ADD_FAILURE() << "nothing of the card \"" << card.Name() << "\" can be pressed\n" << Report();
+            return false;
+        }
+        m_driver.TapAt(button->center);
+        m_driver.Step(5);
+        return true;
+    }
+
+    /// Presses an overview button by its action key.
+    bool PressButton(std::string_view key) {
+        const auto button = m_driver.FindButton(key);
+        if (!button) {
+            ADD_FAILURE() << "no button " << key << "\n" << Report();
+            return false;
+        }
+        const bool pressed = Press(button->element);
+        m_driver.Step(5);
+        return pressed;
+    }
+
+    Scrimlands::Sport m_sport = Scrimlands::Sport::NONE;
+};
+
+TEST_F(TrackOverviewJourney, BestPiecesThenASwapAPieceFromTheCatalogAndAShuffle) {
+    NewTrackOverviewUI& overview = *Overview();
+    ASSERT_EQ(overview.State(), TrackOverviewState::Lobby);
+    ASSERT_GE(overview.GetBetterBlocksCount(), 1);
+    ASSERT_TRUE(m_driver.FindButton("action_best_blocks")) << "a better piece is owned\n" << Report();
+    EXPECT_FALSE(m_driver.FindButton("action_done")) << Report();
+
+    // The best pieces: none that is owned and left out has more spots than a piece of the lane, and every spot of
+    // the lane has a trick.
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    Picture("overview-best-pieces");
+    // With no piece selected the camera goes to the first piece.
+    EXPECT_NEAR(App::CameraManager().Position().x, Lane().Blocks()[1]->GetWorldPosition().x, 0.01f);
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_EQ(overview.GetBetterBlocksCount(), 0);
+    EXPECT_FALSE(m_driver.FindButton("action_best_blocks")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("action_go")) << Report();
+    const std::vector<std::string> best = LanePieces();
+    ASSERT_EQ(best.size(), 5u);
+    EXPECT_EQ(CardsOnScreen(), best);
+    // The new pieces come without tricks.
+    EXPECT_FALSE(FirstTricks().empty());
+    for (const std::string& trick : FirstTricks()) EXPECT_EQ(trick, "");
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    // A piece of the lane, then another: the two change places in the lane and on the screen.
+    TrackOverviewTrackPieceUI* first = CardAt(1);
+    TrackOverviewTrackPieceUI* third = CardAt(3);
+    ASSERT_TRUE(first && third);
+    ASSERT_TRUE(PressCard(first->UIA()->BaseElement()));
+    EXPECT_EQ(overview.State(), TrackOverviewState::TrackPieceSelected);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedBlockUI(), first);
+    EXPECT_TRUE(overview.UIA()->TrackPieceCatalogContainer().IsActive());
+    EXPECT_TRUE(m_driver.FindButton("action_done")) << Report();
+    EXPECT_FALSE(m_driver.FindButton("action_go")) << Report();
+    Picture("overview-piece-selected");
+    const Ptr<TrackOverviewTrackPieceUI> keptFirst(first), keptThird(third);
+    ASSERT_TRUE(PressCard(third->UIA()->BaseElement()));
+    Picture("overview-pieces-swapped");
+    std::vector<std::string> swapped = best;
+    std::swap(swapped[0], swapped[2]);
+    EXPECT_EQ(LanePieces(), swapped);
+    EXPECT_EQ(CardsOnScreen(), swapped);
+    EXPECT_EQ(keptFirst->BlockIndex(), 3);
+    EXPECT_EQ(keptThird->BlockIndex(), 1);
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedBlockUI(), nullptr);
+    EXPECT_FALSE(overview.UIA()->TrackPieceCatalogContainer().IsActive());
+
+    // A piece of the lane, then one of the catalog: it takes the lane's place, and the catalog's card turns into the
+    // piece that left.
+    TrackOverviewTrackPieceUI* second = CardAt(2);
+    ASSERT_TRUE(second && second->BlockControl());
+    const std::string leaving = second->BlockControl()->BlockId();
+    ASSERT_TRUE(PressCard(second->UIA()->BaseElement()));
+    ASSERT_EQ(overview.State(), TrackOverviewState::TrackPieceSelected);
+    Picture("overview-catalog");
+    const auto& catalog = overview.BlockCatalogUIs();
+    ASSERT_FALSE(catalog.empty()) << Report();
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : catalog) {
+        EXPECT_EQ(card->BlockIndex(), -1);
+        EXPECT_EQ(std::ranges::count(LanePieces(),
+                                     Game::HomeTrackManager().GetTrackPieceConfigData().at(card->LevelId()).blockId),
+                  0)
+            << "the catalog offers a piece of the lane: " << card->LevelId();
+    }
+    // One that the list shows on the screen.
+    Ptr<TrackOverviewTrackPieceUI> offered;
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : catalog)
+        if (!offered && CardButton(card->UIA()->BaseElement())) offered = card;
+    ASSERT_TRUE(offered) << Report();
+    const std::string coming = Game::HomeTrackManager().GetTrackPieceConfigData().at(offered->LevelId()).blockId;
+    ASSERT_TRUE(PressCard(offered->UIA()->BaseElement()));
+    Picture("overview-piece-replaced");
+    std::vector<std::string> replaced = swapped;
+    replaced[1] = coming;
+    EXPECT_EQ(LanePieces(), replaced);
+    EXPECT_EQ(CardsOnScreen(), replaced);
+    EXPECT_EQ(Game::HomeTrackManager().GetTrackPieceConfigData().at(offered->LevelId()).blockId, leaving)
+        << "the catalog's card shows the piece that left the lane";
+    EXPECT_EQ(offered->BlockIndex(), -1);
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_FALSE(overview.UIA()->TrackPieceCatalogContainer().IsActive());
+
+    // A shuffle keeps the pieces, in another order, and counts itself.
+    const int shuffles = NewTrackOverviewUI::RandomizeAmount();
+    std::vector<std::string> shuffled;
+    for (int attempt = 0; attempt < 5 && (shuffled.empty() || shuffled == replaced); ++attempt) {
+        ASSERT_TRUE(PressButton("action_randomise_blocks"));
+        shuffled = LanePieces();
+    }
+    Picture("overview-shuffled");
+    EXPECT_NE(shuffled, replaced);
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, replaced));
+    EXPECT_EQ(CardsOnScreen(), shuffled);
+    EXPECT_GT(NewTrackOverviewUI::RandomizeAmount(), shuffles);
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+}
+
+TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
+    NewTrackOverviewUI& overview = *Overview();
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    const std::vector<TrackOverviewSpotUI*> spots = SpotCards();
+    // Two spots of one kind and style.
+    TrackOverviewSpotUI* a = nullptr;
+    TrackOverviewSpotUI* b = nullptr;
+    for (TrackOverviewSpotUI* spot : spots) {
+        for (TrackOverviewSpotUI* other : spots) {
+            if (a || other == spot || !spot->GetSpot() || !other->GetSpot()) continue;
+            if (spot->GetSpot()->Type() == other->GetSpot()->Type() &&
+                spot->GetSpot()->Style() == other->GetSpot()->Style()) {
+                a = spot;
+                b = other;
+            }
+        }
+    }
+    ASSERT_TRUE(a && b && a->TrickUI() && b->TrickUI()) << Report();
+    Scrimlands::Spot& spotA = *a->GetSpot();
+    Scrimlands::Spot& spotB = *b->GetSpot();
+    ASSERT_FALSE(spotA.Tricks()[0]);
+
+    // The empty trick card of a spot selects the spot and opens the catalog of the tricks that fit it; any of them
+    // betters the empty spot, so the best tricks are offered.
+    ASSERT_TRUE(PressCard(a->TrickUI()->UIA()->BaseElement()));
+    Picture("overview-spot-selected");
+    ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), a);
+    EXPECT_TRUE(overview.UIA()->TrickCatalogContainer().IsActive());
+    EXPECT_FALSE(overview.TrickCatalogUIs().empty());
+    EXPECT_TRUE(m_driver.FindButton("action_clear_tricks")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("action_done")) << Report();
+    EXPECT_FALSE(m_driver.FindButton("action_go")) << Report();
+
+    // The best tricks fill every spot, leave the selection and store the deck.
+    const int spotBlock = a->TrackPieceUI()->BlockIndex();
+    ASSERT_TRUE(PressButton("action_best_tricks"));
+    m_driver.Step(30);
+    Picture("overview-best-tricks");
+    // The camera goes to the piece of the spot that was selected.
+    EXPECT_NEAR(App::CameraManager().Position().x, Lane().Blocks()[size_t(spotBlock)]->GetWorldPosition().x, 0.01f);
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), nullptr);
+    EXPECT_FALSE(overview.UIA()->TrickCatalogContainer().IsActive());
+    for (const std::string& trick : FirstTricks()) EXPECT_NE(trick, "") << "a spot without a trick";
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+    EXPECT_TRUE(m_driver.FindButton("action_go")) << Report();
+
+    // The cards were built again: find the two spots once more.
+    a = b = nullptr;
+    for (TrackOverviewSpotUI* spot : SpotCards()) {
+        if (spot->GetSpot() == &spotA) a = spot;
+        if (spot->GetSpot() == &spotB) b = spot;
+    }
+    ASSERT_TRUE(a && b && a->TrickUI() && b->TrickUI());
+    const Ptr<Scrimlands::Trick> formerA = spotA.Tricks()[0];
+    const Ptr<Scrimlands::Trick> formerB = spotB.Tricks()[0];
+    ASSERT_TRUE(formerA && formerB);
+
+    // A catalog trick on the filled spot: the catalog's card turns into the spot's former trick.
+    ASSERT_TRUE(PressCard(a->TrickUI()->UIA()->BaseElement()));
+    ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    ASSERT_FALSE(overview.TrickCatalogUIs().empty()) << Report();
+    const Ptr<TrackOverviewTrickUI> offered = overview.TrickCatalogUIs().front();
+    const Ptr<Scrimlands::Trick> placed = offered->TrickPtr();
+    const size_t offers = overview.TrickCatalogUIs().size();
+    ASSERT_TRUE(PressCard(offered->UIA()->BaseElement()));
+    Picture("overview-trick-placed");
+    EXPECT_EQ(spotA.Tricks()[0], placed);
+    EXPECT_EQ(offered->TrickPtr(), formerA);
+    EXPECT_FALSE(offered->IsDestroyed());
+    EXPECT_EQ(overview.TrickCatalogUIs().size(), offers);
+    EXPECT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), a);
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    // The trick of another spot: only the first slots of the two spots change places.
+    const Scrimlands::Tricks restA(spotA.Tricks().begin() + 1, spotA.Tricks().end());
+    const Scrimlands::Tricks restB(spotB.Tricks().begin() + 1, spotB.Tricks().end());
+    ASSERT_TRUE(PressCard(b->TrickUI()->UIA()->BaseElement()));
+    Picture("overview-tricks-exchanged");
+    EXPECT_EQ(spotA.Tricks()[0], formerB);
+    EXPECT_EQ(spotB.Tricks()[0], placed);
+    EXPECT_EQ(Scrimlands::Tricks(spotA.Tricks().begin() + 1, spotA.Tricks().end()), restA);
+    EXPECT_EQ(Scrimlands::Tricks(spotB.Tricks().begin() + 1, spotB.Tricks().end()), restB);
+    EXPECT_EQ(a->TrickUI()->GetTrick(), formerB.Get());
+    EXPECT_EQ(b->TrickUI()->GetTrick(), placed.Get());
+    EXPECT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), a);
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    // Clearing empties every slot of the lane, start and end included; the deck kept has no trick of the lane.
+    ASSERT_TRUE(PressButton("action_clear_tricks"));
+    Picture("overview-tricks-cleared");
+    for (const auto& block : Lane().Blocks())
+        for (const Ptr<Scrimlands::Spot>& spot : block->Spots())
+            for (const Ptr<Scrimlands::Trick>& trick : spot->Tricks()) EXPECT_FALSE(trick) << trick->id;
+    const std::optional<Scrimlands::DeckData> cleared = StoredDeck();
+    if (cleared && cleared->sports.contains(m_sport)) {
+        for (const auto& block : cleared->sports.at(m_sport))
+            for (const auto& spot : block)
+                for (const auto& trick : spot) EXPECT_FALSE(trick) << *trick;
+    }
+    EXPECT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    EXPECT_GT(overview.TrickCatalogUIs().size(), offers) << "the cleared tricks are offered again";
+
+    // A catalog trick on the empty spot: its card leaves the catalog.
+    const Ptr<TrackOverviewTrickUI> taken = overview.TrickCatalogUIs().front();
+    const Ptr<Scrimlands::Trick> takenTrick = taken->TrickPtr();
+    const size_t before = overview.TrickCatalogUIs().size();
+    ASSERT_TRUE(PressCard(taken->UIA()->BaseElement()));
+    EXPECT_EQ(spotA.Tricks()[0], takenTrick);
+    EXPECT_EQ(overview.TrickCatalogUIs().size(), before - 1);
+    EXPECT_EQ(std::ranges::count(overview.TrickCatalogUIs(), taken), 0);
+    EXPECT_TRUE(taken->IsDestroyed());
+
+    ASSERT_TRUE(PressButton("action_done"));
+    EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
+    EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), nullptr);
+    EXPECT_FALSE(overview.UIA()->TrickCatalogContainer().IsActive());
+}
+
+/// The finger on the lobby's track, one event a frame.
+class LobbyDragJourney : public TrackOverviewJourney {
+protected:
+    void Down(engine::float2 at) {
+        m_at = at;
+        m_host.Engine().Input().Inject(engine::MouseMoveEvent{at});
+        m_host.Engine().Input().Inject(engine::MouseButtonEvent{engine::MOUSE_LEFT, true});
+        m_driver.Step(1);
+    }
+    void MoveBy(float dx) {
+        m_at.x += dx;
+        m_host.Engine().Input().Inject(engine::MouseMoveEvent{m_at});
+        m_driver.Step(1);
+    }
+    void Up() {
+        m_host.Engine().Input().Inject(engine::MouseButtonEvent{engine::MOUSE_LEFT, false});
+        m_driver.Step(1);
+    }
+
+    /// Where a point of the screen lies on the plane of the lane.
+    float OnTrack(engine::float2 at) const {
+        const float z = Lane().Waypoints().front().z;
+        const auto hit = App::CameraManager().CastScreenPosition(
+            at, engine::Plane::Through(engine::float3(0, 0, z), engine::float3(0, 0, 1)));
+        EXPECT_TRUE(hit);
+        return hit ? hit->x : 0;
+    }
+
+    static float CameraX() { return App::CameraManager().Position().x; }
+
+    /// Screen pixels for a length in the lobby's layout units.
+    static float Pixels(float units) {
+        return units / Lobby()->UIA().BaseElement().ToLayoutScale(Kandrel::Float2(1, 0)).x;
+    }
+
+    engine::float2 m_at{};
+};
+
+TEST_F(LobbyDragJourney, ADragPansTheCameraOnlyPastItsThresholdAndNotWhileAPieceIsSelected) {
+    Scrimlands::HomeTrackLobbyState& lobby = *Lobby();
+    // Off the start of the lane, so that a pan either way stays within the camera's clamp.
+    lobby.GameState().MoveCameraTo(Lane().Blocks()[3]->GetWorldPosition().x);
+    m_driver.Step(60);
+    const engine::float2 sky{640, 470};
+    // A short touch counts its length; the next one starts from nothing.
+    Down(sky);
+    MoveBy(-Pixels(2));
+    Up();
+    ASSERT_NEAR(lobby.DragDistance(), 2, 0.001) << "the touch went elsewhere\n" << Report();
+
+    // The threshold, as near as the pixels of the screen come to it: no pan.
+    const float x0 = CameraX();
+    Down(sky);
+    EXPECT_EQ(lobby.DragDistance(), 0);
+    MoveBy(-Pixels(Scrimlands::LobbyState::PAN_THRESHOLD));
+    EXPECT_FLOAT_EQ(lobby.DragDistance(), Scrimlands::LobbyState::PAN_THRESHOLD) << Report();
+    EXPECT_FALSE(lobby.IsDragStarted());
+    EXPECT_EQ(CameraX(), x0);
+    // The first move beyond starts the pan, and leaves the camera where it is.
+    MoveBy(-1);
+    EXPECT_TRUE(lobby.IsDragStarted());
+    EXPECT_EQ(CameraX(), x0);
+    // Then the camera moves two and a half times as far as the finger on the track, the other way.
+    for (int step = 0; step < 5; ++step) {
+        const float before = CameraX();
+        const float from = OnTrack(m_at);
+        const float to = OnTrack({m_at.x - 20, m_at.y});
+        MoveBy(-20);
+        EXPECT_NEAR(CameraX(), before + (from - to) * Scrimlands::LobbyState::PAN_FACTOR, 0.01f) << step;
+    }
+    EXPECT_GT(CameraX(), x0 + 1) << "the finger went left: the camera goes right";
+    Up();
+    EXPECT_FALSE(lobby.IsDragStarted());
+    const float panned = lobby.DragDistance();
+    EXPECT_GT(panned, Scrimlands::LobbyState::PAN_THRESHOLD);
+
+    // With a piece selected, a touch neither resets the drag nor pans.
+    ASSERT_TRUE(PressCard(CardAt(2)->UIA()->BaseElement()));
+    ASSERT_EQ(Overview()->State(), TrackOverviewState::TrackPieceSelected);
+    m_driver.Step(60);  // the camera's way to the piece
+    const float atPiece = CameraX();
+    Down(sky);
+    EXPECT_EQ(lobby.DragDistance(), panned);
+    for (int step = 0; step < 5; ++step) MoveBy(-20);
+    EXPECT_EQ(lobby.DragDistance(), panned);
+    EXPECT_FALSE(lobby.IsDragStarted());
+    EXPECT_EQ(CameraX(), atPiece);
+    Up();
+    EXPECT_EQ(Overview()->State(), TrackOverviewState::TrackPieceSelected) << Report();
+
+    // Back in the lobby, a touch starts again from nothing.
+    ASSERT_TRUE(PressButton("action_done"));
+    m_driver.Step(30);
+    Down(sky);
+    EXPECT_EQ(lobby.DragDistance(), 0);
+    MoveBy(-Pixels(Scrimlands::LobbyState::PAN_THRESHOLD) - 1);
+    EXPECT_TRUE(lobby.IsDragStarted());
+    Up();
+}
+
+}  // namespace
+}  // namespace Journeys
