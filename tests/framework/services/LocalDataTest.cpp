@@ -146,6 +146,7 @@ TEST(HashUtils, DigestsAreTheStandardOnesAndTheShuffleRepeats) {
     EXPECT_EQ(HashUtils::Md5BytesToString({}), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(HashUtils::Md5BytesToBase64String({}), "1B2M2Y8AsgTpgAmY7PhCfg==");
     EXPECT_EQ(HashUtils::SHA256Sum("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(HashUtils::SHA256Sum(AsBytes("abc")), HashUtils::SHA256Sum("abc"));
     const HashGenerator generator({.hpw = "abcdefghijklmnopqrstuvwxyz0", .fpw = "salt", .hpwSeed = 42});
     const std::string shuffled = generator.Gpw("abcdefghijklmnopqrstuvwxyz0");
     EXPECT_EQ(generator.Gpw("abcdefghijklmnopqrstuvwxyz0"), shuffled);
@@ -153,6 +154,8 @@ TEST(HashUtils, DigestsAreTheStandardOnesAndTheShuffleRepeats) {
     EXPECT_TRUE(std::ranges::is_permutation(shuffled, std::string("abcdefghijklmnopqrstuvwxyz0")));
     EXPECT_EQ(generator.SaltedBytes("key").size(), 32u);
     EXPECT_EQ(generator.GenerateHash("x"), HashUtils::SHA256Sum("x" + shuffled));
+    EXPECT_EQ(generator.GenerateHash("x", AsBytes("data")), HashUtils::SHA256Sum("datax" + shuffled));
+    EXPECT_EQ(generator.GenerateHash(AsBytes("data")), HashUtils::SHA256Sum("data" + shuffled));
 }
 
 TEST(Mail, ShowsKnownEntriesInOrderAndItsAge) {

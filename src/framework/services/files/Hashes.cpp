@@ -18,8 +18,12 @@ std::string HashUtils::Sha256BytesToString(ByteSpan bytes) {
     return ToHex(Sha256(bytes));
 }
 
+std::string HashUtils::SHA256Sum(ByteSpan bytes) {
+    return Sha256BytesToString(bytes);
+}
+
 std::string HashUtils::SHA256Sum(std::string_view text) {
-    return Sha256BytesToString(AsBytes(text));
+    return SHA256Sum(AsBytes(text));
 }
 
 std::string HashGenerator::Gpw(std::string text) const {

@@ -6,6 +6,8 @@ namespace Tolvex::HashUtils {
 std::string Md5BytesToString(ByteSpan bytes);
 std::string Md5BytesToBase64String(ByteSpan bytes);
 std::string Sha256BytesToString(ByteSpan bytes);
+std::string SHA256Sum(ByteSpan bytes);
+/// Of the text's UTF-8 bytes.
 std::string SHA256Sum(std::string_view text);
 
 }  // namespace Tolvex::HashUtils

@@ -23,11 +23,9 @@ Int2 KernTable::GetAdjustment(uint16_t leftGlyph, uint16_t rightGlyph, bool hori
 }
 
 KernTable::Subtable::Subtable(FontReader reader) {
-    constexpr int HEADER_BYTES = 6;
     constexpr int SEARCH_HINT_BYTES = 6;
 
     reader.Fields(version, length, coverage);
-    if (length < HEADER_BYTES) throw FormatError("A kerning subtable is shorter than its header");
     if (Format() != 0) {
         D::Todo(fmt::format("Unsupported kerning subtable format: {}", Format()));
         return;

@@ -49,8 +49,12 @@ struct NearestPoint {
           distance(SignedLength(startDirection, toStart)),
           param(-Dot(toStart, startDirection) / startDirection.SqrMagnitude()) {
         if (toEnd.Magnitude() < std::abs(distance))
-            Take(Dot(endDirection - toEnd, endDirection) / endDirection.SqrMagnitude(), endDirection, toEnd);
+            Take(Dot(EndLead(curve, origin), endDirection) / endDirection.SqrMagnitude(), endDirection, toEnd);
     }
+
+    /// What the end's tangent is measured against for the parameter past the end.
+    Float2 EndLead(const QuadraticSegment& curve, Float2 origin) const { return origin - curve.p[1]; }
+    Float2 EndLead(const CubicSegment&, Float2) const { return endDirection - toEnd; }
 
     void Take(float t, Float2 direction, Float2 offset) {
         distance = SignedLength(direction, offset);
@@ -75,39 +79,56 @@ bool LeavesUpward(auto&& points) {
 }
 
 /// Turns the roots of a curve's height into crossings that alternate in direction, whatever rounding did to them.
+/// `xAt` and `slopeAt` give the curve's x and the sign of its y derivative at a parameter.
 template <class Curve>
-std::vector<Crossing> CurveCrossings(const Curve& curve, float y, Roots roots) {
-    const size_t degree = curve.p.size() - 1;
+std::vector<Crossing> CurveCrossings(const Curve& curve, float y, Roots roots, auto xAt, auto slopeAt) {
+    const int room = static_cast<int>(curve.p.size()) - 1;
     const Float2 start = curve.p.front();
     const Float2 end = curve.p.back();
-    std::vector<Crossing> crossings;
+    // Slots as the published method keeps them: an x may be written ahead of the crossing that would take it.
+    std::array<Crossing, 4> slots{};
+    int total = 0;
     int nextDirection = y > start.y ? 1 : -1;
-    float lastX = start.x;
-    const auto add = [&](float x, int direction) {
-        crossings.push_back({x, direction});
-        nextDirection = -direction;
-    };
-
+    slots[0].x = start.x;
     if (start.y == y) {
-        nextDirection = 1;
-        if (LeavesUpward(curve.p)) add(start.x, 1);
+        if (LeavesUpward(curve.p)) {
+            slots[total++].direction = 1;
+        } else {
+            nextDirection = 1;
+        }
     }
     // The root of an end on the line may be rounded to either side of 1, so that end is dealt with by itself.
+    // Withdrawing the last crossing there instead, as the published method does, loses two real ones when the root
+    // falls past 1.
     const float lastRoot = end.y == y ? 1 - END_ROOT_TOLERANCE : 1;
     std::ranges::stable_sort(roots);
     for (const float t : roots) {
-        if (crossings.size() == degree || !(t >= 0 && t <= lastRoot)) continue;
-        lastX = curve.GetPoint(t).x;
-        if (nextDirection * curve.GetDirection(t).y >= 0) add(lastX, nextDirection);
+        if (total >= room) break;
+        if (!(t >= 0 && t <= lastRoot)) continue;
+        slots[total].x = xAt(t);
+        if (nextDirection * slopeAt(t) >= 0) {
+            slots[total++].direction = nextDirection;
+            nextDirection = -nextDirection;
+        }
     }
-    if (end.y == y && LeavesUpward(curve.p | std::views::reverse) && crossings.size() < degree) {
-        lastX = end.x;
-        if (nextDirection < 0) add(end.x, -1);
+    if (end.y == y) {
+        if (LeavesUpward(curve.p | std::views::reverse) && total < room) {
+            slots[total].x = end.x;
+            if (nextDirection < 0) {
+                slots[total++].direction = -1;
+                nextDirection = 1;
+            }
+        }
     }
-    if (nextDirection == (y >= end.y ? 1 : -1)) return crossings;
-    if (crossings.empty()) return {{std::abs(end.y - y) < std::abs(start.y - y) ? end.x : lastX, nextDirection}};
-    crossings.pop_back();
-    return crossings;
+    if (nextDirection != (y >= end.y ? 1 : -1)) {
+        if (total > 0) {
+            --total;
+        } else {
+            if (std::abs(end.y - y) < std::abs(start.y - y)) slots[total].x = end.x;
+            slots[total++].direction = nextDirection;
+        }
+    }
+    return {slots.begin(), slots.begin() + total};
 }
 
 /// The cubic curve as start + 3 t linear + 3 t² quadratic + t³ cubic.
@@ -184,7 +205,12 @@ SignedDistance QuadraticSegment::GetSignedDistance(Float2 origin, float& param) 
 }
 
 std::vector<Crossing> QuadraticSegment::ScanlineIntersections(float y) const {
-    return CurveCrossings(*this, y, SolveQuadratic(p[2].y - 2 * p[1].y + p[0].y, 2 * (p[1].y - p[0].y), p[0].y - y));
+    const Float2 linear = p[1] - p[0];
+    const Float2 quadratic = p[2] - p[1] - linear;
+    return CurveCrossings(
+        *this, y, SolveQuadratic(quadratic.y, 2 * linear.y, p[0].y - y),
+        [&](float t) { return p[0].x + 2 * t * linear.x + t * t * quadratic.x; },
+        [&](float t) { return linear.y + t * quadratic.y; });
 }
 
 void QuadraticSegment::Bound(Bounds& bounds) const {
@@ -202,6 +228,7 @@ void QuadraticSegment::MoveEnd(Float2& end, Float2 otherEnd, Float2 to) {
     const Float2 tangent = end - p[1];
     const Float2 otherTangent = otherEnd - p[1];
     const float spread = Float2::Cross(tangent, otherTangent);
+    // Parallel tangents would move the control point to infinity, so it stays.
     if (spread != 0) {
         const Float2 control = p[1] + Float2::Cross(tangent, to - end) / spread * otherTangent;
         if (Dot(tangent, to - control) >= 0) p[1] = control;
@@ -279,15 +306,20 @@ SignedDistance CubicSegment::GetSignedDistance(Float2 origin, float& param) cons
 
 std::vector<Crossing> CubicSegment::ScanlineIntersections(float y) const {
     const auto [linear, quadratic, cubic] = CubicTerms(p);
-    return CurveCrossings(*this, y, SolveCubic(cubic.y, 3 * quadratic.y, 3 * linear.y, p[0].y - y));
+    return CurveCrossings(
+        *this, y, SolveCubic(cubic.y, 3 * quadratic.y, 3 * linear.y, p[0].y - y),
+        [&](float t) { return p[0].x + 3 * t * linear.x + 3 * t * t * quadratic.x + t * t * t * cubic.x; },
+        [&](float t) { return linear.y + 2 * t * quadratic.y + t * t * cubic.y; });
 }
 
 void CubicSegment::Bound(Bounds& bounds) const {
     bounds.Fit(p[0]);
     bounds.Fit(p[3]);
-    const auto [linear, quadratic, cubic] = CubicTerms(p);
+    const Float2 linear = p[1] - p[0];
+    const Float2 quadratic = 2 * (p[2] - p[1] - linear);
+    const Float2 cubic = p[3] - 3 * p[2] + 3 * p[1] - p[0];
     for (const auto axis : {&Float2::x, &Float2::y}) {
-        for (const float t : SolveQuadratic(cubic.*axis, 2 * quadratic.*axis, linear.*axis)) {
+        for (const float t : SolveQuadratic(cubic.*axis, quadratic.*axis, linear.*axis)) {
             if (t > 0 && t < 1) bounds.Fit(GetPoint(t));
         }
     }
@@ -304,9 +336,10 @@ void CubicSegment::MoveEndPoint(Float2 to) {
 EdgeSegment::Thirds CubicSegment::Split() const {
     constexpr float U = THIRD, V = TWO_THIRDS;
     const Float2 a = GetPoint(U), b = GetPoint(V);
-    return MakeThirds<CubicSegment>({p[0], p[0].Lerp(p[1], U), Blossom(p, U, U, 0), a, color},
-                                    {a, Blossom(p, U, U, V), Blossom(p, V, V, U), b, color},
-                                    {b, Blossom(p, V, V, 1), p[2].Lerp(p[3], V), p[3], color});
+    return MakeThirds<CubicSegment>(
+        {p[0], p[0].Lerp(p[1], U), Blossom(p, U, U, 0), a, color},
+        {a, Blossom(p, U, U, V), Blossom(p, V, V, U), b, color},
+        {b, p[1].Lerp(p[2], V).Lerp(p[2].Lerp(p[3], V), V), p[2].Lerp(p[3], V), p[3], color});
 }
 
 void CubicSegment::Deconverge(int param, float amount) {

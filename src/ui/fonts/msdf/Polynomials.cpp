@@ -22,9 +22,8 @@ Roots SolveQuadratic(float a, float b, float c) {
     }
     const float discriminant = b * b - 4 * a * c;
     if (discriminant > 0) {
-        // The smaller root comes from the larger one, as subtracting near-equal floats would lose it.
-        const float q = -0.5f * (b + std::copysign(std::sqrt(discriminant), b));
-        return std::signbit(b) ? Roots{2, {q / a, c / q}} : Roots{2, {c / q, q / a}};
+        const float root = std::sqrt(discriminant);
+        return {2, {(root - b) / (2 * a), (-b - root) / (2 * a)}};
     }
     return discriminant == 0 ? Roots{1, {-b / (2 * a)}} : Roots{};
 }

@@ -19,16 +19,36 @@ bool Scanline::InterpretFillRule(int winding, FillRule fillRule) {
 }
 
 float Scanline::Overlap(const Scanline& a, const Scanline& b, float xFrom, float xTo, FillRule fillRule) {
-    const auto nextChange = [&](const Scanline& line, float x) {
-        const size_t next = line.CountIntersections(x);
-        return next < line.m_intersections.size() ? std::min(line.m_intersections[next].x, xTo) : xTo;
+    // Walks both lines from their first crossings, so that those before `xFrom` only set where each starts.
+    struct Walk {
+        const std::vector<Intersection>& crossings;
+        size_t next = 0;
+        bool inside = false;
+
+        /// Past the last crossing there is none to reach.
+        float X() const { return next < crossings.size() ? crossings[next].x : std::numeric_limits<float>::infinity(); }
+        void PassAt(float x, FillRule fillRule) {
+            if (X() == x) inside = InterpretFillRule(crossings[next++].winding, fillRule);
+        }
     };
+    Walk walkA{a.m_intersections}, walkB{b.m_intersections};
+    const auto advance = [&] {
+        const float next = std::min(walkA.X(), walkB.X());
+        walkA.PassAt(next, fillRule);
+        walkB.PassAt(next, fillRule);
+        return next;
+    };
+    while (walkA.X() < xFrom || walkB.X() < xFrom) advance();
+
     float total = 0;
-    for (float x = xFrom; x < xTo;) {
-        const float next = std::min(nextChange(a, x), nextChange(b, x));
-        if (a.Filled(x, fillRule) == b.Filled(x, fillRule)) total += next - x;
+    float x = xFrom;
+    while (walkA.X() < xTo || walkB.X() < xTo) {
+        const bool agreed = walkA.inside == walkB.inside;
+        const float next = advance();
+        if (agreed) total += next - x;
         x = next;
     }
+    if (walkA.inside == walkB.inside) total += xTo - x;
     return total;
 }
 

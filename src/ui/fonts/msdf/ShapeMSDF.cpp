@@ -54,8 +54,11 @@ int ContourMSDF::Winding() const {
     for (const Edge& edge : m_segments) {
         for (int i = 0; i < samples; ++i) polygon.push_back(edge->GetPoint(static_cast<float>(i) / samples));
     }
+    // Samples along fewer than three edges are summed from the first pair, edge starts from the closing one.
+    const size_t first = samples > 1 ? 1 : 0;
     float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) area += Shoelace(i == 0 ? polygon.back() : polygon[i - 1], polygon[i]);
+    for (size_t i = first; i < polygon.size() + first; ++i)
+        area += Shoelace(polygon[(i + polygon.size() - 1) % polygon.size()], polygon[i % polygon.size()]);
     return (area > 0) - (area < 0);
 }
 

@@ -37,13 +37,23 @@ std::string SDFSegment::ToString() const {
     return fmt::format("p0: {}, {}  p1: {}, {}", p0.x, p0.y, p1.x, p1.y);
 }
 
+namespace {
+
+std::out_of_range ContourFull() {
+    return std::out_of_range(
+        fmt::format("Contour has exceeded max segment count: {}", SDFContour::SEGMENT_BUFFER_SIZE));
+}
+
+}  // namespace
+
 void SDFContour::Append(Double2 from, Double2 to) {
-    if (m_count == SEGMENT_BUFFER_SIZE)
-        throw std::out_of_range(fmt::format("Contour has exceeded max segment count: {}", SEGMENT_BUFFER_SIZE));
+    // A piece that adds several segments, or a split, must not outgrow the buffer either.
+    if (m_count == SEGMENT_BUFFER_SIZE) throw ContourFull();
     m_segments[m_count++] = SDFSegment(from, to, m_sdfRange);
 }
 
 void SDFContour::AddSegment(std::span<const Double2> points, double targetSegmentLength) {
+    if (m_count == SEGMENT_BUFFER_SIZE) throw ContourFull();
     if (points.size() == 2) {
         if (points[0] != points[1]) Append(points[0], points[1]);
     } else if (points.size() == 3) {

@@ -32,6 +32,7 @@ bool Generate(std::span<uint8_t> output, const ISDFConfig& config) {
         const SDFOutline outline(config);
         for (int row = 1; row < config.TotalHeight() - 1; ++row)
             GenerateRow(output.subspan(row * width, width), outline, outline.GetScanline(row), config);
+        // A field of only the contours that arrived is written, but not reported as whole.
         return outline.IsComplete();
     } catch (const std::exception& error) {
         D::E(error.what(), "SDFGenerator");

@@ -156,6 +156,9 @@ TEST(KernTable, SubtablesAddLimitAndOverride) {
     EXPECT_EQ(adjust(0x201), Int2(-30, 0));
     EXPECT_EQ(adjust(0, 1, false), Int2(0, -10));
     EXPECT_EQ(adjust(1, 3), Int2(0, 0));
+    EXPECT_EQ(KernTable(FontReader(Words({0, 1, 0, 0, 1, 1, 0, 0, 0, 1, 2, -7}))).GetAdjustment(1, 2, true),
+              Int2(-7, 0))
+        << "a subtable that gives no length is still read";
 }
 
 }  // namespace

@@ -36,6 +36,34 @@ TEST(MSDF, SolvesPolynomials) {
     }
 }
 
+TEST(MSDF, EvaluatesThePublishedFormulasToTheLastBit) {
+    // Each of these differs in its last bits when an algebraically equal form is evaluated instead.
+    const Roots roots = SolveQuadratic(1, 1e4f, 1);
+    EXPECT_EQ(roots.count, 2);
+    EXPECT_EQ((std::pair(roots.x[0], roots.x[1])), std::pair(0.0f, -1e4f)) << "the smaller root loses its digits";
+
+    float param = 0;
+    QuadraticSegment({0, 0}, {0x1.99999ap-4f, 0x1.b9999ap+2f}, {0x1.533332p+2f, -0x1.333338p+0f})
+        .GetSignedDistance({0x1.1147aep+3f, -0x1.151ebap+2f}, param);
+    EXPECT_EQ(param, 0x1.749aep+0f) << "past the end, measured from the control point";
+
+    const QuadraticSegment rising({2.2f, 0}, {0.6f, 8.7f}, {8.3f, 0x1.8cccccp+1f});
+    ASSERT_EQ(rising.ScanlineIntersections(1).size(), 1u);
+    EXPECT_EQ(rising.ScanlineIntersections(1)[0].x, 0x1.052eb6p+1f);
+
+    Bounds bounds = Bounds::Min;
+    CubicSegment({-3.8f, -9.2f}, {-0.7f, -8}, {4.8f, 5.9f}, {-0.3f, -1.9f}).Bound(bounds);
+    EXPECT_EQ(bounds.top, 0x1.daf2a8p-2f);
+
+    const EdgeSegment::Thirds thirds = CubicSegment({2, -4.9f}, {9, 7}, {-5.4f, -6.5f}, {1, 5.8f}).Split();
+    EXPECT_EQ(dynamic_cast<const CubicSegment&>(*thirds[2]).p[1], Float2(-0x1.e93e96p-1f, 0x1.dddep-2f));
+
+    ContourMSDF sliver;
+    sliver.AddEdge({-5.3f, -2.5f}, {7.3f, -5.3f}, {6.4f, -5.1f});
+    sliver.AddEdge({6.4f, -5.1f}, {-5.3f, -2.5f});
+    EXPECT_EQ(sliver.Winding(), -1) << "two edges are summed from their first point";
+}
+
 TEST(MSDF, SegmentsAgreeWithTheirOwnPoints) {
     const QuadraticSegment arch({0, 0}, {3, 8}, {9, 1});
     for (Edge edge : {Edge(LinearSegment({0, 0}, {9, 4})), Edge(arch), Edge(arch.ConvertToCubic()),
@@ -89,6 +117,8 @@ TEST(MSDF, OrientsHolesAndFillsBetweenThem) {
     const Scanline hollow = shape.Scanline(5);
     for (const float x : {8, -1, 0, 10, 3}) EXPECT_EQ(hollow.Filled(x, FillRule::FILL_POSITIVE), x == 0 || x == 8) << x;
     EXPECT_EQ(Scanline::Overlap(solid, hollow, -2, 9, FillRule::FILL_NONZERO), 7);
+    EXPECT_EQ(Scanline::Overlap(solid, hollow, 9, -2, FillRule::FILL_NONZERO), -11) << "a range backwards counts so";
+    EXPECT_EQ(Scanline::Overlap({}, {}, 3, 1, FillRule::FILL_NONZERO), -2);
 }
 
 TEST(MSDF, NormalizesAndBoundsASpike) {

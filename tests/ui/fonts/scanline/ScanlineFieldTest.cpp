@@ -4,6 +4,7 @@
 #include "support/ui/Typefaces.h"
 #include "support/ui/UITestContext.h"
 #include "ui/core/engine/ITexture.h"
+#include "ui/fonts/scanline/SDFContour.h"
 #include "ui/fonts/scanline/SDFFont.h"
 #include "ui/fonts/scanline/SDFGenerator.h"
 
@@ -68,6 +69,13 @@ TEST(SDFGenerator, NeverOutgrowsItsBuffers) {
         EXPECT_FALSE(Polygons({comb}).Generate());
         EXPECT_EQ(log.Count(error), before + 1) << teeth;
     }
+
+    std::array<SDFSegment, SDFContour::SEGMENT_BUFFER_SIZE> buffer;
+    SDFContour full(buffer, 1);
+    for (int i = 0; i < SDFContour::SEGMENT_BUFFER_SIZE; ++i)
+        full.AddSegment(std::array{Double2(i), Double2(i + 1)}, 1);
+    EXPECT_THROW(full.AddSegment(std::array{Double2(0), Double2(0)}, 1), std::out_of_range)
+        << "even a piece of nothing";
 
     // Every contour is tested against every other for crossings: a glyph of many long ones took half a minute.
     std::vector<Polygon> dots;
