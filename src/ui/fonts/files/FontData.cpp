@@ -17,6 +17,7 @@ FontData::FontData(std::string fontName, Bytes bytes)
     ParseTables();
     const HheaTable& hhea = Need(m_tables.hhea, "hhea");
     const int height = std::abs(hhea.ascent) + std::abs(hhea.descent);
+    // Every normalized measure would be infinite.
     if (height == 0) throw FormatError("The font has no height");
     m_normalizeMultiplier = 1.0f / static_cast<float>(height);
 }

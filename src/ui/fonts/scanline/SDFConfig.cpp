@@ -10,6 +10,7 @@ SDFGlyphConfig::SDFGlyphConfig(const GlyphOutline& glyphOutline, int pixelSize, 
       m_range(static_cast<float>(rangePixels) / static_cast<float>(pixelSize)),
       m_glyphBounds(glyphOutline.GetNormalizedBounds()) {
     const Float2 size = m_glyphBounds.Size() * static_cast<float>(pixelSize);
+    // A glyph without ink, such as a space, has no length to snap, and would be scaled by 0 / 0.
     const auto snappingScale = [](float length) { return length > 0 ? std::round(length) / length : 1.0f; };
     m_glyphScale = {snappingScale(size.x), snappingScale(size.y)};
     m_glyphBounds.Multiply(m_glyphScale);

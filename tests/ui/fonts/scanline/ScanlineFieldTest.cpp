@@ -103,10 +103,13 @@ TEST(SDFFont, RendersEachCharacterOnceWithItsMeasures) {
     EXPECT_EQ(&glyph, font->GetGlyph('H'));
     EXPECT_GT(glyph.advanceWidth, glyph.width);
     ITexture& texture = *font->GetTexture('H');
+    EXPECT_EQ(font->GetTexture('H'), &texture);
     EXPECT_EQ(texture.Width(), std::lround(glyph.width) + 12);
     EXPECT_GT(texture.GetWriteBuffer()[texture.Width() * 20 + 9], 127) << "inside the left stem";
     EXPECT_GT(font->GetGlyph(' ')->advanceWidth, 0);
-    EXPECT_NE(font->GetTextureByIndex(glyph.id).Get(), &texture);
+    const Ptr<ITexture> byIndex = font->GetTextureByIndex(glyph.id);
+    ASSERT_TRUE(byIndex);
+    EXPECT_NE(byIndex.Get(), &texture) << "made anew, not the kept one";
     EXPECT_FALSE(font->GetTextureByIndex(font->GlyphCount()));
     font->Dispose();
 
