@@ -3,11 +3,18 @@
 #include "engine/animation/Animator.h"
 #include "framework/app/entities/BridgeSystems.h"
 #include "framework/app/entities/Ecs.h"
+#include "game/riders/RiderSurroundings.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/players/BmxPlayer.h"
 #include "game/riders/players/SkatePlayer.h"
+#include "game/riders/tutorial/RiderTutorial.h"
 
 namespace Scrimlands {
+
+template <class Player>
+FtueTrigger WheeledPlayerSystem<Player>::GetFtueTrigger(std::string_view id) {
+    return RiderTutorial::GetFtueTrigger(id, RiderSurroundings::Current().SportLevel());
+}
 
 template <class Player>
 void WheeledPlayerSystem<Player>::resetPelvis(const WheeledRigReferences& rig) {

@@ -18,6 +18,9 @@ void RunStages(System& system, SportStep& step, const WheeledTuning& tuning);
 template <class Player>
 class WheeledPlayerSystem : public RiderPlayerSystem<Player> {
 public:
+    /// The behaviour that a tutorial volume of this id asks for in the selected sport's level.
+    static FtueTrigger GetFtueTrigger(std::string_view id);
+
     /// Centres the pelvis, and has the ragdolls follow it at once.
     void resetPelvis(const WheeledRigReferences& rig);
 

@@ -9,7 +9,6 @@
 #include "game/riders/RiderSurroundings.h"
 #include "game/riders/WheeledStep.h"
 #include "game/riders/WheeledTutorial.h"
-#include "game/riders/tutorial/RiderTutorial.h"
 #include "game/runs/ghosts/GhostData.h"
 #include "game/runs/level/SpotComponents.h"
 
@@ -86,10 +85,6 @@ std::string_view SkatePlayerSystem::AnimatorState(State state) {
 
 std::string_view SkatePlayerSystem::GrabAnimation(int index) {
     return index >= 0 && index < int(GRABS.size()) ? GRABS[index] : std::string_view();
-}
-
-FtueTrigger SkatePlayerSystem::GetFtueTrigger(std::string_view id) {
-    return RiderTutorial::GetFtueTrigger(id, RiderSurroundings::Current().SportLevel());
 }
 
 void SkatePlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {

@@ -50,8 +50,6 @@ public:
     static std::string_view AnimatorState(State state);
     /// The grab of the cycle at `index`; empty outside it.
     static std::string_view GrabAnimation(int index);
-    /// The behaviour that a tutorial volume of this id asks for in the selected sport's level.
-    static FtueTrigger GetFtueTrigger(std::string_view id);
 
     Scrimlands::Sport PlayerType() const override { return Scrimlands::Sport::SKATE; }
     void OnUpdatePlayer(PlayerSystemData& data) override;

@@ -1,4 +1,5 @@
 #include "engine/entities/Component.h"
+#include "framework/app/camera/CameraTarget.h"
 #include "game/riders/PlayerUtils.h"
 #include "game/riders/WheeledTutorial.h"
 #include "game/riders/bmx/BmxPlayerSystem.h"
@@ -73,6 +74,7 @@ TEST_F(BmxMovesTest, LiftingTheFrontWheelIsAManual) {
     Input().steering.x = -1;
     for (int step = 0; step < 60 && run->Calls("StartManual") == 0; ++step) Step();
     EXPECT_EQ(run->Calls("StartManual"), 1);
+    EXPECT_EQ(run->noseManuals, std::vector<bool>{false}) << "on the back wheel";
     EXPECT_TRUE(State(*player).manual);
     EXPECT_GE(State(*player).frontAirTime, 9);
     Input().steering.x = 0;
@@ -117,7 +119,7 @@ TEST_F(BmxMovesTest, MeetingTheGroundInTheMiddleOfATrickBails) {
 TEST_F(BmxMovesTest, SpotsAreEnteredAndLeftAndAFailVolumeBails) {
     AddGround({{-5, 0}, {200, 0}});
     const Entity spot = AddVolume({8, 0.5f, 0}, {2, 2, 2}, PhysicsLayers::SPOT_TRIGGER, AirSpotData{.airTime = 1});
-    const Entity pit = AddVolume({24, 0.5f, 0}, {2, 2, 2}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+    AddVolume({24, 0.5f, 0}, {2, 2, 2}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
     Step();
     const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
     Input().jump = true;
@@ -131,8 +133,9 @@ TEST_F(BmxMovesTest, SpotsAreEnteredAndLeftAndAFailVolumeBails) {
 
     for (int step = 0; step < 200 && !State(*player).failed; ++step) Step();
     EXPECT_TRUE(State(*player).failed);
+    EXPECT_EQ(run->Calls("Fail"), 1);
+    // In the volume, which begins at 23.
     EXPECT_NEAR(Position(*player).x, 23, 1.5f);
-    EXPECT_TRUE(entities.Has<FailTriggerTag>(pit));
 }
 
 TEST_F(BmxMovesTest, ScoresBecomeBoostThatTheHeldButtonSpends) {
@@ -228,6 +231,84 @@ TEST_F(BmxMovesTest, RollingBackOnARailBails) {
     Velocity(*player).linear.x = -2;
     for (int step = 0; step < 30 && !State(*player).failed; ++step) Step();
     EXPECT_TRUE(State(*player).failed);
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(BmxMovesTest, TheCameraIsToldOfTheBikesCentreAndMotionUnlessItIsAGhost) {
+    const Ptr<BmxPlayer> player = CreateLiveBmx({2, 5, 0});
+    Step();
+    auto& camera = Tolvex::GetSingletonData<Tolvex::CameraTarget>(entities);
+    PlayerSystemState& state = State(*player);
+    auto& mass = entities.Get<engine::PhysicsMass>(player->PlayerEntity());
+    const float4x4 toWorld = entities.Get<engine::LocalToWorld>(player->PlayerEntity()).value;
+    for (const int airTime : {15, 16}) {
+        SCOPED_TRACE(airTime);
+        camera = {};
+        mass.centerOfMass = {0.3f, 0.5f, 0.1f};
+        Velocity(*player).linear = {3, 1, 0};
+        state.previousVelocity = {2, 1.5f, 0};
+        state.airTime = airTime;
+        UpdateOnce<BmxPlayerSystem>(*player);
+        // The centre's place along the bike does not move the camera.
+        EXPECT_LT(glm::distance(camera.m_currentTargetPosition, float3(toWorld * float4(0, 0.5f, 0.1f, 1))), 1e-5f);
+        EXPECT_EQ(camera.m_physicsVelocity, float3(3, 1, 0));
+        EXPECT_EQ(camera.m_physicsVelocityChange, float3(1, -0.5f, 0));
+        EXPECT_EQ(camera.m_onAir, airTime > 15);
+    }
+    camera = {};
+    player->SetIsGhost(true);
+    UpdateOnce<BmxPlayerSystem>(*player);
+    EXPECT_EQ(camera.m_currentTargetPosition, Tolvex::CameraTarget().m_currentTargetPosition)
+        << "a ghost leads no camera";
+    EXPECT_FALSE(camera.m_onAir);
+}
+
+TEST_F(BmxMovesTest, ACancelledPressIsNoReleaseThatJumps) {
+    AddGround({{-5, 0}, {100, 0}});
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        run = New<TestRun>();
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+        Step(30);
+        ASSERT_EQ(WheelsDown(*player), 2);
+        PlayerSystemState& state = State(*player);
+        state.lastJumpTime = 30;
+        state.wasJumpDown = true;
+        Input().jump = false;
+        Input().jumpCancelled = cancelled;
+        UpdateOnce<BmxPlayerSystem>(*player);
+        EXPECT_EQ(state.lastJumpTime, cancelled ? 31 : 1);
+        EXPECT_EQ(run->Calls("StartAirTrick"), cancelled ? 0 : 1);
+        EXPECT_EQ(Velocity(*player).linear.y > 1, !cancelled) << "the jump's lift";
+        Input().jumpCancelled = false;
+        player->Destroy();
+        Step();
+    }
+}
+
+TEST_F(BmxMovesTest, ALandingIsDraggedOnlyOnceTheJumpIsThirteenStepsOld) {
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 20, 0});
+    Step();
+    PlayerSystemState& state = State(*player);
+    std::map<int, float2> written;
+    for (const int lastJumpTime : {12, 13}) {
+        // Five steps off the ground, below the speed of a full drag.
+        state.airTime = state.frontAirTime = state.rearAirTime = 5;
+        state.lastJumpTime = lastJumpTime;
+        entities.Get<engine::LocalTransform>(player->PlayerEntity()).rotation = {};
+        Velocity(*player) = {.linear = {1.6f, 0, 0}, .angular = {}};
+        UpdateOnce<BmxPlayerSystem>(*player);
+        written[lastJumpTime] = float2(Velocity(*player).linear);
+    }
+    // A drag of the jump's speed at half the speed of a full one: 0.3 down and 0.05 back, halved.
+    EXPECT_NEAR(written[13].x - written[12].x, -0.025f, 1e-5f);
+    EXPECT_NEAR(written[13].y - written[12].y, -0.15f, 1e-5f);
 }
 
 }  // namespace

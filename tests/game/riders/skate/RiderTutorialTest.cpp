@@ -1,3 +1,4 @@
+#include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/skate/SkatePlayerSystem.h"
 #include "game/riders/skate/SportRiderTest.h"
 
@@ -35,8 +36,13 @@ TEST_F(RiderTutorialTest, IdsMapByTheSportsLevel) {
     for (const auto& [id, level, trigger] : cases) {
         EXPECT_EQ(RiderTutorial::GetFtueTrigger(id, level), trigger) << id << " at " << level;
     }
+    // Each wheeled sport's system reads the ids at the selected sport's level.
     tutorialSurroundings->level = 2;
     EXPECT_EQ(SkatePlayerSystem::GetFtueTrigger("z_offset_2"), FtueTrigger::Z_OFFSET_2);
+    EXPECT_EQ(BmxPlayerSystem::GetFtueTrigger("speed_14_min"), FtueTrigger::SPEED_14_MIN);
+    tutorialSurroundings->level = 1;
+    EXPECT_EQ(BmxPlayerSystem::GetFtueTrigger("tilt_forward"), FtueTrigger::TILT_FORWARD);
+    EXPECT_EQ(BmxPlayerSystem::GetFtueTrigger("speed_14_min"), FtueTrigger::NONE);
 }
 
 TEST_F(RiderTutorialTest, AHoldVolumeSlowsTheGameUntilTheButtonIsHeldAndSwallowsARelease) {

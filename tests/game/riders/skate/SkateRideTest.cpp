@@ -110,6 +110,7 @@ TEST_F(SkateRideTest, RidingOnOneEndOfTheBoardIsAManual) {
         Input().steering.x = lean;
         for (int step = 0; step < 90 && run->Calls("StartManual") == 0; ++step) Step();
         EXPECT_EQ(run->Calls("StartManual"), 1);
+        EXPECT_EQ(run->noseManuals, std::vector<bool>{lean > 0}) << "leaning forward rides the nose";
         EXPECT_TRUE(State(*player).manual);
         EXPECT_EQ(State(*player).m_skateState,
                   lean > 0 ? SkateState::GROUND_MANUAL_BACK : SkateState::GROUND_MANUAL_FRONT);

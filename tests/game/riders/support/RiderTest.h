@@ -42,7 +42,10 @@ public:
         Count("OnGround");
         if (airTime > 0) airTimes.push_back(airTime);
     }
-    void StartManual(float2, bool) override { Count("StartManual"); }
+    void StartManual(float2, bool noseManual) override {
+        Count("StartManual");
+        noseManuals.push_back(noseManual);
+    }
     void EndManual() override { Count("EndManual"); }
     void StartGrind(float2) override { Count("StartGrind"); }
     void EndGrind() override { Count("EndGrind"); }
@@ -92,6 +95,8 @@ public:
     Ptr<Trick> grindTrick;
     engine::Entity activeSpot, activeGrindSpot;
     std::vector<float> airTimes;
+    /// The nose flag of each manual that started.
+    std::vector<bool> noseManuals;
     std::vector<Event> events;
     std::map<std::string, int> calls;
 

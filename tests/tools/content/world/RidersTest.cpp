@@ -71,7 +71,9 @@ TEST(RidersTest, EveryRidingPoseKeepsTheRagdollOffTheGroundAndTheRail) {
     // by up to a quarter of a unit; only the legs and the hips stay where the clip puts them.
     const std::map<std::string, std::vector<std::string>> riding{
         {"bmx", {"bmx_rig_ride_pedal", "bmx_rig_ride_zoom", "bmx_rig_ride", "grind", "trick"}},
-        {"skate", {"skate_rig_ride_kick", "ride", "skate_rig_ride_zoom", "skate_rig_ride_manual", "grind", "trick"}}};
+        {"skate",
+         {"skate_rig_ride_kick", "ride", "skate_rig_ride_zoom", "skate_rig_ride_manual", "grind", "trick",
+          "skate_rig_run_finish_step", "skate_rig_run_finish_idle"}}};
     const Json tricks = Source("clips/tricks.json");
     for (const auto& [sport, states] : riding) {
         const RigFrame rig = Frame(sport);
@@ -109,6 +111,54 @@ TEST(RidersTest, HandsAndFeetReachTheGearThroughoutAPedalStroke) {
         EXPECT_LT(glm::distance(point("foot_r"), anchor("pedal_r") + float3{0, 0.085f, -0.035f}), 0.01f) << t;
         EXPECT_LT(glm::distance(point("foot_l"), anchor("pedal_l") + float3{0, 0.085f, -0.035f}), 0.01f) << t;
         EXPECT_LT(glm::distance(point("hand_l"), anchor("grip_l") + float3{0, 0.055f, -0.02f}), 0.01f) << t;
+    }
+}
+
+TEST(RidersTest, TheSkatersSolesRestOnTheDeckInEveryClip) {
+    // Wherever the board carries the skater, both soles stand on the deck's top, within its outline, and the knees
+    // give: at the finish too, where the skater stays on the board. Only the kick's pushing foot leaves it, for the
+    // ground.
+    const RigFrame rig = Frame("skate");
+    const Json clips = Source("clips/skate.json");
+    const Json gear = Source("rigs/gear.json");
+    // The deck's plank, as the first piece of the board.
+    const Json::Array& deck = gear["board"]["parts"]["board"]["pieces"].AsArray().at(0)["box"].AsArray();
+    const auto point = [](const Json& json) {
+        const Json::Array& xyz = json.AsArray();
+        return float3{float(xyz.at(0).AsNumber()), float(xyz.at(1).AsNumber()), float(xyz.at(2).AsNumber())};
+    };
+    const float3 deckLow = point(deck.at(0)), deckHigh = point(deck.at(1));
+    const int board = rig.skeleton.Require("board_bone");
+    constexpr float TOLERANCE = 0.03f;
+    // A leg that reaches further than this part of its length stands stiffly.
+    constexpr float STRAIGHT_KNEE = 0.9f;
+    for (const auto& [name, clip] : clips["clips"].AsObject()) {
+        const float length = float(clip["length"].AsNumber());
+        for (float t = 0; t <= length; t += length / 12) {
+            const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+            // The deck's own frame, in the rig's space at rest.
+            const engine::float4x4 toDeck = glm::inverse(world[board]);
+            for (const char* foot : {"foot_l", "foot_r"}) {
+                if (name == "skate_rig_ride_kick" && std::string_view(foot) == "foot_r") continue;
+                const int bone = rig.skeleton.Require(foot);
+                // The ankle stands as high above the sole as it does above the ground at rest.
+                const float3 ankle = engine::TransformPoint(toDeck, engine::TransformPoint(world[bone], {})) +
+                                     rig.skeleton.Bones()[board].head;
+                const float sole = ankle.y - rig.skeleton.Bones()[bone].head.y;
+                EXPECT_NEAR(sole, deckHigh.y, TOLERANCE) << name << " " << foot << " at " << t;
+                EXPECT_TRUE(ankle.x > deckLow.x - TOLERANCE && ankle.x < deckHigh.x + TOLERANCE &&
+                            ankle.z > deckLow.z - TOLERANCE && ankle.z < deckHigh.z + TOLERANCE)
+                    << name << " " << foot << " at " << t << " stands beside the deck, at " << ankle.x << ", "
+                    << ankle.z;
+                const Bone& shin = rig.skeleton.Bones()[rig.skeleton.Bones()[bone].parent];
+                const Bone& thigh = rig.skeleton.Bones()[shin.parent];
+                const float leg =
+                    glm::distance(thigh.head, shin.head) + glm::distance(shin.head, rig.skeleton.Bones()[bone].head);
+                const float reach = glm::distance(engine::TransformPoint(world[shin.parent], {}),
+                                                  engine::TransformPoint(world[bone], {}));
+                EXPECT_LT(reach, STRAIGHT_KNEE * leg) << name << " " << foot << " at " << t << " stands stiffly";
+            }
+        }
     }
 }
 
