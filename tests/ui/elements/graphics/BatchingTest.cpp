@@ -154,6 +154,29 @@ TEST_F(Batching, AnElementOutlivesTheRootThatItWasDrawnIn) {
     EXPECT_EQ(ui.Root().QuadCount(), 2);
 }
 
+TEST_F(Batching, VertexSetsReserveABlockMoreThanTheyNeed) {
+    UIRoot& root = ui.Root();
+    for (const auto& [reserved, expanded, blocks] : {std::tuple(15, 65, 2), {15, 128, 3}, {63, 0, 1}, {64, 0, 2}}) {
+        MeshVertices vertices = root.ReserveMeshVertices(reserved);
+        vertices.Expand(expanded);
+        EXPECT_EQ(vertices.MaxVertexCount(), blocks * UIRoot::BLOCK_SIZE) << reserved << " then " << expanded;
+        vertices.Destroy();
+    }
+}
+
+TEST_F(Batching, ARootWithoutRendererLaysOutItsTreesUpToTheFirstThatIsOff) {
+    const Ptr<UIRoot> root = New<UIRoot>(ui.Core());
+    const UIElement first = UIElement::Create(*root, FixedSize(10), FixedSize(10));
+    const UIElement second = UIElement::Create(*root, FixedSize(10), FixedSize(10));
+    first.SetActivity(false);
+    root->Update();
+    EXPECT_TRUE(second.Data().IsDirty(Axle::HORIZONTAL));
+    first.SetActivity(true);
+    root->Update();
+    EXPECT_FALSE(second.Data().IsDirty(Axle::HORIZONTAL));
+    root->Destroy();
+}
+
 TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
     UISystem& system = ui.Core().UI();
     const UIElement a = Box(1, 1);
@@ -162,6 +185,8 @@ TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
     EXPECT_FALSE(system.RegisterElementIdentifier("play", b));
     system.UnregisterElementIdentifier("play", b);
     EXPECT_EQ(system.FindElement("PLAY"), a);
+    EXPECT_EQ(log.Count("Failed to register Element Identifier. Element with same identifier already exists: play"), 1);
+    EXPECT_EQ(log.Count("Failed to unregister Element Identifier: play"), 1);
 
     for (const UIElement element : {a, b, a}) system.RegisterElementTag("Row", element);
     system.UnregisterElementTag("row", a);
