@@ -1,6 +1,7 @@
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/engine/IMesh.h"
 #include "ui/core/engine/ITexture.h"
+#include "ui/elements/graphics/DepthHandler.h"
 #include "ui/elements/graphics/Geometry.h"
 #include "ui/elements/graphics/RawImage.h"
 #include "ui/elements/graphics/RenderTarget.h"
@@ -175,6 +176,22 @@ TEST_F(Batching, ARootWithoutRendererLaysOutItsTreesUpToTheFirstThatIsOff) {
     root->Update();
     EXPECT_FALSE(second.Data().IsDirty(Axle::HORIZONTAL));
     root->Destroy();
+}
+
+TEST_F(Batching, AHandlerInItsPlaceAlreadyIsNotMoved) {
+    const UIElement a = Marked(1), b = Marked(2);
+    auto& second = b.CreateGraphics<Geometry>(Color256(3, 0, 0));
+    DepthHandler& first = *a.Data().Handler();
+    DepthHandler& next = *b.Data().Handler();
+    EXPECT_EQ(next.GraphicsFirst(), b.Data().Graphics().front().Get());
+    EXPECT_EQ(next.GraphicsLast(), &second);
+
+    const uint64_t revision = DepthHandler::Revision();
+    first.InsertBefore(next);
+    next.InsertAfter(first);
+    EXPECT_EQ(DepthHandler::Revision(), revision);
+    next.InsertBefore(first);
+    EXPECT_EQ(DrawnReds(), (std::vector{2, 3, 1}));
 }
 
 TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
