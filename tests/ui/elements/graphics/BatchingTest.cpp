@@ -123,6 +123,27 @@ TEST_F(Batching, MultipliesColoursAndSpreadsGradients) {
     EXPECT_EQ(geometry.Quads()[0].Data(2).rgba0, Color256(0, 0, 255, 128));
 }
 
+TEST_F(Batching, AGeometryPaintsItsGradientAlongItsAxleAndKeepsItsColourAside) {
+    auto& geometry = Box(10, 10).CreateGraphics<Geometry>(Color::Green);
+    const auto corners = [&] {
+        ui.Step();
+        std::vector<Color256> colors;
+        for (int corner = 0; corner < Quad::VERTEX_COUNT; ++corner)
+            colors.push_back(geometry.Quads()[0].Data(corner).rgba0);
+        return colors;
+    };
+    const Color256 red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0), white(255, 255, 255);
+    geometry.SetUseGradient(true);
+    EXPECT_EQ(corners(), (std::vector{black, white, white, black}));
+    geometry.SetGradient(Color::Red, Color::Blue, Axle::VERTICAL);
+    EXPECT_EQ(corners(), (std::vector{red, blue, blue, red}));
+
+    geometry.SetColor(Color::Red);
+    EXPECT_EQ(corners(), (std::vector{red, blue, blue, red}));
+    geometry.SetUseGradient(false);
+    EXPECT_EQ(corners(), (std::vector{red, red, red, red}));
+}
+
 TEST_F(Batching, SkipsWhatTheMeshHasNoRoomFor) {
     for (int i = 0; i < 17; ++i) Tiles(Box(100, 100));
     ui.Step(2);
