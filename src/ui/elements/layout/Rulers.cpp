@@ -135,6 +135,7 @@ float AspectRatio::EvaluateSize(float) const {
 }
 
 float AspectRatio::FitContainer(const RulerData& other) const {
+    // A ratio of 0 gives no size, and another of 0 sets no limit through it, where dividing by them would give none.
     if (m_data.ratio == 0) return 0;
     const Float2 container = Node().ContainerSize();
     float size = Along(m_axle, container);

@@ -28,12 +28,15 @@ TEST_F(ElementLayout, EachRulerSizesAndPlacesInItsContainer) {
     check(Anchored().AnchorMin(1.5f), 310, 150);
     check(ContainerSize(0.5f), 85, 150);
     check(ContainerSize().SizeLimit(50, 30), 145, 30);
+    check(ContainerSize().MaxSize(5e-7f), 10, 300);
     check(ContainerSize().IgnoreLayout(), 0, 320);
     check(ContentSize().SizeLimit(50, 30), 135, 50);
     check(GraphicsSize().SizeLimit(50, 30), 135, 50);
     check(Fill(0.5f).MaxSize(100), 110, 100);
     check(Fill(0.5f).MaxSize(-5), 85, 150);
     check(AspectRatio(2), 60, 200);
+    EXPECT_EQ(ContainerSize().SizeLimit(50, 30).RulerMaxSize(), 50);
+    EXPECT_EQ(ContainerSize().SizeLimit(50, 5e-7f).RulerMaxSize(), 0);
 }
 
 TEST_F(ElementLayout, RulerSettersCompareWhatTheyAreGivenBeforeTheyClampIt) {
