@@ -46,17 +46,25 @@ void DepthHandler::Unlink() {
 }
 
 void DepthHandler::InsertBefore(DepthHandler& other) {
-    if (&other == this) return;
+    if (&other == this || other.m_previous == this) return;
     Unlink();
     Link(other.m_previous, this);
     Link(this, &other);
 }
 
 void DepthHandler::InsertAfter(DepthHandler& other) {
-    if (&other == this) return;
+    if (&other == this || other.m_next == this) return;
     Unlink();
     Link(this, other.m_next);
     Link(&other, this);
+}
+
+Graphics* DepthHandler::GraphicsFirst() const {
+    return m_rect.Graphics().empty() ? nullptr : m_rect.Graphics().front().Get();
+}
+
+Graphics* DepthHandler::GraphicsLast() const {
+    return m_rect.Graphics().empty() ? nullptr : m_rect.Graphics().back().Get();
 }
 
 void DepthHandler::ReleaseMeshData() {

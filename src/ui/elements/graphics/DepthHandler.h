@@ -45,6 +45,10 @@ public:
     static uint64_t Revision() { return s_revision; }
     static void Revise() { ++s_revision; }
 
+    /// The element's graphics in drawing order; null when it has none.
+    Graphics* GraphicsFirst() const;
+    Graphics* GraphicsLast() const;
+
     /// Drawn while the element has no other graphics.
     Graphics* DebugGraphics() const { return m_debugGraphics.Get(); }
     void SetDebugGraphics(Ptr<Graphics> graphics) {

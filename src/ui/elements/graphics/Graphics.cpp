@@ -26,6 +26,8 @@ bool Graphics::IsVisible() const {
 }
 
 void Graphics::SetVisibility(bool visible) {
+    // Nothing of its own is marked, for the batcher reads the flag; but only a visible graphics has a natural size,
+    // so the rulers that follow it measure anew.
     if (std::exchange(m_selfVisible, visible) != visible) MarkRulersDirty();
 }
 

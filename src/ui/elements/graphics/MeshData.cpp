@@ -45,7 +45,12 @@ int MeshVertices::MaxVertexCount() const {
 }
 
 bool MeshVertices::Expand(int requiredSize) {
-    while (MaxVertexCount() < requiredSize) {
+    if (MaxVertexCount() >= requiredSize) return true;
+    return AddBlocks((requiredSize - MaxVertexCount()) / UIRoot::BLOCK_SIZE + 1);
+}
+
+bool MeshVertices::AddBlocks(int count) {
+    for (int added = 0; added < count; ++added) {
         const std::optional<uint16_t> block = m_root ? m_root->ReserveBlock() : std::nullopt;
         if (!block) return false;
         m_blockOffsets.push_back(static_cast<uint16_t>(*block * UIRoot::BLOCK_SIZE));
@@ -94,6 +99,7 @@ void DynamicMesh::AddVertex(Float2 position, const VertexData& data) {
     IMesh& mesh = m_vertices.Root()->Mesh();
     const int offset = GetBufferOffset(m_vertexCount++);
     mesh.VertexPositionBuffer()[offset] = position;
+    // The whole record, distance-field values too: a released block keeps those of a glyph that was drawn there.
     mesh.VertexDataBuffer()[offset] = data;
 }
 

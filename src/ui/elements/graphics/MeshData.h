@@ -79,8 +79,10 @@ public:
     std::span<const uint16_t> BlockOffsets() const { return m_blockOffsets; }
     int MaxVertexCount() const;
 
-    /// Makes room for so many vertices. False when the root's mesh is full.
+    /// Makes room for so many vertices, a block more than they need. False when the root's mesh is full.
     bool Expand(int requiredSize);
+    /// False when the root's mesh is full before so many blocks are added.
+    bool AddBlocks(int count);
 
     /// The mesh index of a vertex of the set.
     uint16_t GetIndex(int vertex) const;

@@ -18,6 +18,7 @@ void RawImage::SetTexture(std::string texturePath) {
 }
 
 void RawImage::SetTexture(Ptr<ITexture> texture) {
+    // The texture given last is shown: a path still waiting to be loaded would otherwise replace it.
     m_dirtyTexturePath = false;
     if (texture == m_texture) return;
     m_texture = std::move(texture);

@@ -109,7 +109,7 @@ std::optional<uint16_t> UIRoot::ReserveBlock() {
 
 MeshVertices UIRoot::ReserveMeshVertices(int vertexCount) {
     MeshVertices vertices(*this);
-    vertices.Expand(vertexCount + 1);
+    vertices.AddBlocks(vertexCount / BLOCK_SIZE + 1);
     return vertices;
 }
 
@@ -152,7 +152,12 @@ void UIRoot::ReportLimit(Limit limit) {
 void UIRoot::Update() {
     DropDestroyedElements();
     if (!m_renderer) {
-        for (const UIElement element : m_rootElements) element.Data().Update();
+        // Nothing is drawn, so layout runs ahead only as far as the first tree that is off; the rest is laid out
+        // when it is read.
+        for (const UIElement element : m_rootElements) {
+            if (!element.Data().IsActive()) return;
+            element.Data().Update();
+        }
         return;
     }
 

@@ -204,6 +204,7 @@ Grid::Track Grid::ContentRows(int elementCount, const Track& columns) const {
                              {m_minCellSize.y, m_maxCellSize.y, spacing, count, count, aspectSize});
     }
     const float size = std::max(aspectSize, m_minCellSize.y);
+    // Without a maximum the minimum stands: cells of no height would leave the children outside the element.
     const bool takesMax = m_maxCellSize.y > 0 && (m_cellAspectRatio <= 0 || size > m_maxCellSize.y);
     return {count, takesMax ? m_maxCellSize.y : size, spacing};
 }

@@ -50,13 +50,13 @@ public:
     bool IgnorePriority() const { return m_data.ignorePriority; }
     void SetPriorityIgnorance(bool flag) { Set(m_data.ignorePriority, flag); }
 
-    // Carried for documents; they change nothing.
+    // Carried for documents; they change no cell, though like every setting they lay the children out anew.
     Axle PrimaryAxle() const { return m_primaryAxle; }
-    void SetPrimaryAxle(Axle axle) { m_primaryAxle = axle; }
+    void SetPrimaryAxle(Axle axle) { Set(m_primaryAxle, axle); }
     Pravix::Origin Origin() const { return m_origin; }
-    void SetOrigin(Pravix::Origin origin) { m_origin = origin; }
+    void SetOrigin(Pravix::Origin origin) { Set(m_origin, origin); }
     bool FitElements() const { return m_fitElements; }
-    void SetFitElements(bool flag) { m_fitElements = flag; }
+    void SetFitElements(bool flag) { Set(m_fitElements, flag); }
 
     /// The chainable form of the absolute spacing.
     Grid& Spacing(Float2 spacing) { return With<Float2>(&Grid::SetAbsoluteSpacing, spacing); }

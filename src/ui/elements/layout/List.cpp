@@ -104,6 +104,7 @@ void List::ShareAmongFills(float room) {
     std::ranges::sort(m_scratch, {}, [&](const UIRect* child) { return Saturation(settings(child)); });
     for (UIRect* child : m_scratch) {
         const RulerData& fill = settings(child);
+        // Fills of no weight at all get nothing, where a share of room / 0 would make their sizes undefined.
         float size = weight > 0 ? room / weight * fill.layoutWeight : 0;
         if (fill.maxSize > 0 && size > fill.maxSize) {
             size = fill.maxSize;

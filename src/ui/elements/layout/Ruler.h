@@ -69,7 +69,7 @@ public:
     void SetOffset(float offset) { SetPlacement(m_data.offset, offset); }
     /// Carried for documents; no evaluation applies it.
     PixelSnapMode SnapMode() const { return m_data.snapMode; }
-    void SetSnapMode(PixelSnapMode mode) { m_data.snapMode = mode; }
+    void SetSnapMode(PixelSnapMode mode);
 
     void MarkDirty();
 
@@ -78,7 +78,10 @@ protected:
     /// A copy has the settings, and serves no element.
     Ruler(const Ruler& other) : m_data(other.m_data) {}
 
-    void Set(float& setting, float value);
+    void Set(float& setting, float value) { Set(setting, value, value); }
+    /// Compares the argument as it was given and stores it as it was clamped, so that an argument out of range marks
+    /// the ruler again even where the stored value stays the same.
+    void Set(float& setting, float argument, float clamped);
     /// For a setting that has no bearing on the size.
     void SetPlacement(float& setting, float value);
     /// The element that is evaluated; throws for a ruler that serves none.

@@ -19,8 +19,14 @@ void Ruler::MarkDirty() {
     if (m_rect) m_rect->MarkDirty(m_axle);
 }
 
-void Ruler::Set(float& setting, float value) {
-    if (std::exchange(setting, value) != value) MarkDirty();
+void Ruler::Set(float& setting, float argument, float clamped) {
+    if (setting == argument) return;
+    setting = clamped;
+    MarkDirty();
+}
+
+void Ruler::SetSnapMode(PixelSnapMode mode) {
+    if (std::exchange(m_data.snapMode, mode) != mode) MarkDirty();
 }
 
 void Ruler::SetPlacement(float& setting, float value) {
@@ -47,8 +53,10 @@ float Align::EvaluatePosition(float offset, float containerSize, float size) con
 }
 
 void ClampSize::SetSizeLimit(float minSize, float maxSize) {
-    SetMinSize(minSize);
-    SetMaxSize(maxSize);
+    if (minSize == m_data.minSize && maxSize == m_data.maxSize) return;
+    m_data.minSize = std::max(0.0f, minSize);
+    m_data.maxSize = std::max(0.0f, maxSize);
+    MarkDirty();
 }
 
 float ClampSize::RulerMaxSize() const {
@@ -66,8 +74,11 @@ FixedSize::FixedSize(float size) {
 }
 
 void FixedSize::SetSize(float size, float pivot, float alignment) {
-    SetSize(size);
-    SetPivotAndAlignment(std::clamp(pivot, 0.0f, 1.0f), std::clamp(alignment, 0.0f, 1.0f));
+    if (size == m_data.size && pivot == m_data.pivot && alignment == m_data.alignment) return;
+    m_data.size = std::max(0.0f, size);
+    m_data.pivot = std::clamp(pivot, 0.0f, 1.0f);
+    m_data.alignment = std::clamp(alignment, 0.0f, 1.0f);
+    MarkDirty();
 }
 
 FixedSize& FixedSize::Size(float size) {
@@ -124,6 +135,7 @@ float AspectRatio::EvaluateSize(float) const {
 }
 
 float AspectRatio::FitContainer(const RulerData& other) const {
+    // A ratio of 0 gives no size, and another of 0 sets no limit through it, where dividing by them would give none.
     if (m_data.ratio == 0) return 0;
     const Float2 container = Node().ContainerSize();
     float size = Along(m_axle, container);
@@ -185,11 +197,16 @@ Fill& Fill::MaxSize(float maxSize) {
 
 float Fill::EvaluateSize(float containerSize) const {
     float size = m_data.layoutWeight * containerSize;
-    if (m_data.maxRatio > 0) size = std::min(size, Node().Size(OtherAxle(m_axle)) * m_data.maxRatio);
+    if (m_data.maxRatio > 0) {
+        const float other = Node().Size(OtherAxle(m_axle));
+        if (size / other > m_data.maxRatio) size = other * m_data.maxRatio;
+    }
     return m_data.maxSize > 0 ? std::min(size, m_data.maxSize) : size;
 }
 
 float Fill::EvaluatePosition(float offset, float containerSize, float size) const {
+    // Compared first, so that a fill of a container without bounds starts where the container does.
+    if (size == containerSize) return m_data.offset + offset;
     return m_data.offset + offset + (containerSize - size) * m_data.alignment;
 }
 

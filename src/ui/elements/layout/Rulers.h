@@ -22,9 +22,9 @@ public:
 class ClampSize : public Align {
 public:
     float MinSize() const { return m_data.minSize; }
-    void SetMinSize(float minSize) { Set(m_data.minSize, std::max(0.0f, minSize)); }
+    void SetMinSize(float minSize) { Set(m_data.minSize, minSize, std::max(0.0f, minSize)); }
     float MaxSize() const { return m_data.maxSize; }
-    void SetMaxSize(float maxSize) { Set(m_data.maxSize, std::max(0.0f, maxSize)); }
+    void SetMaxSize(float maxSize) { Set(m_data.maxSize, maxSize, std::max(0.0f, maxSize)); }
     void SetSizeLimit(float minSize, float maxSize);
 
     float RulerMinSize() const override { return m_data.minSize; }
@@ -63,7 +63,7 @@ template <class Self>
 class RatioKind : public ClampKind<Self> {
 public:
     float Ratio() const { return this->m_data.ratio; }
-    void SetRatio(float ratio) { this->Set(this->m_data.ratio, std::max(0.0f, ratio)); }
+    void SetRatio(float ratio) { this->Set(this->m_data.ratio, ratio, std::max(0.0f, ratio)); }
     Self& Ratio(float ratio) { return this->With(&RatioKind::SetRatio, ratio); }
 };
 
@@ -73,7 +73,7 @@ public:
     explicit FixedSize(float size = 100);
 
     float Size() const { return m_data.size; }
-    void SetSize(float size) { Set(m_data.size, std::max(0.0f, size)); }
+    void SetSize(float size) { Set(m_data.size, size, std::max(0.0f, size)); }
     /// Here the pivot and the alignment are kept within 0..1.
     void SetSize(float size, float pivot, float alignment);
     FixedSize& Size(float size);
@@ -163,7 +163,7 @@ public:
     explicit Fill(float layoutWeight = 1);
 
     float LayoutWeight() const { return m_data.layoutWeight; }
-    void SetLayoutWeight(float weight) { Set(m_data.layoutWeight, std::max(0.0f, weight)); }
+    void SetLayoutWeight(float weight) { Set(m_data.layoutWeight, weight, std::max(0.0f, weight)); }
     /// A limit of 0 or less is none.
     float MaxSize() const { return m_data.maxSize; }
     void SetMaxSize(float maxSize) { Set(m_data.maxSize, maxSize); }

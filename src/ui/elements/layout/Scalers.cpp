@@ -6,6 +6,7 @@ namespace Pravix {
 
 namespace {
 
+// A scale of 0 shows nothing, and gives the children no room where dividing by it would give them infinite room.
 float ToLocal(float length, float scaleToScreen) {
     return scaleToScreen == 0 ? 0 : length / scaleToScreen;
 }
@@ -45,6 +46,7 @@ std::unique_ptr<Layout> VirtualResolution::Clone() const {
 VirtualResolution::Fit VirtualResolution::FitElement() const {
     const Float2 inner(Node().InnerWidth(), Node().InnerHeight());
     Float2 size = Resolution();
+    // Sides of no length have no aspect: the fit stays a number where dividing by them would make none.
     if (size.x <= 0 || size.y <= 0) return {1, inner};
     if (inner.x <= 0 || inner.y <= 0) return {0, size};
 

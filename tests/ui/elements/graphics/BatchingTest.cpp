@@ -1,6 +1,7 @@
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/engine/IMesh.h"
 #include "ui/core/engine/ITexture.h"
+#include "ui/elements/graphics/DepthHandler.h"
 #include "ui/elements/graphics/Geometry.h"
 #include "ui/elements/graphics/RawImage.h"
 #include "ui/elements/graphics/RenderTarget.h"
@@ -122,6 +123,27 @@ TEST_F(Batching, MultipliesColoursAndSpreadsGradients) {
     EXPECT_EQ(geometry.Quads()[0].Data(2).rgba0, Color256(0, 0, 255, 128));
 }
 
+TEST_F(Batching, AGeometryPaintsItsGradientAlongItsAxleAndKeepsItsColourAside) {
+    auto& geometry = Box(10, 10).CreateGraphics<Geometry>(Color::Green);
+    const auto corners = [&] {
+        ui.Step();
+        std::vector<Color256> colors;
+        for (int corner = 0; corner < Quad::VERTEX_COUNT; ++corner)
+            colors.push_back(geometry.Quads()[0].Data(corner).rgba0);
+        return colors;
+    };
+    const Color256 red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0), white(255, 255, 255);
+    geometry.SetUseGradient(true);
+    EXPECT_EQ(corners(), (std::vector{black, white, white, black}));
+    geometry.SetGradient(Color::Red, Color::Blue, Axle::VERTICAL);
+    EXPECT_EQ(corners(), (std::vector{red, blue, blue, red}));
+
+    geometry.SetColor(Color::Red);
+    EXPECT_EQ(corners(), (std::vector{red, blue, blue, red}));
+    geometry.SetUseGradient(false);
+    EXPECT_EQ(corners(), (std::vector{red, red, red, red}));
+}
+
 TEST_F(Batching, SkipsWhatTheMeshHasNoRoomFor) {
     for (int i = 0; i < 17; ++i) Tiles(Box(100, 100));
     ui.Step(2);
@@ -154,6 +176,45 @@ TEST_F(Batching, AnElementOutlivesTheRootThatItWasDrawnIn) {
     EXPECT_EQ(ui.Root().QuadCount(), 2);
 }
 
+TEST_F(Batching, VertexSetsReserveABlockMoreThanTheyNeed) {
+    UIRoot& root = ui.Root();
+    for (const auto& [reserved, expanded, blocks] : {std::tuple(15, 65, 2), {15, 128, 3}, {63, 0, 1}, {64, 0, 2}}) {
+        MeshVertices vertices = root.ReserveMeshVertices(reserved);
+        vertices.Expand(expanded);
+        EXPECT_EQ(vertices.MaxVertexCount(), blocks * UIRoot::BLOCK_SIZE) << reserved << " then " << expanded;
+        vertices.Destroy();
+    }
+}
+
+TEST_F(Batching, ARootWithoutRendererLaysOutItsTreesUpToTheFirstThatIsOff) {
+    const Ptr<UIRoot> root = New<UIRoot>(ui.Core());
+    const UIElement first = UIElement::Create(*root, FixedSize(10), FixedSize(10));
+    const UIElement second = UIElement::Create(*root, FixedSize(10), FixedSize(10));
+    first.SetActivity(false);
+    root->Update();
+    EXPECT_TRUE(second.Data().IsDirty(Axle::HORIZONTAL));
+    first.SetActivity(true);
+    root->Update();
+    EXPECT_FALSE(second.Data().IsDirty(Axle::HORIZONTAL));
+    root->Destroy();
+}
+
+TEST_F(Batching, AHandlerInItsPlaceAlreadyIsNotMoved) {
+    const UIElement a = Marked(1), b = Marked(2);
+    auto& second = b.CreateGraphics<Geometry>(Color256(3, 0, 0));
+    DepthHandler& first = *a.Data().Handler();
+    DepthHandler& next = *b.Data().Handler();
+    EXPECT_EQ(next.GraphicsFirst(), b.Data().Graphics().front().Get());
+    EXPECT_EQ(next.GraphicsLast(), &second);
+
+    const uint64_t revision = DepthHandler::Revision();
+    first.InsertBefore(next);
+    next.InsertAfter(first);
+    EXPECT_EQ(DepthHandler::Revision(), revision);
+    next.InsertBefore(first);
+    EXPECT_EQ(DrawnReds(), (std::vector{2, 3, 1}));
+}
+
 TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
     UISystem& system = ui.Core().UI();
     const UIElement a = Box(1, 1);
@@ -162,6 +223,8 @@ TEST_F(Batching, RegistersFindElementsWhateverTheCase) {
     EXPECT_FALSE(system.RegisterElementIdentifier("play", b));
     system.UnregisterElementIdentifier("play", b);
     EXPECT_EQ(system.FindElement("PLAY"), a);
+    EXPECT_EQ(log.Count("Failed to register Element Identifier. Element with same identifier already exists: play"), 1);
+    EXPECT_EQ(log.Count("Failed to unregister Element Identifier: play"), 1);
 
     for (const UIElement element : {a, b, a}) system.RegisterElementTag("Row", element);
     system.UnregisterElementTag("row", a);

@@ -28,12 +28,57 @@ TEST_F(ElementLayout, EachRulerSizesAndPlacesInItsContainer) {
     check(Anchored().AnchorMin(1.5f), 310, 150);
     check(ContainerSize(0.5f), 85, 150);
     check(ContainerSize().SizeLimit(50, 30), 145, 30);
+    check(ContainerSize().MaxSize(5e-7f), 10, 300);
     check(ContainerSize().IgnoreLayout(), 0, 320);
     check(ContentSize().SizeLimit(50, 30), 135, 50);
     check(GraphicsSize().SizeLimit(50, 30), 135, 50);
     check(Fill(0.5f).MaxSize(100), 110, 100);
     check(Fill(0.5f).MaxSize(-5), 85, 150);
     check(AspectRatio(2), 60, 200);
+    EXPECT_EQ(ContainerSize().SizeLimit(50, 30).RulerMaxSize(), 50);
+    EXPECT_EQ(ContainerSize().SizeLimit(50, 5e-7f).RulerMaxSize(), 0);
+}
+
+TEST_F(ElementLayout, RulerSettersCompareWhatTheyAreGivenBeforeTheyClampIt) {
+    // An argument out of range lays the element out anew every time, though what is stored stays the same.
+    const auto element = UIElement::Create(ui.Screen(), ContainerSize(), FixedSize());
+    auto& container = element.RulerH<ContainerSize>();
+    auto& fixed = element.RulerV<FixedSize>();
+    const auto marks = [&](const std::function<void()>& change) {
+        element.Rect();
+        change();
+        return element.Data().IsDirty(Axle::HORIZONTAL) || element.Data().IsDirty(Axle::VERTICAL);
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_TRUE(marks([&] { container.SetMinSize(-1); }));
+        EXPECT_TRUE(marks([&] { container.SetSizeLimit(-1, 0); }));
+        EXPECT_TRUE(marks([&] { container.SetRatio(-2); }));
+        EXPECT_TRUE(marks([&] { fixed.SetSize(10, 1.5f, -1); }));
+    }
+    EXPECT_EQ(container.MinSize(), 0);
+    EXPECT_EQ(container.Ratio(), 0);
+    EXPECT_EQ(std::tuple(fixed.Size(), fixed.Pivot(), fixed.Alignment()), std::tuple(10.0f, 1.0f, 0.0f));
+
+    EXPECT_FALSE(marks([&] { container.SetMinSize(0); }));
+    EXPECT_FALSE(marks([&] { fixed.SetSize(10, 1, 0); }));
+    EXPECT_TRUE(marks([&] { container.SetSnapMode(PixelSnapMode::ROUND); }));
+    EXPECT_FALSE(marks([&] { container.SetSnapMode(PixelSnapMode::ROUND); }));
+}
+
+TEST_F(ElementLayout, AFillLimitedByItsOtherAxleOrInAContainerWithoutBounds) {
+    constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Fill().Offset(3).EvaluatePosition(5, UNBOUNDED, UNBOUNDED), 8);
+    EXPECT_EQ(Fill().EvaluatePosition(5, 300, 100), 105);
+
+    // The limit holds when the width over the height exceeds it; a height below 0 sets none.
+    const auto element = UIElement::Create(Box(300, 100), Fill(), FixedSize(100));
+    RulerData settings;
+    settings.maxRatio = 0.5f;
+    element.Data().SetRuler(Axle::HORIZONTAL, Fill(), settings);
+    EXPECT_FLOAT_EQ(element.Width(), 50);
+    element.SetRulerV(Anchored().Margins(60, 60));
+    EXPECT_FLOAT_EQ(element.Height(), -20);
+    EXPECT_FLOAT_EQ(element.Width(), 300);
 }
 
 TEST_F(ElementLayout, TwoAspectRatiosFitTheContainer) {
@@ -247,6 +292,26 @@ TEST_F(ElementLayout, AGridDividesItsRoomIntoCells) {
     EXPECT_EQ(grid.CellRect(1), Rect(200, 150, 100, 50));
     grid.MaxCellCount(0, 3);
     EXPECT_EQ(grid.CellWidth(), 60);
+}
+
+TEST_F(ElementLayout, EveryGridSettingLaysTheCellsOutAnew) {
+    const auto element = Box(300, 200, Grid());
+    const auto child = Filler(element);
+    auto& grid = element.Layout<Grid>();
+    const std::vector<std::function<void()>> changes{
+        [&] { grid.SetOrigin(Origin::RIGHT_BOTTOM); },
+        [&] { grid.SetPrimaryAxle(Axle::VERTICAL); },
+        [&] { grid.SetFitElements(true); },
+        [&] { grid.SetCellAspectRatio(1); },
+    };
+    for (const auto& change : changes) {
+        child.Rect();
+        change();
+        EXPECT_TRUE(child.Data().IsDirty(Axle::VERTICAL));
+        child.Rect();
+        change();
+        EXPECT_FALSE(child.Data().IsDirty(Axle::VERTICAL));
+    }
 }
 
 TEST_F(ElementLayout, AGridReportsTheSizeOfItsCells) {
