@@ -43,6 +43,7 @@ void ClickListener::OnHandle(InputSystem& input, const PointerReceiver& receiver
         m_waitingRelease = m_pressed = true;
         TryToInvoke(m_press);
     }
+    // Not an `else`: a click that goes down and up within one frame is pressed and released in it.
     if (m_waitingRelease && !held && input.GetMouseButtonReleased(m_button) && !receiver.IsDestroyed()) {
         m_waitingRelease = m_pressed = false;
         TryToInvoke(m_release);
@@ -63,6 +64,7 @@ void DoubleClickListener::OnHandle(InputSystem& input, const PointerReceiver& re
             first = now;
         }
     };
+    // Both in one frame when a click goes down and up within it, so that quick clicks count their releases too.
     if (input.GetMouseButtonPressed(m_button)) count(m_pressedTime, m_press);
     if (input.GetMouseButtonReleased(m_button)) count(m_releasedTime, m_release);
 }

@@ -147,6 +147,29 @@ TEST_F(InputTest, ADragFollowsItsFingerUntilCancelled) {
     ui.MoveTo(Float2(900, 900));
     EXPECT_EQ(moved, OUTSIDE - INSIDE);
     EXPECT_EQ(Heard(), "enter press exit release ");
+
+    // A cancelled finger ends both at once, before its slot can carry another.
+    Finger(1, TouchPhase::BEGAN, INSIDE);
+    Finger(1, TouchPhase::CANCELED, INSIDE);
+    EXPECT_EQ(Heard(), "enter press lift release ");
+}
+
+TEST_F(InputTest, SwitchesAnswerWhatTheirNamesAsk) {
+    EXPECT_FALSE(input.IsInputsCanceled());
+    input.CancelPointerInputs();
+    ui.Step();
+    EXPECT_TRUE(input.IsInputsCanceled());
+    ui.Step();
+    EXPECT_FALSE(input.IsInputsCanceled());
+
+    EXPECT_TRUE(input.IsMouseEnabled() && input.IsTouchesEnabled());
+    EXPECT_FALSE(input.TouchApproximation() || input.MouseApproximation());
+    input.DisableMouse();
+    input.DisableTouches();
+    input.EnableTouchApproximation();
+    input.EnableMouseApproximation();
+    EXPECT_FALSE(input.IsMouseEnabled() || input.IsTouchesEnabled());
+    EXPECT_TRUE(input.TouchApproximation() && input.MouseApproximation());
 }
 
 TEST_F(InputTest, TwoFingersPinchAndTurn) {
@@ -227,14 +250,15 @@ TEST(WildInputTest, AClickWithinOneFrameCountsAndASeventeenthFingerDoesNot) {
     ui.Screen().CreatePointerListener<TouchClickListener>(
         Action(), [&] { ++clicks; }, Action());
     ui.Screen().CreatePointerListener<ClickListener>([&] { clicks += 10; });
-    for (const bool simulate : {true, false}) {
+    ui.Screen().CreatePointerListener<DoubleClickListener>([&] { clicks += 100; });
+    for (const bool simulate : {true, false, false}) {
         ui.Core().Inputs().SimulateMouseAsTouch(simulate);
         devices->clicked = true;
         ui.Step();
         devices->clicked = false;
         ui.Step();
     }
-    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(clicks, 121);
 
     devices->touches.emplace_back().id = MAX_TOUCH_COUNT;
     ui.Step();

@@ -259,6 +259,13 @@ TEST_F(ElementTree, ComponentsKeepTheirOrderAndGoWithTheElement) {
     auto& fade = element.CreateAnimation("fade");
     element.CreateAnimation("fade");
     EXPECT_EQ(element.FindAnimation("fade"), &fade);
+    // Modifiers and animations are destroyed through any element, graphics and controllers only through their own.
+    auto& elsewhere = other.CreateAnimation("fade");
+    auto& shear = other.CreateModifier<TransformModifier>();
+    element.DestroyAnimation(elsewhere);
+    element.DestroyModifier(shear);
+    EXPECT_TRUE(elsewhere.IsDestroyed() && shear.IsDestroyed());
+    EXPECT_EQ(other.AnimationCount() + other.ModifierCount(), 0);
 
     element.SetDebugDraw(true);
     auto& button = element.CreateController<Button>();
