@@ -394,6 +394,7 @@ UIRect* UIRect::FindPrevious() const {
 }
 
 DepthHandler* UIRect::FindPreviousDepthHandler() const {
+    // Unbounded: links cannot form a cycle, and a bound would leave an element after many plain ones unlinked.
     const UIRect* node = FindPrevious();
     while (node && !node->m_depthHandler) node = node->FindPrevious();
     return node ? node->Handler() : nullptr;

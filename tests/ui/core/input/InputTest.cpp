@@ -293,6 +293,27 @@ TEST_F(InputTest, KeysReachTheFieldAndRepeat) {
     EXPECT_EQ(field->events.size(), 4u);
 }
 
+TEST_F(InputTest, WhileOffTheTypedTextIsTakenAndTheMouseDeltaKept) {
+    const auto field = New<Field>();
+    input.SetKeyboardListener(field.Get());
+    input.Disable();
+    ui.Type("a");
+    EXPECT_EQ(input.InputString(), "a");
+    input.Enable();
+    ui.Step();
+    EXPECT_TRUE(input.InputString().empty() && field->text.empty());
+
+    ui.MoveTo({10, 10});
+    ui.MoveTo({30, 10});
+    input.DisableMouse();
+    ui.MoveTo({100, 100});
+    input.EnableMouse();
+    ui.MoveTo({130, 150});
+    EXPECT_EQ(input.MouseData().deltaPosition, Float2(20, 0));
+    ui.MoveTo({140, 150});
+    EXPECT_EQ(input.MouseData().deltaPosition, Float2(10, 0));
+}
+
 TEST_F(InputTest, EachFieldGetsAnOnScreenKeyboardOfItsOwn) {
     engine::Input& devices = ui.Engine().Input();
     devices.SetDevices({.touchKeyboard = true});
