@@ -4,8 +4,10 @@
 #include "engine/input/TouchKeyboard.h"
 #include "foundation/text/Utf.h"
 #include "support/common/LeakCheck.h"
+#include "support/engine/LogCapture.h"
 #include "support/engine/TestEngine.h"
 #include "support/ui/UITestContext.h"
+#include "ui/core/input/EngineInputDevices.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/MouseListeners.h"
 #include "ui/core/input/TouchListeners.h"
@@ -50,6 +52,7 @@ struct InputTest : testing::Test {
     std::string Heard() { return std::exchange(heard, {}); }
 
     Testing::LeakCheck leaks;
+    Testing::LogCapture log;
     Testing::UITestContext ui;
     InputSystem& input = ui.Core().Inputs();
     std::string heard;
@@ -218,6 +221,20 @@ TEST_F(InputTest, MouseGestures) {
     EXPECT_EQ(Heard(), "beside wheel ");
 }
 
+TEST_F(InputTest, TheEngineDevicesNumberFingersBySlotAndRefuseUnknownButtons) {
+    for (const int finger : {5, 7, 9}) Finger(finger, TouchPhase::BEGAN, INSIDE);
+    std::vector<int> ids;
+    for (const Touch& touch : input.Touches()) ids.push_back(touch.id.code);
+    EXPECT_THAT(ids, testing::ElementsAre(0, 1, 2));
+
+    const auto mouse = New<EngineMouseNew>();
+    EXPECT_FALSE(mouse->GetMouseButtonRetain(3) || mouse->GetMouseButtonPressed(3));
+    EXPECT_EQ(log.Count("Mouse button id has to be 0, 1 or 2.", engine::LogLevel::ERROR), 2);
+    ui.Engine().Input().SetDevices({.mouse = false});
+    EXPECT_FALSE(mouse->IsMouseSupported());
+    EXPECT_EQ(mouse->GetMousePosition() + mouse->GetScrollDelta(), Float2::Zero);
+}
+
 /// Devices that report what the engine's never do.
 struct WildDevices : Object, IMouse, ITouches {
     bool IsMouseSupported() const override { return true; }
@@ -281,8 +298,8 @@ struct Field : Object, IKeyboardListener {
 TEST_F(InputTest, KeysReachTheFieldAndRepeat) {
     const auto field = New<Field>();
     input.SetKeyboardListener(field.Get());
-    ui.Type("a\tä\uF702");
-    EXPECT_EQ(field->text, "aä");
+    ui.Type("a\tä\uF6FF\uF702\uF704");
+    EXPECT_EQ(field->text, "aä\uF6FF\uF704");
 
     ui.KeyDown(Key::LEFT_CONTROL);
     ui.PressKey(Key::V);
@@ -326,6 +343,9 @@ TEST_F(InputTest, EachFieldGetsAnOnScreenKeyboardOfItsOwn) {
         ui.Step();
     }
     EXPECT_TRUE(first->replaced);
+    EXPECT_EQ(log.Count("Replacing current keyboard listener!", engine::LogLevel::WARNING), 1);
+    input.RemoveKeyboardListener(first.Get());
+    EXPECT_EQ(log.Count("Couldn't remove text input listener!", engine::LogLevel::WARNING), 1);
     EXPECT_EQ(second->text, "second");
 
     devices.VisibleTouchKeyboard()->Type("new");
