@@ -117,6 +117,7 @@ void ReleaseListener::OnHandle(InputSystem& input, const PointerReceiver& receiv
 
 void PressOutsideListener::OnHandle(InputSystem& input, const PointerReceiver& receiver) {
     if (IsInside(receiver)) return;
+    // Only the buttons that a mouse device answers for; asking it of any other is logged as an error.
     for (uint8_t button = 0; button < InputSystem::MOUSE_BUTTON_COUNT; ++button) {
         if (!input.GetMouseButtonPressed(button)) continue;
         TryToInvoke(m_callback, button);

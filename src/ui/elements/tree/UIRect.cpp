@@ -185,7 +185,8 @@ void UIRect::LeaveRoot() {
 }
 
 void UIRect::Deconstruct() {
-    // What is torn down may call back and attach something new, which has to go as well.
+    // Controllers and children go before the graphics and the pointer listeners, so that their teardown finds what
+    // they look after still whole. What is torn down may call back and attach something new, which has to go as well.
     do {
         DestroyControllers();
         DestroyAnimations();
