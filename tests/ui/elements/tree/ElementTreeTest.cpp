@@ -273,6 +273,10 @@ TEST_F(ElementTree, ComponentsKeepTheirOrderAndGoWithTheElement) {
     element.DestroyModifier(shear);
     EXPECT_TRUE(elsewhere.IsDestroyed() && shear.IsDestroyed());
     EXPECT_EQ(other.AnimationCount() + other.ModifierCount(), 0);
+    // Asking for what an element lacks, or adding no listener, makes it no depth handler.
+    other.AddPointerListener(nullptr);
+    EXPECT_FALSE(other.GetModifierAt(0) || other.GetControllerAt(0) || other.GetAnimationAt(0));
+    EXPECT_FALSE(other.GraphicCount() || other.GetGraphicAt(0) || other.Data().Handler());
 
     element.SetDebugDraw(true);
     auto& button = element.CreateController<Button>();
