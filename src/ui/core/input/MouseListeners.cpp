@@ -64,7 +64,7 @@ void DoubleClickListener::OnHandle(InputSystem& input, const PointerReceiver& re
             first = now;
         }
     };
-    // Both in one frame when a click goes down and up within it, so that quick clicks count their releases too.
+    // Not an `else`: a click that goes down and up within one frame counts its release too.
     if (input.GetMouseButtonPressed(m_button)) count(m_pressedTime, m_press);
     if (input.GetMouseButtonReleased(m_button)) count(m_releasedTime, m_release);
 }
