@@ -74,6 +74,7 @@ void InputSystem::HandleReceivers(Pointers pointers) {
 InputSystem::Pointers InputSystem::ReadPointers() {
     const Pointers active{.mouse = IsMouseSupported() && !m_mouseDisabled,
                           .touches = IsTouchSupported() && !m_touchesDisabled};
+    // Emptied every frame, so that a finger from before touches were switched off is not reported on.
     m_touches.clear();
     if (active.touches) {
         m_touch->GetTouches(m_touches);

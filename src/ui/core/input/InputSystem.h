@@ -18,7 +18,10 @@ struct PravixBuilder;
 /// A device that is missing answers false or zero.
 class InputSystem final : public Object {
 public:
+    /// The buttons that a mouse device answers for: left, right and middle.
     static constexpr int MOUSE_BUTTON_COUNT = 3;
+    /// The most buttons that any mouse is taken to have.
+    static constexpr int MAX_MOUSE_BUTTON_COUNT = 16;
 
     InputSystem(PravixCore& core, const PravixBuilder& builder);
 
@@ -29,6 +32,7 @@ public:
     bool IsEnabled() const { return !m_disabled; }
     void Enable() { m_disabled = false; }
     void Disable() { m_disabled = true; }
+    // `IsMouseEnabled` and `IsTouchesEnabled` answer what their names ask, not how the flag is stored.
     bool IsMouseEnabled() const { return !m_mouseDisabled; }
     void EnableMouse() { m_mouseDisabled = false; }
     void DisableMouse() { m_mouseDisabled = true; }
@@ -68,6 +72,7 @@ public:
 
     float MouseRadius() const { return 0; }
     Range TouchRadius() const { return Range::Infinity; }
+    // Enabling an approximation turns its flag on, so that the getter says whether it is enabled.
     bool TouchApproximation() const { return m_touchApproximation; }
     void EnableTouchApproximation() { m_touchApproximation = true; }
     void DisableTouchApproximation() { m_touchApproximation = false; }
@@ -157,6 +162,7 @@ private:
     bool m_destroyed = false;
     bool m_touchApproximation = false;
     bool m_mouseApproximation = false;
+    // Empty until the first cancel, so that the first two frames do not count as cancelled.
     std::optional<int64_t> m_inputsCanceled;
     std::vector<UIElement> m_filterElements;
 

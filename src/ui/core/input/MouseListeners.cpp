@@ -43,6 +43,7 @@ void ClickListener::OnHandle(InputSystem& input, const PointerReceiver& receiver
         m_waitingRelease = m_pressed = true;
         TryToInvoke(m_press);
     }
+    // Not an `else`: a click that goes down and up within one frame is pressed and released in it.
     if (m_waitingRelease && !held && input.GetMouseButtonReleased(m_button) && !receiver.IsDestroyed()) {
         m_waitingRelease = m_pressed = false;
         TryToInvoke(m_release);
@@ -63,6 +64,7 @@ void DoubleClickListener::OnHandle(InputSystem& input, const PointerReceiver& re
             first = now;
         }
     };
+    // Not an `else`: a click that goes down and up within one frame counts its release too.
     if (input.GetMouseButtonPressed(m_button)) count(m_pressedTime, m_press);
     if (input.GetMouseButtonReleased(m_button)) count(m_releasedTime, m_release);
 }
@@ -115,6 +117,7 @@ void ReleaseListener::OnHandle(InputSystem& input, const PointerReceiver& receiv
 
 void PressOutsideListener::OnHandle(InputSystem& input, const PointerReceiver& receiver) {
     if (IsInside(receiver)) return;
+    // Only the buttons that a mouse device answers for; asking it of any other is logged as an error.
     for (uint8_t button = 0; button < InputSystem::MOUSE_BUTTON_COUNT; ++button) {
         if (!input.GetMouseButtonPressed(button)) continue;
         TryToInvoke(m_callback, button);

@@ -67,6 +67,7 @@ private:
     void OnCancel() override { m_pressedTime = m_releasedTime = std::nullopt; }
 
     Action m_press, m_release;
+    // Empty until the first, so that a click in the game's first moments is not taken for a second one.
     std::optional<double> m_pressedTime, m_releasedTime;
     float m_threshold = DEFAULT_THRESHOLD;
 };

@@ -78,6 +78,7 @@ void TouchDragListener::OnHandle(InputSystem& input, const PointerReceiver& rece
     if (m_touchId == NO_TOUCH || receiver.IsDestroyed()) return;
     const Touch* touch = input.GetTouch(m_touchId);
     if (touch && (m_listenStationary || !touch->deltaPosition.IsZero())) TryToInvoke(m_move, touch->deltaPosition);
+    // A cancelled finger ends the drag as a lifted one does: its slot may carry another finger in the next frame.
     if (!touch || touch->IsUp()) OnCancel();
 }
 

@@ -553,7 +553,8 @@ Modifier* UIElement::GetModifierAt(int index) const {
 }
 
 void UIElement::DestroyModifier(Modifier& modifier) const {
-    DestroyIfOn(Data(), modifier);
+    Data();  // Throws once this element is destroyed, as every member does.
+    modifier.Destroy();
 }
 
 void UIElement::DestroyModifiers() const {
@@ -619,7 +620,8 @@ ElementAnimation* UIElement::FindAnimation(std::string_view id) const {
 }
 
 void UIElement::DestroyAnimation(ElementAnimation& animation) const {
-    DestroyIfOn(Data(), animation);
+    Data();  // Throws once this element is destroyed, as every member does.
+    animation.Destroy();
 }
 
 void UIElement::DestroyAnimations() const {

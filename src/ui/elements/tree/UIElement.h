@@ -259,6 +259,7 @@ public:
     int GraphicCount() const;
     GraphicsList Graphics() const;
     Pravix::Graphics* GetGraphicAt(int index) const;
+    /// Does nothing to graphics of another element.
     void DestroyGraphics(Pravix::Graphics& graphics) const;
 
     template <class T, class... Args>
@@ -269,6 +270,7 @@ public:
     int ModifierCount() const;
     ModifierList Modifiers() const;
     Modifier* GetModifierAt(int index) const;
+    /// Destroys the modifier, on whichever element it is.
     void DestroyModifier(Modifier& modifier) const;
     void DestroyModifiers() const;
 
@@ -280,6 +282,7 @@ public:
     int ControllerCount() const;
     ControllerList Controllers() const;
     Controller* GetControllerAt(int index) const;
+    /// Does nothing to a controller of another element.
     void DestroyController(Controller& controller) const;
     void DestroyControllers() const;
 
@@ -290,6 +293,7 @@ public:
     ElementAnimation* GetAnimationAt(int index) const;
     ElementAnimation* FindAnimation(sID<ElementAnimation> id) const;
     ElementAnimation* FindAnimation(std::string_view id) const;
+    /// Destroys the animation, on whichever element it is.
     void DestroyAnimation(ElementAnimation& animation) const;
     void DestroyAnimations() const;
 

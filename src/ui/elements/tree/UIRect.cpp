@@ -185,7 +185,8 @@ void UIRect::LeaveRoot() {
 }
 
 void UIRect::Deconstruct() {
-    // What is torn down may call back and attach something new, which has to go as well.
+    // Controllers and children go before the graphics and the pointer listeners, so that their teardown finds what
+    // they look after still whole. What is torn down may call back and attach something new, which has to go as well.
     do {
         DestroyControllers();
         DestroyAnimations();
@@ -394,6 +395,7 @@ UIRect* UIRect::FindPrevious() const {
 }
 
 DepthHandler* UIRect::FindPreviousDepthHandler() const {
+    // Unbounded: links cannot form a cycle, and a bound would leave an element after many plain ones unlinked.
     const UIRect* node = FindPrevious();
     while (node && !node->m_depthHandler) node = node->FindPrevious();
     return node ? node->Handler() : nullptr;

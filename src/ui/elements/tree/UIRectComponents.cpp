@@ -19,6 +19,7 @@ void Remove(std::vector<Ptr<T>>& components, const T& component) {
 
 template <class T>
 void UIRect::InitComponent(std::vector<Ptr<T>>& components, T& component) {
+    // Attached twice, it would sit on two lists and be torn down twice.
     if (!component.IsDestroyed()) throw InvalidOperationError("The component is attached to an element already.");
     components.emplace_back(&component);
     component.Initialize(*this);

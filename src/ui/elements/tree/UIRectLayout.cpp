@@ -446,6 +446,7 @@ float UIRect::InnerMin(Axle axle) {
 
 Float2 UIRect::ContainerSize() {
     const auto room = [this](Axle axle) {
+        // The root's render target, as evaluation uses it: the screen only for a root that draws on the screen.
         if (!m_parent) return m_root ? UnmanagedContainer(axle) : 0.0f;
         m_readContainer = true;
         m_parent->On(axle).childrenMarked = false;

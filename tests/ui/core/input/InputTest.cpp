@@ -4,8 +4,10 @@
 #include "engine/input/TouchKeyboard.h"
 #include "foundation/text/Utf.h"
 #include "support/common/LeakCheck.h"
+#include "support/engine/LogCapture.h"
 #include "support/engine/TestEngine.h"
 #include "support/ui/UITestContext.h"
+#include "ui/core/input/EngineInputDevices.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/MouseListeners.h"
 #include "ui/core/input/TouchListeners.h"
@@ -50,6 +52,7 @@ struct InputTest : testing::Test {
     std::string Heard() { return std::exchange(heard, {}); }
 
     Testing::LeakCheck leaks;
+    Testing::LogCapture log;
     Testing::UITestContext ui;
     InputSystem& input = ui.Core().Inputs();
     std::string heard;
@@ -147,6 +150,29 @@ TEST_F(InputTest, ADragFollowsItsFingerUntilCancelled) {
     ui.MoveTo(Float2(900, 900));
     EXPECT_EQ(moved, OUTSIDE - INSIDE);
     EXPECT_EQ(Heard(), "enter press exit release ");
+
+    // A cancelled finger ends both at once, before its slot can carry another.
+    Finger(1, TouchPhase::BEGAN, INSIDE);
+    Finger(1, TouchPhase::CANCELED, INSIDE);
+    EXPECT_EQ(Heard(), "enter press lift release ");
+}
+
+TEST_F(InputTest, SwitchesAnswerWhatTheirNamesAsk) {
+    EXPECT_FALSE(input.IsInputsCanceled());
+    input.CancelPointerInputs();
+    ui.Step();
+    EXPECT_TRUE(input.IsInputsCanceled());
+    ui.Step();
+    EXPECT_FALSE(input.IsInputsCanceled());
+
+    EXPECT_TRUE(input.IsMouseEnabled() && input.IsTouchesEnabled());
+    EXPECT_FALSE(input.TouchApproximation() || input.MouseApproximation());
+    input.DisableMouse();
+    input.DisableTouches();
+    input.EnableTouchApproximation();
+    input.EnableMouseApproximation();
+    EXPECT_FALSE(input.IsMouseEnabled() || input.IsTouchesEnabled());
+    EXPECT_TRUE(input.TouchApproximation() && input.MouseApproximation());
 }
 
 TEST_F(InputTest, TwoFingersPinchAndTurn) {
@@ -195,6 +221,20 @@ TEST_F(InputTest, MouseGestures) {
     EXPECT_EQ(Heard(), "beside wheel ");
 }
 
+TEST_F(InputTest, TheEngineDevicesNumberFingersBySlotAndRefuseUnknownButtons) {
+    for (const int finger : {5, 7, 9}) Finger(finger, TouchPhase::BEGAN, INSIDE);
+    std::vector<int> ids;
+    for (const Touch& touch : input.Touches()) ids.push_back(touch.id.code);
+    EXPECT_THAT(ids, testing::ElementsAre(0, 1, 2));
+
+    const auto mouse = New<EngineMouseNew>();
+    EXPECT_FALSE(mouse->GetMouseButtonRetain(3) || mouse->GetMouseButtonPressed(3));
+    EXPECT_EQ(log.Count("Mouse button id has to be 0, 1 or 2.", engine::LogLevel::ERROR), 2);
+    ui.Engine().Input().SetDevices({.mouse = false});
+    EXPECT_FALSE(mouse->IsMouseSupported());
+    EXPECT_EQ(mouse->GetMousePosition() + mouse->GetScrollDelta(), Float2::Zero);
+}
+
 /// Devices that report what the engine's never do.
 struct WildDevices : Object, IMouse, ITouches {
     bool IsMouseSupported() const override { return true; }
@@ -227,14 +267,15 @@ TEST(WildInputTest, AClickWithinOneFrameCountsAndASeventeenthFingerDoesNot) {
     ui.Screen().CreatePointerListener<TouchClickListener>(
         Action(), [&] { ++clicks; }, Action());
     ui.Screen().CreatePointerListener<ClickListener>([&] { clicks += 10; });
-    for (const bool simulate : {true, false}) {
+    ui.Screen().CreatePointerListener<DoubleClickListener>([&] { clicks += 100; });
+    for (const bool simulate : {true, false, false}) {
         ui.Core().Inputs().SimulateMouseAsTouch(simulate);
         devices->clicked = true;
         ui.Step();
         devices->clicked = false;
         ui.Step();
     }
-    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(clicks, 121);
 
     devices->touches.emplace_back().id = MAX_TOUCH_COUNT;
     ui.Step();
@@ -257,8 +298,8 @@ struct Field : Object, IKeyboardListener {
 TEST_F(InputTest, KeysReachTheFieldAndRepeat) {
     const auto field = New<Field>();
     input.SetKeyboardListener(field.Get());
-    ui.Type("a\tä\uF702");
-    EXPECT_EQ(field->text, "aä");
+    ui.Type("a\tä\uF6FF\uF702\uF704");
+    EXPECT_EQ(field->text, "aä\uF6FF\uF704");
 
     ui.KeyDown(Key::LEFT_CONTROL);
     ui.PressKey(Key::V);
@@ -267,6 +308,27 @@ TEST_F(InputTest, KeysReachTheFieldAndRepeat) {
     EXPECT_THAT(field->events, testing::ElementsAre(KeyboardEvent::PASTE, KeyboardEvent::BACKSPACE));
     ui.Wait(0.15f);
     EXPECT_EQ(field->events.size(), 4u);
+}
+
+TEST_F(InputTest, WhileOffTheTypedTextIsTakenAndTheMouseDeltaKept) {
+    const auto field = New<Field>();
+    input.SetKeyboardListener(field.Get());
+    input.Disable();
+    ui.Type("a");
+    EXPECT_EQ(input.InputString(), "a");
+    input.Enable();
+    ui.Step();
+    EXPECT_TRUE(input.InputString().empty() && field->text.empty());
+
+    ui.MoveTo({10, 10});
+    ui.MoveTo({30, 10});
+    input.DisableMouse();
+    ui.MoveTo({100, 100});
+    input.EnableMouse();
+    ui.MoveTo({130, 150});
+    EXPECT_EQ(input.MouseData().deltaPosition, Float2(20, 0));
+    ui.MoveTo({140, 150});
+    EXPECT_EQ(input.MouseData().deltaPosition, Float2(10, 0));
 }
 
 TEST_F(InputTest, EachFieldGetsAnOnScreenKeyboardOfItsOwn) {
@@ -281,6 +343,9 @@ TEST_F(InputTest, EachFieldGetsAnOnScreenKeyboardOfItsOwn) {
         ui.Step();
     }
     EXPECT_TRUE(first->replaced);
+    EXPECT_EQ(log.Count("Replacing current keyboard listener!", engine::LogLevel::WARNING), 1);
+    input.RemoveKeyboardListener(first.Get());
+    EXPECT_EQ(log.Count("Couldn't remove text input listener!", engine::LogLevel::WARNING), 1);
     EXPECT_EQ(second->text, "second");
 
     devices.VisibleTouchKeyboard()->Type("new");

@@ -27,6 +27,9 @@ TEST_F(ElementTree, ChildrenAreInsertedAndMovedAtClampedIndices) {
     c.MoveTo(99);
     b.MoveTo(0);
     EXPECT_THAT(parent.Children().ToVector(), ElementsAre(b, a, c));
+    b.Rect();
+    parent.AttachChild(b, 0);  // where it is already: nothing to lay out again
+    EXPECT_FALSE(parent.Data().IsDirty(Axle::HORIZONTAL) || b.Data().IsDirty(Axle::HORIZONTAL));
     EXPECT_EQ(parent.ChildIndex(c), 2);
     EXPECT_EQ(parent.ChildIndex(parent), -1);
     EXPECT_FALSE(parent.GetChildAt(-1) || parent.GetChildAt(3));
@@ -52,13 +55,14 @@ TEST_F(ElementTree, AStaleHandleNeverReachesTheRecycledNode) {
     old.SetActivity(false);
     const ChildList children = old.Children();
     const UIRect* node = &old.Data();
-    const int total = UIRect::TotalCount();
     old.Destroy();
 
+    const int free = UIRect::PoolSize(), total = UIRect::TotalCount();
     const auto fresh = Box(10, 10);
-    Box(ui.Screen(), 1, 1).AttachParent(fresh);
     EXPECT_EQ(&fresh.Data(), node);
-    EXPECT_LE(UIRect::TotalCount(), total + 1);
+    EXPECT_EQ(UIRect::PoolSize(), free - 1);
+    EXPECT_EQ(UIRect::TotalCount(), total);
+    Box(ui.Screen(), 1, 1).AttachParent(fresh);
     EXPECT_TRUE(fresh.Name().empty() && fresh.Activity());
     EXPECT_TRUE(old.IsDestroyed());
     EXPECT_EQ(children.Count(), 0);
@@ -66,10 +70,13 @@ TEST_F(ElementTree, AStaleHandleNeverReachesTheRecycledNode) {
     EXPECT_THROW(old.ChangeLayout(List()), InvalidOperationError);
 
     fresh.Destroy();
+    const int inUse = UIRect::TotalCount() - UIRect::PoolSize();
     UIRect::ResizePool(5);
     EXPECT_EQ(UIRect::PoolSize(), 5);
+    EXPECT_EQ(UIRect::TotalCount(), inUse + 5);
     UIRect::ClearPool();
     EXPECT_EQ(UIRect::PoolSize(), 0);
+    EXPECT_EQ(UIRect::TotalCount(), inUse);
     EXPECT_TRUE(Box(1, 1) != fresh && fresh.IsDestroyed());
 }
 
@@ -259,6 +266,17 @@ TEST_F(ElementTree, ComponentsKeepTheirOrderAndGoWithTheElement) {
     auto& fade = element.CreateAnimation("fade");
     element.CreateAnimation("fade");
     EXPECT_EQ(element.FindAnimation("fade"), &fade);
+    // Modifiers and animations are destroyed through any element, graphics and controllers only through their own.
+    auto& elsewhere = other.CreateAnimation("fade");
+    auto& shear = other.CreateModifier<TransformModifier>();
+    element.DestroyAnimation(elsewhere);
+    element.DestroyModifier(shear);
+    EXPECT_TRUE(elsewhere.IsDestroyed() && shear.IsDestroyed());
+    EXPECT_EQ(other.AnimationCount() + other.ModifierCount(), 0);
+    // Asking for what an element lacks, or adding no listener, makes it no depth handler.
+    other.AddPointerListener(nullptr);
+    EXPECT_FALSE(other.GetModifierAt(0) || other.GetControllerAt(0) || other.GetAnimationAt(0));
+    EXPECT_FALSE(other.GraphicCount() || other.GetGraphicAt(0) || other.Data().Handler());
 
     element.SetDebugDraw(true);
     auto& button = element.CreateController<Button>();
