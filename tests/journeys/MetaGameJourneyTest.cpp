@@ -48,6 +48,8 @@
 #include "game/meta/offers/PlacementUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/meta/sports/SportManager.h"
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
@@ -57,6 +59,7 @@
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
+#include "game/runs/states/RunResultStates.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
@@ -785,6 +788,24 @@ TEST_F(GhostJourney, ARunThatOutlastsItsJamIsSentAsABailWithoutScoreOrGhost) {
     ASSERT_TRUE(own) << Report();
     EXPECT_EQ(own->score, 0);
     EXPECT_FALSE(own->ghost.has_value());
+}
+
+TEST_F(GhostJourney, AJamRunIsCheeredAgainstTheJamsBestNeverAgainstTheHomeTrial) {
+    const Sport sport = Game::SelectedSport();
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Go()) << Report();
+    // A home trial that any run would beat: the jam's run rides against the jam's board, not against it.
+    Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(trial) << Report();
+    trial->requiredScore = 1;
+    const int jamBest = Game::JamManager().GetOngoingJams(sport).front()->CurrentScore();
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_EQ(outcome, "finished");
+    ASSERT_GT(score, jamBest) << "the jam's first run";
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamRunFinishState>() != nullptr; }, 10)) << Report();
+    const std::string& cheer = Active<Scrimlands::JamRunFinishState>()->RandomCheer();
+    EXPECT_TRUE(cheer.starts_with("new_best_")) << cheer;
 }
 
 TEST_F(GhostJourney, AtLoginTheGhostsThatNoRunningJamNamesAreDeleted) {

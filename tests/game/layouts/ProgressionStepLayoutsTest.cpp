@@ -2,7 +2,9 @@
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
 #include "game/layouts/seasons/SeasonRewardStepUIA.h"
+#include "game/layouts/seasons/path/SeasonPathParts.h"
 #include "support/ui/UITestContext.h"
+#include "ui/elements/images/Image.h"
 
 namespace Scrimlands {
 namespace {
@@ -155,6 +157,29 @@ TEST(SeasonRewardStep, TheArrowGoesWithTheRewardAndTheAreaStays) {
     step->SetParameterStartCapVisible(false);
     EXPECT_FALSE(Descend(bar, {"start"}).IsActive());
     EXPECT_FALSE(Descend(bar, {"start", "shadow"}).IsActive());
+}
+
+// The season score lies on the bar between two milestones, where the bar's fill and its white front pass under it: it
+// reads off a dark plate of its own size, which leaves the rest of the bar to be seen.
+TEST(SeasonProgressionStep, TheScoreReadsOffAPlateTheSizeOfItsText) {
+    Testing::UITestContext ui;
+    const auto step = New<SeasonProgressionStepUIA>(Testing::Holder(ui, 240, 70));
+    step->SetParameterSeasonScore("150/220");
+    ui.Step();
+    const UIElement label = Descend(step->BaseElement(), {"Season Score"});
+    const UIElement plate = Descend(label, {"Element 1"});
+    const Color color = Testing::Part<Image>(plate).GetColor();
+    EXPECT_LT(color.r + color.g + color.b, 0.1f);
+    EXPECT_GE(color.a, 0.6f);
+    EXPECT_EQ(Testing::TextOf(plate), "150/220");
+    const Kandrel::Rect text = Testing::ScreenRect(plate), box = Testing::ScreenRect(label);
+    EXPECT_GT(text.width, 26);
+    EXPECT_LT(text.width, box.width / 2) << "a plate as wide as the box would hide the bar";
+    EXPECT_NEAR(text.x + text.width / 2, box.x + box.width / 2, 0.5f);
+
+    step->SetParameterSeasonScore("1500/2200");
+    ui.Step();
+    EXPECT_GT(Testing::ScreenRect(plate).width, text.width) << "the plate follows its text";
 }
 
 }  // namespace

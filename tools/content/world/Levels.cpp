@@ -40,6 +40,8 @@ constexpr float GRAVITY = 9.81f;
 constexpr float STEP_SECONDS = 1.0f / 60;
 /// The depth of the terrain, in front of and behind the lane.
 constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
+/// How deep the ground's material reaches under the surface, over the lane's body: two of the volume's cells.
+constexpr float SKIN = 1;
 /// The width of a tile of sky, which the blocks repeat.
 constexpr float SKY_TILE = 10;
 /// The height of a pit's fail volume, from its floor; the shallowest pits are 1.67 deep.
@@ -61,7 +63,9 @@ float3 ToFloat3(const Json& json) {
 struct SportStyle {
     std::string name;
     std::string lower;
+    /// What the riders ride on, a skin over what the lane is built of (the same, where the ground is sand).
     TerrainMaterial ground;
+    TerrainMaterial body;
     TerrainMaterial structure;
     /// Cruising speed, and the upward speed that a wheeled rider's jump adds.
     float speed;
@@ -74,12 +78,12 @@ struct SportStyle {
     std::string groundColor;
 };
 
-const std::vector<SportStyle> SPORTS{
-    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::WOOD, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f"},
-    {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets",
-     "#5d6470"},
-    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, 4.25f, 0.0f, true, 0.0f, "rooftops",
-     "#8c5a4a"}};
+const std::vector<SportStyle> SPORTS{{"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD,
+                                      7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f"},
+                                     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE,
+                                      TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets", "#5d6470"},
+                                     {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK,
+                                      TerrainMaterial::BRICK, 4.25f, 0.0f, true, 0.0f, "rooftops", "#8c5a4a"}};
 
 /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
 /// jumps at the lip. A wheeled rider's jump adds to the speed at which the ramp already lifts it, and adds the less
@@ -500,9 +504,22 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     outline.insert(outline.end(), block.ground.begin(), block.ground.end());
     outline.push_back({block.ground.back().x + grid.pointSpacing.x, block.ground.back().y});
     const float bottom = Steps(block.floor - 8);
+    // The lanes behind are seen from the one in front, down to their foot: a roof or a road is a skin over walls,
+    // and not a cliff of roofing or asphalt.
+    std::vector<float2> skin;
+    float top = bottom;
+    for (const float2& point : outline) {
+        skin.push_back({point.x, point.y - SKIN});
+        top = std::max(top, point.y);
+    }
+    skin.push_back({skin.back().x, top + SKIN});
+    skin.push_back({skin.front().x, top + SKIN});
     outline.push_back({outline.back().x, bottom});
     outline.push_back({outline.front().x, bottom});
-    sculptor.Add(TerrainShape::Profile(outline, NEAR_Z, FAR_Z), block.sport->ground);
+    sculptor.Add(TerrainShape::Profile(outline, NEAR_Z, FAR_Z), block.sport->body);
+    if (block.sport->body != block.sport->ground) {
+        sculptor.Paint(TerrainShape::Profile(skin, NEAR_Z, FAR_Z), block.sport->ground);
+    }
     for (const Solid& solid : block.solids) {
         sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);
     }

@@ -77,17 +77,16 @@ void ShowBackToLobby(GameState& gameState) {
 
 // RunFinishState
 
-RunFinishState::RunFinishState(Scrimlands::PlayState& playState, MissionGameMode missionGameMode)
+RunFinishState::RunFinishState(Scrimlands::PlayState& playState, MissionGameMode missionGameMode,
+                               std::optional<int> scoreToBeat)
     : MenuBaseState(&playState.GameState()), m_playState(&playState), m_missionGameMode(missionGameMode) {
     RegisterAction("start_run", [weak = Weak<Scrimlands::PlayState>(&playState)] {
         Game::PlaySound("/UI/os-button-pos");
         if (Scrimlands::PlayState* state = weak.Get()) state->StartRun();
     });
     const GameplayRun* run = playState.Run();
-    const Challenge* challenge = CurrentChallenge();
-    m_randomCheer =
-        ChooseCheer(run ? run->Score() : 0, challenge ? std::optional(challenge->requiredScore) : std::nullopt,
-                    playState.GameState().GetHighScore(), Game::SelectedSport(), GameRandom());
+    m_randomCheer = ChooseCheer(run ? run->Score() : 0, scoreToBeat, playState.GameState().GetHighScore(),
+                                Game::SelectedSport(), GameRandom());
 }
 
 bool RunFinishState::hasClaimableMissions() const {
@@ -139,8 +138,18 @@ void RunFailureState::ShowStartButton(const std::string& text) {
 
 // HomeTrackRunFinishState
 
+namespace {
+
+/// The rank trial's score, which only a run of the home track rides against.
+std::optional<int> TrialScore() {
+    const Challenge* challenge = CurrentChallenge();
+    return challenge ? std::optional(challenge->requiredScore) : std::nullopt;
+}
+
+}  // namespace
+
 HomeTrackRunFinishState::HomeTrackRunFinishState(HomeTrackPlayState& playState)
-    : RunFinishState(playState, MissionGameMode::single) {
+    : RunFinishState(playState, MissionGameMode::single, TrialScore()) {
     RegisterAction("claim", Bind(this, &HomeTrackRunFinishState::Claim));
 }
 

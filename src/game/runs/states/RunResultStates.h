@@ -32,7 +32,9 @@ public:
                                    engine::Random& random);
 
 protected:
-    RunFinishState(PlayState& playState, MissionGameMode missionGameMode);
+    /// `scoreToBeat` is the rank trial's score on the home track; a jam's or the editor's run beats no trial, and
+    /// its cheer weighs it against its own best alone.
+    RunFinishState(PlayState& playState, MissionGameMode missionGameMode, std::optional<int> scoreToBeat = {});
 
     Scrimlands::PlayState* OwningPlayState() const { return m_playState.Get(); }
     void ShowStartButton();

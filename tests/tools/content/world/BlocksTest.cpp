@@ -122,6 +122,66 @@ TEST(BlocksTest, BlocksSetEndToEndMeetInSolidGround) {
     }
 }
 
+/// The material that a vertex of the meshed terrain is drawn in: the greatest of its eight weights.
+Tolvex::TerrainMaterial MaterialOf(const Tolvex::GeneratedChunkData& chunk, size_t vertex) {
+    const engine::float4 a = chunk.m_colors[vertex], b = chunk.m_colors2[vertex];
+    const std::array<float, 8> weights{a.x, a.y, a.z, a.w, b.x, b.y, b.z, b.w};
+    return Tolvex::TerrainMaterial(std::ranges::max_element(weights) - weights.begin());
+}
+
+/// Whether the ground is about level around x, away from the edges of pits, walls and steps.
+bool Level(const BlockView& view, float x) {
+    return std::abs(GroundAt(view.ground, x - 0.6f) - GroundAt(view.ground, x + 0.6f)) < 0.3f;
+}
+
+TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTheStreet) {
+    // The beach sees the streets and the rooftops from below: their fronts are walls, and only their tops are the road
+    // and the roof that the riders ride on.
+    using Tolvex::TerrainMaterial;
+    const struct {
+        const char* sport;
+        TerrainMaterial ground, body;
+    } lanes[] = {{"skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE},
+                 {"freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK}};
+    for (const auto& lane : lanes) {
+        const Json source = Source(lane.sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const BlockView view = ViewBlock(source, lane.sport, id);
+            int tops = 0, fronts = 0;
+            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
+                    const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
+                    if (p.x < 1 || p.x > view.length - 1) continue;
+                    if (std::abs(p.z) < 0.6f && normal.y > 0.9f && std::abs(p.y - GroundAt(view.ground, p.x)) < 0.3f &&
+                        Level(view, p.x)) {
+                        ++tops;
+                        EXPECT_EQ(MaterialOf(chunk, i), lane.ground) << id << " at " << p.x;
+                    } else if (normal.z < -0.9f && p.y < GroundAt(view.ground, p.x) - 2) {
+                        ++fronts;
+                        EXPECT_EQ(MaterialOf(chunk, i), lane.body) << id << " at " << p.x << ", " << p.y;
+                    }
+                }
+            }
+            EXPECT_GT(tops, 10) << id;
+            EXPECT_GT(fronts, 10) << id;
+        }
+    }
+
+    // The rooftops' buildings reach down to the street: nothing hangs over the beach with the sky under it.
+    const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const auto streets = TrackLane(tracks, Source("skate"), "skate", "home_track");
+    const Json rooftops = Source("freerun");
+    for (const auto& [id, at] : TrackLane(tracks, rooftops, "freerun", "home_track")) {
+        float foot = std::numeric_limits<float>::max();
+        for (const Tolvex::GeneratedChunkData& chunk : ViewBlock(rooftops, "freerun", id).terrain) {
+            for (const engine::float3& vertex : chunk.m_vertices)
+                foot = std::min(foot, vertex.y + chunk.m_coordinate.y * 10.0f);
+        }
+        EXPECT_LE(at.y + foot, streets.front().second.y + 0.3f) << id;
+    }
+}
+
 class AnyBehaviour : public engine::Behaviour {
 public:
     void Load(engine::Archive&) override {}

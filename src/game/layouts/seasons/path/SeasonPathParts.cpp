@@ -87,8 +87,11 @@ SeasonProgressionStepUIA::SeasonProgressionStepUIA(UIElement parent, Params para
     auto score = base.Child("Season Score", ContainerSize().Alignment(0).Offset(-60), ContainerSize())
                      .Padding(Lbrt(0, 16, 0, 16))
                      .Active(Use(p.m_scoreVisible));
-    auto scoreText =
-        score.Child("Element 1").Text(Use(p.m_seasonScore)).Font(FontPaths::COND_BOLD).Size(26).Weight(0.2f);
+    // The score sits on the bar halfway between two milestones, where the bar's fill and its white front pass under
+    // it: a dark plate the size of the text keeps it legible over any of them.
+    auto scoreElement = score.Child("Element 1", GraphicsSize(), ContainerSize()).Padding(Lbrt(8, 0, 8, 0));
+    FlatFill(scoreElement).Color("000000B3");
+    auto scoreText = scoreElement.Text(Use(p.m_seasonScore)).Font(FontPaths::COND_BOLD).Size(26).Weight(0.2f);
     scoreText.Center().Middle().OutlineWidth(0.2f).Underlay().UnderlayOffset(0.06f, -0.06f);
     FlatFill(base.Child("Divider", FixedSize(6), ContainerSize()).Active(false)).Color("FFFFFF22");
 
