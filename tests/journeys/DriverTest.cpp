@@ -8,10 +8,20 @@
 #include <unistd.h>
 
 #include "backend/LocalBackend.h"
+#include "framework/app/App.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/settings/SettingsPopup.h"
+#include "game/shell/Game.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/input/InputSystem.h"
+#include "ui/core/runtime/PravixCore.h"
 
 namespace Journeys {
 namespace {
+
+using Kandrel::Ptr;
+using Scrimlands::Game;
+using Tolvex::App;
 
 /// Sends one request to a server on loopback and waits for its answer; false when nobody answered.
 bool AskOnce(int port) {
@@ -102,6 +112,56 @@ TEST_F(Journey, ATapOnAButtonThatAPopupCoversFailsAndNamesWhatTookIt) {
     EXPECT_FALSE(driver.Run(script));
     EXPECT_NE(out.str().find("\"claim\" is covered: the press went to"), std::string::npos) << out.str();
     EXPECT_TRUE(m_driver.IsStateActive("SportSelectionPopup")) << Report();
+}
+
+TEST_F(Journey, APressWhileTheScreenTakesNoInputFailsAndNamesNoClosedPopup) {
+    m_host.Start();
+    // A new player chooses a sport and takes the welcome gift, until the tutorial's finger shows the first button.
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.IsStateActive("SportSelectionPopup") && !TapIfShown("sport_choose_click")) {
+                TapIfShown("sport_card_click");
+            } else if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) {
+                TapIfShown("close");
+            } else if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) {
+                m_driver.TapAt({640, 360});
+            } else if (m_driver.IsStateActive("TutorialPopup")) {
+                m_driver.TapAt({640, 360});
+            }
+            m_driver.Step(10);
+            return m_driver.IsStateActive("MainMenuState.BMX") && !m_driver.FingerTargets().empty();
+        },
+        120))
+        << Report();
+    // A tap on a popup that then closes, while the screen stops taking input (as during a rank-up's animation): the
+    // input system still holds that tap, taken by the popup that has gone.
+    const Ptr<Scrimlands::SettingsPopup> settings = Game::Popups().OpenSettings();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return settings->IsEntered(); }, 10)) << Report();
+    m_driver.Step(2);
+    m_driver.TapAt({640, 360});
+    Pravix::InputSystem& input = App::PravixCore()->Inputs();
+    input.Disable();
+    settings->Exit();
+    ASSERT_FALSE(m_driver.FingerTargets().empty()) << Report();
+    const std::string key = m_driver.FingerTargets().back().key;
+    ASSERT_FALSE(key.empty()) << Report();
+
+    for (const std::string& line : {std::string("follow"), "tap " + key}) {
+        std::ostringstream out;
+        Scrimlands::Driver driver(m_host, out);
+        std::istringstream script(line + "\n");
+        EXPECT_FALSE(driver.Run(script)) << line;
+        EXPECT_NE(out.str().find("the screen takes no input now"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("destroyed"), std::string::npos) << out.str();
+    }
+    EXPECT_EQ(m_driver.TapAt({640, 360}), Pravix::UIElement()) << "nothing takes a tap";
+
+    // Once it takes input again, the finger's button is pressed.
+    input.Enable();
+    m_driver.Step(2);
+    std::istringstream script("follow\n");
+    EXPECT_TRUE(m_driver.Run(script)) << Report();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/layouts/leagues/LeagueScreens.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
+#include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -610,6 +611,50 @@ TEST_F(MenuOfferJourney, AnOfferWaitsForAPressInProgressAndLeavesItToItsButton) 
     m_driver.Step(2);
     EXPECT_EQ(Game::SelectedSport(), Sport::SKATE) << "the press went to the button it began on";
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 5)) << Report();
+}
+
+TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt) {
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    Picture("meta-offer-items");
+    const Scrimlands::PlacementUI* placement = Active<Scrimlands::MainMenuOfferPopup>()->Placement();
+    ASSERT_TRUE(placement && placement->UIA()) << Report();
+    // The icons and the names of the item tiles, in the order in which they are drawn.
+    struct Part {
+        int tile;
+        bool name;
+        Kandrel::Rect rect;
+    };
+    std::vector<Part> parts;
+    std::vector<const Scrimlands::ZVRewardItemUIA*> tileLayouts;
+    const std::function<void(Pravix::UIElement, int)> collect = [&](Pravix::UIElement element, int tile) {
+        if (!element || !element.IsActive()) return;
+        const auto* layout = dynamic_cast<const Scrimlands::ZVRewardItemUIA*>(element.Assembly());
+        if (layout && std::ranges::find(tileLayouts, layout) == tileLayouts.end()) {
+            tileLayouts.push_back(layout);
+            tile = int(tileLayouts.size());
+        }
+        if (tile > 0 && element.Name() == "icon") parts.push_back({tile, false, element.Rect()});
+        if (tile > 0 && element.Name() == "text" && element.Parent().Name() == "item_name_container")
+            parts.push_back({tile, true, element.Rect()});
+        for (Pravix::UIElement child : element.Children()) collect(child, tile);
+    };
+    collect(placement->UIA()->BaseElement(), 0);
+    ASSERT_EQ(tileLayouts.size(), 3u) << "the kit's box, skill points and street cred";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            if (!parts[i].name || parts[j].name || parts[i].tile == parts[j].tile) continue;
+            // A name is centred across its tile, so its middle stands for its letters.
+            const Kandrel::Rect& name = parts[i].rect;
+            const Kandrel::Rect& icon = parts[j].rect;
+            const float middle = name.x + name.width / 2;
+            const bool covered = middle > icon.x && middle < icon.x + icon.width && name.y < icon.y + icon.height &&
+                                 icon.y < name.y + name.height;
+            EXPECT_FALSE(covered) << "the name of item " << parts[i].tile << " lies under the icon of item "
+                                  << parts[j].tile;
+        }
+    }
 }
 
 /// The scores that ghosts reach as they replay.

@@ -105,9 +105,18 @@ Pravix::Button* EnabledButtonOf(UIElement element) {
     return nullptr;
 }
 
+/// Whether the UI reads the pointers now. While it does not, a press reaches nothing, and what the input system
+/// holds of the pointers is left from the last frame in which it read them: a press taken then, by a popup that has
+/// closed since, say.
+bool TakesInput() {
+    const Pravix::InputSystem& input = App::PravixCore()->Inputs();
+    return input.IsEnabled() && (input.IsMouseEnabled() || input.IsTouchesEnabled());
+}
+
 /// The element that held the pointer in the last frame, in front of everything behind it, if any.
 Pravix::PointerConsume PressTaker() {
     Pravix::InputSystem& input = App::PravixCore()->Inputs();
+    if (!TakesInput()) return {};
     for (const Pravix::Touch& touch : input.Touches()) {
         if (touch.consumedBy.IsTaken()) return touch.consumedBy;
     }
@@ -123,6 +132,11 @@ bool Reaches(const Pravix::PointerConsume& taker, UIElement target) {
     const Pravix::PointerReceiver* receiver = rect ? rect->Receiver() : nullptr;
     if (!receiver || !target.IsInteractable() || App::PravixCore()->Inputs().IsFilteredOut(target)) return false;
     return taker.index >= receiver->Index();
+}
+
+/// What took a press, as a report names it: one that has closed meanwhile has no name left to give.
+std::string NameOf(const Pravix::PointerConsume& taker) {
+    return taker.element.IsDestroyed() ? std::string("(closed)") : taker.element.Name();
 }
 
 bool Matches(std::string_view a, std::string_view b) {
@@ -437,12 +451,13 @@ void Driver::Send(std::initializer_list<engine::InputEvent> events) {
 void Driver::Tap(const std::string& what) {
     const std::optional<Button> button = FindButton(what);
     if (!button) throw DriveError(fmt::format("no button that can be pressed answers to \"{}\"", what));
+    if (!TakesInput()) throw DriveError(fmt::format("the screen takes no input now: \"{}\" cannot be pressed", what));
     const Pravix::PointerConsume taker = Press(button->center);
     const bool reached = Reaches(taker, button->element);
     Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
     if (!reached) {
-        throw DriveError(fmt::format("\"{}\" is covered: the press went to \"{}\" in front of it", what,
-                                     taker.element.IsDestroyed() ? std::string("(closed)") : taker.element.Name()));
+        throw DriveError(
+            fmt::format("\"{}\" is covered: the press went to \"{}\" in front of it", what, NameOf(taker)));
     }
 }
 
@@ -474,10 +489,11 @@ void Driver::Follow() {
         if (targets.empty()) throw DriveError("the tutorial finger went away while its list was swiped");
     }
     const Button& target = targets.back();
+    if (!TakesInput()) throw DriveError("the screen takes no input now: the finger's button cannot be pressed");
     const Pravix::PointerConsume taker = Press(target.center);
     const bool reached = Reaches(taker, target.element);
     Send({engine::MouseButtonEvent{engine::MOUSE_LEFT, false}});
-    if (!reached) throw DriveError(fmt::format("the finger's button is covered by \"{}\"", taker.element.Name()));
+    if (!reached) throw DriveError(fmt::format("the finger's button is covered by \"{}\"", NameOf(taker)));
 }
 
 void Driver::Drag(engine::float2 from, engine::float2 to) {

@@ -3,7 +3,6 @@
 #include "framework/app/Log.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
-#include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/offers/PlacementUI.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/shop/ShopManager.h"
@@ -69,8 +68,8 @@ void ShopPopup::OnFocus() {
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) {
         overlay->ShowBackButton(Bind(this, &ShopPopup::Exit));
         overlay->ShowBaseAndTicketResources();
+        overlay->ShowMentors(false);
     }
-    if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
 }
 
 void ShopPopup::OnExit() {

@@ -1,6 +1,7 @@
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 
 #include "foundation/text/Strings.h"
+#include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/containers/OfferContainers.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
@@ -37,6 +38,11 @@ void PurchaseSuccessPopup::OnEnter() {
     }
     m_content->SetAction("yes_button", Bind(this, &PurchaseSuccessPopup::Proceed));
     Game::PlaySound("/UI/os-claim");
+}
+
+void PurchaseSuccessPopup::OnExit() {
+    if (AnalyticsManager* analytics = App::TryAnalyticsManager()) analytics->CreateExitPopupStateChangeEvent();
+    ZvPopupState::OnExit();
 }
 
 void PurchaseSuccessPopup::Proceed() {

@@ -25,6 +25,8 @@ public:
 
 protected:
     void OnEnter() override;
+    /// Reports leaving before it leaves, as the shop's popups do; the frame reports the state below once it is gone.
+    void OnExit() override;
 
 private:
     AddResourceResponseData m_addedResources;

@@ -7,6 +7,11 @@ namespace Scrimlands {
 
 ShopManager::ShopManager() {
     OnShopDataUpdated.Add(this, &ShopManager::OnShopDataUpdatedLog);
+    CreateCoroutineHost();
+}
+
+void ShopManager::CreateCoroutineHost() {
+    m_coroutineHost = &Tolvex::CoroutineHost::CreateInstance(std::string(COROUTINE_HOST_NAME), true);
 }
 
 void ShopManager::OnShopDataUpdatedLog() {

@@ -44,6 +44,8 @@ public:
     static constexpr std::string_view SHOP_REWARDED_AD_PLACEMENT_NAME = "Shop_Free_Gift";
     /// The least time between two fetches when the backend names a renewal time that has passed already.
     static constexpr engine::TimeSpan OVERDUE_REFRESH_DELAY = std::chrono::seconds(30);
+    /// The scene object that runs the main-menu offer's routine, kept across scene loads.
+    static constexpr std::string_view COROUTINE_HOST_NAME = "ShopCoroutineHost";
 
     ShopManager();
 
@@ -109,6 +111,7 @@ private:
     void ApplyShop(ShopResponseData shop);
     void StartRefreshTimer();
     void OnShopDataUpdatedLog();
+    void CreateCoroutineHost();
     engine::Routine OfferAtMainMenuRoutine();
 
     std::shared_ptr<ShopResponseData> m_shop = std::make_shared<ShopResponseData>();

@@ -111,7 +111,7 @@ void ShopManager::OpenPurchaseError() {
 }
 
 void ShopManager::OfferAtMainMenuIfPossible() {
-    if (!m_coroutineHost) m_coroutineHost = &Tolvex::CoroutineHost::CreateInstance("ShopCoroutineHost");
+    if (!m_coroutineHost) CreateCoroutineHost();
     m_coroutineHost->StartCoroutine(OfferAtMainMenuRoutine());
 }
 

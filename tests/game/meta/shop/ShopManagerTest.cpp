@@ -1,3 +1,6 @@
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "framework/app/utilities/CoroutineHost.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/protocol/messages/Login.h"
 #include "support/framework/TestApp.h"
@@ -35,8 +38,18 @@ protected:
         };
     }
 
+    Testing::TestApp m_app;
     Ptr<ShopManager> m_shop = New<ShopManager>();
 };
+
+TEST_F(Shop, RunsTheMenusOfferOnAHostOfItsOwnFromTheStartKeptAcrossSceneLoads) {
+    const engine::SceneObject* object =
+        engine::Engine::Current().Scene().Find(std::string(ShopManager::COROUTINE_HOST_NAME));
+    ASSERT_NE(object, nullptr) << "made with the manager";
+    const auto* host = object->GetBehaviour<Tolvex::CoroutineHost>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->KeptAcrossSceneLoads());
+}
 
 TEST_F(Shop, LooksPlacementsUpByIdAndLocation) {
     const auto byLocation = m_shop->GetPlacementsByLocation("shop");
