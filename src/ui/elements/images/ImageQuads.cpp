@@ -39,6 +39,7 @@ constexpr std::array<std::pair<int, int>, 9> SLICES{
 
 /// Where the first tile starts, measured from the element's edge, for a tile to start at `anchor`. Never above 0.
 float FirstTileOffset(float anchor, float tile) {
+    // Within one tile of the edge on both sides, so that no tile lies wholly outside and spends the tile budget.
     const float remainder = std::fmod(anchor, tile);
     return remainder > 0 ? remainder - tile : remainder;
 }

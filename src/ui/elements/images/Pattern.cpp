@@ -73,12 +73,19 @@ ITexture* Pattern::Texture() {
     return GetPatternFrame() ? m_patternFrame->Texture() : nullptr;
 }
 
+void Pattern::OnInitialize() {
+    Image::OnInitialize();
+    UpdateMaterial();
+}
+
 void Pattern::UpdateMaterial() {
+    if (!Core()) return;
     if (!GetCustomMaterial()) SetCustomMaterial(Core()->UI().CreateMaterial("Pravix/UI-Pattern"));
-    GetCustomMaterial()->SetVector("_Frame", Rect(m_patternFrame->UV()));
+    GetCustomMaterial()->SetVector("_Frame", GetPatternFrame() ? Rect(m_patternFrame->UV()) : Rect{});
 }
 
 void Pattern::OnRecalculate() {
+    // Without a pattern the quads would show the frame's coordinates in no texture, so none are kept.
     if (GetPatternFrame() && m_patternScale.Area() != 0) {
         UpdateMaterial();
         Image::OnRecalculate();
@@ -88,6 +95,7 @@ void Pattern::OnRecalculate() {
     }
 }
 
+// Before a partial fill, so that the fill's mesh shows the pattern and not the frame underneath.
 void Pattern::OnQuadsPlaced() {
     const int turns = static_cast<int>(m_patternRotation);
     const UVMap tile = UVMap::Turned(m_patternFrame->UV(), turns + m_patternFrame->Rotated());

@@ -3,6 +3,7 @@
 #include "foundation/math/Rect.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
+#include "ui/core/diagnostics/D.h"
 #include "ui/core/resources/Frame.h"
 #include "ui/core/resources/TextureAtlas.h"
 #include "ui/core/values/TextUtils.h"
@@ -204,6 +205,8 @@ void TextLayout::BreakLine(const Row& line, TextWrapMode wrapping, float maxRowW
     float separators = 0;
     for (const Segment& segment : SegmentsOf(line)) {
         const bool overflows = words + separators + segment.emWidth > maxRowWidth * FIT_TOLERANCE;
+        // A word is not split, so one that is too wide alone stays, wider than the row.
+        if (overflows && !segment.isSeparator && row.segmentCount == 0) D::Todo("Wrap word!");
         if (overflows && !segment.isSeparator && row.segmentCount > 0) {
             const float inner = separators - SegmentsOf(row).back().emWidth;
             const bool justifies = wrapping == TextWrapMode::JUSTIFY && row.segmentCount > 2 && inner > 0;

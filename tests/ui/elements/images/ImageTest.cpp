@@ -109,6 +109,67 @@ TEST_F(ImageQuads, FrameFollowsTheElementsAtlas) {
     EXPECT_EQ(image.GetFrame()->UV(), Bounds::UV01);
 }
 
+/// Counts how often its element measures it and it recalculates, and tells whether it is wholly dirty.
+struct CountingImage : Image {
+    using Graphics::IsDirty;
+
+    float GraphicsSize(Axle axle, bool relative, float min, float max) override {
+        ++measures;
+        return Image::GraphicsSize(axle, relative, min, max);
+    }
+    void OnRecalculate() override {
+        ++recalculations;
+        Image::OnRecalculate();
+    }
+
+    int measures = 0;
+    int recalculations = 0;
+};
+
+TEST_F(ImageQuads, SettersMarkWhatTheyChange) {
+    const struct {
+        std::string what;
+        std::function<void(Image&)> set;
+        bool wholly;
+        bool measured;
+    } cases[]{
+        {"clipping", [](Image& i) { i.SetClipping(true); }, true, true},
+        {"seams", [](Image& i) { i.SetSeams(-5); }, true, true},
+        {"the same clamped seams", [](Image& i) { i.SetSeams(-5); }, true, true},
+        {"fill mode", [](Image& i) { i.SetFillMode(FillMode::RADIAL); }, true, false},
+        {"fill angle", [](Image& i) { i.SetFillAngle(-10); }, true, false},
+        {"the same clamped fill angle", [](Image& i) { i.SetFillAngle(-10); }, true, false},
+        {"fill amount", [](Image& i) { i.SetFillAmount(2); }, true, false},
+        {"the same clamped fill amount", [](Image& i) { i.SetFillAmount(2); }, true, false},
+        {"pivot", [](Image& i) { i.SetPivot(0, 0); }, false, false},
+        {"only edges", [](Image& i) { i.SetOnlyEdges(true); }, false, false},
+    };
+
+    const UIElement element = UIElement::Create(ui.Screen(), GraphicsSize(), GraphicsSize());
+    auto& image = element.CreateGraphics<CountingImage>();
+    image.SetFrame("200x100");
+    for (const auto& [what, set, wholly, measured] : cases) {
+        ui.Step();
+        image.measures = image.recalculations = 0;
+        set(image);
+        EXPECT_EQ(image.IsDirty(), wholly) << what;
+        ui.Step();
+        EXPECT_EQ(image.measures > 0, measured) << what;
+        EXPECT_GT(image.recalculations, 0) << what;
+    }
+    EXPECT_EQ(image.GetSeams(), Bounds::Zero);
+    EXPECT_EQ(image.GetFillAngle(), 0);
+    EXPECT_EQ(image.GetFillAmount(), 1);
+    image.SetSeams(-5, 3);
+    EXPECT_EQ(image.GetSeams(), Lbrt(0, 3, 0, 3));
+}
+
+TEST_F(ImageQuads, PatternHasItsMaterialOnceAttached) {
+    auto& pattern = Box(10, 10).CreateGraphics<Pattern>();
+    ASSERT_NE(pattern.GetCustomMaterial(), nullptr);
+    EXPECT_EQ(ui.Core().UI().MaterialReferenceCount(pattern.GetCustomMaterial()), 1);
+}
+
 using ImagePixels = GraphicsFixture;
 
 TEST_F(ImagePixels, TurnsAndMirrorsAlikeHoweverTheAtlasStoresIt) {
