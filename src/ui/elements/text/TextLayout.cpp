@@ -26,9 +26,13 @@ bool IsSeparator(char16_t unit) {
     return IsWhiteSpace(unit) && unit >= TextUtils::SPACE && unit != TextUtils::NEXT_LINE;
 }
 
-/// ASCII, Arabic-Indic or full-width.
+/// A decimal digit of any script of the Basic Multilingual Plane, whose digits come in runs of ten.
 bool IsDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= 0x660 && unit <= 0x669) || (unit >= 0xFF10 && unit <= 0xFF19);
+    static constexpr char16_t FIRST_DIGITS[]{
+        0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66,
+        0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50,
+        0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+    return std::ranges::any_of(FIRST_DIGITS, [unit](char16_t first) { return unit >= first && unit < first + 10; });
 }
 
 }  // namespace

@@ -314,6 +314,8 @@ void Text::SetGradient(const LinearGradient& gradient, bool useGradient) {
 
 void Text::SetGradient(Color color0, Color color1, Axle axle) {
     SetGradient(LinearGradient(color0, color1, axle));
+    // A gradient made of colours is a new one, so it counts as changed even when it equals the old.
+    if (UseGradient()) Invalidate(Redo::VERTICES);
 }
 
 void Text::SetGradient(Color color0, Color color1, Axle axle, bool useGradient) {

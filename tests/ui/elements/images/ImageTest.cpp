@@ -58,6 +58,29 @@ TEST_F(ImageQuads, SlicesFollowTheSeams) {
     EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 92, 40, 100)));
 }
 
+TEST_F(ImageQuads, SlicesNeedTheirSeams) {
+    using I = Image;
+    const struct {
+        Bounds seams;
+        bool onlyEdges;
+        uint16_t slices;
+    } cases[]{{Lbrt(10, 0, 10, 0), true, I::SLICE_L | I::SLICE_R},
+              {Lbrt(10, 0, 10, 0), false, I::SLICE_L | I::SLICE_R | I::SLICE_C},
+              {Lbrt(0, 10, 0, 10), false, I::SLICE_B | I::SLICE_T | I::SLICE_C},
+              {Lbrt(10, 10, 0, 0), true, I::SLICE_L | I::SLICE_LB | I::SLICE_B},
+              {Lbrt(0.0005f, 0.0005f, 0.0005f, 0.0005f), true, I::SLICE_C},
+              {Lbrt(1, 1, 1, 1), false, I::SLICE_ALL},
+              {Lbrt(1, 1, 1, 1), true, I::SLICE_ALL & ~I::SLICE_C}};
+
+    auto& image = ImageOn(Box(10, 10), "8x8", Mode::STRETCH);
+    for (const auto& [seams, onlyEdges, slices] : cases) {
+        image.SetOnlyEdges(onlyEdges);
+        int count = 0;
+        EXPECT_EQ(image.PrepareSlicing(seams, count), slices) << seams.ToString();
+        EXPECT_EQ(count, std::popcount(slices)) << seams.ToString();
+    }
+}
+
 TEST_F(ImageQuads, TilesAreAnchoredAndCut) {
     auto& image = ImageOn(Box(100, 30), "30x30", Mode::REPEAT);
     ui.Step();

@@ -236,6 +236,8 @@ TEST_F(Texts, SettersScheduleWhatTheyChange) {
         {"use of the gradient", [](Text& t) { t.SetUseGradient(true); }, false, true},
         {"colour under a gradient", [](Text& t) { t.SetColor(Color::Green); }, false, false},
         {"gradient", [](Text& t) { t.SetGradient(Color::Red, Color::Green, Axle::VERTICAL); }, false, true},
+        {"a new gradient of the same colours", [](Text& t) { t.SetGradient(Color::Red, Color::Green, Axle::VERTICAL); },
+         false, true},
         {"the same outline colour", [](Text& t) { t.SetOutlineColor(Color::Black); }, false, true},
         {"the same underlay", [](Text& t) { t.SetUnderlay(Color::Black, 0, 0); }, false, true},
         {"the same underlay scale", [](Text& t) { t.SetUnderlayScale(1); }, false, true},
@@ -269,6 +271,15 @@ TEST_F(Texts, AutosizeCapsOnlyAtAMaximumThatCounts) {
     EXPECT_EQ(text.CurrentSize(), 0);
     text.SetAutoSizeMax(30);
     EXPECT_EQ(text.CurrentSize(), 30);
+}
+
+TEST_F(Texts, DigitsOfEveryScriptTakeTheDigitAdvance) {
+    Text& text = TextOn(Box(500, 500), "");
+    text.SetDigitMonospace(2);
+    for (const std::string digit : {"7", "\u0967", "\u0E53", "\uFF15"}) {
+        text.SetContent(digit);
+        EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::HORIZONTAL, false, 0, 0), 40) << digit;
+    }
 }
 
 TEST_F(Texts, AWordWiderThanItsRowIsReported) {
