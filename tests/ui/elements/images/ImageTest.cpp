@@ -1,3 +1,4 @@
+#include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/resources/Frame.h"
 #include "ui/core/resources/TextureAtlas.h"
@@ -128,26 +129,12 @@ TEST_F(ImageQuads, FrameFollowsTheElementsAtlas) {
     EXPECT_EQ(image.GetFrame(), shared.Get());
 
     image.SetUseTextureAtlas(false);
+    EXPECT_EQ(image.GetFrame(), shared.Get()) << "a held frame stays until another is named";
     image.SetFrame("9x9");
     EXPECT_EQ(image.GetFrame()->UV(), Bounds::UV01);
 }
 
-/// Counts how often its element measures it and it recalculates, and tells whether it is wholly dirty.
-struct CountingImage : Image {
-    using Graphics::IsDirty;
-
-    float GraphicsSize(Axle axle, bool relative, float min, float max) override {
-        ++measures;
-        return Image::GraphicsSize(axle, relative, min, max);
-    }
-    void OnRecalculate() override {
-        ++recalculations;
-        Image::OnRecalculate();
-    }
-
-    int measures = 0;
-    int recalculations = 0;
-};
+using CountingImage = CountingGraphics<Image>;
 
 TEST_F(ImageQuads, SettersMarkWhatTheyChange) {
     const struct {

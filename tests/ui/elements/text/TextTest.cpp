@@ -1,3 +1,4 @@
+#include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
 #include "ui/core/diagnostics/D.h"
 #include "ui/core/resources/LocalizationManager.h"
@@ -198,22 +199,7 @@ TEST_F(Texts, ResolvesEverythingOnceAttachedAndFollowsChanges) {
     ui.Core().EndUse();
 }
 
-/// Counts how often its element measures it and it recalculates, and tells whether it is wholly dirty.
-struct CountingText : Text {
-    using Graphics::IsDirty;
-
-    float GraphicsSize(Axle axle, bool relative, float min, float max) override {
-        ++measures;
-        return Text::GraphicsSize(axle, relative, min, max);
-    }
-    void OnRecalculate() override {
-        ++recalculations;
-        Text::OnRecalculate();
-    }
-
-    int measures = 0;
-    int recalculations = 0;
-};
+using CountingText = CountingGraphics<Text>;
 
 TEST_F(Texts, SettersScheduleWhatTheyChange) {
     const auto preset = New<TextStyle>("title");
