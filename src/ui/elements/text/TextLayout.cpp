@@ -247,6 +247,7 @@ Bounds TextLayout::PlaceCharacters(const TextStyle& style, const Bounds& element
                  std::span(m_characters).subspan(segment.firstCharacter, segment.characterCount)) {
                 character.penPosition = pen;
                 character.advance = character.emWidth * scale;
+                // The spaces that end a line belong to the row they are drawn in, not to the text's first.
                 character.rowIndex = rowIndex;
                 pen.x += character.advance;
             }
