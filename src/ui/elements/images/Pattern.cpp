@@ -29,6 +29,8 @@ Pattern::Pattern() {
 }
 
 void Pattern::SetPatternFrame(std::string_view path) {
+    if (!path.empty() && Core()) return SetPatternFrame(&Core()->UI().GetFrame(path));
+    // Without a core yet, the frame is looked up once there is one.
     SetPatternFrame(nullptr);
     m_pendingPath = path;
 }
@@ -36,11 +38,12 @@ void Pattern::SetPatternFrame(std::string_view path) {
 void Pattern::SetPatternFrame(Frame* frame) {
     m_pendingPath.clear();
     m_patternFrame = frame;
+    if (frame) UpdateMaterial();
     MarkVerticesDirty();
 }
 
 Frame* Pattern::GetPatternFrame() {
-    if (!m_pendingPath.empty() && Core()) m_patternFrame = &Core()->UI().GetFrame(std::exchange(m_pendingPath, {}));
+    if (!m_pendingPath.empty() && Core()) SetPatternFrame(&Core()->UI().GetFrame(m_pendingPath));
     return m_patternFrame.Get();
 }
 

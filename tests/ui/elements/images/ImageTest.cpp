@@ -1,5 +1,7 @@
+#include "engine/graphics/Material.h"
 #include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
+#include "ui/core/engine/IMaterial.h"
 #include "ui/core/resources/Frame.h"
 #include "ui/core/resources/TextureAtlas.h"
 #include "ui/elements/graphics/RawImage.h"
@@ -174,10 +176,16 @@ TEST_F(ImageQuads, SettersMarkWhatTheyChange) {
     EXPECT_EQ(image.GetSeams(), Lbrt(0, 3, 0, 3));
 }
 
-TEST_F(ImageQuads, PatternHasItsMaterialOnceAttached) {
+TEST_F(ImageQuads, PatternHasItsMaterialOnceAttachedAndItsFrameAsSoonAsSet) {
     auto& pattern = Box(10, 10).CreateGraphics<Pattern>();
     ASSERT_NE(pattern.GetCustomMaterial(), nullptr);
     EXPECT_EQ(ui.Core().UI().MaterialReferenceCount(pattern.GetCustomMaterial()), 1);
+
+    const auto frame = [&] { return pattern.GetCustomMaterial()->EngineObject()->GetVector("_Frame"); };
+    EXPECT_EQ(frame(), engine::float4(0));
+    pattern.SetPatternFrame("20x40");
+    const Kandrel::Rect uv = pattern.GetPatternFrame()->UV();
+    EXPECT_EQ(frame(), engine::float4(uv.x, uv.y, uv.width, uv.height));
 }
 
 using ImagePixels = GraphicsFixture;
