@@ -114,6 +114,9 @@ TEST_F(Texts, WrapsAlignsAndJustifies) {
     EXPECT_EQ(text.FindClosestCharacter({55, 65}), 7);
     EXPECT_FALSE(text.GetCharacterRect(22));
     EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::VERTICAL, false, 60, 60), 72);
+    text.SetLineSpace(0.1f);
+    EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::VERTICAL, false, 60, 60), 76);
+    text.SetLineSpace(0);
 
     text.SetWrapping(Text::WrapMode::JUSTIFY);
     EXPECT_EQ(text.GetCharacterPosition(3), Float2(40, 84));
