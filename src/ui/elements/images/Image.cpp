@@ -29,6 +29,7 @@ void Image::SetFrame(std::string_view frame) {
 
 void Image::SetFrame(Frame* frame) {
     const sID<Frame> id = frame ? frame->Id() : sID<Frame>::NONE;
+    // The wanted id counts too: after a name was set, handing the held frame back must still bring it back.
     if (frame == m_frame.Get() && id == m_frameId) return;
     m_frame.Set(frame);
     m_frameId = id;
@@ -82,7 +83,7 @@ void Image::SetFrameRotation(Rotation rotation) {
 }
 
 void Image::SetClipping(bool clip) {
-    if (Store(m_clip, clip)) MarkVerticesDirty();
+    if (Store(m_clip, clip)) MarkDirty();
 }
 
 void Image::SetSeams(const Bounds& seams) {
@@ -90,8 +91,10 @@ void Image::SetSeams(const Bounds& seams) {
 }
 
 void Image::SetSeams(float left, float right, float top, float bottom) {
-    const Bounds seams = Lrtb(std::max(left, 0.f), std::max(right, 0.f), std::max(top, 0.f), std::max(bottom, 0.f));
-    if (Store(m_seams, seams)) MarkDirty();
+    // The raw values are compared, so that repeating a clamped one marks the image again.
+    if (Lrtb(left, right, top, bottom) == m_seams) return;
+    m_seams = Lrtb(std::max(left, 0.f), std::max(right, 0.f), std::max(top, 0.f), std::max(bottom, 0.f));
+    MarkDirty();
 }
 
 void Image::SetOnlyEdges(bool onlyEdges) {
@@ -110,17 +113,24 @@ void Image::SetAlignment(Float2 alignment) {
     if (Store(m_alignment, alignment)) MarkVerticesDirty();
 }
 
+// The fill changes the picture but never the natural size, so the rulers are left alone. Like the seams, the fill's
+// setters compare the raw value.
+
 void Image::SetFillMode(FillMode mode) {
-    if (Store(m_fillMode, mode)) MarkVerticesDirty();
+    if (Store(m_fillMode, mode)) Graphics::MarkDirty();
 }
 
 void Image::SetFillAngle(float angle) {
-    if (Store(m_fillAngle, std::clamp(angle, 0.f, 360.f))) MarkVerticesDirty();
+    if (angle == m_fillAngle) return;
+    m_fillAngle = std::clamp(angle, 0.f, 360.f);
+    Graphics::MarkDirty();
 }
 
 void Image::SetFillAmount(float amount) {
+    if (amount == m_fillAmount) return;
     // Progress is often a quotient, and nothing out of nothing is an empty bar.
-    if (Store(m_fillAmount, std::isnan(amount) ? 0 : std::clamp(amount, -1.f, 1.f))) MarkVerticesDirty();
+    m_fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, -1.f, 1.f);
+    Graphics::MarkDirty();
 }
 
 void Image::MarkDirty() {
@@ -194,6 +204,7 @@ float Image::GraphicsSize(Axle axle, bool otherAxleRelativeToGraphics, float oth
 
     const Float2 scale = AbsolutePixelScale();
     const float natural = extent * (horizontal ? scale.x : scale.y);
+    // Mirroring takes the sign off the ratio here, since a mirrored picture is no shorter than the plain one.
     const float perOtherUnit = horizontal ? scale.y * WidthHeightRatio() : scale.x * std::abs(HeightWidthRatio());
     const float low = std::max(otherAxleMinSize, 0.f) * perOtherUnit;
     const float high = std::max(otherAxleMaxSize, 0.f) * perOtherUnit;

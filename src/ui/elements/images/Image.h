@@ -17,6 +17,18 @@ public:
 
     static constexpr int MAX_TILE_COUNT = 1024;
 
+    /// The slices of a nine-slice, as bits.
+    static constexpr uint16_t SLICE_LB = 1;
+    static constexpr uint16_t SLICE_L = 2;
+    static constexpr uint16_t SLICE_LT = 4;
+    static constexpr uint16_t SLICE_T = 8;
+    static constexpr uint16_t SLICE_RT = 16;
+    static constexpr uint16_t SLICE_R = 32;
+    static constexpr uint16_t SLICE_RB = 64;
+    static constexpr uint16_t SLICE_B = 128;
+    static constexpr uint16_t SLICE_C = 256;
+    static constexpr uint16_t SLICE_ALL = 511;
+
     /// Names the picture by its resource path. It is loaded when first needed; an empty name draws nothing.
     void SetFrame(std::string_view frame);
     void SetFrame(Frame* frame);
@@ -52,6 +64,12 @@ public:
     /// Leaves the centre slice out.
     bool GetOnlyEdges() const { return m_onlyEdges; }
     void SetOnlyEdges(bool onlyEdges);
+
+    /// The slices that seams on the sides of the display need, and how many they are. A corner needs both its seams,
+    /// and the centre is kept when it would be the only slice.
+    uint16_t PrepareSlicing(const Bounds& seams, int& count) const;
+
+    bool GetUsingGradient() const { return UseGradient(); }
 
     /// From pixels of the frame to layout units. A negative component mirrors the picture on that axis.
     Float2 GetPixelScale() const { return m_pixelScale; }

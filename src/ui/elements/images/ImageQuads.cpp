@@ -15,8 +15,7 @@ constexpr float MIN_EXTENT = 0.001f;
 
 /// The three stretches into which the seams cut one axis of a nine-slice.
 struct SlicedAxis {
-    SlicedAxis(float min, float max, float minSeam, float maxSeam, float pixelScale, float frameExtent)
-        : present{minSeam > MIN_EXTENT, true, maxSeam > MIN_EXTENT} {
+    SlicedAxis(float min, float max, float minSeam, float maxSeam, float pixelScale, float frameExtent) {
         // Borders that do not fit show less of the picture, so that they keep their density.
         const float borders = (minSeam + maxSeam) * pixelScale;
         const float shrink = borders > max - min ? (max - min) / borders : 1;
@@ -26,19 +25,25 @@ struct SlicedAxis {
         picture = {0, minSeam / frameExtent, 1 - maxSeam / frameExtent, 1};
     }
 
-    int Count() const { return 1 + present[0] + present[2]; }
-
-    std::array<bool, 3> present;
     std::array<float, 4> position;
     std::array<float, 4> picture;
 };
 
-/// The columns and rows of the slices in drawing order: the corners, the edges, the centre.
-constexpr std::array<std::pair<int, int>, 9> SLICES{
-    {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 1}, {1, 2}, {2, 1}, {1, 0}, {1, 1}}};
+/// A slice of the nine, by its column and row in the grid.
+struct Slice {
+    uint16_t bit;
+    int column;
+    int row;
+};
+
+/// The slices in drawing order: the corners, the edges, the centre.
+constexpr Slice SLICES[]{{Image::SLICE_LB, 0, 0}, {Image::SLICE_LT, 0, 2}, {Image::SLICE_RT, 2, 2},
+                         {Image::SLICE_RB, 2, 0}, {Image::SLICE_L, 0, 1},  {Image::SLICE_T, 1, 2},
+                         {Image::SLICE_R, 2, 1},  {Image::SLICE_B, 1, 0},  {Image::SLICE_C, 1, 1}};
 
 /// Where the first tile starts, measured from the element's edge, for a tile to start at `anchor`. Never above 0.
 float FirstTileOffset(float anchor, float tile) {
+    // Within one tile of the edge on both sides, so that no tile lies wholly outside and spends the tile budget.
     const float remainder = std::fmod(anchor, tile);
     return remainder > 0 ? remainder - tile : remainder;
 }
@@ -118,6 +123,21 @@ Bounds Image::Recalculate(const Canvas& canvas, Float2 size) {
     return rect;
 }
 
+uint16_t Image::PrepareSlicing(const Bounds& seams, int& count) const {
+    const bool left = seams.left > MIN_EXTENT;
+    const bool bottom = seams.bottom > MIN_EXTENT;
+    const bool right = seams.right > MIN_EXTENT;
+    const bool top = seams.top > MIN_EXTENT;
+    uint16_t slices = 0;
+    if (left) slices |= SLICE_L | (bottom ? SLICE_LB : 0) | (top ? SLICE_LT : 0);
+    if (right) slices |= SLICE_R | (bottom ? SLICE_RB : 0) | (top ? SLICE_RT : 0);
+    if (bottom) slices |= SLICE_B;
+    if (top) slices |= SLICE_T;
+    if (!m_onlyEdges || slices == 0) slices |= SLICE_C;
+    count = std::popcount(slices);
+    return slices;
+}
+
 void Image::RecalculateStretch(const Canvas& canvas) {
     const Bounds& element = canvas.element;
     const Bounds seams = DisplaySeams();
@@ -126,13 +146,13 @@ void Image::RecalculateStretch(const Canvas& canvas) {
     const SlicedAxis x(element.left, element.right, seams.left, seams.right, scale.x, frameSize.x);
     const SlicedAxis y(element.bottom, element.top, seams.bottom, seams.top, scale.y, frameSize.y);
 
-    const int count = x.Count() * y.Count();
-    const bool hollow = m_onlyEdges && count > 1;
-    if (!CreateQuads(count - hollow)) return;
+    int count = 0;
+    const uint16_t slices = PrepareSlicing(seams, count);
+    if (!CreateQuads(count)) return;
 
     auto quad = MutableQuads().begin();
-    for (const auto& [column, row] : std::span(SLICES).first(SLICES.size() - hollow)) {
-        if (!x.present[column] || !y.present[row]) continue;
+    for (const auto& [bit, column, row] : SLICES) {
+        if (!(slices & bit)) continue;
         const Bounds rect = Lbrt(x.position[column], y.position[row], x.position[column + 1], y.position[row + 1]);
         quad->SetPositions(rect, canvas.matrix);
         quad->SetUVs(

@@ -29,6 +29,8 @@ Pattern::Pattern() {
 }
 
 void Pattern::SetPatternFrame(std::string_view path) {
+    if (!path.empty() && Core()) return SetPatternFrame(&Core()->UI().GetFrame(path));
+    // Without a core yet, the frame is looked up once there is one.
     SetPatternFrame(nullptr);
     m_pendingPath = path;
 }
@@ -36,11 +38,12 @@ void Pattern::SetPatternFrame(std::string_view path) {
 void Pattern::SetPatternFrame(Frame* frame) {
     m_pendingPath.clear();
     m_patternFrame = frame;
+    if (frame) UpdateMaterial();
     MarkVerticesDirty();
 }
 
 Frame* Pattern::GetPatternFrame() {
-    if (!m_pendingPath.empty() && Core()) m_patternFrame = &Core()->UI().GetFrame(std::exchange(m_pendingPath, {}));
+    if (!m_pendingPath.empty() && Core()) SetPatternFrame(&Core()->UI().GetFrame(m_pendingPath));
     return m_patternFrame.Get();
 }
 
@@ -73,12 +76,19 @@ ITexture* Pattern::Texture() {
     return GetPatternFrame() ? m_patternFrame->Texture() : nullptr;
 }
 
+void Pattern::OnInitialize() {
+    Image::OnInitialize();
+    UpdateMaterial();
+}
+
 void Pattern::UpdateMaterial() {
+    if (!Core()) return;
     if (!GetCustomMaterial()) SetCustomMaterial(Core()->UI().CreateMaterial("Pravix/UI-Pattern"));
-    GetCustomMaterial()->SetVector("_Frame", Rect(m_patternFrame->UV()));
+    GetCustomMaterial()->SetVector("_Frame", GetPatternFrame() ? Rect(m_patternFrame->UV()) : Rect{});
 }
 
 void Pattern::OnRecalculate() {
+    // Without a pattern the quads would show the frame's coordinates in no texture, so none are kept.
     if (GetPatternFrame() && m_patternScale.Area() != 0) {
         UpdateMaterial();
         Image::OnRecalculate();
@@ -88,6 +98,7 @@ void Pattern::OnRecalculate() {
     }
 }
 
+// Before a partial fill, so that the fill's mesh shows the pattern and not the frame underneath.
 void Pattern::OnQuadsPlaced() {
     const int turns = static_cast<int>(m_patternRotation);
     const UVMap tile = UVMap::Turned(m_patternFrame->UV(), turns + m_patternFrame->Rotated());

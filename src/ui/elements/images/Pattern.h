@@ -38,6 +38,7 @@ public:
     ITexture* Texture() override;
 
 protected:
+    void OnInitialize() override;
     void OnDestroy() override;
     void OnRecalculate() override;
     void OnQuadsPlaced() override;

@@ -125,9 +125,9 @@ void Text::BindToCore() {
 }
 
 void Text::SetStylePreset(std::string_view guid) {
-    UseMaster(nullptr);
+    // A text made before its element joins a root keeps the guid, so that its preset is found once there is a core.
     m_pendingPresetGuid = guid;
-    ResolvePreset();
+    if (!ResolvePreset()) UseMaster(nullptr);
 }
 
 void Text::SetStylePreset(TextStyle* preset) {
@@ -139,10 +139,15 @@ std::string Text::GetStylePresetGuid() const {
     return m_style->GetMasterGuid();
 }
 
-void Text::ResolvePreset() {
-    if (m_pendingPresetGuid.empty() || !Core()) return;
-    if (TextStyle* preset = Core()->TextStyleManager().GetTextStyle(m_pendingPresetGuid)) return SetStylePreset(preset);
-    Core()->Resources().ReportMissing(MissingResource::Kind::TEXT_STYLE, m_pendingPresetGuid);
+bool Text::ResolvePreset() {
+    if (m_pendingPresetGuid.empty() || !Core()) return false;
+    TextStyle* preset = Core()->TextStyleManager().GetTextStyle(m_pendingPresetGuid);
+    if (!preset) {
+        Core()->Resources().ReportMissing(MissingResource::Kind::TEXT_STYLE, m_pendingPresetGuid);
+        return false;
+    }
+    SetStylePreset(preset);
+    return true;
 }
 
 void Text::UseMaster(TextStyle* preset) {
@@ -187,7 +192,7 @@ void Text::UpdateFont() {
 }
 
 void Text::SetTextOffset(Float2 offset) {
-    if (std::exchange(m_textOffset, offset) != offset) Invalidate(Redo::VERTICES);
+    if (std::exchange(m_textOffset, offset) != offset) MarkDirty();
 }
 
 void Text::VersionCheck() {
@@ -196,6 +201,7 @@ void Text::VersionCheck() {
 }
 
 void Text::Invalidate(Redo redo) {
+    if (redo == Redo::NOTHING) return;
     if (redo >= Redo::FONT) m_dirtyFont = true;
     if (redo >= Redo::CONTENT) m_dirtyContent = true;
     if (redo >= Redo::MEASURES) MarkRulersDirty();

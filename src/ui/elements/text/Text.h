@@ -222,7 +222,7 @@ private:
     class Painter;
 
     /// How much of the work a changed property makes void.
-    enum class Redo { VERTICES, MEASURES, CONTENT, FONT };
+    enum class Redo { NOTHING, VERTICES, MEASURES, CONTENT, FONT };
 
     template <class V>
     void Change(StyleValue<V> TextProperties::*property, const std::type_identity_t<V>& value, Redo redo);
@@ -230,7 +230,7 @@ private:
     void VersionCheck();
 
     void BindToCore();
-    void ResolvePreset();
+    bool ResolvePreset();
     void UseMaster(TextStyle* preset);
     void UpdateLocalizedContent();
     void OnLocaleChanged();

@@ -3,6 +3,7 @@
 #include "foundation/math/Rect.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
+#include "ui/core/diagnostics/D.h"
 #include "ui/core/resources/Frame.h"
 #include "ui/core/resources/TextureAtlas.h"
 #include "ui/core/values/TextUtils.h"
@@ -25,9 +26,13 @@ bool IsSeparator(char16_t unit) {
     return IsWhiteSpace(unit) && unit >= TextUtils::SPACE && unit != TextUtils::NEXT_LINE;
 }
 
-/// ASCII, Arabic-Indic or full-width.
+/// A decimal digit of any script of the Basic Multilingual Plane, whose digits come in runs of ten.
 bool IsDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= 0x660 && unit <= 0x669) || (unit >= 0xFF10 && unit <= 0xFF19);
+    static constexpr char16_t FIRST_DIGITS[]{
+        0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66,
+        0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50,
+        0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+    return std::ranges::any_of(FIRST_DIGITS, [unit](char16_t first) { return unit >= first && unit < first + 10; });
 }
 
 }  // namespace
@@ -204,6 +209,8 @@ void TextLayout::BreakLine(const Row& line, TextWrapMode wrapping, float maxRowW
     float separators = 0;
     for (const Segment& segment : SegmentsOf(line)) {
         const bool overflows = words + separators + segment.emWidth > maxRowWidth * FIT_TOLERANCE;
+        // A word is not split, so one that is too wide alone stays, wider than the row.
+        if (overflows && !segment.isSeparator && row.segmentCount == 0) D::Todo("Wrap word!");
         if (overflows && !segment.isSeparator && row.segmentCount > 0) {
             const float inner = separators - SegmentsOf(row).back().emWidth;
             const bool justifies = wrapping == TextWrapMode::JUSTIFY && row.segmentCount > 2 && inner > 0;
@@ -240,6 +247,7 @@ Bounds TextLayout::PlaceCharacters(const TextStyle& style, const Bounds& element
                  std::span(m_characters).subspan(segment.firstCharacter, segment.characterCount)) {
                 character.penPosition = pen;
                 character.advance = character.emWidth * scale;
+                // The spaces that end a line belong to the row they are drawn in, not to the text's first.
                 character.rowIndex = rowIndex;
                 pen.x += character.advance;
             }

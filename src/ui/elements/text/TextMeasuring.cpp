@@ -11,6 +11,14 @@ namespace {
 
 constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 
+/// A style's maximum size no larger than this is none.
+constexpr float SMALLEST_MAX_SIZE = 0.0001f;
+
+/// The largest size that autosize may choose, which is never below the smallest; unlimited without a maximum.
+float CapOf(const Text& text) {
+    return text.GetMaxSize() > SMALLEST_MAX_SIZE ? std::max(text.GetMinSize(), text.GetMaxSize()) : UNLIMITED;
+}
+
 /// Rulers and styles give 0 for a maximum that they do not have.
 float LimitOf(float maximum) {
     constexpr float SMALLEST_LIMIT = 1e-6f;
@@ -57,7 +65,7 @@ public:
           m_height(RoomOn(Axle::VERTICAL)) {}
 
     float Size() {
-        const float cap = LimitOf(m_text.GetMaxSize());
+        const float cap = CapOf(m_text);
         float size = std::min({ByWidth(m_width.available, UNLIMITED), ByHeight(m_height.available, UNLIMITED), cap});
         if (m_fitsParent) size = AtLeastTheMinimums(size == UNLIMITED ? 0 : size);
         size = std::max(size == UNLIMITED ? 0 : size, m_text.GetMinSize());
@@ -82,7 +90,8 @@ private:
                          ByHeight(m_height.minimum)});
     }
 
-    /// Rows change in jumps, so the largest size whose rows still fit is found by halving.
+    /// Rows change in jumps, so the largest size whose rows still fit is found by halving. Keeping the size as it was
+    /// instead would leave a wrapped text that has not been measured yet at size 0.
     float GrownByWrapping(float fitting, float cap) {
         constexpr int HALVINGS = 10;
         float tooLarge = std::min(cap, ByHeight(m_height.available, UNLIMITED));
@@ -121,7 +130,8 @@ float Text::SizeOfParsedContent() {
 float Text::CurrentSize() {
     if (UpdateContent()) return SizeOfParsedContent();
     if (!GetAutoSizeEnabled()) return GetSize();
-    return GetMaxSize() > 0 ? std::max(GetMinSize(), GetMaxSize()) : 0;
+    const float cap = CapOf(*this);
+    return cap == UNLIMITED ? 0 : cap;
 }
 
 float Text::GraphicsSize(Axle axle, bool, float, float otherAxleMaxSize) {

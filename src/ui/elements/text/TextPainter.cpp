@@ -21,6 +21,10 @@ constexpr float SDF_RANGE = 0.8f;
 /// The width of an edge's transition, in screen pixels.
 constexpr float ANTIALIASING = 0.5f;
 
+/// The edge's value for the thinnest and the boldest weight, and the span between them.
+constexpr float THINNEST_EDGE = 1 - SDF_MARGIN;
+constexpr float EDGE_SPAN = THINNEST_EDGE - SDF_MARGIN;
+
 /// How much of the transition lies outside the glyph's edge.
 constexpr float OUTER_SHARE = 0.333f;
 
@@ -30,8 +34,11 @@ constexpr float MIN_OUTLINE_WIDTH = 0.001f;
 constexpr float TRUNCATION_TOLERANCE = 0.001f;
 
 SDFValues CalculateSDFValues(float weight, float outlineWidth, float softness) {
-    const float thickness = std::clamp(std::max(outlineWidth, (weight + outlineWidth + 1) / 2), 0.f, 1.f);
-    const float outerOffset = (1 - thickness) * SDF_RANGE + SDF_MARGIN - softness * OUTER_SHARE;
+    const float thickness = std::max(outlineWidth, (weight + outlineWidth + 1) / 2);
+    const float edge = thickness <= 0   ? THINNEST_EDGE
+                       : thickness >= 1 ? SDF_MARGIN
+                                        : (1 - thickness) * EDGE_SPAN + SDF_MARGIN;
+    const float outerOffset = edge - softness * OUTER_SHARE;
     return {outerOffset, outerOffset + std::clamp(outlineWidth, 0.f, 1.f) * SDF_RANGE, softness};
 }
 

@@ -36,7 +36,9 @@ float Text::GetSize() const {
 }
 
 void Text::SetSize(float size) {
-    Change(&TextProperties::size, size, Redo::MEASURES);
+    // Autosize has no use for the size, except as the largest one that wrapping tries.
+    const bool used = !GetAutoSizeEnabled() || GetWrapping() != WrapMode::OFF;
+    Change(&TextProperties::size, size, used ? Redo::MEASURES : Redo::NOTHING);
 }
 
 bool Text::GetAutoSizeEnabled() const {
@@ -52,7 +54,7 @@ float Text::GetMinSize() const {
 }
 
 void Text::SetAutoSizeMin(float size) {
-    Change(&TextProperties::minSize, std::max(size, 0.f), Redo::MEASURES);
+    Change(&TextProperties::minSize, std::max(size, 0.f), GetAutoSizeEnabled() ? Redo::MEASURES : Redo::NOTHING);
 }
 
 float Text::GetMaxSize() const {
@@ -60,7 +62,7 @@ float Text::GetMaxSize() const {
 }
 
 void Text::SetAutoSizeMax(float size) {
-    Change(&TextProperties::maxSize, std::max(size, 0.f), Redo::MEASURES);
+    Change(&TextProperties::maxSize, std::max(size, 0.f), GetAutoSizeEnabled() ? Redo::MEASURES : Redo::NOTHING);
 }
 
 float Text::GetLineSpace() const {
@@ -188,7 +190,7 @@ Color Text::GetColor() const {
 }
 
 void Text::SetColor(Color color) {
-    Change(&TextProperties::color, color, Redo::VERTICES);
+    Change(&TextProperties::color, color, UseGradient() ? Redo::NOTHING : Redo::VERTICES);
 }
 
 bool Text::UseGradient() const {
@@ -204,7 +206,7 @@ const LinearGradient& Text::GetGradient() const {
 }
 
 void Text::SetGradient(const LinearGradient& gradient) {
-    Change(&TextProperties::gradient, gradient, Redo::VERTICES);
+    Change(&TextProperties::gradient, gradient, UseGradient() ? Redo::VERTICES : Redo::NOTHING);
 }
 
 float Text::GetWeight() const {
@@ -228,7 +230,9 @@ Color Text::GetOutlineColor() const {
 }
 
 void Text::SetOutlineColor(Color color) {
-    Change(&TextProperties::outlineColor, color, Redo::VERTICES);
+    // Outline and underlay colours, offset and scale redraw the text even when they are unchanged.
+    Change(&TextProperties::outlineColor, color, Redo::NOTHING);
+    Invalidate(Redo::VERTICES);
 }
 
 bool Text::GetUnderlayEnabled() const {
@@ -244,7 +248,8 @@ Color Text::GetUnderlayColor() const {
 }
 
 void Text::SetUnderlayColor(Color color) {
-    Change(&TextProperties::underlayColor, color, Redo::VERTICES);
+    Change(&TextProperties::underlayColor, color, Redo::NOTHING);
+    Invalidate(Redo::VERTICES);
 }
 
 Float2 Text::GetUnderlayOffset() const {
@@ -252,7 +257,8 @@ Float2 Text::GetUnderlayOffset() const {
 }
 
 void Text::SetUnderlayOffset(Float2 offset) {
-    Change(&TextProperties::underlayOffset, offset, Redo::VERTICES);
+    Change(&TextProperties::underlayOffset, offset, Redo::NOTHING);
+    Invalidate(Redo::VERTICES);
 }
 
 Float2 Text::GetUnderlayScale() const {
@@ -260,7 +266,8 @@ Float2 Text::GetUnderlayScale() const {
 }
 
 void Text::SetUnderlayScale(Float2 scale) {
-    Change(&TextProperties::underlayScale, scale, Redo::VERTICES);
+    Change(&TextProperties::underlayScale, scale, Redo::NOTHING);
+    Invalidate(Redo::VERTICES);
 }
 
 float Text::GetUnderlaySoftness() const {
@@ -307,6 +314,8 @@ void Text::SetGradient(const LinearGradient& gradient, bool useGradient) {
 
 void Text::SetGradient(Color color0, Color color1, Axle axle) {
     SetGradient(LinearGradient(color0, color1, axle));
+    // A gradient made of colours is a new one, so it counts as changed even when it equals the old.
+    if (UseGradient()) Invalidate(Redo::VERTICES);
 }
 
 void Text::SetGradient(Color color0, Color color1, Axle axle, bool useGradient) {

@@ -1,4 +1,7 @@
+#include "engine/graphics/Material.h"
+#include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
+#include "ui/core/engine/IMaterial.h"
 #include "ui/core/resources/Frame.h"
 #include "ui/core/resources/TextureAtlas.h"
 #include "ui/elements/graphics/RawImage.h"
@@ -58,6 +61,29 @@ TEST_F(ImageQuads, SlicesFollowTheSeams) {
     EXPECT_TRUE(Covers(image.Quads()[0], Lbrt(0, 92, 40, 100)));
 }
 
+TEST_F(ImageQuads, SlicesNeedTheirSeams) {
+    using I = Image;
+    const struct {
+        Bounds seams;
+        bool onlyEdges;
+        uint16_t slices;
+    } cases[]{{Lbrt(10, 0, 10, 0), true, I::SLICE_L | I::SLICE_R},
+              {Lbrt(10, 0, 10, 0), false, I::SLICE_L | I::SLICE_R | I::SLICE_C},
+              {Lbrt(0, 10, 0, 10), false, I::SLICE_B | I::SLICE_T | I::SLICE_C},
+              {Lbrt(10, 10, 0, 0), true, I::SLICE_L | I::SLICE_LB | I::SLICE_B},
+              {Lbrt(0.0005f, 0.0005f, 0.0005f, 0.0005f), true, I::SLICE_C},
+              {Lbrt(1, 1, 1, 1), false, I::SLICE_ALL},
+              {Lbrt(1, 1, 1, 1), true, I::SLICE_ALL & ~I::SLICE_C}};
+
+    auto& image = ImageOn(Box(10, 10), "8x8", Mode::STRETCH);
+    for (const auto& [seams, onlyEdges, slices] : cases) {
+        image.SetOnlyEdges(onlyEdges);
+        int count = 0;
+        EXPECT_EQ(image.PrepareSlicing(seams, count), slices) << seams.ToString();
+        EXPECT_EQ(count, std::popcount(slices)) << seams.ToString();
+    }
+}
+
 TEST_F(ImageQuads, TilesAreAnchoredAndCut) {
     auto& image = ImageOn(Box(100, 30), "30x30", Mode::REPEAT);
     ui.Step();
@@ -105,8 +131,61 @@ TEST_F(ImageQuads, FrameFollowsTheElementsAtlas) {
     EXPECT_EQ(image.GetFrame(), shared.Get());
 
     image.SetUseTextureAtlas(false);
+    EXPECT_EQ(image.GetFrame(), shared.Get()) << "a held frame stays until another is named";
     image.SetFrame("9x9");
     EXPECT_EQ(image.GetFrame()->UV(), Bounds::UV01);
+}
+
+using CountingImage = CountingGraphics<Image>;
+
+TEST_F(ImageQuads, SettersMarkWhatTheyChange) {
+    const struct {
+        std::string what;
+        std::function<void(Image&)> set;
+        bool wholly;
+        bool measured;
+    } cases[]{
+        {"clipping", [](Image& i) { i.SetClipping(true); }, true, true},
+        {"seams", [](Image& i) { i.SetSeams(-5); }, true, true},
+        {"the same clamped seams", [](Image& i) { i.SetSeams(-5); }, true, true},
+        {"fill mode", [](Image& i) { i.SetFillMode(FillMode::RADIAL); }, true, false},
+        {"fill angle", [](Image& i) { i.SetFillAngle(-10); }, true, false},
+        {"the same clamped fill angle", [](Image& i) { i.SetFillAngle(-10); }, true, false},
+        {"fill amount", [](Image& i) { i.SetFillAmount(2); }, true, false},
+        {"the same clamped fill amount", [](Image& i) { i.SetFillAmount(2); }, true, false},
+        {"pivot", [](Image& i) { i.SetPivot(0, 0); }, false, false},
+        {"only edges", [](Image& i) { i.SetOnlyEdges(true); }, false, false},
+    };
+
+    const UIElement element = UIElement::Create(ui.Screen(), GraphicsSize(), GraphicsSize());
+    auto& image = element.CreateGraphics<CountingImage>();
+    image.SetFrame("200x100");
+    for (const auto& [what, set, wholly, measured] : cases) {
+        ui.Step();
+        image.measures = image.recalculations = 0;
+        set(image);
+        EXPECT_EQ(image.IsDirty(), wholly) << what;
+        ui.Step();
+        EXPECT_EQ(image.measures > 0, measured) << what;
+        EXPECT_GT(image.recalculations, 0) << what;
+    }
+    EXPECT_EQ(image.GetSeams(), Bounds::Zero);
+    EXPECT_EQ(image.GetFillAngle(), 0);
+    EXPECT_EQ(image.GetFillAmount(), 1);
+    image.SetSeams(-5, 3);
+    EXPECT_EQ(image.GetSeams(), Lbrt(0, 3, 0, 3));
+}
+
+TEST_F(ImageQuads, PatternHasItsMaterialOnceAttachedAndItsFrameAsSoonAsSet) {
+    auto& pattern = Box(10, 10).CreateGraphics<Pattern>();
+    ASSERT_NE(pattern.GetCustomMaterial(), nullptr);
+    EXPECT_EQ(ui.Core().UI().MaterialReferenceCount(pattern.GetCustomMaterial()), 1);
+
+    const auto frame = [&] { return pattern.GetCustomMaterial()->EngineObject()->GetVector("_Frame"); };
+    EXPECT_EQ(frame(), engine::float4(0));
+    pattern.SetPatternFrame("20x40");
+    const Kandrel::Rect uv = pattern.GetPatternFrame()->UV();
+    EXPECT_EQ(frame(), engine::float4(uv.x, uv.y, uv.width, uv.height));
 }
 
 using ImagePixels = GraphicsFixture;

@@ -1,4 +1,6 @@
+#include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
+#include "ui/core/diagnostics/D.h"
 #include "ui/core/resources/LocalizationManager.h"
 #include "ui/core/resources/ResourceManager.h"
 #include "ui/core/resources/TextCatalogue.h"
@@ -112,6 +114,9 @@ TEST_F(Texts, WrapsAlignsAndJustifies) {
     EXPECT_EQ(text.FindClosestCharacter({55, 65}), 7);
     EXPECT_FALSE(text.GetCharacterRect(22));
     EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::VERTICAL, false, 60, 60), 72);
+    text.SetLineSpace(0.1f);
+    EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::VERTICAL, false, 60, 60), 76);
+    text.SetLineSpace(0);
 
     text.SetWrapping(Text::WrapMode::JUSTIFY);
     EXPECT_EQ(text.GetCharacterPosition(3), Float2(40, 84));
@@ -159,7 +164,7 @@ TEST_F(Texts, QuadsCarryTheStyle) {
 
     const VertexData plain = quads[3].Data(0);
     EXPECT_FLOAT_EQ(plain.sdf2, 0.25f);
-    EXPECT_NEAR(plain.sdf1, 0.3f - 0.333f * 0.25f, 1e-6f);
+    EXPECT_EQ(plain.sdf1, (1 - 0.75f) * (0.9f - 0.1f) + 0.1f - 0.25f * 0.333f);
     EXPECT_NEAR(plain.sdf3, plain.sdf1 + 0.4f, 1e-6f);
     EXPECT_EQ(plain.rgba1, Color256::Blue);
     EXPECT_EQ(quads[4].Data(0).rgba0, Color256::Red);
@@ -195,6 +200,84 @@ TEST_F(Texts, ResolvesEverythingOnceAttachedAndFollowsChanges) {
     EXPECT_EQ(text.ContentString(), "Hi");
     EXPECT_FLOAT_EQ(element.Data().Width(), 10);
     ui.Core().EndUse();
+}
+
+using CountingText = CountingGraphics<Text>;
+
+TEST_F(Texts, SettersScheduleWhatTheyChange) {
+    const auto preset = New<TextStyle>("title");
+    ui.Core().TextStyleManager().AddTextStyle(preset);
+    const struct {
+        std::string what;
+        std::function<void(Text&)> set;
+        bool measured;
+        bool redrawn;
+    } cases[]{
+        {"size", [](Text& t) { t.SetSize(30); }, true, true},
+        {"autosize", [](Text& t) { t.SetAutoSizeEnabled(true); }, true, true},
+        {"size under autosize", [](Text& t) { t.SetSize(40); }, false, false},
+        {"min size under autosize", [](Text& t) { t.SetAutoSizeMin(12); }, true, true},
+        {"no autosize", [](Text& t) { t.SetAutoSizeEnabled(false); }, true, true},
+        {"max size without autosize", [](Text& t) { t.SetAutoSizeMax(50); }, false, false},
+        {"colour", [](Text& t) { t.SetColor(Color::Red); }, false, true},
+        {"gradient without its use", [](Text& t) { t.SetGradient(Color::Red, Color::Blue, Axle::VERTICAL); }, false,
+         false},
+        {"use of the gradient", [](Text& t) { t.SetUseGradient(true); }, false, true},
+        {"colour under a gradient", [](Text& t) { t.SetColor(Color::Green); }, false, false},
+        {"gradient", [](Text& t) { t.SetGradient(Color::Red, Color::Green, Axle::VERTICAL); }, false, true},
+        {"a new gradient of the same colours", [](Text& t) { t.SetGradient(Color::Red, Color::Green, Axle::VERTICAL); },
+         false, true},
+        {"the same outline colour", [](Text& t) { t.SetOutlineColor(Color::Black); }, false, true},
+        {"the same underlay", [](Text& t) { t.SetUnderlay(Color::Black, 0, 0); }, false, true},
+        {"the same underlay scale", [](Text& t) { t.SetUnderlayScale(1); }, false, true},
+        {"preset", [](Text& t) { t.SetStylePreset("title"); }, true, true},
+        {"the same preset", [](Text& t) { t.SetStylePreset("title"); }, false, false},
+    };
+
+    const UIElement element = UIElement::Create(ui.Screen(), GraphicsSize(), GraphicsSize());
+    auto& text = element.CreateGraphics<CountingText>();
+    text.SetContent("ab");
+    for (const auto& [what, set, measured, redrawn] : cases) {
+        ui.Step();
+        text.measures = text.recalculations = 0;
+        set(text);
+        ui.Step();
+        EXPECT_EQ(text.measures > 0, measured) << what;
+        EXPECT_EQ(text.recalculations > 0, redrawn) << what;
+    }
+    EXPECT_FLOAT_EQ(text.CurrentSize(), 40) << "the size set under autosize";
+
+    text.SetTextOffset(1, 0);
+    EXPECT_TRUE(text.IsDirty());
+}
+
+TEST_F(Texts, AutosizeCapsOnlyAtAMaximumThatCounts) {
+    Text& text = TextOn(Box(100, 500), "abcd");
+    text.SetAutoSizeEnabled(true);
+    text.SetAutoSizeMax(0.00005f);
+    EXPECT_NEAR(text.CurrentSize(), 50, 0.1f);
+    text.SetContent("");
+    EXPECT_EQ(text.CurrentSize(), 0);
+    text.SetAutoSizeMax(30);
+    EXPECT_EQ(text.CurrentSize(), 30);
+}
+
+TEST_F(Texts, DigitsOfEveryScriptTakeTheDigitAdvance) {
+    Text& text = TextOn(Box(500, 500), "");
+    text.SetDigitMonospace(2);
+    for (const std::string digit : {"7", "\u0967", "\u0E53", "\uFF15"}) {
+        text.SetContent(digit);
+        EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::HORIZONTAL, false, 0, 0), 40) << digit;
+    }
+}
+
+TEST_F(Texts, AWordWiderThanItsRowIsReported) {
+    D::disabledTodos = false;
+    Text& text = TextOn(Box(30, 100), "abcdef gh");
+    text.SetWrapping(Text::WrapMode::WRAP);
+    EXPECT_EQ(text.GetRowCount(), 2);
+    D::disabledTodos = true;
+    EXPECT_TRUE(log.Contains("TODO: Wrap word!"));
 }
 
 TEST_F(Texts, WhatIsMissingIsReportedOnce) {
