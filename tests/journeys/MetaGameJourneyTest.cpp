@@ -30,6 +30,7 @@
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/popups/OverlayPopups.h"
@@ -113,6 +114,16 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(MetaGameJourney, TheLobbysRankPanelShowsTheSportsOwnPicture) {
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    const auto& button = Active<Scrimlands::LobbyState>()->UIA().RankChallenge().RankProgressionButton();
+    EXPECT_TRUE(button.Parameters().m_sportImageVisible);
+    EXPECT_EQ(button.Parameters().m_sportImage, Scrimlands::SportData::GetSportIcon(Game::SelectedSport()));
+}
 
 TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) {
     const Sport sport = Game::SelectedSport();

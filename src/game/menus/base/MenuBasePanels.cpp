@@ -186,6 +186,8 @@ void MenuBaseState::updateChallengeUI() {
     button.SportLevel().SetParameterSportColor(color);
     button.SetParameterSport(Localized(engine::EnumName(sport)));
     button.SetParameterHeader(Localized("rank_progression"));
+    // The button's picture is the sport's own: left at its sample frame, every sport showed a freerunner.
+    button.SetParameterSportImage(SportData::GetSportIcon(sport));
 
     Challenge* challenge = sports.GetCurrentChallenge(sport);
     if (!challenge) return;
