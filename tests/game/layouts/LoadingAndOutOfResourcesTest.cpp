@@ -1,4 +1,5 @@
 #include <limits>
+#include <type_traits>
 
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/popups/DefaultOutOfResourcesPopupUIA.h"
@@ -11,6 +12,10 @@ namespace {
 using Testing::Descend;
 using Testing::Holder;
 using Testing::TextPart;
+
+// The popup is always built with its texts.
+static_assert(!std::is_constructible_v<DefaultOutOfResourcesPopupUIA, UIElement>);
+static_assert(std::is_default_constructible_v<DefaultOutOfResourcesPopupUIA>);
 
 struct BoundlessText {
     const char* what;
@@ -36,7 +41,7 @@ TEST(LoadingAndOutOfResources, TheirTextsHaveNoSizeBounds) {
     ExpectBoundless(loading->BaseElement(),
                     {"loading bar", {"Element 1", "Loading Status 1", "Loading Bar", "Text"}, 64});
 
-    const auto popup = New<DefaultOutOfResourcesPopupUIA>(holder);
+    const auto popup = New<DefaultOutOfResourcesPopupUIA>(holder, DefaultOutOfResourcesPopupParams{});
     const BoundlessText rows[] = {
         {"header", {"Background Edges", "Header Text"}, 64},
         {"body", {"Background Edges", "Body Text"}, 48},

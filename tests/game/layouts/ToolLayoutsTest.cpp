@@ -57,16 +57,29 @@ TEST(EditorBrushControl, SizesTheBrushAndLaneFromOneParameterEach) {
     EXPECT_EQ(Part<Pravix::Text>(Descend(lane, {"Far"}), 1).ContentString(), "3");
 }
 
-TEST(EditorItemSelectionGizmo, PutsItsHandlesOutsideTheBox) {
+TEST(EditorItemSelectionGizmo, CentresItsHandlesFiftyUnitsOutsideTheBox) {
     Testing::UITestContext ui;
     const auto gizmo = New<EditorItemSelectionGizmoUIA>(ui.Screen(), "item");
     ui.Step();
     const Rect box = gizmo->BaseElement().Rect();
-    const Rect below = gizmo->RotateY().BaseElement().Rect();
-    EXPECT_NEAR(below.x + below.width / 2, box.x + box.width / 2, 0.5f);
-    EXPECT_NEAR(below.y, box.y - 50, 0.5f);
-    const Rect corner = gizmo->Scale().BaseElement().Rect();
-    EXPECT_NEAR(corner.x + corner.width, box.x + box.width + 50, 0.5f);
+    // The share of the box's width and height, widened by 50 on each side, at which each handle's centre lies.
+    const struct {
+        const char* name;
+        EditorItemSelectionButtonUIA& handle;
+        float across, up;
+    } rows[] = {
+        {"Duplicate", gizmo->Duplicate(), 0, 1}, {"RotateX", gizmo->RotateX(), 1, 0.5f},
+        {"RotateY", gizmo->RotateY(), 0.5f, 0},  {"RotateZ", gizmo->RotateZ(), 0.5f, 1},
+        {"Remove", gizmo->Remove(), 0, 0},       {"Reset", gizmo->Reset(), 0, 0.5f},
+        {"Scale", gizmo->Scale(), 1, 1},         {"MoveZ", gizmo->MoveZ(), 1, 0},
+    };
+    for (const auto& row : rows) {
+        const Rect handle = row.handle.BaseElement().Rect();
+        EXPECT_NEAR(handle.width, 75, 0.5f) << row.name;
+        EXPECT_NEAR(handle.x + handle.width / 2, box.x - 50 + row.across * (box.width + 100), 0.5f) << row.name;
+        EXPECT_NEAR(handle.y + handle.height / 2, box.y - 50 + row.up * (box.height + 100), 0.5f) << row.name;
+        EXPECT_FALSE(Testing::Overlap(handle, box)) << row.name << " covers the box";
+    }
     EXPECT_EQ(gizmo->MoveZ().Parameters().m_buttonAction, "action_move_z");
     EXPECT_EQ(gizmo->ParameterParam1(), "item");
 }

@@ -79,9 +79,8 @@ REGISTER_LAYOUT(EditorItemSelectionButtonUIA, "OvMYB63ia0alZjs");
 EditorItemSelectionButtonUIA::EditorItemSelectionButtonUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
-    constexpr auto place = static_cast<void (Align::*)(float)>(&Align::SetPivotAndAlignment);
     auto base = Base(parent, FixedSize(75), FixedSize(75)).ConsumePointer();
-    base.H(place, Use(p.m_alignH)).V(place, Use(p.m_alignV));
+    base.H(&Align::SetAlignment, Use(p.m_alignH)).V(&Align::SetAlignment, Use(p.m_alignV));
     base.Geometry().As(BaseElementGraphics);
     base.Text(Use(p.m_buttonText)).Color("000000").Center().Middle().As(BaseElementGraphics1);
     Initialized(base);

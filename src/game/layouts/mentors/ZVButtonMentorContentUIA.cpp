@@ -20,6 +20,7 @@ ZVButtonMentorContentUIA::ZVButtonMentorContentUIA(UIElement parent, Params para
     BuildTitle(base.Child("title_container", ContainerSize(), ContentSize().PivotAndAlignment(1).Offset(29),
                           List().Alignment(Alignment::MAX))
                    .Active(Use(p.m_titleVisible)));
+    // The badge waits for the mentor logic to show it, so that a fresh button shows no made-up count.
     base.Nest<ZVContainerNotificationUIA>("ZV Container Notification",
                                           {.m_notificationVisible = false, .m_alignHorizontal = 1})
         .As(ZVContainerNotification);

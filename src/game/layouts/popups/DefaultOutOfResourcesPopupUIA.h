@@ -14,7 +14,9 @@ struct DefaultOutOfResourcesPopupParams {
 /// Tells that a resource has run out. Its buttons send "Button1Pressed" and "Button2Pressed".
 class DefaultOutOfResourcesPopupUIA : public ParameterizedAssembly<DefaultOutOfResourcesPopupParams> {
 public:
-    explicit DefaultOutOfResourcesPopupUIA(UIElement parent = {}, Params params = {});
+    DefaultOutOfResourcesPopupUIA() : DefaultOutOfResourcesPopupUIA({}, {}) {}
+    /// Its owner always has the texts to give, so there is no form that takes only a parent.
+    DefaultOutOfResourcesPopupUIA(UIElement parent, Params params);
 
     void SetParameterHeader(const std::string& value) { Set(m_parameters.m_header, value); }
     void SetParameterBody(const std::string& value) { Set(m_parameters.m_body, value); }
