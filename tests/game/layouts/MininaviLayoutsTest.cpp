@@ -21,7 +21,10 @@ void CheckLayerAndNames(int sampleSlots, std::initializer_list<std::string_view>
     }
     piece->SetParameterTrackPieceNameColor("FF0000");
     const UIElement root = piece->BaseElement();
-    EXPECT_EQ(TextColor(Descend(root, {"track_piece_name_container", "track_piece_name"})), Color("FF0000"));
+    const UIElement nameRow = Descend(root, {"track_piece_name_container"});
+    EXPECT_EQ(nameRow.Layout<List>().Axle(), Axle::HORIZONTAL);
+    EXPECT_EQ(nameRow.Layout<List>().Alignment(), Alignment::MAX);
+    EXPECT_EQ(TextColor(Descend(nameRow, {"track_piece_name"})), Color("FF0000"));
     EXPECT_EQ(TextColor(Descend(root, setNamePath)), Color("FF0000"));
     EXPECT_EQ(piece->TricksContainer().ChildCount(), sampleSlots);
 }

@@ -100,7 +100,7 @@ TrackPieceCardAssembly::TrackPieceCardAssembly(UIElement parent, Params params, 
     }
 
     base.Child("track_piece_name_container", ContainerSize(), ContentSize().PivotAndAlignment(1).IgnoreLayout(),
-               List(Axle::VERTICAL).Alignment(Alignment::MAX).Spacing(-6))
+               List().Alignment(Alignment::MAX).Spacing(-6))
         .Active(Use(p.m_trackPieceNameVisible))
         .Child("track_piece_name", ContainerSize(), GraphicsSize().Offset(-4))
         .Text(Use(p.m_trackPieceName))
