@@ -137,6 +137,35 @@ TEST(MiniRewardStep, HoldsItsOwnSelectionPanelAndPointsBehindTheirSwitches) {
     EXPECT_NEAR(step->FindElement("reward").Rect().width, std::min(0.5f * inner, 400.0f), 0.01f);
 }
 
+/// A step's two caps, each with the shadow under it, as their own activity has them.
+template <class Step>
+void ExpectCapsAndShadows(Step& step, bool start, bool end) {
+    const UIElement bar = Descend(step.BaseElement(), {"progress_bar", "bar stepped"});
+    for (const auto& [cap, on] : {std::pair{"start", start}, std::pair{"end", end}}) {
+        SCOPED_TRACE(cap);
+        EXPECT_EQ(Descend(bar, {cap}).Activity(), on);
+        EXPECT_EQ(Descend(bar, {cap, "shadow"}).Activity(), on) << "a shadow is switched with its cap";
+    }
+}
+
+template <class Step>
+void CheckCapsSwitchTheirShadows() {
+    Testing::UITestContext ui;
+    const auto step = New<Step>(Holder(ui, 1000, 900, List()));
+    ExpectCapsAndShadows(*step, false, false);
+    step->SetParameterStartCapVisible(true);
+    ExpectCapsAndShadows(*step, true, false);
+    step->SetParameterStartCapVisible(false);
+    step->SetParameterEndCapVisible(true);
+    ExpectCapsAndShadows(*step, false, true);
+}
+
+TEST(RewardStepCaps, SwitchTheirShadowsWithThem) {
+    CheckCapsSwitchTheirShadows<ZVProgressionRewardHorizontalUIA>();
+    CheckCapsSwitchTheirShadows<ZVProgressionRewardMiniUIA>();
+    CheckCapsSwitchTheirShadows<ZVProgressionRewardBottomUIA>();
+}
+
 TEST(SeasonRewardStep, TheArrowGoesWithTheRewardAndTheAreaStays) {
     Testing::UITestContext ui;
     const auto step = New<ZVProgressionRewardBottomUIA>(Holder(ui, 1000, 900, List()));

@@ -25,10 +25,13 @@ ElementBuilder Shadow(ElementBuilder piece, const BarShape& shape) {
     return Shaped(shadow, shape.shadowFrame, shape).Color("000000").Element();
 }
 
-ElementBuilder Cap(ElementBuilder bar, std::string_view name, float edge, const BarShape& shape, Setting<Color> color) {
-    auto cap = bar.Child(name, FixedSize().PivotAndAlignment(1 - edge, edge).IgnoreLayout(), ContainerSize()).Layer(1);
+ElementBuilder Cap(ElementBuilder bar, std::string_view name, float edge, const BarShape& shape, Setting<Color> color,
+                   Setting<bool> active) {
+    auto cap = bar.Child(name, FixedSize().PivotAndAlignment(1 - edge, edge).IgnoreLayout(), ContainerSize())
+                   .Active(active)
+                   .Layer(1);
     Shaped(cap, shape.frame, shape).Color(color);
-    Shadow(cap, shape);
+    Shadow(cap, shape).Active(active);
     return cap;
 }
 
@@ -47,12 +50,12 @@ ElementBuilder SteppedBar(ElementBuilder parent, float spacing) {
     return parent.Child("bar stepped", Fill(), FixedSize(40), List().Spacing(spacing));
 }
 
-ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color) {
-    return Cap(bar, "start", 0, RoundedTop(Image::Rotation::CLOCKWISE_270), color);
+ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color, Setting<bool> active) {
+    return Cap(bar, "start", 0, RoundedTop(Image::Rotation::CLOCKWISE_270), color, active);
 }
 
-ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color) {
-    return Cap(bar, "end", 1, RoundedTop(Image::Rotation::CLOCKWISE_90), color);
+ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color, Setting<bool> active) {
+    return Cap(bar, "end", 1, RoundedTop(Image::Rotation::CLOCKWISE_90), color, active);
 }
 
 BarStretch BarPast(ElementBuilder bar, Setting<bool> visible) {

@@ -9,9 +9,10 @@ namespace Scrimlands {
 /// The child "bar stepped", a row for the pieces below.
 ElementBuilder SteppedBar(ElementBuilder parent, float spacing);
 
-/// The caps lie outside the ends of the row. Their pictures start white.
-ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color = Color(1.0f));
-ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color = Color(1.0f));
+/// The caps lie outside the ends of the row. Their pictures start white. `active` switches a cap and, on its own, the
+/// shadow under it.
+ElementBuilder BarStartCap(ElementBuilder bar, Setting<Color> color = Color(1.0f), Setting<bool> active = true);
+ElementBuilder BarEndCap(ElementBuilder bar, Setting<Color> color = Color(1.0f), Setting<bool> active = true);
 
 /// One side of the step. While it is not visible it keeps its share of the row.
 struct BarStretch {

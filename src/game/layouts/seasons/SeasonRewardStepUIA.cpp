@@ -28,9 +28,7 @@ ZVProgressionRewardBottomUIA::ZVProgressionRewardBottomUIA(UIElement parent, Par
 
     auto holder = base.Child("progress_bar", Fill().Offset(-30), FixedSize(40));
     auto bar = SteppedBar(holder, 8).Active(Use(p.m_progressBarVisible));
-    BarStartCap(bar, Use(p.m_startCapColor))
-        .Active(Use(p.m_startCapVisible))
-        .H(&FixedSize::SetSize, Use(p.m_startCapSize));
+    BarStartCap(bar, Use(p.m_startCapColor), Use(p.m_startCapVisible)).H(&FixedSize::SetSize, Use(p.m_startCapSize));
     const BarStretch past = BarPast(bar, Use(p.m_barPastVisible));
     past.element.H(&Fill::SetLayoutWeight, Use(p.m_barPastWeight));
     past.face.Color(Use(p.m_emptyColor));
@@ -64,7 +62,7 @@ ZVProgressionRewardBottomUIA::ZVProgressionRewardBottomUIA(UIElement parent, Par
     const BarStretch future = BarFuture(bar, Use(p.m_barFutureVisible));
     future.face.Color(Use(p.m_emptyColor));
     future.filler.Color(Use(p.m_fullColor)).FillAmount(Use(p.m_futureFill));
-    BarEndCap(bar, Use(p.m_endCapColor)).Active(Use(p.m_endCapVisible)).H(&FixedSize::SetSize, Use(p.m_endCapSize));
+    BarEndCap(bar, Use(p.m_endCapColor), Use(p.m_endCapVisible)).H(&FixedSize::SetSize, Use(p.m_endCapSize));
 
     holder.Child("claim_container", FixedSize(300), FixedSize())
         .Active(Use(p.m_claimVsible))
