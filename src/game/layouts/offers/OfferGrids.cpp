@@ -49,14 +49,14 @@ ZV_oC_g_3x2UIA::ZV_oC_g_3x2UIA(UIElement parent, Params params) : OfferGridAssem
     Initialized(base);
 }
 
-REGISTER_LAYOUT(ZV_oC_w_g_2x2UIA);  // its design id belongs to ZV_oC_g_2x2UIA
+REGISTER_LAYOUT(ZV_oC_w_g_2x2UIA, "1A6kpd20S0acP50", DesignId::SHARED);
 
 ZV_oC_w_g_2x2UIA::ZV_oC_w_g_2x2UIA(UIElement parent, Params params) : OfferGridAssembly(std::move(params)) {
     auto base = Base(parent, AspectRatio(), Fill(), Cells(2));
     Initialized(base);
 }
 
-REGISTER_LAYOUT(ZV_oC_w_g_3x2UIA);  // its design id belongs to ZV_oC_g_3x2UIA
+REGISTER_LAYOUT(ZV_oC_w_g_3x2UIA, "dpVQPcGU4ku06SR", DesignId::SHARED);
 
 ZV_oC_w_g_3x2UIA::ZV_oC_w_g_3x2UIA(UIElement parent, Params params) : OfferGridAssembly(std::move(params)) {
     auto base = Base(parent, AspectRatio(WIDE), Fill(), Cells(3));

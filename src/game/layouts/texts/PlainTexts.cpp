@@ -56,7 +56,7 @@ REGISTER_LAYOUT(ZVTextProgressUIA, "-o_ARwr0H02aZpM");
 ZVTextProgressUIA::ZVTextProgressUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base = Base(parent, Anchored(), Anchored());
-    // Always shows its own string: owners set the figure or the caption, never a text id.
+    // No text id: the design's fixed "text_loca_id" names no text and would show itself in place of the figure.
     StyledText(base, p).LineSpace(-0.35f).Wrap(Use(p.m_textWrap));
     Initialized(base);
 }

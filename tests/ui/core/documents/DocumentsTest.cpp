@@ -87,6 +87,18 @@ TEST(LayoutRegistryTest, ARepeatedNameOrIdStopsTheStart) {
     EXPECT_EQ(LayoutRegistry::FindById("plate-design")->name, "Testing.Plate");
 }
 
+TEST(LayoutRegistryTest, ASecondClassOfOneDocumentCarriesItsIdWithoutTakingIt) {
+    struct Grid final : UIAssembly {
+        explicit Grid(UIElement) {}
+    };
+    // The sharer may come first: registration order across files is not fixed.
+    EXPECT_TRUE(LayoutRegistry::Register<Grid>("Testing.WideGrid", "grid-design", DesignId::SHARED));
+    EXPECT_TRUE(LayoutRegistry::Register<Grid>("Testing.Grid", "grid-design"));
+    EXPECT_THROW(LayoutRegistry::Register<Grid>("Testing.OtherGrid", "grid-design"), InvalidOperationError);
+    EXPECT_EQ(LayoutRegistry::FindById("grid-design")->name, "Testing.Grid");
+    EXPECT_EQ(LayoutRegistry::Classes().at("Testing.WideGrid").assemblyId.id, "grid-design");
+}
+
 TEST_F(DocumentsTest, BuildsTheTreeThatADocumentDescribes) {
     Documents().AddAssemblyData(std::string(CARD));
     Documents().AddAssemblyData(std::string(BADGE));
