@@ -12,6 +12,7 @@
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/DeckData.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -407,6 +408,94 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         EXPECT_EQ(saidBeforeRun[2].find("jump at the spot"), std::string::npos);
         EXPECT_NE(saidBeforeRun[3].find("jump at the spot"), std::string::npos) << saidBeforeRun[3];
     }
+}
+
+TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const auto said = [](const Scrimlands::FTUEStep& step) {
+        std::string text;
+        for (const std::string& page : step.m_contentLocaIds)
+            text += App::LocalizationManager().GetString(page).value_or(page) + "\n";
+        return text;
+    };
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        SCOPED_TRACE(engine::EnumName(sport));
+        const std::vector<Scrimlands::FTUEStep>& steps = Game::FTUEManager().Steps(sport);
+        for (size_t i = 0; i + 1 < steps.size(); ++i) {
+            // Picking a piece from the catalog swaps it in and closes the catalog: no DONE comes up to be tapped.
+            if (steps[i].m_id.ends_with("popup_track_piece")) {
+                EXPECT_EQ(said(steps[i]).find("DONE"), std::string::npos) << said(steps[i]);
+            }
+            // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.
+            if (steps[i].m_id.ends_with("popup_jams_open")) {
+                ASSERT_EQ(steps[i + 1].m_expectedButtonId, Scrimlands::FTUE::CUSTOMIZE_BUTTON);
+                EXPECT_NE(said(steps[i]).find("shirt"), std::string::npos) << said(steps[i]);
+            }
+        }
+    }
+}
+
+TEST_F(TutorialJourney, APressThatTheTutorialHoldsBackSaysWhyAndOpensNothing) {
+    ASSERT_TRUE(PlayFromStartUntil([this] {
+        const auto fingers = m_driver.FingerTargets();
+        return m_driver.IsStateActive("MainMenuState.BMX") && !m_driver.IsStateActive("TutorialPopup") &&
+               !fingers.empty() && fingers.front().text.starts_with("RANK TRIALS");
+    })) << Report();
+    m_driver.Tap("SHOP");
+    m_driver.Step(10);
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Not yet - follow the finger first!"), texts.end()) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("ShopPopup")) << Report();
+    Picture("held-back");
+}
+
+// A trial on its cooldown cannot be ridden: the tutorial points at it only once the wait is over, and meanwhile the
+// main menu's other open buttons do what they show.
+TEST_F(TutorialJourney, ATrialOnItsCooldownGetsTheFingerOnlyOnceItsWaitIsOver) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const engine::DateTime opens = m_host.LocalBackend()->Now() + std::chrono::seconds(90);
+    m_host.LocalBackend()->EditAccount(
+        App::AccountManager().PlayerId(), [opens](Scrimlands::Backend::Account& account) {
+            account.careers[Sport::BMX].level = 11;  // the first trial of rank 3, where the jams are open
+            account.careers[Sport::BMX].trialOpensAt = opens;
+        });
+    RestartAndReachHomeTrack();
+    const auto onMainMenu = [] {
+        return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX";
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+            m_driver.Step(5);
+            return onMainMenu();
+        },
+        120))
+        << Report();
+    m_driver.Step(60);  // past the menu's own tutorial check
+    ASSERT_TRUE(onMainMenu()) << Report();
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(Sport::BMX);
+    ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
+    EXPECT_TRUE(m_driver.FingerTargets().empty()) << Report();
+    Picture("trial-on-cooldown");
+
+    m_driver.Tap("COMPETITIVE JAMS Bronze");
+    EXPECT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("LeagueProgressionPopup"); }, 10))
+        << "the open jams held back by a finger that is not shown\n"
+        << Report();
+    App::RootState().ActiveState().Exit();
+    ASSERT_TRUE(m_driver.RunUntil(onMainMenu, 10)) << Report();
+
+    // The finger comes back by itself when the wait runs out on the menu.
+    EXPECT_TRUE(m_driver.RunUntil(
+        [this] {
+            const auto fingers = m_driver.FingerTargets();
+            return !fingers.empty() && fingers.front().text.starts_with("RANK TRIALS");
+        },
+        120))
+        << Report();
+    EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(Sport::BMX)->IsOnTimer());
 }
 
 /// The texts of the visible buttons with this action key, from left to right.

@@ -21,6 +21,7 @@
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/shop/ShopManager.h"
+#include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/states/GameState.h"
@@ -54,6 +55,11 @@ bool HasOngoingJams(Sport sport) {
 
 bool HasRankPoints(Sport sport) {
     return Game::LeagueManager().GetRankPoints(sport) > 0;
+}
+
+bool IsTrialOnTimer(Sport sport) {
+    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    return challenge && challenge->IsOnTimer();
 }
 
 Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent) {
@@ -107,6 +113,7 @@ void NewMainMenuState::OnEnter() {
 
     Game::JamManager().FetchJams(Bind(this, &NewMainMenuState::onJamsFetched));
     Game::Instance().OnSportChanged.Add(this, &NewMainMenuState::onSportChanged);
+    Game::SportManager().OnChallengeTimerChange.Add(this, &NewMainMenuState::onChallengeTimerChange);
     m_hasForcedMail = Game::MailManager().ShowForcedMail(popups);
     ApplyOfferRule();
     if (GameState* gameState = m_gameState.Get(); gameState && gameState->Run()) gameState->Run()->Reset();
@@ -147,8 +154,11 @@ void NewMainMenuState::CreateShopButton() {
 }
 
 void NewMainMenuState::onShopClicked() {
-    Game::PlaySound("/UI/os-open-shop");
-    FTUE::Press(FTUE::SHOP_BUTTON, [] { Game::Popups().OpenShop(); });
+    // The opening sound goes with the opening: a press that the tutorial holds back gets its hint instead.
+    FTUE::Press(FTUE::SHOP_BUTTON, [] {
+        Game::PlaySound("/UI/os-open-shop");
+        Game::Popups().OpenShop();
+    });
 }
 
 // Focus
@@ -208,6 +218,7 @@ void NewMainMenuState::OnExit() {
     if (m_baseElement) m_baseElement.Destroy();
     m_baseElement = {};
     Game::Instance().OnSportChanged.Remove(this);
+    Game::SportManager().OnChallengeTimerChange.Remove(this);
     if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
     App::CameraManager().SetVerticalFov(DEFAULT_FIELD_OF_VIEW);
     Game::Shop().ClearOfferAtMainMenuCoroutines();
@@ -270,7 +281,8 @@ void NewMainMenuState::UpdateFingers(bool onFocus) {
     const Sport sport = Game::SelectedSport();
     const std::string stateId = FTUE::ActiveStateId();
 
-    const bool rankSkip = Game::MentorsManager().CanUpgradeAnyMentor(sport);
+    // A trial on its cooldown cannot be ridden now: no finger leads to it, and so it holds no other button back.
+    const bool rankSkip = Game::MentorsManager().CanUpgradeAnyMentor(sport) || IsTrialOnTimer(sport);
     if (m_rankTrialsButton && m_rankTrialsButton->UIA() &&
         FTUE::ShowFinger(FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, stateId, rankSkip)) {
         m_rankTrialsFTUEFinger = CreateFinger(m_rankTrialsButton->UIA()->ZVButtonBase().ContentContainer());
@@ -283,6 +295,11 @@ void NewMainMenuState::UpdateFingers(bool onFocus) {
         Log::Error("CREATING JAMS FINGER");
         m_jamsFTUEFinger = CreateFinger(m_leagueButton->UIA()->ZVButtonBase().ContentContainer());
     }
+}
+
+void NewMainMenuState::onChallengeTimerChange(Sport sport, const std::string&, int gemPrice) {
+    // The cooldown is over (no price left to skip it): the finger comes back to the trial that can be ridden again.
+    if (gemPrice < 1 && sport == Game::SelectedSport() && !m_offFocus) UpdateFingers(true);
 }
 
 // A change of sport

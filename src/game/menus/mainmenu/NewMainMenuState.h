@@ -58,6 +58,7 @@ protected:
 
 private:
     void onSportChanged(Sport oldSport, Sport newSport);
+    void onChallengeTimerChange(Sport sport, const std::string& timeText, int gemPrice);
     void CreateGameModeButtons();
     void DestroyGameModeButtons();
     void CreateSportButtons();

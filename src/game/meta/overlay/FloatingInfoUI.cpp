@@ -12,6 +12,8 @@ namespace Scrimlands {
 FloatingInfoUI::FloatingInfoUI(const std::string& locaId)
     : m_floatingInfoUIA(New<ZVTextFloatingInfoUIA>(App::UI().OverlayElement())) {
     m_floatingInfoUIA->SetParameterTextLocaId(locaId);
+    // At the layout's own 22 the hint that explains a held-back press passed unseen over the moving scene.
+    m_floatingInfoUIA->SetParameterTextFontSize(TEXT_SIZE);
     const UIElement root = m_floatingInfoUIA->BaseElement();
     auto& modifier = root.CreateModifier<TransformModifier>();
     Animation& animation = root.CreateAnimation().Animation();

@@ -9,6 +9,8 @@ class FloatingInfoUI : public Object {
 public:
     static constexpr float DURATION = 1.5f;
     static constexpr float RISE = 100;
+    /// Large enough to be read in the moment that it stands.
+    static constexpr float TEXT_SIZE = 40;
 
     /// Shows the text at once.
     explicit FloatingInfoUI(const std::string& locaId);
