@@ -75,6 +75,25 @@ TEST(PlayCard, KeepsItsRoundButtonInPlaceWhenTheRectangularOneGoes) {
     EXPECT_FALSE(Descend(card->BaseElement(), {"container"}).GetModifierAt(0)->Enabled()) << "drawn unsheared";
 }
 
+TEST(RankStep, ShortensOnlyItsBarToItsStepLength) {
+    Testing::UITestContext ui;
+    const UIElement row = Testing::Holder(ui, 600, 800, List());
+    const auto step = New<ZVContainerRankStepUIA>(row);
+    const UIElement column = Descend(step->BaseElement(), {"Element 2", "Element 1"});
+    const UIElement bar = step->BaseElement().GetChildAt(1);
+    ui.Step();
+    EXPECT_FLOAT_EQ(bar.Width(), 600);
+    EXPECT_FLOAT_EQ(bar.Height(), 40);
+    const float columnWidth = column.Width();
+
+    step->SetParameterStepLength(0.5f);
+    ui.Step();
+    EXPECT_FLOAT_EQ(bar.Width(), 300);
+    const Kandrel::Rect barRect = Testing::ScreenRect(bar), rowRect = Testing::ScreenRect(row);
+    EXPECT_FLOAT_EQ(barRect.x + barRect.width, rowRect.x + rowRect.width) << "at the step's far end";
+    EXPECT_FLOAT_EQ(column.Width(), columnWidth);
+}
+
 TEST(JamPlayCard, ShowsItsTextsUnlessItIsTheLevelVariant) {
     Testing::UITestContext ui;
     const auto jam = New<ZVContentPlayCardJamUIA>(ui.Screen());

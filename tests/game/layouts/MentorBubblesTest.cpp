@@ -51,9 +51,11 @@ TEST(MentorBubbles, AnOngoingJamsPlaceIsABoxInItsColour) {
     EXPECT_TRUE(Near(DrawnAt(ui, box, {box.Width() / 2, box.Height() * 0.25f}), Color("6BC6D8")));
 }
 
-TEST(TutorialMentorPopup, FlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble) {
+/// Flips a tutorial popup and back, and checks the order of its row and which of its modifiers apply.
+template <class Popup>
+void ExpectFlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble() {
     Testing::UITestContext ui;
-    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    const auto popup = New<Popup>(ui.Screen());
     const UIElement content = Descend(popup->BaseElement(), {"content"});
     const UIElement mentor = Descend(content, {"mentor_image_container"});
     const UIElement bubble = Descend(content, {"bubble_container"});
@@ -80,6 +82,28 @@ TEST(TutorialMentorPopup, FlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble) {
     ui.Step();
     EXPECT_LT(mentor.X(), bubble.X());
     EXPECT_EQ(mirrors(), std::vector<bool>(3, false));
+}
+
+TEST(TutorialMentorPopup, FlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble) {
+    ExpectFlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble<ZVContainerTutorialMentorPopupUIA>();
+    ExpectFlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble<ZVContainerTutorialMentorPopupMiniUIA>();
+}
+
+TEST(TutorialMentorPopup, TheStripOfARunShowsOnlyThePictureAndTheBubbleWhateverItIsGiven) {
+    Testing::UITestContext ui;
+    const auto popup = New<ZVContainerTutorialMentorPopupMiniUIA>(ui.Screen());
+    popup->SetParameterFlipContent(true);
+    popup->SetParameterMentorImage("images/mentors/mentor_bmx_OdessaKrale_slanted");
+    popup->SetParameterTutorialText("tutorial_release_action");
+    popup->ZVTextMentor().SetParameterTextMentor("Odessa Krale");
+    ui.Step();
+    EXPECT_TRUE(popup->SpeechBubble().IsActive());
+    EXPECT_EQ(Testing::TextPart(Descend(popup->SpeechBubble(), {"text"})).GetLocalizationId(),
+              "tutorial_release_action");
+    for (const UIElement hidden : {popup->NameContainer(), popup->TutorialNameContainer(), popup->ButtonsContainer(),
+                                   popup->TextContainer(), popup->ZVTextFloatingStyle().BaseElement()}) {
+        EXPECT_FALSE(hidden.IsActive()) << hidden.Name();
+    }
 }
 
 }  // namespace
