@@ -161,11 +161,29 @@ TEST(ButtonContents, TokenCostWidensItsPillForTheIconAndCountersTheSlantUnlessTo
     cost->SetParameterTokenImage("images/tokens/token_gem");
     cost->SetParameterTokenVisible(true);
     ui.Step();
-    EXPECT_NEAR(pill.Rect().width, bare + 20, 0.5f);
+    EXPECT_NEAR(pill.Rect().width, bare + 28, 0.5f);
     EXPECT_EQ(Testing::Part<Image>(Descend(cost->BaseElement(), {"list_h", "icon"})).GetFrameName(),
               "images/tokens/token_gem");
     cost->SetParameterShearReverse(false);
     EXPECT_FALSE(cost->BaseElementModifier().Enabled());
+}
+
+TEST(ButtonContents, TokenCostKeepsItsAmountClearOfTheIcon) {
+    Testing::UITestContext ui;
+    for (const char* token : {"images/tokens/token_mentor_points", "images/tokens/token_skill_points"}) {
+        for (const char* amount : {"4", "10", "50", "2500"}) {
+            const auto cost = New<ZVTokenCostUIA>(Testing::Holder(ui, 400, 60),
+                                                  ZVTokenCostParams{.m_tokenImage = token, .m_tokenVisible = true});
+            cost->ZVTextCost().SetParameterTextString(amount);
+            ui.Step();
+            const UIElement text = Descend(cost->BaseElement(), {"list_h", "background", "ZV Text Cost", "text"});
+            const UIElement icon = Descend(cost->BaseElement(), {"list_h", "icon"});
+            const Kandrel::Rect figure = Testing::ScreenRect(text);
+            // The icon's outline stands a few units clear of the amount's last figure.
+            EXPECT_LE(figure.x + figure.width + 6, Testing::ScreenRect(icon).x) << token << " " << amount;
+            cost->Destroy();
+        }
+    }
 }
 
 TEST(ButtonContents, CountersLineUpFromTheTopRightCornerTwelveApart) {

@@ -181,6 +181,24 @@ TEST(Score, HidesTheBannersWordsAloneOrTheWholeBanner) {
     EXPECT_FALSE(score->FindElement("Best Score").Activity());
 }
 
+TEST(Score, KeepsTheRunScoreInItsRowUnderTheBanner) {
+    Testing::UITestContext ui;
+    const auto score = New<ScoreUIA>(ui.Screen());
+    for (const char* shown : {"0", "300", "42 550", "1 234 567"}) {
+        score->SetParameterScore(shown);
+        ui.Step();
+        const Kandrel::Rect row = Testing::ScreenRect(score->Score());
+        const Kandrel::Rect banner = Testing::ScreenRect(score->ChallengeContainer());
+        // The characters' boxes, from the element's bottom left.
+        const Bounds box = score->ScoreGraphics().GetBounds();
+        EXPECT_GE(box.bottom, -0.5f) << shown;
+        EXPECT_LE(box.top, row.height + 0.5f) << shown;
+        EXPECT_GE(box.left, -0.5f) << shown;
+        EXPECT_LE(box.right, row.width + 0.5f) << shown;
+        EXPECT_LE(row.y + box.top, banner.y + 0.5f) << shown;
+    }
+}
+
 TEST(MenuBase, HearsAButtonThroughTheLayoutsThatNestIt) {
     Testing::UITestContext ui;
     const auto menu = New<MenuBaseUIA>(ui.Screen());

@@ -40,9 +40,11 @@ TextBuilder BigScore(ElementBuilder base, const ScoreParams& p) {
         .Element()
         .Shear(15, 0);
 
+    // Fitted to its row: at a fixed 130 in a row 88 high the digits rose into the score-to-beat banner.
     auto score = WithoutSizeLimits(row.Child("Score", ContainerSize(0.85f), ContainerSize()).Text(Use(p.m_score)))
                      .Font(FontPaths::MEDIUM)
                      .Size(130)
+                     .AutoSize()
                      .Weight(0.17f);
     score.Center()
         .Middle()

@@ -31,7 +31,8 @@ ZVTokenCostUIA::ZVTokenCostUIA(UIElement parent, Params params) : ParameterizedA
     pill.Image(Solids::RECT).Stretch(8);
     PillShadow(pill, Anchored().Offset(5).IgnoreLayout());
     pill.Nest<ZVTextCostUIA>("ZV Text Cost", {.m_textString = "250"}).As(ZVTextCost);
-    pill.Child("token_filler", FixedSize(20), ContainerSize()).Active(Use(p.m_tokenVisible));
+    // Wider than the icon's overlap needs by a margin: at 20 the icon's edge fell on the amount's last figure.
+    pill.Child("token_filler", FixedSize(28), ContainerSize()).Active(Use(p.m_tokenVisible));
     row.Child("icon", GraphicsSize(), ContainerSize(0.95f).Offset(-2))
         .Active(Use(p.m_tokenVisible))
         .Layer(1)
