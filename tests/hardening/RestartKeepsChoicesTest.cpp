@@ -1,6 +1,10 @@
 // What a new player chose before the game was closed without a clean exit: the game, started again on the same
 // folder, still has it.
 
+#include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/serialization/Archive.h"
+#include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/shell/Game.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -65,6 +69,39 @@ TEST(RestartKeepsChoicesTest, TheStarterSportIsNotAskedForAgain) {
     again.Drive().Step(120);
     EXPECT_FALSE(again.Drive().IsStateActive("SportSelectionPopup")) << again.Report();
     EXPECT_EQ(Game::SelectedSport(), Sport::SKATE);
+}
+
+TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesAtTheNamePrompt) {
+    Testing::TempFolder folder;
+    std::string cap;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(StartAsNewSkater(game)) << game.Report();
+        Driver& drive = game.Drive();
+        // The tutorial holds the customise button back: turn it off first.
+        drive.Tap("Settings");
+        ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("SettingsPopup"); }, 10)) << game.Report();
+        drive.Tap("settings_tutorial");
+        drive.Tap("back");
+        ASSERT_TRUE(drive.RunUntil([&] { return drive.FindButton("customize").has_value(); }, 10)) << game.Report();
+        drive.Tap("customize");
+        ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("CustomizeState"); }, 10)) << game.Report();
+        drive.Step(30);
+        // The screen opens on the headgear, where the gift's cap is not worn yet.
+        const std::string worn = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
+        drive.Tap("Red Cap");
+        drive.Step(2);
+        cap = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
+        ASSERT_NE(cap, worn);
+
+        drive.Tap("back");
+        ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("NameInputPopup"); }, 10)) << game.Report();
+        const std::string appearance = engine::Write(game.Backend().Accounts().at(0).appearance).ToString();
+        EXPECT_NE(appearance.find(cap), std::string::npos) << "the server has the look before the name is asked for";
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.ReachMainMenu()) << again.Report();
+    EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
 }
 
 }  // namespace
