@@ -317,7 +317,7 @@ TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevea
     const std::string helmet = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::BMX).headgear;
     ASSERT_FALSE(helmet.empty());
 
-    // Leaving asks for the name while it may still be set, then saves the look.
+    // Leaving saves the look, then asks for the name while it may still be set.
     m_driver.Tap("back");
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
     m_driver.Tap("confirm_name");

@@ -11,6 +11,7 @@ TEST(LocalPlayerDataTest, ReadsAnOlderDocumentWithDefaults) {
     const auto data = engine::Read<LocalPlayerData>(engine::Json::Parse(R"({"selectedSport": "SKATE"})"));
     EXPECT_EQ(data.selectedSport, Sport::SKATE);
     EXPECT_EQ(data.zvLoginStatus, ZVLoginStatus::NOT_ASKED);
+    EXPECT_FALSE(data.starterSportChosen);
     EXPECT_EQ(TrackScoreData().GetScore(Sport::BMX), 0);
 }
 
@@ -20,6 +21,7 @@ TEST(LocalPlayerDataTest, KeepsScoresStatusAndEmptySlotsThroughItsDocument) {
     data.trackScores["home"].AddScore(Sport::FREERUN, 1200);
     data.trackScores["home"].AddScore(Sport::FREERUN, 900);  // a score replaces the one before
     data.firstJamJoined[Sport::BMX] = true;
+    data.starterSportChosen = true;
     DeckData deck;
     deck.AddSport(Sport::BMX, {{{"tailwhip", std::nullopt, "barspin"}}});
     data.decks["home"] = deck;
@@ -32,6 +34,7 @@ TEST(LocalPlayerDataTest, KeepsScoresStatusAndEmptySlotsThroughItsDocument) {
     EXPECT_EQ(read.zvLoginStatus, ZVLoginStatus::REFUSED);
     EXPECT_EQ(read.trackScores.at("home").GetScore(Sport::FREERUN), 900);
     EXPECT_TRUE(read.firstJamJoined.at(Sport::BMX));
+    EXPECT_TRUE(read.starterSportChosen);
     const DeckData::SpotData& slots = read.decks.at("home").sports.at(Sport::BMX).at(0).at(0);
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_EQ(slots[0], "tailwhip");

@@ -322,15 +322,12 @@ void CustomizeState::toggleSlot(CharacterVisualSlot _slot) {
 
 void CustomizeState::handleExit() {
     if (m_saving) return;
-    if (Game::PlayerData().CanChangeName()) {
-        Game::Popups().OpenNameInput(Bind(this, &CustomizeState::afterNameInputCreated));
-    } else {
-        saveCustomisations();
-    }
+    // The look is sent before the name is asked for: a game closed at the name prompt keeps the look.
+    saveCustomisations();
 }
 
 void CustomizeState::afterNameInputCreated(ZvPopupState& _popup) {
-    _popup.OnClose.Add(this, &CustomizeState::saveCustomisations);
+    _popup.OnClose.Add(this, &CustomizeState::Exit);
 }
 
 void CustomizeState::saveCustomisations() {
@@ -346,7 +343,15 @@ void CustomizeState::onCosmeticsSaved(const ChangeAppearanceResponse&) {
     Log::Info("CustomizeState: Cosmetics saved.");
     m_saving = false;
     UIInput().Enable();
-    Exit();
+    leaveAskingForName();
+}
+
+void CustomizeState::leaveAskingForName() {
+    if (Game::PlayerData().CanChangeName()) {
+        Game::Popups().OpenNameInput(Bind(this, &CustomizeState::afterNameInputCreated));
+    } else {
+        Exit();
+    }
 }
 
 void CustomizeState::onSaveRejected() {
@@ -354,7 +359,7 @@ void CustomizeState::onSaveRejected() {
     Log::Info("CustomizeState: the look was refused; the stored one stays.");
     m_saving = false;
     UIInput().Enable();
-    Exit();
+    leaveAskingForName();
 }
 
 void CustomizeState::OnFocus() {

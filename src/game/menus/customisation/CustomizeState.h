@@ -91,6 +91,8 @@ private:
     void styleTile(const OwnedCosmetic& _item, bool _selected);
     void placeCamera();
     void onSaveRejected();
+    /// Asks for the name while it may still be set, then leaves.
+    void leaveAskingForName();
     State* mainMenu() const;
 
     UIElement m_baseElement;

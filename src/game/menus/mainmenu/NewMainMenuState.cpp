@@ -94,7 +94,8 @@ void NewMainMenuState::OnEnter() {
     m_hasNotProgressed = std::ranges::all_of(std::array{Sport::FREERUN, Sport::SKATE, Sport::BMX},
                                              [&](Sport sport) { return sports.GetLevel(sport) == 1; });
     PopupManager& popups = Game::Popups();
-    if (!Game::SportSelected()) Game::SetSportSelected(!m_hasNotProgressed);
+    // The process keeps the choice for itself; the player's data keeps it over a new start of the game.
+    if (!Game::SportSelected()) Game::SetSportSelected(!m_hasNotProgressed || Game::PlayerData().StarterSportChosen());
 
     Game::FTUEManager().MarkFTUEDisabled();
     Game::Instance().PreventAutoPerf(false);

@@ -9,6 +9,7 @@
 #include "game/layouts/sports/ZVContentSportCardUIA.h"
 #include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
+#include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/analytics/TXAnalyticsManager.h"
 
@@ -102,6 +103,8 @@ void SportSelectionPopup::OnExit() {
     // Only the choose button leaves with a sport; a restart that tears the popup down has none to report.
     if (m_selectedSport == Sport::NONE) return;
     Game::Instance().ChangeSport(m_selectedSport);
+    // Kept with the player's own data, so that a new start of the game does not ask again.
+    Game::PlayerData().ChooseStarterSport();
     if (StarterSportSelected) StarterSportSelected(m_selectedSport);
     Game::TXAnalyticsManager().CreateInitialSportSelectedEvent(m_selectedSport);
 }

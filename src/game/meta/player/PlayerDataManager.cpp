@@ -313,4 +313,14 @@ void PlayerDataManager::StartRankTrials(Sport sport) {
     SaveLocalData();
 }
 
+bool PlayerDataManager::StarterSportChosen() const {
+    return m_localData->starterSportChosen;
+}
+
+void PlayerDataManager::ChooseStarterSport() {
+    if (m_localData->starterSportChosen) return;
+    m_localData->starterSportChosen = true;
+    SaveLocalData();
+}
+
 }  // namespace Scrimlands

@@ -119,6 +119,9 @@ public:
     void FirstJamHosted(Sport sport);
     bool RankTrialsStarted(Sport sport) const;
     void StartRankTrials(Sport sport);
+    bool StarterSportChosen() const;
+    /// Saves that the starter sport has been chosen.
+    void ChooseStarterSport();
     const LocalPlayerData& LocalData() const { return *m_localData; }
 
 protected:

@@ -21,7 +21,7 @@ void LocalPlayerData::Serialize(engine::Archive& archive) {
     }
     archive("trackScores", trackScores)("decks", deckDocuments)("selectedSport", selectedSport)(
         "zvLoginStatus", zvLoginStatus)("firstJamJoined", firstJamJoined)("firstJamHosted", firstJamHosted)(
-        "rankTrialsStarted", rankTrialsStarted);
+        "rankTrialsStarted", rankTrialsStarted)("starterSportChosen", starterSportChosen);
     if (archive.IsReading()) {
         decks.clear();
         for (auto& [levelId, sports] : deckDocuments) decks[levelId].sports = std::move(sports);

@@ -39,6 +39,8 @@ struct LocalPlayerData {
     std::map<Sport, bool> firstJamJoined;
     std::map<Sport, bool> firstJamHosted;
     std::map<Sport, bool> rankTrialsStarted;
+    /// The player has chosen the sport to start with, so that a new start of the game does not ask again.
+    bool starterSportChosen = false;
 
     void Serialize(engine::Archive& archive);
 };
