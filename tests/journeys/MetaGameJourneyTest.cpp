@@ -168,6 +168,15 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, gems - price);
     EXPECT_EQ(Game::PlayerData().Gems(), gems - price);
+    // A receipt says what the gems bought.
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    m_driver.Step(10);
+    Picture("meta-missions-receipt");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "New missions - yours now!"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     const Scrimlands::SportMissions* shown =
         Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
     ASSERT_TRUE(shown);

@@ -33,6 +33,7 @@
 #include "game/meta/mail/TXMailManager.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/seasons/SeasonProgressionPopups.h"
@@ -41,6 +42,7 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -234,8 +236,20 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, 1000 - paidPrice);
     EXPECT_EQ(Game::PlayerData().Gems(), 1000 - paidPrice);
-    // The skip enters the home track, so that the trial can be played.
-    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
+    // The gems are not spent without a word: a receipt says what they bought and what it cost, and the trial's lobby
+    // comes once it has been read.
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    Picture("popups-cooldown-skipped");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    const auto shows = [&texts](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
+    EXPECT_TRUE(shows("The next trial - yours now!")) << Report();
+    EXPECT_TRUE(shows(fmt::format("Paid {} gems.", paidPrice))) << Report();
+    m_driver.Step(60);
+    EXPECT_EQ(Active<Scrimlands::LobbyState>(), nullptr) << "the lobby waits for the receipt";
+    Active<Scrimlands::PurchaseSuccessPopup>()->Proceed();
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
+    EXPECT_EQ(Active<Scrimlands::RewardClaimPopup>(), nullptr) << "a skip has no box to reveal";
 }
 
 TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShowsNone) {
