@@ -26,6 +26,7 @@
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
+#include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
@@ -63,11 +64,13 @@
 #include "game/runs/states/RunResultStates.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/controllers/InputField.h"
 #include "ui/elements/layout/Rulers.h"
 
 namespace Journeys {
@@ -449,6 +452,12 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     const std::string again = "A new name needs a password of at least 8 characters.";
     ASSERT_TRUE(Until([&] { return std::ranges::count(m_driver.VisibleTexts(), again) == 1; }, 30)) << Report();
     EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    // The prompt asks again with the name kept; only the password is to be typed anew.
+    const auto* prompt = m_driver.ActiveState<Scrimlands::SignInPopup>();
+    ASSERT_TRUE(prompt && prompt->Content()) << Report();
+    EXPECT_EQ(prompt->Content()->NameController().GetValue(), "rider.jo");
+    EXPECT_EQ(prompt->Content()->PasswordController().GetValue(), "");
+    Picture("meta-sign-in-again");
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
     ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
