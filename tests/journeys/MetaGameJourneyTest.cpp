@@ -318,6 +318,36 @@ TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverW
     EXPECT_EQ(leagues.LeagueUpUI(), nullptr);
 }
 
+TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNextTapDoes) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!offer) offer = OfferOn(placement.Get(), "offer_cred");
+    ASSERT_TRUE(offer);
+    const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
+    m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    m_driver.Step(10);
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    // Each step of the reveal is tapped where the card lies under it, as fast as the driver taps, the last one too.
+    ASSERT_TRUE(Until([&] {
+        if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+        m_driver.TapAt({card.x, card.y});
+        return false;
+    })) << Report();
+    m_driver.Step(60);
+    EXPECT_EQ(Stored().inventory.gems, 160) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("PurchaseSuccessPopup")) << Report();
+    // A tap once the reveal has gone is the player's own, on the card: it buys, and says what it cost.
+    m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    EXPECT_EQ(Stored().inventory.gems, 120);
+}
+
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
     Game::Popups().OpenShop();
