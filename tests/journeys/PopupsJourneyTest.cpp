@@ -4,6 +4,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
@@ -16,6 +17,7 @@
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
+#include "game/menus/base/MenuBaseState.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
@@ -250,6 +252,28 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Active<Scrimlands::PurchaseSuccessPopup>()->Proceed();
     EXPECT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
     EXPECT_EQ(Active<Scrimlands::RewardClaimPopup>(), nullptr) << "a skip has no box to reveal";
+}
+
+TEST_F(PopupJourney, TheMenuPanelsSkipOfATrialsWaitShowsItsReceipt) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const engine::DateTime opens = m_host.LocalBackend()->Now() + std::chrono::minutes(30);
+    EditAndRestart([sport, opens](Scrimlands::Backend::Account& account) {
+        account.inventory.gems = 1000;
+        account.careers[sport].trialOpensAt = opens;
+    });
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
+    Scrimlands::MenuBaseState* menu = Active<Scrimlands::LobbyState>();
+    menu->skipChallengeTimer();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Stored().inventory.gems, 1000 - price);
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "The next trial - yours now!"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
 }
 
 TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShowsNone) {
