@@ -26,6 +26,7 @@
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
+#include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
@@ -64,11 +65,13 @@
 #include "game/runs/states/RunResultStates.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/controllers/InputField.h"
 #include "ui/elements/layout/Rulers.h"
 
 namespace Journeys {
@@ -179,6 +182,15 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, gems - price);
     EXPECT_EQ(Game::PlayerData().Gems(), gems - price);
+    // A receipt says what the gems bought.
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    m_driver.Step(10);
+    Picture("meta-missions-receipt");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "New missions - yours now!"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     const Scrimlands::SportMissions* shown =
         Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
     ASSERT_TRUE(shown);
@@ -317,6 +329,36 @@ TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverW
     EXPECT_EQ(leagues.LeagueUpUI(), nullptr);
 }
 
+TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNextTapDoes) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!offer) offer = OfferOn(placement.Get(), "offer_cred");
+    ASSERT_TRUE(offer);
+    const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
+    m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    m_driver.Step(10);
+    m_driver.Tap("yes_button");
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    // Each step of the reveal is tapped where the card lies under it, as fast as the driver taps, the last one too.
+    ASSERT_TRUE(Until([&] {
+        if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+        m_driver.TapAt({card.x, card.y});
+        return false;
+    })) << Report();
+    m_driver.Step(60);
+    EXPECT_EQ(Stored().inventory.gems, 160) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("PurchaseSuccessPopup")) << Report();
+    // A tap once the reveal has gone is the player's own, on the card: it buys, and says what it cost.
+    m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    EXPECT_EQ(Stored().inventory.gems, 120);
+}
+
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
     Game::Popups().OpenShop();
@@ -451,6 +493,12 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     const std::string again = "A new name needs a password of at least 8 characters.";
     ASSERT_TRUE(Until([&] { return std::ranges::count(m_driver.VisibleTexts(), again) == 1; }, 30)) << Report();
     EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    // The prompt asks again with the name kept; only the password is to be typed anew.
+    const auto* prompt = m_driver.ActiveState<Scrimlands::SignInPopup>();
+    ASSERT_TRUE(prompt && prompt->Content()) << Report();
+    EXPECT_EQ(prompt->Content()->NameController().GetValue(), "rider.jo");
+    EXPECT_EQ(prompt->Content()->PasswordController().GetValue(), "");
+    Picture("meta-sign-in-again");
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
     ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();

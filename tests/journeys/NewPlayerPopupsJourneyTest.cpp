@@ -181,12 +181,35 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     auto* popup = m_driver.ActiveState<Scrimlands::NameInputPopup>();
     ASSERT_TRUE(popup && popup->Content()) << Report();
     ASSERT_TRUE(Press(popup->Content()->InputText()));
-    m_driver.Key("LEFT_CONTROL", true);
-    m_driver.Key("A", true);
-    m_driver.Step(1);
-    m_driver.Key("A", false);
-    m_driver.Key("LEFT_CONTROL", false);
-    m_driver.Type("Jo Rider");
+    const auto selectAll = [this] {
+        m_driver.Key("LEFT_CONTROL", true);
+        m_driver.Key("A", true);
+        m_driver.Step(1);
+        m_driver.Key("A", false);
+        m_driver.Key("LEFT_CONTROL", false);
+    };
+    const auto showsRule = [this] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, Scrimlands::NameInputPopup::RuleText()) != texts.end();
+    };
+    EXPECT_FALSE(showsRule());
+    // Typing stops at the longest name there may be, and says why.
+    selectAll();
+    m_driver.Type("UltimateRiderPlayTester");
+    m_driver.Step(2);
+    EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "UltimateRiderPla");
+    EXPECT_TRUE(showsRule()) << Report();
+    Picture("name-too-long");
+    // Too short a name is refused with the rule on the screen, and the field keeps it to go on from.
+    selectAll();
+    m_driver.Type("Jo");
+    m_driver.Step(2);
+    m_driver.Tap("confirm_name");
+    m_driver.Step(10);
+    EXPECT_TRUE(m_driver.IsStateActive("NameInputPopup"));
+    EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "Jo");
+    EXPECT_TRUE(showsRule()) << Report();
+    m_driver.Type(" Rider");
     m_driver.Step(2);
     EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "Jo Rider");
     m_driver.Tap("confirm_name");

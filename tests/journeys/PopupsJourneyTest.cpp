@@ -4,6 +4,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
@@ -16,6 +17,7 @@
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
+#include "game/menus/base/MenuBaseState.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
@@ -33,6 +35,7 @@
 #include "game/meta/mail/TXMailManager.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/seasons/SeasonProgressionPopups.h"
@@ -41,6 +44,7 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -234,8 +238,42 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, 1000 - paidPrice);
     EXPECT_EQ(Game::PlayerData().Gems(), 1000 - paidPrice);
-    // The skip enters the home track, so that the trial can be played.
-    EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 120)) << Report();
+    // The gems are not spent without a word: a receipt says what they bought and what it cost, and the trial's lobby
+    // comes once it has been read.
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    Picture("popups-cooldown-skipped");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    const auto shows = [&texts](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
+    EXPECT_TRUE(shows("The next trial - yours now!")) << Report();
+    EXPECT_TRUE(shows(fmt::format("Paid {} gems.", paidPrice))) << Report();
+    m_driver.Step(60);
+    EXPECT_EQ(Active<Scrimlands::LobbyState>(), nullptr) << "the lobby waits for the receipt";
+    Active<Scrimlands::PurchaseSuccessPopup>()->Proceed();
+    EXPECT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
+    EXPECT_EQ(Active<Scrimlands::RewardClaimPopup>(), nullptr) << "a skip has no box to reveal";
+}
+
+TEST_F(PopupJourney, TheMenuPanelsSkipOfATrialsWaitShowsItsReceipt) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const engine::DateTime opens = m_host.LocalBackend()->Now() + std::chrono::minutes(30);
+    EditAndRestart([sport, opens](Scrimlands::Backend::Account& account) {
+        account.inventory.gems = 1000;
+        account.careers[sport].trialOpensAt = opens;
+    });
+    const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
+    Scrimlands::MenuBaseState* menu = Active<Scrimlands::LobbyState>();
+    menu->skipChallengeTimer();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Stored().inventory.gems, 1000 - price);
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "The next trial - yours now!"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
 }
 
 TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShowsNone) {

@@ -98,15 +98,17 @@ TEST_F(Outside, ALocalPageThatChallengesIsAskedAgainWithTheNameAndPasswordThatTh
     std::vector<std::optional<Credentials>> answers{Credentials{"jo", "wrong"}, std::nullopt,
                                                     Credentials{"jo", "secret word"}};
     m_local.links.askForCredentials = [&](const CredentialsRequest& request, LocalLinks::CredentialsAnswer answer) {
-        Hear("asked ")(request.realm + ": " + request.message);
+        Hear("asked ")(request.realm + ": " + request.message + " [" + request.name + "]");
         answer(answers.front());
         answers.erase(answers.begin());
     };
 
     m_outside.Links().OpenUrl(server.Url("/?application=a"));
-    EXPECT_EQ(Frames(3), (Lines{"asked Accounts: Try again", "asked Accounts: Try again"})) << "the player cancels";
+    // Asked again, the name that was refused is offered back.
+    EXPECT_EQ(Frames(3), (Lines{"asked Accounts: Try again []", "asked Accounts: Try again [jo]"}))
+        << "the player cancels";
     m_outside.Links().OpenUrl(server.Url("/?application=a"));
-    EXPECT_EQ(Frames(4), (Lines{"asked Accounts: Try again", "game://login_success"}));
+    EXPECT_EQ(Frames(4), (Lines{"asked Accounts: Try again []", "game://login_success"}));
     EXPECT_EQ(server.Requests("/").front().Header("Authorization"), std::nullopt);
 }
 

@@ -529,6 +529,11 @@ void Driver::SignIn(const std::string& name, const std::string& password) {
          {std::pair(prompt->Content()->NameInput(), name), std::pair(prompt->Content()->PasswordInput(), password)}) {
         const Kandrel::Float2 center = field.ScreenCenter();
         TapAt({center.x, center.y});
+        // What the field holds already, such as the name that a refused sign-in keeps, is replaced.
+        Key("LEFT_CONTROL", true);
+        Key("A", true);
+        Key("A", false);
+        Key("LEFT_CONTROL", false);
         Type(text);
         Step(1);
     }

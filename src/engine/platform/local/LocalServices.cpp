@@ -134,20 +134,22 @@ void LocalLinks::DeliverDeepLink(std::string url) {
     Later([this, url = std::move(url)] { OnDeepLink.Raise(url); });
 }
 
-void LocalLinks::Visit(const std::string& url, int redirectsLeft, HttpHeaders headers) {
+void LocalLinks::Visit(const std::string& url, int redirectsLeft, HttpHeaders headers, std::string triedName) {
     const auto parsed = Url::Parse(url);
     if (!parsed || !parsed->IsWeb() || !parsed->IsLoopback()) return;
     std::erase_if(m_visits, [](const Ptr<WebRequest>& visit) { return visit->IsDone(); });
     const auto visit = m_web.Send(
         {.url = url, .headers = std::move(headers), .timeoutSeconds = VISIT_TIMEOUT_SECONDS, .followRedirects = false});
     // The request is its own listener: it ends no later than this stand-in, which owns it.
-    visit->OnCompleted.Add(visit, [this, redirectsLeft](WebRequest& done) { OnAnswer(done, redirectsLeft); });
+    visit->OnCompleted.Add(visit, [this, redirectsLeft, triedName = std::move(triedName)](WebRequest& done) {
+        OnAnswer(done, redirectsLeft, triedName);
+    });
     m_visits.push_back(visit);
 }
 
-void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft) {
+void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft, const std::string& triedName) {
     const HttpAnswer& answer = visit.Answer();
-    if (answer.status == 401) return AskForCredentials(visit, redirectsLeft);
+    if (answer.status == 401) return AskForCredentials(visit, redirectsLeft, triedName);
     auto location = FindHeader(answer.headers, "Location");
     if (answer.status / 100 != 3 || !location || redirectsLeft == 0) return;
     if (location->starts_with('/')) {
@@ -162,7 +164,7 @@ void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft) {
     }
 }
 
-void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft) {
+void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft, const std::string& triedName) {
     const std::string challenge = FindHeader(visit.Answer().headers, "WWW-Authenticate").value_or("");
     if (!askForCredentials || !ToLower(challenge).starts_with("basic")) return;
     constexpr std::string_view REALM = "realm=\"";
@@ -172,12 +174,12 @@ void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft) {
             ? ""
             : challenge.substr(start + REALM.size(), challenge.find('"', start + REALM.size()) - start - REALM.size());
     const std::string url = visit.Call().url;
-    askForCredentials({realm, std::string(visit.Answer().Text())},
-                      [this, url, redirectsLeft](std::optional<Credentials> given) {
-                          if (!given) return;
-                          const std::string pair = given->name + ":" + given->password;
-                          Visit(url, redirectsLeft, {{"Authorization", "Basic " + ToBase64(AsBytes(pair))}});
-                      });
+    const auto answer = [this, url, redirectsLeft](std::optional<Credentials> given) {
+        if (!given) return;
+        const std::string pair = given->name + ":" + given->password;
+        Visit(url, redirectsLeft, {{"Authorization", "Basic " + ToBase64(AsBytes(pair))}}, given->name);
+    };
+    askForCredentials({realm, std::string(visit.Answer().Text()), triedName}, answer);
 }
 
 }  // namespace engine

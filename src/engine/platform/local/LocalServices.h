@@ -118,6 +118,8 @@ struct CredentialsRequest {
     std::string realm;
     /// What the page says, such as why the last pair was refused.
     std::string message;
+    /// The name of that refused pair, which the asker offers again; empty at the first asking.
+    std::string name;
 };
 
 /// Visits an address on this machine as a browser would, and delivers a redirect to another scheme as a deep link,
@@ -144,9 +146,10 @@ public:
     std::function<void(const CredentialsRequest& request, CredentialsAnswer answer)> askForCredentials;
 
 private:
-    void Visit(const std::string& url, int redirectsLeft, HttpHeaders headers = {});
-    void OnAnswer(const WebRequest& visit, int redirectsLeft);
-    void AskForCredentials(const WebRequest& visit, int redirectsLeft);
+    /// `triedName` is the name of the credentials that the visit carries, if any.
+    void Visit(const std::string& url, int redirectsLeft, HttpHeaders headers = {}, std::string triedName = {});
+    void OnAnswer(const WebRequest& visit, int redirectsLeft, const std::string& triedName);
+    void AskForCredentials(const WebRequest& visit, int redirectsLeft, const std::string& triedName);
 
     WebClient& m_web;
     std::vector<Ptr<WebRequest>> m_visits;

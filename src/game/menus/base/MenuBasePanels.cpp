@@ -12,10 +12,12 @@
 #include "game/menus/base/MenuBaseState.h"
 #include "game/menus/base/PanelTexts.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankTrialCooldownPopup.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionManager.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/rewards/RewardClaim.h"
 #include "game/meta/sports/Challenge.h"
@@ -35,6 +37,8 @@ constexpr std::string_view CLAIMABLE_MISSION_COLOR = "FFCC00";
 constexpr std::string_view OPEN_MISSION_COLOR = "9B9B9B";
 constexpr std::string_view STEP_ACTIVE_BG = "#BFC6BC";
 constexpr std::string_view STEP_WAITING_BG = "#737A70";
+/// The text that names new missions bought on their receipt.
+constexpr std::string_view MISSIONS_RECEIPT_TITLE = "purchase_success_missions";
 
 /// The missions per sport and the missions one refresh brings, of a game mode.
 std::optional<std::pair<int, int>> MissionSlots(MissionGameMode mode) {
@@ -159,10 +163,16 @@ void MenuBaseState::skipMissionTimer(MissionGameMode _missionGameMode) {
         return;
     }
     m_missionSkipInFlight = true;
-    manager.SkipMissionTimer(_missionGameMode, Bind(this, [this, _missionGameMode](const SkipMissionRegenResponse&) {
-                                 m_missionSkipInFlight = false;
-                                 updateMissionUI(_missionGameMode);
-                             }));
+    // The receipt comes also when this screen has closed meanwhile; the refresh is the screen's.
+    const auto refresh = Bind(this, [this, _missionGameMode] {
+        m_missionSkipInFlight = false;
+        updateMissionUI(_missionGameMode);
+    });
+    manager.SkipMissionTimer(_missionGameMode,
+                             [refresh, gemsBefore = Game::PlayerData().Gems()](const SkipMissionRegenResponse&) {
+                                 refresh();
+                                 PurchaseSuccessPopup::OpenPaid(std::string(MISSIONS_RECEIPT_TITLE), gemsBefore);
+                             });
 }
 
 bool MenuBaseState::hasClaimableMissions() const {
@@ -242,11 +252,15 @@ void MenuBaseState::skipChallengeTimer() {
         return;
     }
     m_challengeSkipInFlight = true;
-    Game::SportManager().SkipChallengeTimer(sport, Bind(this, [this] {
-                                                m_challengeSkipInFlight = false;
-                                                updateChallengeUI();
-                                                updateMentorSuggestion();
-                                            }));
+    const auto refresh = Bind(this, [this] {
+        m_challengeSkipInFlight = false;
+        updateChallengeUI();
+        updateMentorSuggestion();
+    });
+    Game::SportManager().SkipChallengeTimer(sport, [refresh, gemsBefore = Game::PlayerData().Gems()] {
+        refresh();
+        PurchaseSuccessPopup::OpenPaid(std::string(RankTrialCooldownPopup::RECEIPT_TITLE), gemsBefore);
+    });
 }
 
 void MenuBaseState::onChallengeTimerChange(Sport, const std::string& _timeString, int) {

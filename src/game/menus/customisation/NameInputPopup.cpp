@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "foundation/text/Utf.h"
 #include "framework/app/Log.h"
+#include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/utilities/NameGenerator.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
@@ -13,8 +15,16 @@
 #include "game/shell/Game.h"
 #include "game/shell/analytics/ZVAdjustManager.h"
 #include "ui/elements/controllers/InputField.h"
+#include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
+
+namespace {
+
+/// The rule stands out from the grey panel, in place of the remark under the question.
+const Color RULE_COLOR = "000000";
+
+}  // namespace
 
 NameInputPopup::NameInputPopup() : ZvPopupState(std::string(ANALYTICS_ID)) {}
 
@@ -38,9 +48,33 @@ void NameInputPopup::OnEnter() {
 
 void NameInputPopup::OnExecute() {
     ZvPopupState::OnExecute();
+    KeepToLimit();
     // While the field is edited, Escape puts its old text back instead.
     const bool isEditing = m_content && m_content->InputTextController().IsEditing();
     if (!isEditing && engine::Engine::Current().Input().GetKey(engine::Key::ESCAPE).pressed) Cancel();
+}
+
+void NameInputPopup::KeepToLimit() {
+    if (!m_content || m_confirmed || !m_content->InputTextController().IsEditing()) return;
+    const std::string name = CleanName(m_content->InputTextController().GetValue());
+    if (Kandrel::Utf16Length(name) <= MAX_NAME_LENGTH) return;
+    m_content->InputTextController().SetText(std::string(Kandrel::TruncateUtf16(name, MAX_NAME_LENGTH)));
+    ShowRule();
+}
+
+std::string NameInputPopup::RuleText() {
+    const std::optional<std::string> rule =
+        App::LocalizationManager().GetFormattedString("name_length_rule", MIN_NAME_LENGTH, MAX_NAME_LENGTH);
+    if (rule && !rule->empty()) return *rule;
+    return fmt::format("A name has {0} to {1} characters.", MIN_NAME_LENGTH, MAX_NAME_LENGTH);
+}
+
+void NameInputPopup::ShowRule() {
+    Text& remark = m_content->Label2graphics();
+    remark.SetLocalizationId("");
+    remark.SetContent(RuleText());
+    remark.SetUseGradient(false);
+    remark.SetColor(RULE_COLOR);
 }
 
 void NameInputPopup::Cancel() {
@@ -62,6 +96,7 @@ void NameInputPopup::Confirm() {
     const std::string name = CleanName(m_content->InputTextController().GetValue());
     if (!validateName(name)) {
         Log::Error("TODO: Name is not valid, communicate to player that its not okay");
+        ShowRule();
         return;
     }
     // One request at a time: the field is gone until the server has answered.

@@ -8,7 +8,8 @@ class NameChangePopupUIA;
 
 /// Lets the player choose the name that the server keeps for the account: a field prefilled with a name, a button that
 /// draws a random one and a button that confirms it. It closes once the server has stored the name, or without a name
-/// at a tap outside its panel or at Escape.
+/// at a tap outside its panel or at Escape. The field takes no more than a name may have, and a name refused, or typed
+/// past that length, shows the rule under the question.
 class NameInputPopup : public ZvPopupState {
 public:
     static constexpr std::string_view ANALYTICS_ID = "NameInputPopup";
@@ -24,12 +25,14 @@ public:
 
     /// Puts a new random name into the field.
     void Randomize();
-    /// Sends the name in the field when it is valid; a refused name leaves the popup as it is.
+    /// Sends the name in the field when it is valid; a refused name leaves the field as it is and shows the rule.
     void Confirm();
     /// Leaves without a name, unless one is being sent.
     void Cancel();
     /// Null before entering.
     NameChangePopupUIA* Content() const { return m_content.Get(); }
+    /// The rule of a name's length, as the player reads it.
+    static std::string RuleText();
 
 protected:
     void OnEnter() override;
@@ -37,6 +40,10 @@ protected:
     void OnExecute() override;
 
 private:
+    /// Cuts what is being typed to the longest name there may be.
+    void KeepToLimit();
+    void ShowRule();
+
     Ptr<NameChangePopupUIA> m_content;
     bool m_confirmed = false;
 };

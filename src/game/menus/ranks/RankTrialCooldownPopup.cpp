@@ -23,6 +23,7 @@
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RewardLooks.h"
 #include "game/meta/data/GraphicsManager.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
@@ -156,8 +157,13 @@ void RankTrialCooldownPopup::onClickSkip() {
     }
     m_skipping = true;
     if (m_skipCardContainer) m_skipCardContainer->ZVButtonBase().SetParameterButtonControllerEnabled(false);
-    // Not bound to the popup: the wait ends with the answer, which closes the popup before it calls back.
-    Game::SportManager().SkipChallengeTimer(m_sport, [] { Game::HomeTrackManager().EnterHomeTrack(true); });
+    // Not bound to the popup: the wait ends with the answer, which closes the popup before it calls back. The gems go
+    // with a receipt, and the trial's lobby comes once it has been read.
+    Game::SportManager().SkipChallengeTimer(m_sport, [gemsBefore = Game::PlayerData().Gems()] {
+        const Ptr<PurchaseSuccessPopup> receipt =
+            PurchaseSuccessPopup::OpenPaid(std::string(RECEIPT_TITLE), gemsBefore);
+        receipt->OnClose.Add(receipt, [] { Game::HomeTrackManager().EnterHomeTrack(true); });
+    });
 }
 
 void RankTrialCooldownPopup::onClickPlay() {

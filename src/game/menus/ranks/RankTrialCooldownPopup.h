@@ -10,9 +10,12 @@ class ZVContainerPlayCardUIA;
 class ZVContainerRankPlayPopupUIA;
 
 /// Opens instead of a run while the selected sport's rank trial cools down: skip the wait for gems, or ride the own
-/// home track anyway. It closes by itself when the wait is over.
+/// home track anyway. It closes by itself when the wait is over. A skip shows its receipt before the trial's lobby.
 class RankTrialCooldownPopup : public ZvPopupState {
 public:
+    /// The text that names a skipped wait on its receipt.
+    static constexpr std::string_view RECEIPT_TITLE = "purchase_success_trial_skip";
+
     RankTrialCooldownPopup() : ZvPopupState("RankTrialCooldownPopup") {}
 
     ZVContainerRankPlayPopupUIA* Container() const { return m_container.Get(); }

@@ -6,6 +6,7 @@
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 
 namespace Scrimlands {
@@ -23,6 +24,13 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(AddResourceResponseData addedResource
     : ZvPopupState("PurchaseSuccessPopup"),
       m_addedResources(std::move(addedResources)),
       m_receipt(std::move(receipt)) {}
+
+Ptr<PurchaseSuccessPopup> PurchaseSuccessPopup::OpenPaid(const std::string& titleId, int gemsBefore) {
+    const int paid = gemsBefore - Game::PlayerData().Gems();
+    Receipt receipt{.title = Localized(titleId)};
+    if (paid > 0) receipt.gems = paid;
+    return Game::Popups().Open(New<PurchaseSuccessPopup>(AddResourceResponseData{}, std::move(receipt)));
+}
 
 void PurchaseSuccessPopup::OnEnter() {
     ZvPopupState::OnEnter();
@@ -48,6 +56,8 @@ void PurchaseSuccessPopup::OnExit() {
 void PurchaseSuccessPopup::Proceed() {
     const Ptr<Object> keepAlive(this);
     Exit();
+    // A wait bought grants nothing: a reward popup would only flash over the screen and close.
+    if (m_addedResources.addedResourceGroups.empty()) return;
     // The reward popup reveals the grant (it waits for the popup to have entered); without one it flies to the
     // counters. The shop has applied the same blocks already, and applying them again changes nothing.
     PopupManager& popups = Game::Popups();

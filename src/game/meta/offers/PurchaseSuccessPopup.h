@@ -19,8 +19,12 @@ public:
 
     explicit PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt = {});
 
+    /// Opens the receipt of something bought for gems that grants no box to reveal, such as a wait skipped: the text
+    /// of `titleId` names it, and its price is what the gems have dropped by since the player held `gemsBefore`.
+    static Ptr<PurchaseSuccessPopup> OpenPaid(const std::string& titleId, int gemsBefore);
+
     const AddResourceResponseData& AddedResources() const { return m_addedResources; }
-    /// Exits and opens the reward popup.
+    /// Exits and opens the reward popup, when there is a grant to reveal.
     void Proceed();
 
 protected:

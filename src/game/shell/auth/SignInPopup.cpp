@@ -32,7 +32,8 @@ void SignInPopup::OnEnter() {
     m_content = New<SignInPromptUIA>(UIA()->BaseElement());
     m_content->SetParameterTitle(m_request.realm.empty() ? "Sign in" : "Sign in to " + m_request.realm);
     m_content->SetParameterMessage(m_request.message);
-    m_content->NameController().SetText({});
+    // Asked again after a refusal, the prompt keeps the name that was given; only the password is typed anew.
+    m_content->NameController().SetText(m_request.name);
     m_content->PasswordController().SetText({});
     m_content->PasswordController().SetMasked(true);
     m_content->SetAction("sign_in_confirm", Bind(this, &SignInPopup::Confirm));
