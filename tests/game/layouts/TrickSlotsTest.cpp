@@ -29,6 +29,29 @@ TEST(SpotTrickSlot, StartsSelectedAndItsPlaceButtonSendsTheCurrentAction) {
     EXPECT_FALSE(slot->UpgradeButton().IsActive());
 }
 
+TEST(SpotTrickSlot, OnlyItsTwoButtonsTakeThePointer) {
+    Testing::UITestContext ui;
+    const auto slot = New<SpotTrickSlotUIA>(ui.Screen());
+    EXPECT_TRUE(slot->UpgradeButton().Interactability());
+    EXPECT_TRUE(slot->RemoveButton().Interactability());
+    // Everything that lies on a button, down to the parts of its power row, leaves the press to the button.
+    std::vector<UIElement> open = {Testing::Descend(slot->UpgradeButton(), {"Content"}),
+                                   Testing::Descend(slot->RemoveButton(), {"Content"})};
+    int walked = 0;
+    while (!open.empty()) {
+        const UIElement element = open.back();
+        open.pop_back();
+        if (element.Name() == "Cost Element") continue;  // a nested layout, with its own rules
+        ++walked;
+        EXPECT_FALSE(element.Interactability()) << element.Name();
+        for (UIElement child : element.Children()) open.push_back(child);
+    }
+    EXPECT_EQ(walked, 10);
+    for (const char* name : {"Info Container", "Card slot", "Card Size", "Card Container"})
+        EXPECT_FALSE(slot->FindElement(name).Interactability()) << name;
+    EXPECT_FALSE(slot->BaseElement().Interactability());
+}
+
 TEST(SpotOverview, IsSpotShowsTheOutlineWithTheSpotName) {
     Testing::UITestContext ui;
     const auto spot = New<SpotOverviewUIA>(ui.Screen());

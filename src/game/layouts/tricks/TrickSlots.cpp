@@ -65,8 +65,7 @@ void SpotTrickSlotUIA::BuildUpgradeButton(ElementBuilder column) {
         .Nest<CostElementUIA>("Cost Element", {.m_icon = "reward_sp", .m_textColor = "000000"})
         .As(CostElement);
 
-    auto power = PowerIncrease(content, 30, 0.66f, Use(p.m_currentPower), Use(p.m_upgradedPower));
-    power.Interactable(false);
+    PowerIncrease(content, 30, 0.66f, Use(p.m_currentPower), Use(p.m_upgradedPower), false);
 }
 
 void SpotTrickSlotUIA::BuildRemoveButton(ElementBuilder column) {

@@ -20,20 +20,23 @@ TextBuilder UpgradeHeading(ElementBuilder content) {
 }
 
 ElementBuilder PowerIncrease(ElementBuilder content, float maxHeight, float arrowRatio, Setting<std::string> current,
-                             Setting<std::string> upgraded) {
+                             Setting<std::string> upgraded, bool interactable) {
     auto power =
         content.Child("Power Increase", ContainerSize(), ContainerSize().MaxSize(maxHeight).PivotAndAlignment(0),
                       List().Alignment(Alignment::CENTER).Spacing(8).Padding(Lbrt(4, 0, 4, 0)));
+    power.Interactable(interactable);
     FlatFill(power).Color("1A1A1A");
     power.Child("Current Power", GraphicsSize().PivotAndAlignment(1), ContainerSize())
+        .Interactable(interactable)
         .Text(std::move(current))
         .Preset("default")
         .AutoSize()
         .Middle();
-    auto arrow = power.Child("Arrow", GraphicsSize(), ContainerSize(arrowRatio));
+    auto arrow = power.Child("Arrow", GraphicsSize(), ContainerSize(arrowRatio)).Interactable(interactable);
     arrow.Image("up_arrow_small").Color("FFCF09");
     arrow.Transform().Rotation(90);
     power.Child("Upgraded Power", GraphicsSize().PivotAndAlignment(0), ContainerSize())
+        .Interactable(interactable)
         .Text(std::move(upgraded))
         .Preset("default")
         .AutoSize()

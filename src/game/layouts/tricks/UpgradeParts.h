@@ -12,8 +12,9 @@ ImageBuilder RimmedPlate(ElementBuilder plate, Setting<Color> color, Exposed<Ima
 /// The black "UPGRADE!" heading at the top of an upgrade button.
 TextBuilder UpgradeHeading(ElementBuilder content);
 
-/// The row at the bottom of an upgrade button: the current power, an arrow and the upgraded power.
+/// The row at the bottom of an upgrade button: the current power, an arrow and the upgraded power. Without
+/// `interactable`, the row and each of its three parts take no pointer input.
 ElementBuilder PowerIncrease(ElementBuilder content, float maxHeight, float arrowRatio, Setting<std::string> current,
-                             Setting<std::string> upgraded);
+                             Setting<std::string> upgraded, bool interactable = true);
 
 }  // namespace Scrimlands
