@@ -21,13 +21,27 @@ void ExpectAnEmptyGridThatOnlyTheOrderFlagChanges() {
     }
     auto& list = grid->BaseElement().template Layout<List>();
     EXPECT_FALSE(list.ReverseOrder());
+    EXPECT_EQ(grid->Parameters().m_offerImage, "shop_gems_1");
+    EXPECT_TRUE(grid->Parameters().m_copyTextUnderlay);
     grid->SetParameterOfferImage("shop_gems_3");
-    grid->SetParameterSpecialBannerVisible(true);
+    grid->SetParameterCopyVisible(true);
     EXPECT_FALSE(list.ReverseOrder());
     EXPECT_FALSE(grid->HeroItems().Activity());
     grid->SetParameterItemsReverseOrder(true);
     EXPECT_TRUE(list.ReverseOrder());
 }
+
+// The horizontal grid stores the whole offer but the flags that pick other contents; the vertical one only its items.
+template <class Grid>
+concept DescribesItsBanner = requires(Grid& grid) {
+    grid.SetParameterSpecialBannerVisible(true);
+};
+template <class Grid>
+concept NamesOtherContents = requires(Grid& grid) {
+    grid.SetParameterContentFull1(true);
+};
+static_assert(DescribesItsBanner<Content_dynamic_horizUIA> && !NamesOtherContents<Content_dynamic_horizUIA>);
+static_assert(!DescribesItsBanner<Content_dynamic_vertUIA> && !NamesOtherContents<Content_dynamic_vertUIA>);
 
 TEST(OfferContentGrid, IsEmptyAndOnlyItsOrderFollowsTheOfferParameters) {
     ExpectAnEmptyGridThatOnlyTheOrderFlagChanges<Content_dynamic_horizUIA>();
@@ -64,6 +78,12 @@ TEST(CustomizePlaceholder, PassesOnTheKeysOfItsTopBar) {
     ui.Tap(Descend(topBar, {"Bonus Progression", "Bonus Container"}));
     EXPECT_EQ(*heard, "back bonus");
     EXPECT_FALSE(screen->BaseElement().Visibility());
+
+    // The top bar and the texts below it share one plain column.
+    const auto& column = Descend(screen->BaseElement(), {"Content"}).Layout<List>();
+    EXPECT_EQ(column.Axle(), Axle::VERTICAL);
+    EXPECT_EQ(column.Alignment(), Alignment::MIN);
+    EXPECT_EQ(Descend(screen->BaseElement(), {"Content", "Bottom"}).Layout<List>().Alignment(), Alignment::CENTER);
 }
 
 }  // namespace

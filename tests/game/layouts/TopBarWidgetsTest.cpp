@@ -55,6 +55,31 @@ TEST(BonusProgression, ShowsItsProgressUntilABonusWaitsThenItsClaimParts) {
     }
 }
 
+TEST(BonusProgression, HangsTheHalvesOfItsRoundCapsFromTheTop) {
+    Testing::UITestContext ui;
+    const auto bonus = New<BonusProgressionUIA>(ui.Screen());
+    const UIElement round = Descend(bonus->BaseElement(), {"Bonus Container", "Progress Bar", "Round"});
+    for (const auto& path :
+         std::vector<std::vector<std::string_view>>{{"L"}, {"L", "Fill L"}, {"R"}, {"R", "Fill R"}}) {
+        UIElement cap = round;
+        for (std::string_view name : path) cap = Descend(cap, {name});
+        EXPECT_FLOAT_EQ(cap.RulerH<AspectRatio>().Ratio(), 0.5f) << path.back();
+        EXPECT_FLOAT_EQ(cap.RulerH<AspectRatio>().Pivot(), 0.5f) << path.back();
+        EXPECT_FLOAT_EQ(cap.RulerH<AspectRatio>().Alignment(), 0.5f) << path.back();
+        EXPECT_FLOAT_EQ(cap.RulerV<ContainerSize>().Pivot(), 1) << path.back();
+        EXPECT_FLOAT_EQ(cap.RulerV<ContainerSize>().Alignment(), 1) << path.back();
+    }
+
+    // The style icons draw their own colours; their gradient is stored, not used.
+    const UIElement container = Descend(bonus->BaseElement(), {"Bonus Container"});
+    const UIElement ring = Descend(round, {"Progress Bar Container"});
+    for (UIElement icon : {Descend(ring, {"Icon Container"}), Descend(ring, {"Icon Container", "Icon"}),
+                           Descend(container, {"Progress Bar Container", "Bonus Progression Icon"})}) {
+        EXPECT_FALSE(Testing::Part<Image>(icon).GetUsingGradient()) << icon.Name();
+        EXPECT_EQ(Testing::Part<Image>(icon).GetFrameName(), "style_icon_mini_dark") << icon.Name();
+    }
+}
+
 TEST(BonusProgression, SendsItsClaimFromTheContainerThoughItsBaseTakesNoTaps) {
     Testing::UITestContext ui;
     const auto bonus = New<BonusProgressionUIA>(ui.Screen());

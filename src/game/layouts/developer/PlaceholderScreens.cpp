@@ -55,7 +55,7 @@ TempStateUIA::TempStateUIA(UIElement parent, std::string name) : ParameterizedAs
 CustomizeUIA::CustomizeUIA(UIElement parent) {
     auto base = Base(parent, ContainerSize(), ContainerSize());
     HiddenWireframe(base, BaseElementGraphics);
-    auto content = base.Child("Content", ContainerSize(), Pravix::Fill(), List(Axle::VERTICAL, Alignment::MAX));
+    auto content = base.Child("Content", ContainerSize(), Pravix::Fill(), List(Axle::VERTICAL));
     auto topBar = content.Child("Top Bar", ContainerSize(), ContainerSize().MaxSize(100).PivotAndAlignment(1));
     topBar.Nest<BackButtonUIA>("Back Button");
     topBar.Nest<BonusProgressionUIA>("Bonus Progression");

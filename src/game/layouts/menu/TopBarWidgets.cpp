@@ -12,8 +12,9 @@ namespace {
 
 constexpr char ICON_BACKING[] = "style_icon_mini_dark";
 
+/// The icons keep a blue gradient that is never switched on.
 ImageBuilder IconGradient(ImageBuilder image) {
-    return image.Gradient("485C6B", "B0EFFF", Axle::VERTICAL).UseGradient();
+    return image.Gradient("485C6B", "B0EFFF", Axle::VERTICAL);
 }
 
 TextBuilder StandardGradient(TextBuilder text) {
@@ -23,9 +24,9 @@ TextBuilder StandardGradient(TextBuilder text) {
 /// One half of the pill's round cap: a black half circle with a coloured one inside it.
 void RoundCap(ElementBuilder row, const char* name, const char* fillName, float side, Bounds padding,
               Setting<Color> fill) {
-    auto cap = row.Child(name, AspectRatio(0.5f).PivotAndAlignment(1), ContainerSize()).Padding(padding).DebugDraw();
+    auto cap = row.Child(name, AspectRatio(0.5f), ContainerSize().PivotAndAlignment(1)).Padding(padding).DebugDraw();
     cap.Image("circle").Color("000000").Fill().Clipping().Pivot(side, 0.5f).Alignment(side, 0.5f);
-    cap.Child(fillName, AspectRatio(0.5f).PivotAndAlignment(1), ContainerSize())
+    cap.Child(fillName, AspectRatio(0.5f), ContainerSize().PivotAndAlignment(1))
         .Padding(6)
         .DebugDraw()
         .Image("circle")

@@ -5,12 +5,13 @@ namespace Scrimlands {
 REGISTER_LAYOUT(Content_dynamic_horizUIA);
 REGISTER_LAYOUT(Content_dynamic_vertUIA);
 
-OfferContentGrid::OfferContentGrid(UIElement parent, Params params, Axle axle)
-    : OfferParametersAssembly(std::move(params)) {
+template <class Record>
+OfferContentGrid<Record>::OfferContentGrid(UIElement parent, Record params, Axle axle)
+    : ParameterizedAssembly<Record>(std::move(params)) {
     const bool horizontal = axle == Axle::HORIZONTAL;
     const Axle across = horizontal ? Axle::VERTICAL : Axle::HORIZONTAL;
-    auto base = Base(parent, Pravix::Fill(), Pravix::Fill(), List(axle))
-                    .Layout(&List::SetReverseOrder, Use(m_parameters.m_itemsReverseOrder));
+    auto base = this->Base(parent, Pravix::Fill(), Pravix::Fill(), List(axle))
+                    .Layout(&List::SetReverseOrder, Use(this->m_parameters.m_itemsReverseOrder));
     base.Child("hero_items", Pravix::Fill(), Pravix::Fill(), List(across)).Active(false).As(HeroItems);
     // The grid yields some of its share of the room to the hero items.
     auto grid = (horizontal ? base.Child("grid_items", Pravix::Fill(0.85f), Pravix::Fill(), List(across))
@@ -25,7 +26,10 @@ OfferContentGrid::OfferContentGrid(UIElement parent, Params params, Axle axle)
     items("items 1", Items1);
     items("items 2", Items2);
     items("items 3", Items3);
-    Initialized(base);
+    this->Initialized(base);
 }
+
+template class OfferContentGrid<ContentDynamicHorizParams>;
+template class OfferContentGrid<ContentDynamicVertParams>;
 
 }  // namespace Scrimlands
