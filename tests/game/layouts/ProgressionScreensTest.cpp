@@ -3,8 +3,10 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/LeaderboardEntry.h"
 #include "game/layouts/leagues/LeagueBar.h"
+#include "game/layouts/leagues/LeaguePath.h"
 #include "game/layouts/leagues/LeagueScreens.h"
 #include "game/layouts/ranks/RankScreens.h"
+#include "game/layouts/ranks/SportRankPath.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
 
@@ -112,6 +114,25 @@ TEST(RankHeader, SwitchesItsStatisticsWithoutMovingTheirBox) {
     const auto cooldown = New<ZVContainerRankPlayPopupUIA>(ui.Screen());
     EXPECT_TRUE(path->ZVContainerRankHeader().RankStatsContainer().Activity());
     EXPECT_FALSE(cooldown->ZVContainerRankHeader().RankStatsContainer().Activity());
+}
+
+TEST(SportRankPath, StretchesTheStartsDiscsAndTheRankCardsMarks) {
+    Testing::UITestContext ui;
+    const auto screen = New<SportRankProgressionUIA>(ui.Screen());
+    const UIElement rim = Descend(screen->Path(), {"Start", "Circle"});
+    const UIElement outer = Descend(rim, {"Element 1"});
+    EXPECT_EQ(Testing::Part<Image>(rim).GetMode(), Image::Mode::FIT);
+    EXPECT_EQ(Testing::Part<Image>(outer).GetMode(), Image::Mode::STRETCH);
+    EXPECT_EQ(Testing::Part<Image>(Descend(outer, {"Element 1"})).GetMode(), Image::Mode::STRETCH);
+
+    // The league's card, built from the same parts, fits its marks.
+    const Ptr<UIAssembly> rankCard = New<SportRankEntryUIA>(ui.Screen());
+    const Ptr<UIAssembly> leagueCard = New<LeagueEntryUIA>(ui.Screen());
+    for (const auto& [card, mode] : {std::pair{rankCard, Image::Mode::STRETCH}, {leagueCard, Image::Mode::FIT}}) {
+        for (const char* mark : {"Locked", "Claimed"}) {
+            EXPECT_EQ(Testing::Part<Image>(card->FindElement(mark)).GetMode(), mode) << mark;
+        }
+    }
 }
 
 TEST(LeaderboardEntry, AShortRowGivesItsNameTheWholeRowAndTheOwnRowReachesOut) {

@@ -42,10 +42,12 @@ void RewardCard(ElementBuilder base, const RewardCardSettings& s, Exposed<Image>
     base.Child("Locked", ContainerSize(0.23f).PivotAndAlignment(1), ContainerSize(0.33f).PivotAndAlignment(1))
         .Active(s.locked)
         .Image("lock_icon")
+        .Mode(s.marksMode)
         .Color("1B1B1B");
     base.Child("Claimed", ContainerSize(0.3f).PivotAndAlignment(1), ContainerSize(0.4f).PivotAndAlignment(1))
         .Active(s.claimed)
-        .Image("checkmark_green");
+        .Image("checkmark_green")
+        .Mode(s.marksMode);
     RewardWithTitle(base, s);
 }
 

@@ -21,6 +21,8 @@ struct RewardCardSettings {
     Setting<std::string> rewardText;
     Setting<Color> textColor;
     Setting<bool> titleVisible = true;
+    /// How the lock and the check mark fill their corners.
+    Image::Mode marksMode = Image::Mode::FIT;
 };
 
 /// The settings that follow a record of the card's usual parameters (`m_bgColor`, `m_bannerColor` and so on).

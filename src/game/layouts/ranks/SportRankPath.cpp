@@ -49,8 +49,8 @@ void StartCircle(ElementBuilder path, const SportRankProgressionParams& p) {
                    .Padding(8);
     rim.Image("circle").Color("000000");
     auto ring = rim.Child("Element 1").Padding(6);
-    ring.Image("circle").Color(Use(p.m_sportBackgroundColor));
-    ring.Child("Element 1").Image("circle").Color(Use(p.m_sportHighlightColor));
+    ring.Image("circle").Stretch().Color(Use(p.m_sportBackgroundColor));
+    ring.Child("Element 1").Image("circle").Stretch().Color(Use(p.m_sportHighlightColor));
 }
 
 }  // namespace
@@ -63,6 +63,7 @@ SportRankEntryUIA::SportRankEntryUIA(UIElement parent, Params params) : Paramete
                     .DebugDraw();
     RewardCardSettings settings = RewardCardSettingsOf(p);
     settings.titleVisible = Use(p.m_titleVisible);
+    settings.marksMode = Image::Mode::STRETCH;
     RewardCard(base, settings, BaseElementGraphics, BaseElementGraphics1, BaseElementController);
     Initialized(base);
 }

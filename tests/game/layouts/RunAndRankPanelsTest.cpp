@@ -1,0 +1,150 @@
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/missions/MissionEntryUIA.h"
+#include "game/layouts/missions/MissionsPanel.h"
+#include "game/layouts/ranks/RankChallengeUIA.h"
+#include "game/layouts/run/Floaters.h"
+#include "game/layouts/run/GhostBadgeUIA.h"
+#include "game/layouts/run/PausedUIA.h"
+#include "support/ui/UITestContext.h"
+
+namespace Scrimlands {
+namespace {
+
+using Testing::Descend, Testing::Holder, Testing::Part, Testing::TextOf;
+
+TEST(StartRunButton, SendsTheKeyItHoldsAndNothingOnceItIsEmpty) {
+    Testing::UITestContext ui;
+    const auto button = New<StartRunButtonUIA>(Holder(ui, 400, 300));
+    std::vector<std::string> sent;
+    const auto token = button->OnActionCall.Subscribe([&sent](const std::string& key) { sent.push_back(key); });
+    ui.Step();
+    EXPECT_EQ(TextOf(button->FindElement("Text")), "Start");
+    EXPECT_EQ(Part<Image>(button->FindElement("Sport Color")).GetColor(), Color("6094CB"));
+    EXPECT_TRUE(button->TimerContainer().IsActive());
+
+    ui.Tap(button->BaseElement());
+    button->SetParameterActionKey("again");
+    ui.Tap(button->BaseElement());
+    button->SetParameterActionKey("");
+    ui.Tap(button->BaseElement());
+    EXPECT_EQ(sent, (std::vector<std::string>{"start_run", "again"}));
+
+    // Hiding the nested countdown alone leaves its box; the parameter takes the box away.
+    button->Timer().BaseElement().SetActivity(false);
+    EXPECT_TRUE(button->TimerContainer().Activity());
+    button->SetParameterTimer(false);
+    EXPECT_FALSE(button->TimerContainer().Activity());
+}
+
+TEST(Paused, AnswersOnlyThroughItsTwoButtons) {
+    Testing::UITestContext ui;
+    const auto paused = New<PausedUIA>(ui.Screen());
+    const auto heard = Testing::Listen(*paused, {"exit", "restart"});
+    ui.Step();
+    EXPECT_FALSE(paused->BaseElement().IsInteractable());
+    EXPECT_EQ(TextOf(paused->RestartButton().FindElement("Text")), "Restart");
+    EXPECT_EQ(Part<Image>(paused->RestartButton().FindElement("Sport Color")).GetColor(), Color("6094CB"));
+
+    ui.Tap(paused->FindElement("Title"));
+    ui.Tap(paused->FindElement("Exit Button"));
+    ui.Tap(paused->RestartButton().BaseElement());
+    EXPECT_EQ(*heard, "exit restart ");
+}
+
+TEST(MissionEntry, ShowsItsClaimAndHidesItsProgressOnlyWhenAsked) {
+    Testing::UITestContext ui;
+    const auto missions = New<MissionsUIA>(Holder(ui, 500, 600));
+    const auto row = New<MissionEntryUIA>(missions->MissionContainer());
+    const auto next = New<MissionEntryUIA>(missions->MissionContainer());
+    ui.Step();
+    const UIElement base = row->BaseElement();
+    const UIElement description = row->FindElement("Description");
+    const UIElement progress = row->FindElement("Progress Bar Container");
+    EXPECT_EQ(Testing::TextPart(description).GetLocalizationId(), "-");
+    EXPECT_EQ(TextOf(row->FindElement("Progress Amount")), "0/0");
+    EXPECT_EQ(row->BaseElementGraphics().GetColor(), Color("9B9B9B"));
+    EXPECT_FALSE(row->FindElement("Checkmark").IsActive());
+    EXPECT_FALSE(Descend(base, {"Claim Flash"}).IsActive());
+    EXPECT_FALSE(missions->Claim().IsActive());
+    EXPECT_NEAR(base.Rect().y - (next->BaseElement().Rect().y + next->BaseElement().Rect().height), -4, 0.5f);
+
+    row->SetParameterMissionProgress(0.5f);
+    row->SetParameterTextColor("FFFFFF");
+    ui.Step();
+    const UIElement track = Descend(progress, {"Progress Bar BG"});
+    EXPECT_NEAR(Descend(track, {"Bar"}).Width(), 0.5f * track.Width(), 0.5f);
+    EXPECT_EQ(Testing::TextPart(description).GetColor(), Color("000000"));
+
+    row->SetParameterClaim(true);
+    EXPECT_TRUE(row->FindElement("Checkmark").IsActive());
+    EXPECT_TRUE(Descend(base, {"Claim Flash"}).IsActive());
+    EXPECT_TRUE(progress.IsActive());
+    row->SetParameterHideWhenClaim(false);
+    EXPECT_FALSE(progress.IsActive());
+    EXPECT_FALSE(row->FindElement("Number & Claim").IsActive());
+
+    const float width = base.Width();
+    const float prize = row->FindElement("Prize").Height();
+    row->SetParameterClaimContainerSize(0.5f);
+    ui.Step();
+    EXPECT_NEAR(base.Width(), 0.5f * width, 0.5f);
+    EXPECT_NEAR(row->FindElement("Prize").Height(), 0.5f * prize, 0.5f);
+}
+
+TEST(RankChallenge, ShowsTheScoreToBeatOrTheSkipButtonAndWritesNumbersPlainly) {
+    Testing::UITestContext ui;
+    const auto card = New<RankChallengeUIA>(Holder(ui, 1920, 1080));
+    ui.Step();
+    const UIElement target = card->FindElement("Challenge Target");
+    EXPECT_TRUE(target.IsActive());
+    EXPECT_FALSE(card->SkipButton().IsActive());
+    EXPECT_EQ(TextOf(Descend(target, {"Target Score", "Container", "Target Score"})), "12500");
+    EXPECT_EQ(TextOf(card->FindElement("Best")), "Best:");
+    EXPECT_EQ(TextOf(card->FindElement("high Score")), "9875");
+
+    card->SetParameterChallengeTarget(20000);
+    card->SetParameterNextRank(9);
+    EXPECT_EQ(TextOf(Descend(target, {"Target Score", "Container", "Target Score"})), "20000");
+    card->SetParameterSkipButtonEnabled(true);
+    card->SetParameterChallengeTargetEnabled(false);
+    EXPECT_FALSE(target.IsActive());
+    EXPECT_TRUE(card->Timer().BaseElement().IsActive());
+    EXPECT_TRUE(card->CostElement().BaseElement().IsActive());
+}
+
+TEST(RankProgressionAndHomeLevel, OverlapsItsTwoButtonsWithoutThePicture) {
+    Testing::UITestContext ui;
+    const auto pair = New<RankProgressionAndHomeLevelUIA>(Holder(ui, 1200, 300));
+    ui.Step();
+    EXPECT_FALSE(pair->RankProgressionButton().FindElement("Image").IsActive());
+    const UIElement ranks = pair->RankProgressionButton().BaseElement().Parent();
+    const UIElement home = pair->PlayHomeLevelButton().BaseElement();
+    EXPECT_NEAR(home.Rect().x - (ranks.Rect().x + ranks.Rect().width), -110, 0.5f);
+}
+
+TEST(RunFloaters, KeepTheTimeCircleRoundAndTheGhostsScoreApart) {
+    Testing::UITestContext ui;
+    const auto indicator = New<TrickTimeFloaterUIA>(ui.Screen());
+    for (const float scale : {1.73f, 2.0f, 1.25f}) {
+        indicator->SetParameterScale(scale);
+        EXPECT_FLOAT_EQ(indicator->TimeCircle().RulerH<ContainerSize>().Ratio(), scale);
+        EXPECT_FLOAT_EQ(indicator->TimeCircle().RulerV<ContainerSize>().Ratio(), scale);
+    }
+    EXPECT_EQ(TextOf(indicator->FindElement("Distaance Counter Text")), "Manual");
+    EXPECT_EQ(TextOf(indicator->FindElement("Distance Counter")), "0m");
+
+    const auto badge = New<GhostBadgeUIA>(ui.Screen());
+    ui.Step();
+    EXPECT_EQ(TextOf(badge->FindElement("Placement")), "8.");
+    EXPECT_EQ(TextOf(badge->FindElement("Score")), "0");
+    const Kandrel::Rect before = badge->FindElement("Scale Element").Rect();
+    badge->SetParameterScale({2, 2});
+    badge->SetParameterShowScore(false);
+    ui.Step();
+    EXPECT_FALSE(badge->FindElement("Score").IsActive());
+    EXPECT_TRUE(badge->FindElement("Name").IsActive());
+    EXPECT_EQ(badge->FindElement("Scale Element").Rect(), before);
+}
+
+}  // namespace
+}  // namespace Scrimlands
