@@ -6,13 +6,19 @@
 namespace Scrimlands {
 namespace {
 
+// The earlier cards and the earlier slot take their parent only together with a record.
+static_assert(!std::is_constructible_v<TrickCardOld, UIElement> && !std::is_constructible_v<TrickCard2UIA, UIElement> &&
+              !std::is_constructible_v<TrickCardMini2UIA, UIElement> &&
+              !std::is_constructible_v<TrickCardSlot, UIElement>);
+static_assert(std::is_default_constructible_v<TrickCardOld> && std::is_default_constructible_v<TrickCardSlot>);
+
 using Testing::TextOf;
 
 TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
     Testing::UITestContext ui;
-    const auto old = New<TrickCardOld>(ui.Screen());
-    const auto second = New<TrickCard2UIA>(ui.Screen());
-    const auto mini = New<TrickCardMini2UIA>(ui.Screen());
+    const auto old = New<TrickCardOld>(ui.Screen(), TrickCardOldParams{});
+    const auto second = New<TrickCard2UIA>(ui.Screen(), TrickCard2Params{});
+    const auto mini = New<TrickCardMini2UIA>(ui.Screen(), TrickCardMini2Params{});
     ui.Step();
     EXPECT_EQ(TextOf(old->FindElement("Trick Title")), "Fireworks Superman");
     EXPECT_EQ(TextOf(old->FindElement("Trick Type")), "Dark Air");
@@ -44,7 +50,7 @@ TEST(EarlierTrickCards, BareCardsShowTheirSampleTricks) {
 TEST(EarlierTrickCards, SwitchesColoursAndCapsReachTheirElements) {
     Testing::UITestContext ui;
     const UIElement tall = UIElement::Create(ui.Screen(), FixedSize(600), FixedSize(800));
-    const auto card = New<TrickCard2UIA>(tall);
+    const auto card = New<TrickCard2UIA>(tall, TrickCard2Params{});
     ui.Step();
     EXPECT_NEAR(card->BaseElement().Rect().height, 800, 0.01f) << "no cap by default";
     card->SetParameterMaxSize(120);
@@ -66,8 +72,8 @@ TEST(EarlierTrickCards, SwitchesColoursAndCapsReachTheirElements) {
         std::function<void(bool)> set;
         std::function<bool()> shown;
     };
-    const auto mini = New<TrickCardMini2UIA>(ui.Screen());
-    const auto old = New<TrickCardOld>(ui.Screen());
+    const auto mini = New<TrickCardMini2UIA>(ui.Screen(), TrickCardMini2Params{});
+    const auto old = New<TrickCardOld>(ui.Screen(), TrickCardOldParams{});
     const Case cases[] = {
         {[&](bool on) { card->SetParameterUpgradeAvailable(on); },
          [&] { return card->UpgradeNotification().Activity(); }},
@@ -102,7 +108,7 @@ TEST(EarlierIngameCard, ItsHeightIsFixedAndOnePictureIsBothBackgroundAndBorder) 
 
 TEST(EarlierTrickCardSlot, StartsEmptyAndFillsItsFourPartsTogether) {
     Testing::UITestContext ui;
-    const auto slot = New<TrickCardSlot>(ui.Screen());
+    const auto slot = New<TrickCardSlot>(ui.Screen(), EarlierTrickCardSlotParams{});
     ui.Step();
     const char* filled[] = {"Trick Image", "Time Icons", "Trick Name", "Score"};
     for (const char* name : filled) EXPECT_FALSE(slot->FindElement(name).Activity()) << name;

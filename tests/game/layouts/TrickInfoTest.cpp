@@ -7,7 +7,7 @@ namespace {
 
 TEST(TrickInfo, ItsSwitchesHideTheUpgradeColumnAndThePlaceButtonButNeverTheCloseButton) {
     Testing::UITestContext ui;
-    const auto panel = New<TrickInfoUIA>(ui.Screen());
+    const auto panel = New<TrickInfoUIA>(ui.Screen(), TrickInfoParams{});
     std::vector<std::string> heard;
     for (const char* key : {"place", "close", "upgrade"})
         panel->SetAction(key, [&heard, key] { heard.push_back(key); });

@@ -1,10 +1,18 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
+#include "game/layouts/timers/TimeIndicators.h"
+#include "game/layouts/tricks/TrickInfoUIA.h"
 #include "game/layouts/tricks/TrickSlots.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
 namespace {
+
+// The card slot, the clock icons and their row take their parent only together with a record.
+static_assert(!std::is_constructible_v<TrickCardSlotUIA, UIElement> &&
+              !std::is_constructible_v<TimeIconUIA, UIElement> && !std::is_constructible_v<TimeSlotsUIA, UIElement> &&
+              !std::is_constructible_v<TrickInfoUIA, UIElement>);
+static_assert(std::is_constructible_v<SpotTrickSlotUIA, UIElement>);
 
 TEST(SpotTrickSlot, StartsSelectedAndItsPlaceButtonSendsTheCurrentAction) {
     Testing::UITestContext ui;
@@ -75,7 +83,7 @@ TEST(TrickCardOverview, ShowsAGreyPlateUntilGivenAStyleAndAnUpgrade) {
 
 TEST(TrickCardSlot, FillingTheSlotShowsPictureClocksScoreAndNameTogether) {
     Testing::UITestContext ui;
-    const auto slot = New<TrickCardSlotUIA>(ui.Screen());
+    const auto slot = New<TrickCardSlotUIA>(ui.Screen(), TrickCardSlotParams{});
     const char* filled[] = {"Trick Image", "Time Icons", "Score", "Trick Name"};
     for (const char* name : filled) EXPECT_FALSE(slot->FindElement(name).Activity()) << name;
     slot->SetParameterFilledSlot(true);

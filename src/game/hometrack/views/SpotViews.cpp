@@ -217,7 +217,7 @@ void SpotUI::UpdateTimeIndicator() {
     const int capacity = air->GetClockCount();
 
     for (int clock = 0; clock < capacity; ++clock) {
-        const auto icon = New<TimeIconUIA>(clocks.Icons());
+        const auto icon = New<TimeIconUIA>(clocks.Icons(), TimeIconParams{});
         if (clock >= used) icon->SetParameterIconColor(FREE_CLOCK_COLOR);
     }
     clocks.SetParameterWarning(used > capacity);

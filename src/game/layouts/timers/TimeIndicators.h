@@ -40,7 +40,8 @@ struct TimeIconParams {
 /// One clock on a rounded plate.
 class TimeIconUIA : public ParameterizedAssembly<TimeIconParams> {
 public:
-    explicit TimeIconUIA(UIElement parent = {}, Params params = {});
+    TimeIconUIA() : TimeIconUIA({}, {}) {}
+    TimeIconUIA(UIElement parent, Params params);
 
     void SetParameterIconColor(Color value) { Set(m_parameters.m_iconColor, value); }
 
@@ -57,7 +58,8 @@ struct TimeSlotsParams {
 /// A bar for the clocks that a spot offers, with a row beside it for those that its tricks need beyond them.
 class TimeSlotsUIA : public ParameterizedAssembly<TimeSlotsParams> {
 public:
-    explicit TimeSlotsUIA(UIElement parent = {}, Params params = {});
+    TimeSlotsUIA() : TimeSlotsUIA({}, {}) {}
+    TimeSlotsUIA(UIElement parent, Params params);
 
     void SetParameterMaxWidth(float value) { Set(m_parameters.m_maxWidth, value); }
     void SetParameterBgColor(Color value) { Set(m_parameters.m_bgColor, value); }

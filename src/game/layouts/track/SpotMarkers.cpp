@@ -27,7 +27,7 @@ SpotUIA::SpotUIA(UIElement parent, Params params) : ParameterizedAssembly(std::m
         .AutoSizeMax(32)
         .Middle()
         .Uppercase();
-    content.Nest<TimeSlotsUIA>("Time Slots").As(TimeSlots);
+    content.Nest<TimeSlotsUIA>("Time Slots", {}).As(TimeSlots);
 
     auto slots = base.Child("Slots", ContentSize(), ContainerSize()).ConsumePointer();
     auto button = slots.Child("Button", ContentSize(), ContainerSize()).ConsumePointer().As(Button);

@@ -64,7 +64,8 @@ struct EarlierTrickCardSlotParams {
 /// The earlier card slot of a track spot, filled or empty: the slot card with its name above its score.
 class TrickCardSlot : public ParameterizedAssembly<EarlierTrickCardSlotParams> {
 public:
-    explicit TrickCardSlot(UIElement parent = {}, Params params = {});
+    TrickCardSlot() : TrickCardSlot({}, {}) {}
+    TrickCardSlot(UIElement parent, Params params);
 
     void SetParameterTrickIcon(const std::string& value) { Set(m_parameters.m_trickIcon, value); }
     void SetParameterStyleName(const std::string& value) { Set(m_parameters.m_styleName, value); }

@@ -45,7 +45,8 @@ struct TrickCardOldParams {
 /// rows, a level bar with its upgrade notice, and an "already in use" label.
 class TrickCardOld : public ParameterizedAssembly<TrickCardOldParams>, public LengthBars, public UpgradeNotice {
 public:
-    explicit TrickCardOld(UIElement parent = {}, Params params = {});
+    TrickCardOld() : TrickCardOld({}, {}) {}
+    TrickCardOld(UIElement parent, Params params);
 
     void SetParameterTrickIcon(const std::string& value) { Set(m_parameters.m_trickIcon, value); }
     void SetParameterTrickType(const std::string& value) { Set(m_parameters.m_trickType, value); }
@@ -98,7 +99,8 @@ struct TrickCard2Params {
 /// length, and an info box with title, points and level bar.
 class TrickCard2UIA : public ParameterizedAssembly<TrickCard2Params>, public LengthBars, public UpgradeNotice {
 public:
-    explicit TrickCard2UIA(UIElement parent = {}, Params params = {});
+    TrickCard2UIA() : TrickCard2UIA({}, {}) {}
+    TrickCard2UIA(UIElement parent, Params params);
 
     void SetParameterTrickIcon(const std::string& value) { Set(m_parameters.m_trickIcon, value); }
     void SetParameterStyleName(const std::string& value) { Set(m_parameters.m_styleName, value); }
@@ -140,7 +142,8 @@ struct TrickCardMini2Params {
 /// A compact trick card, drawn at 160 by 160: picture, style icon, length, points and a tilted style-match badge.
 class TrickCardMini2UIA : public ParameterizedAssembly<TrickCardMini2Params>, public LengthBars {
 public:
-    explicit TrickCardMini2UIA(UIElement parent = {}, Params params = {});
+    TrickCardMini2UIA() : TrickCardMini2UIA({}, {}) {}
+    TrickCardMini2UIA(UIElement parent, Params params);
 
     void SetParameterTrickIcon(const std::string& value) { Set(m_parameters.m_trickIcon, value); }
     void SetParameterLengthColor(Color value) { Set(m_parameters.m_lengthColor, value); }

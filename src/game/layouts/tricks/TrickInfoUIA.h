@@ -25,7 +25,8 @@ struct TrickInfoParams {
 /// The panel about one trick: room for its card beside its name, rarity and type, and the button that upgrades it.
 class TrickInfoUIA : public ParameterizedAssembly<TrickInfoParams> {
 public:
-    explicit TrickInfoUIA(UIElement parent = {}, Params params = {});
+    TrickInfoUIA() : TrickInfoUIA({}, {}) {}
+    TrickInfoUIA(UIElement parent, Params params);
 
     void SetParameterTrickName(const std::string& value) { Set(m_parameters.m_trickName, value); }
     void SetParameterHeaderColor(Color value) { Set(m_parameters.m_headerColor, value); }

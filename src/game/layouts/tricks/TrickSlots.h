@@ -119,7 +119,8 @@ struct TrickCardSlotParams {
 /// A trick card in the shape of a slot: style background and frame, picture, clocks, score and name.
 class TrickCardSlotUIA : public ParameterizedAssembly<TrickCardSlotParams> {
 public:
-    explicit TrickCardSlotUIA(UIElement parent = {}, Params params = {});
+    TrickCardSlotUIA() : TrickCardSlotUIA({}, {}) {}
+    TrickCardSlotUIA(UIElement parent, Params params);
 
     void SetParameterTrickIcon(const std::string& value) { Set(m_parameters.m_trickIcon, value); }
     void SetParameterStyleName(const std::string& value) { Set(m_parameters.m_styleName, value); }
