@@ -36,12 +36,35 @@ TEST(PurchasePopup, ShowsItsDefaultsAndHidesTheInformationWithItsButton) {
     EXPECT_FALSE(infoButton.IsActive());
 }
 
+TEST(PurchasePopupButton, IsAYellowPriceTileWithoutIconOrOutline) {
+    Testing::UITestContext ui;
+    const auto button = New<PurchasePopupButtonUIA>(Testing::Holder(ui, 600, 160));
+    const UIElement text = Descend(button->BaseElement(), {"Text"});
+    EXPECT_EQ(button->BaseElementGraphics().GetColor(), Color("FFD133"));
+    EXPECT_EQ(Testing::TextOf(text), "1500");
+    EXPECT_FALSE(Testing::TextPart(text).GetAutoSizeEnabled());
+    EXPECT_FALSE(Descend(button->BaseElement(), {"Icon"}).Activity());
+    EXPECT_FALSE(Descend(button->BaseElement(), {"Outline 1"}).Activity());
+    ui.Step();
+    EXPECT_FLOAT_EQ(button->BaseElement().Width(), 420);
+
+    button->SetParameterTextVisible(false);
+    button->SetParameterIconVisible(true);
+    EXPECT_FALSE(text.Activity());
+    EXPECT_TRUE(Descend(button->BaseElement(), {"Icon"}).Activity());
+}
+
 TEST(PurchasePopup, SendsCloseInfoAndPurchaseFromItsButtons) {
     Testing::UITestContext ui;
     const auto variant = New<PurchasePopupSeasonPassUIA>(ui.Screen());
     PurchasePopupUIA& popup = variant->PurchasePopup();
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Header", "Highlight"}).Activity());
     EXPECT_TRUE(Descend(popup.BaseElement(), {"Outline"}).Activity());
+    EXPECT_EQ(Testing::Part<Image>(Descend(popup.BaseElement(), {"Outline", "Image"})).GetFrameName(), "default");
+    for (const char* icon : {"Icon Left", "Icon Right"}) {
+        EXPECT_EQ(Testing::Part<Image>(Descend(popup.BaseElement(), {"Header", icon})).GetFrameName(),
+                  "flow_star_icon");
+    }
     const auto heard = Testing::Listen(*variant, {"close", "info", "purchase"});
     popup.SetParameterExtraInfoVisible(true);
     ui.Step();

@@ -6,9 +6,13 @@
 #include "game/layouts/menu/ResourceOverlay.h"
 #include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "support/ui/UITestContext.h"
+#include "ui/elements/controllers/Button.h"
+#include "ui/elements/images/Image.h"
 
 namespace Scrimlands {
 namespace {
+
+using Testing::Descend;
 
 TEST(ResourceOverlay, StaysWithinItsHeightAndPassesOnBackWhateverItsCornerShows) {
     Testing::UITestContext ui;
@@ -17,6 +21,10 @@ TEST(ResourceOverlay, StaysWithinItsHeightAndPassesOnBackWhateverItsCornerShows)
     bar->SetAction("back", [=] { ++*backs; });
     bar->TopLeftButton().SetParameterText("Menu");
     bar->TopLeftButton().SetParameterImage("reward_gem");
+    const UIElement corner = bar->TopLeftButton().BaseElement();
+    EXPECT_EQ(Testing::TextOf(Descend(corner, {"Text"})), "Menu");
+    EXPECT_EQ(Testing::Part<Image>(Descend(corner, {"Image", "Settings"})).GetFrameName(), "reward_gem");
+    EXPECT_EQ(bar->TopLeftButton().BaseElementController().ClickActionKey(), "back");
     ui.Step();
 
     EXPECT_LE(bar->BaseElement().Rect().height, 140);
@@ -24,12 +32,13 @@ TEST(ResourceOverlay, StaysWithinItsHeightAndPassesOnBackWhateverItsCornerShows)
     ui.Tap(bar->TopLeftButton().BaseElement());
     EXPECT_EQ(*backs, 1);
 
-    // The resource bars stack from the top in the order they were built.
+    // The resource bars stack from the top in the order they were built: skill points and gems, building resources,
+    // tickets.
     const float top = bar->Resources().BaseElement().Rect().y;
     const float middle = bar->BuildResources().BaseElement().Rect().y;
     const float bottom = bar->ResourceBarTickets().BaseElement().Rect().y;
-    EXPECT_NE(top, middle);
-    EXPECT_TRUE((top < middle && middle < bottom) || (top > middle && middle > bottom));
+    EXPECT_GT(top, middle);
+    EXPECT_GT(middle, bottom);
 }
 
 // A mail opens under the top bar, whose back button stays free to press beside it.

@@ -19,7 +19,7 @@ public:
     void SetParameterSeasonProgression(float value) { Set(m_parameters.m_seasonProgression, value); }
     void SetParameterLocked(bool value) { Set(m_parameters.m_locked, value); }
 
-    Exposed<RawImage> BaseElementGraphics;
+    Exposed<Pravix::RawImage> BaseElementGraphics;
     Exposed<TimerUIA> Timer;
     Exposed<SeasonPathPurchaseButtonUIA> SuperPassPurchaseButton;
     Exposed<UIElement> Scroller;

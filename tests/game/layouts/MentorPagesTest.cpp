@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/mentors/pages/MentorFullscreenUIA.h"
+#include "game/layouts/mentors/pages/MentorPathItemUIA.h"
+#include "game/layouts/mentors/pages/MentorsMenuUIA.h"
+#include "support/ui/UITestContext.h"
+#include "ui/elements/images/Image.h"
+#include "ui/elements/text/Text.h"
+
+namespace Scrimlands {
+namespace {
+
+using Testing::Descend;
+using Testing::Listen;
+using Testing::Part;
+
+TEST(MentorsMenu, WritesItsHeadersInCapitalsAndKeepsTheStatsBackgroundAway) {
+    Testing::UITestContext ui;
+    const auto menu = New<MentorsMenuUIA>(ui.Screen());
+    const UIElement headers = Descend(menu->BaseElement(), {"Content", "Headers"});
+    ASSERT_EQ(headers.ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Pravix::Text& header = Testing::TextPart(headers.GetChildAt(i));
+        EXPECT_EQ(header.GetCaseConversion(), CaseConversion::UPPERCASE) << i;
+        EXPECT_FLOAT_EQ(header.GetSize(), 80) << i;
+    }
+    EXPECT_EQ(Testing::TextOf(headers.GetChildAt(0)), "BMX Mentors");
+    EXPECT_EQ(Testing::TextPart(headers.GetChildAt(1)).GetHorizontalAlignment(),
+              Pravix::Text::HorizontalAlignment::RIGHT);
+
+    const UIElement background = Descend(menu->MentorStatsWindow().BaseElement(), {"Background"});
+    EXPECT_FALSE(background.Activity());
+    menu->MentorStatsWindow().SetParameterSportColor("4987C9");
+    EXPECT_EQ(Part<Image>(background).GetColor(), Color("4987C9"));
+    EXPECT_FALSE(background.Activity()) << "the colour waits until the background is shown";
+}
+
+TEST(MentorCard, ShowsItsLevelAndPriceAndLightsUpBothHighlightsForAnUpgrade) {
+    Testing::UITestContext ui;
+    const auto card = New<MentorCardUIA>(Testing::Holder(ui, 480, 800));
+    ui.Step();
+    const UIElement row = Descend(card->BaseElement(), {"Content", "Bottom Content"});
+    const UIElement flash = Descend(card->BaseElement(), {"Upgrade Flash"});
+    const UIElement outline = Descend(card->Info(), {"Outline"});
+    EXPECT_TRUE(Descend(row, {"Level"}).Activity());
+    EXPECT_EQ(Testing::TextOf(Descend(row, {"Level", "Level Number"})), "3");
+    EXPECT_FALSE(Descend(row, {"LockElement"}).Activity());
+    EXPECT_TRUE(Descend(card->Info(), {"Price"}).Activity());
+    EXPECT_FALSE(flash.Activity());
+    EXPECT_FALSE(outline.Activity());
+    EXPECT_EQ(card->BaseElementGraphics().GetColor(), Color("FFFFFF"));
+
+    card->SetParameterUpgradeAvailable(true);
+    EXPECT_TRUE(flash.Activity());
+    EXPECT_TRUE(outline.Activity());
+    card->SetParameterUpgradeAvailable(false);
+    EXPECT_FALSE(flash.Activity());
+    EXPECT_FALSE(outline.Activity());
+
+    // The key is fixed, whatever the stored action says.
+    card->SetParameterButtonAction("something_else");
+    const auto heard = Listen(*card, {"button_action", "something_else"});
+    ui.Tap(card->BaseElement());
+    EXPECT_EQ(*heard, "button_action ");
+}
+
+TEST(MentorPathItem, StartsClaimedAndShowsTheWholeNextStepTogether) {
+    Testing::UITestContext ui;
+    const auto item = New<MentorPathItemUIA>(ui.Screen());
+    const UIElement base = item->BaseElement();
+    const UIElement step = Descend(base, {"Step"});
+    const UIElement strip = Descend(base, {"Claim"});
+    const UIElement plate = Descend(strip, {"Claim Button"});
+    const UIElement nextStep[] = {strip,
+                                  plate,
+                                  Descend(plate, {"Content", "Info", "Infobox"}),
+                                  Descend(base, {"Spacer"}),
+                                  Descend(step, {"Claim BG"}),
+                                  Descend(step, {"Element 6", "Lock Spacer"}),
+                                  Descend(step, {"Price"})};
+    EXPECT_EQ(Testing::TextOf(Descend(step, {"Number"})), "1");
+    EXPECT_TRUE(Descend(step, {"Claimed"}).Activity());
+    EXPECT_FALSE(Descend(step, {"Element 6", "LockElement"}).Activity());
+    for (const UIElement& element : nextStep) EXPECT_FALSE(element.Activity()) << element.Name();
+
+    item->SetParameterNextStep(true);
+    for (const UIElement& element : nextStep) EXPECT_TRUE(element.Activity()) << element.Name();
+    item->SetParameterNextStep(false);
+    for (const UIElement& element : nextStep) EXPECT_FALSE(element.Activity()) << element.Name();
+
+    // The claim's light and frame follow their own flag, and not the strip around them.
+    item->SetParameterClaim(true);
+    EXPECT_TRUE(Descend(plate, {"Claim Flash"}).Activity());
+    EXPECT_TRUE(Descend(strip, {"Outline"}).Activity());
+    EXPECT_FALSE(strip.Activity());
+
+    item->SetParameterStepColor("9A9A9A");
+    EXPECT_EQ(Part<Image>(step).GetColor(), Color("9A9A9A"));
+    EXPECT_EQ(Part<Image>(Descend(step, {"Claim BG"})).GetColor(), Color("9A9A9A"));
+}
+
+TEST(MentorFullscreen, FillsItsPathLineAndTakesTheQuoteAsAnId) {
+    Testing::UITestContext ui;
+    const auto page = New<MentorFullscreenUIA>(ui.Screen());
+    ASSERT_EQ(page->Content().ChildCount(), 7) << "the path and its six sample steps";
+    EXPECT_EQ(page->Content().GetChildAt(0).Name(), "Path");
+    const UIElement fill = Descend(page->Content(), {"Path", "Line Container", "Line", "Line Fill"});
+    EXPECT_FLOAT_EQ(fill.RulerV<ContainerSize>().Ratio(), 0.5f);
+    page->SetParameterPathLineFill(0);
+    EXPECT_FLOAT_EQ(fill.RulerV<ContainerSize>().Ratio(), 0);
+    page->SetParameterPathLineFill(1);
+    EXPECT_FLOAT_EQ(fill.RulerV<ContainerSize>().Ratio(), 1);
+
+    page->SetParameterQuote("mentor_quote");
+    const UIElement quote =
+        Descend(page->BaseElement(), {"Mentor Card", "Mentor Content", "Top Content", "Quote Container", "Quote"});
+    EXPECT_EQ(Testing::TextPart(quote).GetLocalizationId(), "mentor_quote");
+    EXPECT_EQ(Testing::TextOf(quote), "");
+}
+
+}  // namespace
+}  // namespace Scrimlands
