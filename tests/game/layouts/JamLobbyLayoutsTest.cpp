@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/JamLobbyUIA.h"
 #include "game/layouts/jams/JamMatchCards.h"
 #include "game/layouts/jams/JamOverviewWindowUIA.h"
@@ -17,6 +18,10 @@ TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     window->SetParameterHeader(true);
     EXPECT_TRUE(window->FinalResults().Activity());
     EXPECT_EQ(window->JamTable().Parameters().m_timeLeft, "2h 15m");
+    const UIElement header = window->FindElement("Jam Header");
+    EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(Testing::Descend(header, {"Image"})),
+                                  Testing::ScreenRect(Testing::Descend(header, {"Texts", "Title"}))))
+        << "the jam's name beside its picture";
 
     // The league progress lies over the button and sends its own key up through the window.
     ui.Tap(window->FindElement("League Button"));
@@ -76,6 +81,8 @@ TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
     EXPECT_FALSE(offer->Claim().Activity());
     EXPECT_EQ(offer->ClaimController().ClickActionKey(), "claim");
     EXPECT_EQ(offer->BaseElementController().ClickActionKey(), "enter_ranked_match");
+    ui.Step();
+    EXPECT_FLOAT_EQ(offer->BaseElement().Height(), 200) << "its content is all relative to it, so it keeps a height";
 }
 
 }  // namespace

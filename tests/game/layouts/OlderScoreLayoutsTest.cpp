@@ -40,6 +40,15 @@ TEST(OlderScoreLayouts, TheFlowFillIsClampedByItsImageAndTheChangeIconDefaultsTo
     EXPECT_FLOAT_EQ(fill.GetFillAmount(), 1);
     EXPECT_FLOAT_EQ(meter->Parameters().m_flow, 1.5f);
 
+    // At most 600 wide, centred across a wider slot and hung from its top.
+    const UIElement slot = Testing::Holder(ui, 1000, 200);
+    const auto hung = New<FlowMeterUIA>(slot);
+    ui.Step();
+    const Kandrel::Rect meterRect = Testing::ScreenRect(hung->BaseElement()), slotRect = Testing::ScreenRect(slot);
+    EXPECT_FLOAT_EQ(meterRect.width, 600);
+    EXPECT_FLOAT_EQ(meterRect.x, slotRect.x + 200);
+    EXPECT_FLOAT_EQ(meterRect.y + meterRect.height, slotRect.y + slotRect.height);
+
     const auto minus = New<FlowChangeIcon>(ui.Screen());
     EXPECT_EQ(minus->BaseElementGraphics().GetFrameName(), "flow_change_minus");
     const auto plus = New<FlowChangeIcon>(ui.Screen(), "flow_change_plus");
