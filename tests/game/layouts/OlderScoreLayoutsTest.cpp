@@ -6,6 +6,11 @@
 namespace Scrimlands {
 namespace {
 
+// Of the twins only the combo panel takes a parent alone; the flow star takes it only with a record.
+static_assert(!std::is_constructible_v<TempScoreUIA, UIElement> &&
+              std::is_constructible_v<TrickComboScoreUIA, UIElement>);
+static_assert(!std::is_constructible_v<FlowStar, UIElement>);
+
 TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNothing) {
     Testing::UITestContext ui;
     const auto floater = New<TrickFloaterOldUIA>(ui.Screen());
@@ -20,7 +25,7 @@ TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNoth
 TEST(OlderScoreLayouts, BothComboPanelsShowTheMultiplierInTwoLayers) {
     Testing::UITestContext ui;
     const auto combo = New<TrickComboScoreUIA>(ui.Screen());
-    const auto temp = New<TempScoreUIA>(ui.Screen());
+    const auto temp = New<TempScoreUIA>(ui.Screen(), TempScoreParams{});
     combo->SetParameterMultiplier("x2.0");
     temp->SetParameterMultiplier("x3.0");
     for (auto [layout, expected] : {std::pair<UIAssembly*, const char*>{combo.Get(), "x2.0"}, {temp.Get(), "x3.0"}}) {
