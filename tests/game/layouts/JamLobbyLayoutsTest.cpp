@@ -7,6 +7,11 @@
 namespace Scrimlands {
 namespace {
 
+// The two match cards take their parent only together with a record.
+static_assert(!std::is_constructible_v<NewJamUIA, UIElement> &&
+              !std::is_constructible_v<RankedMatchCardUIA, UIElement>);
+static_assert(std::is_constructible_v<JamOverviewWindowUIA, UIElement>);
+
 TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     Testing::UITestContext ui;
     const auto window = New<JamOverviewWindowUIA>(ui.Screen(), JamOverviewWindowParams{.m_jamWindowHeader = "FINAL"});
@@ -63,7 +68,7 @@ TEST(JamLobbyLayouts, TheTableHasNoMaximumWidthUntilGivenOne) {
 
 TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
     Testing::UITestContext ui;
-    const auto card = New<RankedMatchCardUIA>(ui.Screen());
+    const auto card = New<RankedMatchCardUIA>(ui.Screen(), RankedMatchCardParams{});
     int entered = 0;
     card->SetAction("enter_ranked_match", [&entered] { ++entered; });
     ui.Step();
@@ -77,7 +82,7 @@ TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
     ui.Tap(card->BaseElement());
     EXPECT_EQ(entered, 1);
 
-    const auto offer = New<NewJamUIA>(ui.Screen());
+    const auto offer = New<NewJamUIA>(ui.Screen(), NewJamParams{});
     EXPECT_FALSE(offer->Claim().Activity());
     EXPECT_EQ(offer->ClaimController().ClickActionKey(), "claim");
     EXPECT_EQ(offer->BaseElementController().ClickActionKey(), "enter_ranked_match");
