@@ -9,6 +9,11 @@
 namespace Scrimlands {
 namespace {
 
+// The popup's frame and panel take their parent only together with a record; the cards take it alone too.
+static_assert(!std::is_constructible_v<JamPopupUIA, UIElement> &&
+              !std::is_constructible_v<JamsContainerUIA, UIElement>);
+static_assert(std::is_constructible_v<OngoingCompetitionUIA, UIElement>);
+
 TransformModifier& TransformOf(UIElement element) {
     return dynamic_cast<TransformModifier&>(*element.GetModifierAt(0));
 }
@@ -91,8 +96,8 @@ TEST(CompetitionCards, AClaimCardSendsItsKeyFromTheBarAndNotFromTheDisc) {
 
 TEST(JamPanel, ItsCardsSendNoKeyUntilGivenOneAndThenTheKeyGivenLast) {
     Testing::UITestContext ui;
-    const auto frame = New<JamPopupUIA>(ui.Screen());
-    const auto panel = New<JamsContainerUIA>(frame->Container());
+    const auto frame = New<JamPopupUIA>(ui.Screen(), JamPopupParams{});
+    const auto panel = New<JamsContainerUIA>(frame->Container(), JamsContainerParams{});
     Heard heard;
     heard.Listen(*frame, {"back"});
     heard.Listen(*panel, {"join_jam", "host_jam", "join_bmx_jam"});

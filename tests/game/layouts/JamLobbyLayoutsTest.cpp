@@ -1,3 +1,4 @@
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/jams/JamLobbyUIA.h"
 #include "game/layouts/jams/JamMatchCards.h"
 #include "game/layouts/jams/JamOverviewWindowUIA.h"
@@ -5,6 +6,11 @@
 
 namespace Scrimlands {
 namespace {
+
+// The two match cards take their parent only together with a record.
+static_assert(!std::is_constructible_v<NewJamUIA, UIElement> &&
+              !std::is_constructible_v<RankedMatchCardUIA, UIElement>);
+static_assert(std::is_constructible_v<JamOverviewWindowUIA, UIElement>);
 
 TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     Testing::UITestContext ui;
@@ -17,6 +23,10 @@ TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     window->SetParameterHeader(true);
     EXPECT_TRUE(window->FinalResults().Activity());
     EXPECT_EQ(window->JamTable().Parameters().m_timeLeft, "2h 15m");
+    const UIElement header = window->FindElement("Jam Header");
+    EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(Testing::Descend(header, {"Image"})),
+                                  Testing::ScreenRect(Testing::Descend(header, {"Texts", "Title"}))))
+        << "the jam's name beside its picture";
 
     // The league progress lies over the button and sends its own key up through the window.
     ui.Tap(window->FindElement("League Button"));
@@ -58,7 +68,7 @@ TEST(JamLobbyLayouts, TheTableHasNoMaximumWidthUntilGivenOne) {
 
 TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
     Testing::UITestContext ui;
-    const auto card = New<RankedMatchCardUIA>(ui.Screen());
+    const auto card = New<RankedMatchCardUIA>(ui.Screen(), RankedMatchCardParams{});
     int entered = 0;
     card->SetAction("enter_ranked_match", [&entered] { ++entered; });
     ui.Step();
@@ -72,10 +82,12 @@ TEST(JamLobbyLayouts, MatchCardsShowTheirClaimOnlyWhenAskedAndEnterTheMatch) {
     ui.Tap(card->BaseElement());
     EXPECT_EQ(entered, 1);
 
-    const auto offer = New<NewJamUIA>(ui.Screen());
+    const auto offer = New<NewJamUIA>(ui.Screen(), NewJamParams{});
     EXPECT_FALSE(offer->Claim().Activity());
     EXPECT_EQ(offer->ClaimController().ClickActionKey(), "claim");
     EXPECT_EQ(offer->BaseElementController().ClickActionKey(), "enter_ranked_match");
+    ui.Step();
+    EXPECT_FLOAT_EQ(offer->BaseElement().Height(), 200) << "its content is all relative to it, so it keeps a height";
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 namespace Scrimlands {
 namespace {
 
+// The oldest row takes its parent only together with a record.
+static_assert(!std::is_constructible_v<LeaderboardListingUIA, UIElement>);
+static_assert(std::is_constructible_v<OverallEntryUIA, UIElement>);
+
 TEST(LeaderboardRows, TheReplayButtonLiesOverTheRowAndSendsItsOwnKey) {
     Testing::UITestContext ui;
     const auto board = New<LeaderboardUIA>(ui.Screen());

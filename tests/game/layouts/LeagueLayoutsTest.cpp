@@ -5,6 +5,7 @@
 #include "game/layouts/leagues/LeagueNameProgressUIA.h"
 #include "game/layouts/leagues/LeaguePath.h"
 #include "game/layouts/leagues/LeagueProgressionUIA.h"
+#include "game/layouts/leagues/LeagueScreens.h"
 #include "game/layouts/offers/OfferCards.h"
 #include "game/layouts/sports/SportSelectors.h"
 #include "game/layouts/sports/SportsLeaderboardUIA.h"
@@ -12,6 +13,13 @@
 
 namespace Scrimlands {
 namespace {
+
+// The league button keeps no field for its badge, which nobody reaches.
+template <class T>
+concept ReachesItsBadge = requires(T& layout) {
+    layout.ZVContentLeagueBadge;
+};
+static_assert(!ReachesItsBadge<ZVContainerLeagueButtonUIA> && ReachesItsBadge<ZVContainerLeagueUpUIA>);
 
 Image& ImageOf(UIElement element, int index = 0) {
     return *dynamic_cast<Image*>(element.GetGraphicAt(index));

@@ -1,8 +1,10 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/effects/ClaimFlashUIA.h"
 #include "game/layouts/effects/FrameHighlights.h"
+#include "game/layouts/menu/CompeteContainerUIA.h"
 #include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/layouts/run/HudUIA.h"
+#include "game/layouts/sports/SportSidebar.h"
 #include "support/engine/LogCapture.h"
 #include "support/ui/UITestContext.h"
 #include "ui/core/runtime/ICounterSource.h"
@@ -209,6 +211,68 @@ TEST(MenuBase, HearsAButtonThroughTheLayoutsThatNestIt) {
 
     ui.Tap(menu->SportSelectionSidebar().ButtonSkate().BaseElement());
     EXPECT_EQ(*heard, std::vector<std::string>{"action_skate"});
+}
+
+TEST(SportSidebar, StartsWithBmxSelectedAndReachesPastTheColumnsEdges) {
+    Testing::UITestContext ui;
+    const UIElement column = Testing::Holder(ui, 400, 900);
+    const auto sidebar = New<SportSelectionSidebarUIA>(column);
+    ui.Step();
+    const Kandrel::Rect bar = Testing::ScreenRect(sidebar->BaseElement()), slot = Testing::ScreenRect(column);
+    EXPECT_FLOAT_EQ(bar.width, 140);
+    EXPECT_FLOAT_EQ(bar.x, slot.x);
+    EXPECT_FLOAT_EQ(bar.height, slot.height + 16) << "8 beyond the top and the bottom";
+
+    struct Tab {
+        SportSelectionListingVerticalUIA* tab;
+        Color tabColor;
+        bool strip;
+    };
+    for (const Tab& row :
+         {Tab{&sidebar->ButtonFreerun(), "CECECE99", false}, Tab{&sidebar->ButtonBMX(), "FFFFFF", true},
+          Tab{&sidebar->ButtonSkate(), "CECECE99", false}}) {
+        const UIElement shape = row.tab->FindElement("BG");
+        EXPECT_EQ(Testing::Part<Image>(shape).GetColor(), row.tabColor);
+        EXPECT_EQ(row.tab->FindElement("Sport Color").Activity(), row.strip);
+        EXPECT_EQ(row.tab->SportLevel().Parameters().m_sportLevel, "3");
+        EXPECT_EQ(row.tab->SportLevel().Parameters().m_sportColor, Color("E16847"));
+        EXPECT_FLOAT_EQ(Testing::ScreenRect(shape).x, Testing::ScreenRect(row.tab->BaseElement()).x - 120);
+    }
+    const Kandrel::Rect freerun = Testing::ScreenRect(sidebar->ButtonFreerun().BaseElement());
+    const Kandrel::Rect bmx = Testing::ScreenRect(sidebar->ButtonBMX().BaseElement());
+    EXPECT_FLOAT_EQ(std::min(freerun.y + freerun.height, bmx.y + bmx.height) - std::max(freerun.y, bmx.y), 4)
+        << "neighbouring tabs overlap";
+
+    // What the tab only stores leaves it as it is; its key changes at once.
+    SportSelectionListingVerticalUIA& tab = sidebar->ButtonBMX();
+    tab.SetParameterTabHeight(300);
+    tab.SetParameterTrackPowerVisible(true);
+    tab.SetParameterLeagueVisible(false);
+    sidebar->SetParameterBackVisible(false);
+    ui.Step();
+    EXPECT_EQ(Testing::ScreenRect(tab.BaseElement()).height, bmx.height);
+    const auto heard = Testing::Listen(*sidebar, {"action_bmx", "go"});
+    tab.SetParameterButtonAction("go");
+    ui.Tap(tab.BaseElement());
+    EXPECT_EQ(*heard, "go ");
+}
+
+TEST(CompeteContainer, IsNarrowerUnlessTheLobbyWidensItAndResizesAtOnce) {
+    Testing::UITestContext ui;
+    const UIElement slot = Testing::Holder(ui, 1600, 1200);
+    const auto plain = New<CompeteContainerUIA>(slot);
+    ui.Step();
+    const Kandrel::Rect frame = Testing::ScreenRect(plain->BaseElement()), room = Testing::ScreenRect(slot);
+    EXPECT_FLOAT_EQ(frame.width, 420);
+    EXPECT_FLOAT_EQ(frame.x + frame.width, room.x + room.width) << "at the right";
+    EXPECT_FLOAT_EQ(frame.height, 1000);
+    plain->SetParameterJamName("Wren's Jam");
+    plain->SetParameterContainerWidth(500);
+    ui.Step();
+    EXPECT_FLOAT_EQ(plain->BaseElement().Width(), 500);
+
+    const auto menu = New<MenuBaseUIA>(ui.Screen());
+    EXPECT_FLOAT_EQ(menu->CompeteContainer().Parameters().m_containerWidth, 600);
 }
 
 }  // namespace

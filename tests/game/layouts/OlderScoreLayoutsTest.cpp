@@ -6,6 +6,11 @@
 namespace Scrimlands {
 namespace {
 
+// Of the twins only the combo panel takes a parent alone; the flow star takes it only with a record.
+static_assert(!std::is_constructible_v<TempScoreUIA, UIElement> &&
+              std::is_constructible_v<TrickComboScoreUIA, UIElement>);
+static_assert(!std::is_constructible_v<FlowStar, UIElement>);
+
 TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNothing) {
     Testing::UITestContext ui;
     const auto floater = New<TrickFloaterOldUIA>(ui.Screen());
@@ -20,7 +25,7 @@ TEST(OlderScoreLayouts, TheTrickPictureShowsOnlyWhenAskedAndShowScoreChangesNoth
 TEST(OlderScoreLayouts, BothComboPanelsShowTheMultiplierInTwoLayers) {
     Testing::UITestContext ui;
     const auto combo = New<TrickComboScoreUIA>(ui.Screen());
-    const auto temp = New<TempScoreUIA>(ui.Screen());
+    const auto temp = New<TempScoreUIA>(ui.Screen(), TempScoreParams{});
     combo->SetParameterMultiplier("x2.0");
     temp->SetParameterMultiplier("x3.0");
     for (auto [layout, expected] : {std::pair<UIAssembly*, const char*>{combo.Get(), "x2.0"}, {temp.Get(), "x3.0"}}) {
@@ -39,6 +44,15 @@ TEST(OlderScoreLayouts, TheFlowFillIsClampedByItsImageAndTheChangeIconDefaultsTo
     meter->SetParameterFlow(1.5f);
     EXPECT_FLOAT_EQ(fill.GetFillAmount(), 1);
     EXPECT_FLOAT_EQ(meter->Parameters().m_flow, 1.5f);
+
+    // At most 600 wide, centred across a wider slot and hung from its top.
+    const UIElement slot = Testing::Holder(ui, 1000, 200);
+    const auto hung = New<FlowMeterUIA>(slot);
+    ui.Step();
+    const Kandrel::Rect meterRect = Testing::ScreenRect(hung->BaseElement()), slotRect = Testing::ScreenRect(slot);
+    EXPECT_FLOAT_EQ(meterRect.width, 600);
+    EXPECT_FLOAT_EQ(meterRect.x, slotRect.x + 200);
+    EXPECT_FLOAT_EQ(meterRect.y + meterRect.height, slotRect.y + slotRect.height);
 
     const auto minus = New<FlowChangeIcon>(ui.Screen());
     EXPECT_EQ(minus->BaseElementGraphics().GetFrameName(), "flow_change_minus");

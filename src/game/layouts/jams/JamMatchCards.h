@@ -19,7 +19,8 @@ struct NewJamParams {
 /// window of rewards.
 class NewJamUIA : public ParameterizedAssembly<NewJamParams> {
 public:
-    explicit NewJamUIA(UIElement parent = {}, Params params = {});
+    NewJamUIA() : NewJamUIA({}, {}) {}
+    NewJamUIA(UIElement parent, Params params);
 
     void SetParameterRewardIcon(const std::string& value) { Set(m_parameters.m_rewardIcon, value); }
     void SetParameterTitle(const std::string& value) { Set(m_parameters.m_title, value); }
@@ -56,7 +57,8 @@ struct RankedMatchCardParams {
 /// a claim plate with a window of rewards.
 class RankedMatchCardUIA : public ParameterizedAssembly<RankedMatchCardParams> {
 public:
-    explicit RankedMatchCardUIA(UIElement parent = {}, Params params = {});
+    RankedMatchCardUIA() : RankedMatchCardUIA({}, {}) {}
+    RankedMatchCardUIA(UIElement parent, Params params);
 
     void SetParameterRewardIcon(const std::string& value) { Set(m_parameters.m_rewardIcon, value); }
     void SetParameterMatchTitle(const std::string& value) { Set(m_parameters.m_matchTitle, value); }

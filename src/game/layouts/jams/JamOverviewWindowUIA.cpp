@@ -62,6 +62,7 @@ JamOverviewWindowUIA::JamOverviewWindowUIA(UIElement parent, Params params) : Pa
 
 void JamOverviewWindowUIA::BuildJamHeader(ElementBuilder base) {
     auto& p = m_parameters;
+    // A row, so that the jam's name stands beside its picture instead of over it.
     auto header = base.Child("Jam Header", ContainerSize(), FixedSize(120).PivotAndAlignment(1), List()).Padding(5);
     FlatFill(header).Color("3A3F4B");
     FlatBorder(header, 5).Clipping();

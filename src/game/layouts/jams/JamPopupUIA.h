@@ -11,7 +11,8 @@ using JamPopupParams = PlayMenuParams;
 /// The frame of the jam popup: a back button above a content area that takes one sport's jam panel.
 class JamPopupUIA : public MenuSketchAssembly<JamPopupParams> {
 public:
-    explicit JamPopupUIA(UIElement parent = {}, Params params = {});
+    JamPopupUIA() : JamPopupUIA({}, {}) {}
+    JamPopupUIA(UIElement parent, Params params);
 
     Exposed<Pravix::RawImage> BaseElementGraphics;
     Exposed<UIElement> Container;

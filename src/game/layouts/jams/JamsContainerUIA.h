@@ -17,7 +17,8 @@ struct JamsContainerParams {
 /// The jams of one sport: those that are running, and cards to join or to start one.
 class JamsContainerUIA : public ParameterizedAssembly<JamsContainerParams> {
 public:
-    explicit JamsContainerUIA(UIElement parent = {}, Params params = {});
+    JamsContainerUIA() : JamsContainerUIA({}, {}) {}
+    JamsContainerUIA(UIElement parent, Params params);
 
     void SetParameterSportColor2(Color value) { Set(m_parameters.m_sportColor2, value); }
     void SetParameterSportImage(const std::string& value) { Set(m_parameters.m_sportImage, value); }

@@ -96,7 +96,8 @@ struct LeaderboardListingParams {
 /// The oldest leaderboard row, a coloured banner with the place, the name and the score.
 class LeaderboardListingUIA : public ParameterizedAssembly<LeaderboardListingParams> {
 public:
-    explicit LeaderboardListingUIA(UIElement parent = {}, Params params = {});
+    LeaderboardListingUIA() : LeaderboardListingUIA({}, {}) {}
+    LeaderboardListingUIA(UIElement parent, Params params);
 
     void SetParameterPosition(const std::string& value) { Set(m_parameters.m_position, value); }
     void SetParameterListingText(const std::string& value) { Set(m_parameters.m_listingText, value); }

@@ -56,8 +56,7 @@ ZVContainerLeagueButtonUIA::ZVContainerLeagueButtonUIA(UIElement parent, Params 
     : LeagueStretchAssembly(std::move(params)) {
     auto base = Base(parent, AspectRatio().MaxSize(180), ContainerSize(), List(Axle::VERTICAL).Spacing(6));
     base.Nest<ZVContentLeagueBadgeUIA>("ZV Content League Badge",
-                                       {.m_leagueIcon = "images/leagues/icon_bronze_league_small"})
-        .As(ZVContentLeagueBadge);
+                                       {.m_leagueIcon = "images/leagues/icon_bronze_league_small"});
     // Both fillers follow the future's fill.
     LeagueStepSettings settings = LeagueStepSettingsOf(m_parameters);
     settings.pastFill = Use(m_parameters.m_futureFill);

@@ -5,8 +5,6 @@
 
 namespace Scrimlands {
 
-class ZVContentLeagueBadgeUIA;
-
 struct LeagueProgressionButtonParams {
     std::string m_leagueName = "SILVER LEAGUE";
     float m_leagueProgress = 0.58f;  // stored only
@@ -42,8 +40,6 @@ struct ZVContainerLeagueButtonParams : ZVContainerLeagueBarContainerParams {
 class ZVContainerLeagueButtonUIA : public LeagueStretchAssembly<ZVContainerLeagueButtonParams> {
 public:
     explicit ZVContainerLeagueButtonUIA(UIElement parent = {}, Params params = {});
-
-    Exposed<ZVContentLeagueBadgeUIA> ZVContentLeagueBadge;
 };
 
 }  // namespace Scrimlands

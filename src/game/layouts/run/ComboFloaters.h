@@ -55,7 +55,7 @@ public:
 template <class Record>
 class ComboScorePanel : public ParameterizedAssembly<Record> {
 public:
-    explicit ComboScorePanel(UIElement parent = {}, Record params = {});
+    ComboScorePanel(UIElement parent, Record params);
 
     void SetParameterTempScore(const std::string& value) { this->Set(this->m_parameters.m_tempScore, value); }
     void SetParameterTrickListing(const std::string& value) { this->Set(this->m_parameters.m_trickListing, value); }
@@ -72,7 +72,8 @@ struct TrickComboScoreParams {
 
 class TrickComboScoreUIA : public ComboScorePanel<TrickComboScoreParams> {
 public:
-    using ComboScorePanel::ComboScorePanel;
+    explicit TrickComboScoreUIA(UIElement parent = {}, Params params = {})
+        : ComboScorePanel(parent, std::move(params)) {}
 };
 
 struct TempScoreParams {
@@ -82,9 +83,11 @@ struct TempScoreParams {
     bool m_multiplierIncrease = false;  // stored only
 };
 
+/// Unlike its twin, it has no constructor that takes a parent alone.
 class TempScoreUIA : public ComboScorePanel<TempScoreParams> {
 public:
-    using ComboScorePanel::ComboScorePanel;
+    TempScoreUIA() : TempScoreUIA({}, {}) {}
+    TempScoreUIA(UIElement parent, Params params) : ComboScorePanel(parent, std::move(params)) {}
 };
 
 extern template class ComboScorePanel<TrickComboScoreParams>;

@@ -14,7 +14,7 @@ REGISTER_LAYOUT(FlowMeterUIA);
 
 FlowMeterUIA::FlowMeterUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
-    auto base = Base(parent, ContainerSize().MaxSize(600).PivotAndAlignment(1), FixedSize(40).PivotAndAlignment(1));
+    auto base = Base(parent, ContainerSize().MaxSize(600), FixedSize(40).PivotAndAlignment(1));
     auto background = base.Child("Flow Meter Background").Padding(Lbrt(92, 6, 6, 6));
     background.Image("default").Stretch(4).Color("1B2230CC");
     background.Shear(METER_SHEAR, 0);

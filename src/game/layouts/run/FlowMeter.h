@@ -31,7 +31,8 @@ struct FlowStarParams {
 /// A star for the flow meter.
 class FlowStar : public ParameterizedAssembly<FlowStarParams> {
 public:
-    explicit FlowStar(UIElement parent = {}, Params params = {});
+    FlowStar() : FlowStar({}, {}) {}
+    FlowStar(UIElement parent, Params params);
 
     void SetParameterFlowStarColor(Color value) { Set(m_parameters.m_flowStarColor, value); }
 

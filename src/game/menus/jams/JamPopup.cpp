@@ -106,7 +106,7 @@ void JamPopup::OnEnter() {
     m_uia = New<JamPopupUIA>(m_popup->ContainerElement(), JamPopupParams{});
     m_uia->SetAction("back", Bind(this, &JamPopup::Exit));
     const std::optional<JamsContainerParams> panel = PanelOf(sport);
-    m_jams = panel ? New<JamsContainerUIA>(m_uia->Container(), *panel) : New<JamsContainerUIA>(m_uia->Container());
+    m_jams = New<JamsContainerUIA>(m_uia->Container(), panel.value_or(JamsContainerParams{}));
 
     JamManager& jams = Game::JamManager();
     m_jams->ResourceCost().SetParameterResourceAmount(std::to_string(jams.GetJamJoinPrice(sport)));
