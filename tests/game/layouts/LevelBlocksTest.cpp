@@ -16,6 +16,10 @@ using Testing::Descend;
 using Testing::Listen;
 using Testing::Part;
 
+// The catalogue and its containers take their parent only together with a record.
+static_assert(!std::is_constructible_v<LevelBlockCatalogUIA, UIElement> &&
+              !std::is_constructible_v<LevelBlockContainerUIA, UIElement>);
+
 TEST(LevelBlockTiles, EachSendsItsKeyAndShowsWhatItsParameterSays) {
     Testing::UITestContext ui;
     struct Row {
@@ -66,7 +70,7 @@ TEST(LevelBlockTiles, EachSendsItsKeyAndShowsWhatItsParameterSays) {
 
 TEST(LevelBlockPanels, CatalogAndContainerShowTheirDefaultsAndFollowTheirParameters) {
     Testing::UITestContext ui;
-    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen());
+    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen(), LevelBlockCatalogUIA::Params{});
     const UIElement title = Descend(catalog->BaseElement(), {"Header", "Title"});
     Pravix::Text& header = Part<Pravix::Text>(Descend(title, {"Text"}));
     EXPECT_EQ(header.GetDefaultContent(), "[Sport]\u00a0Track Blocks");
@@ -76,7 +80,7 @@ TEST(LevelBlockPanels, CatalogAndContainerShowTheirDefaultsAndFollowTheirParamet
     EXPECT_EQ(header.GetDefaultContent(), "BMX Blocks");
     EXPECT_EQ(Part<Geometry>(title).GetColor(), Color("FF0000"));
 
-    const auto container = New<LevelBlockContainerUIA>(ui.Screen());
+    const auto container = New<LevelBlockContainerUIA>(ui.Screen(), LevelBlockContainerUIA::Params{});
     const UIElement label = Descend(container->BaseElement(), {"VList", "Category Identifier"});
     Pravix::Text& name = Part<Pravix::Text>(Descend(label, {"Text"}));
     EXPECT_EQ(name.GetDefaultContent(), "Sport");
@@ -90,14 +94,14 @@ TEST(LevelBlockPanels, CatalogAndContainerShowTheirDefaultsAndFollowTheirParamet
 TEST(LevelBlockPanels, NestedKeysClimbToTheFirstLayoutThatHandlesThem) {
     Testing::UITestContext ui;
     // The catalog passes on its filter's key, the container its banner's.
-    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen());
+    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen(), LevelBlockCatalogUIA::Params{});
     const auto fromCatalog = Listen(*catalog, {"Q"});
     ui.Step();
     ui.Tap(Descend(catalog->BaseElement(), {"Header", "Title", "Filters", "UIAssembly"}));
     EXPECT_EQ(*fromCatalog, "Q ");
     catalog->Destroy();
 
-    const auto container = New<LevelBlockContainerUIA>(ui.Screen());
+    const auto container = New<LevelBlockContainerUIA>(ui.Screen(), LevelBlockContainerUIA::Params{});
     const std::string bannerKey = container->TrackPieceBanner().BaseElementController().ClickActionKey();
     ASSERT_FALSE(bannerKey.empty());
     const auto fromContainer = Listen(*container, {bannerKey.c_str()});
@@ -130,11 +134,11 @@ TEST(LevelBlockPanels, NestedKeysClimbToTheFirstLayoutThatHandlesThem) {
 
 TEST(LevelBlockPanels, CatalogAndTimelineScrollSidewaysOnly) {
     Testing::UITestContext ui;
-    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen());
+    const auto catalog = New<LevelBlockCatalogUIA>(ui.Screen(), LevelBlockCatalogUIA::Params{});
     const auto timeline = New<LevelBlockTimelineUIA>(ui.Screen());
     for (int i = 0; i < 12; ++i) {
         New<LevelBlockCatalogItemUIA>(catalog->ContentList());
-        New<LevelBlockContainerUIA>(timeline->ContainerList());
+        New<LevelBlockContainerUIA>(timeline->ContainerList(), LevelBlockContainerUIA::Params{});
     }
     ui.Step(2);
 

@@ -48,11 +48,17 @@ TEST(OfferContentGrid, IsEmptyAndOnlyItsOrderFollowsTheOfferParameters) {
     ExpectAnEmptyGridThatOnlyTheOrderFlagChanges<Content_dynamic_vertUIA>();
 }
 
+// A stand-in screen takes its text with its parent; only the state's name has a form without either.
+static_assert(!std::is_default_constructible_v<DebugInfoUIA> && !std::is_constructible_v<DebugInfoUIA, UIElement>);
+static_assert(std::is_default_constructible_v<TempStateUIA> && !std::is_constructible_v<TempStateUIA, UIElement>);
+
 TEST(PlaceholderScreens, ShowTheTextsTheyAreMadeForAndTakeNewOnes) {
     Testing::UITestContext ui;
-    const auto state = New<TempStateUIA>(ui.Screen());
+    const auto unplaced = New<TempStateUIA>();
+    EXPECT_EQ(Testing::Part<Text>(Descend(unplaced->BaseElement(), {"Name"})).GetDefaultContent(), "State Name");
+    const auto state = New<TempStateUIA>(ui.Screen(), "Menu");
     Text& name = Testing::Part<Text>(Descend(state->BaseElement(), {"Name"}));
-    EXPECT_EQ(name.GetDefaultContent(), "State Name");
+    EXPECT_EQ(name.GetDefaultContent(), "Menu");
     state->SetParameterName("Garage");
     EXPECT_EQ(state->ParameterName(), "Garage");
     EXPECT_EQ(name.GetDefaultContent(), "Garage");

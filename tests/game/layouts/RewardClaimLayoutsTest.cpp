@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/modes/PlayMenuUIA.h"
 #include "game/layouts/rewards/RewardUIA.h"
 #include "game/layouts/rewards/claim/RewardClaim_newTrickUIA.h"
 #include "game/layouts/rewards/claim/RewardOverviewCards.h"
@@ -19,6 +20,10 @@ namespace {
 using Testing::Descend;
 using Testing::Holder;
 using Testing::Part;
+
+// The small reward icon and the play menu take their parent only together with a record.
+static_assert(!std::is_constructible_v<RewardClaimMiniIconUIA, UIElement> &&
+              !std::is_constructible_v<PlayMenuUIA, UIElement>);
 using Testing::TextOf;
 
 TEST(RewardsClaim, ClaimsFromItsCornerButtonAndSwitchesItsTwoRowsTogether) {
@@ -204,7 +209,7 @@ TEST(Reward, TheCheckmarkAndTheScaleLeaveTheRunAsItIs) {
     ui.Step();
     EXPECT_GT(icon.Height(), before.height) << "the icon takes the amount's place";
 
-    const auto mini = New<RewardClaimMiniIconUIA>(Holder(ui, 200, 200));
+    const auto mini = New<RewardClaimMiniIconUIA>(Holder(ui, 200, 200), RewardClaimMiniIconUIA::Params{});
     ui.Step();
     EXPECT_EQ(mini->BaseElementGraphics().GetColor(), Color("FFCC00"));
     EXPECT_FLOAT_EQ(mini->BaseElement().Width(), 50);

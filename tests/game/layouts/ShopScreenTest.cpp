@@ -13,6 +13,9 @@
 namespace Scrimlands {
 namespace {
 
+// The special offer takes its parent only together with a record.
+static_assert(!std::is_constructible_v<ShopSpecialOfferUIA, UIElement>);
+
 using Testing::Descend;
 using Testing::Holder;
 using Testing::TextOf;
@@ -84,7 +87,7 @@ TEST(ShopCards, TheirSwitchesReachTheBadgeAndTheHeaderButTheStoredValuesReachNot
     EXPECT_EQ(card->OfferValueGraphics().GetDefaultContent(), "6x");
     EXPECT_EQ(Testing::Part<Image>(Descend(card->BaseElement(), {"BG"})).GetFrameName(), "default");
 
-    const auto special = New<ShopSpecialOfferUIA>(Holder(ui, 800, 360));
+    const auto special = New<ShopSpecialOfferUIA>(Holder(ui, 800, 360), ShopSpecialOfferUIA::Params{});
     EXPECT_TRUE(special->OfferValue().Activity());
     special->SetParameterOfferName("Pro Bundle");
     special->SetParameterOfferValue("2x");

@@ -18,7 +18,7 @@ struct DebugInfoText {
 class DebugInfoUIA : public ParameterizedAssembly<DebugInfoText> {
 public:
     /// The label is made for its text; without one it reads "Debug info".
-    explicit DebugInfoUIA(UIElement parent = {}, std::string text = "Debug info");
+    DebugInfoUIA(UIElement parent, std::string text);
 
     const std::string& ParameterText() const { return m_parameters.m_text; }
     virtual void SetParameterText(const std::string& value) { Set(m_parameters.m_text, value); }
@@ -31,7 +31,8 @@ struct TempStateName {
 /// A state's name in large letters above an empty row for buttons.
 class TempStateUIA : public ParameterizedAssembly<TempStateName> {
 public:
-    explicit TempStateUIA(UIElement parent = {}, std::string name = "State Name");
+    TempStateUIA() : TempStateUIA({}, "State Name") {}
+    TempStateUIA(UIElement parent, std::string name);
 
     const std::string& ParameterName() const { return m_parameters.m_name; }
     virtual void SetParameterName(const std::string& value) { Set(m_parameters.m_name, value); }

@@ -18,7 +18,8 @@ struct LevelBlockCatalogParams {
 /// The catalog panel: a header with its filters over a list of blocks that scrolls sideways.
 class LevelBlockCatalogUIA : public ParameterizedAssembly<LevelBlockCatalogParams> {
 public:
-    explicit LevelBlockCatalogUIA(UIElement parent = {}, Params params = {});
+    LevelBlockCatalogUIA() : LevelBlockCatalogUIA({}, {}) {}
+    LevelBlockCatalogUIA(UIElement parent, Params params);
 
     void SetParameterHeaderText(const std::string& value) { Set(m_parameters.m_headerText, value); }
     void SetParameterHeaderColor(Color value) { Set(m_parameters.m_headerColor, value); }
@@ -35,7 +36,8 @@ struct LevelBlockContainerParams {
 /// One category of blocks: a column headed by a track piece banner, over a coloured label.
 class LevelBlockContainerUIA : public ParameterizedAssembly<LevelBlockContainerParams> {
 public:
-    explicit LevelBlockContainerUIA(UIElement parent = {}, Params params = {});
+    LevelBlockContainerUIA() : LevelBlockContainerUIA({}, {}) {}
+    LevelBlockContainerUIA(UIElement parent, Params params);
 
     void SetParameterContainerName(const std::string& value) { Set(m_parameters.m_containerName, value); }
     void SetParameterContainerColor(Color value) { Set(m_parameters.m_containerColor, value); }

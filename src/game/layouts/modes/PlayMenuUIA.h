@@ -30,7 +30,8 @@ struct PlayMenuParams {
 /// The jams of the three sports, side by side.
 class PlayMenuUIA : public MenuSketchAssembly<PlayMenuParams> {
 public:
-    explicit PlayMenuUIA(UIElement parent = {}, Params params = {});
+    PlayMenuUIA() : PlayMenuUIA({}, {}) {}
+    PlayMenuUIA(UIElement parent, Params params);
 
     Exposed<Pravix::RawImage> BaseElementGraphics;
     Exposed<JamsContainerUIA> FreerunJams;

@@ -105,7 +105,7 @@ ShopUIA::ShopUIA(UIElement parent) {
     auto contents =
         scroller.Child("Contents", ContentSize(), ContainerSize(), List().Spacing(60).Padding(Lbrt(100, 0, 100, 0)));
     auto offers = Section(contents, "Offers", "offers");
-    offers.Nest<ShopSpecialOfferUIA>("Special Offer");
+    offers.Nest<ShopSpecialOfferUIA>("Special Offer", {});
     offers.Nest<ShopSpecialOfferUIA>("Special Offer", {.m_value = false});
     OfferGrid(Section(contents, "Gems", "gems"), "Header");
     OfferGrid(Section(contents, "Skill Points", "skill_points"));

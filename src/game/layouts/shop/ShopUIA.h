@@ -15,7 +15,8 @@ struct ShopSpecialOfferParams {
 /// The wide card of a special offer.
 class ShopSpecialOfferUIA : public ParameterizedAssembly<ShopSpecialOfferParams> {
 public:
-    explicit ShopSpecialOfferUIA(UIElement parent = {}, Params params = {});
+    ShopSpecialOfferUIA() : ShopSpecialOfferUIA({}, {}) {}
+    ShopSpecialOfferUIA(UIElement parent, Params params);
 
     void SetParameterOfferBackgroundImage(const std::string& value) { Set(m_parameters.m_offerBackgroundImage, value); }
     void SetParameterOfferName(const std::string& value) { Set(m_parameters.m_offerName, value); }

@@ -29,17 +29,17 @@ public:
     /// The class that owns the id, not one that shares it.
     static const LayoutClass* FindById(std::string_view assemblyId);
 
-    /// A class without a design document's id goes by its name. One that must be given its parameters along with
-    /// its parent is given their defaults.
+    /// A class without a design document's id goes by its name. One that must be given its parameters or its text
+    /// along with its parent is given their defaults, or an empty text.
     template <class T>
     static bool Register(std::string_view name, std::string_view assemblyId = {}, DesignId designId = DesignId::OWN) {
         return Register(name, assemblyId, designId, typeid(T), [](UIElement parent) -> Ptr<UIAssembly> {
             if constexpr (std::is_constructible_v<T, UIElement>) {
                 return New<T>(parent);
-            } else if constexpr (requires { typename T::Params; }) {
-                return New<T>(parent, typename T::Params{});
-            } else {
+            } else if constexpr (std::is_constructible_v<T, UIElement, std::string>) {
                 return New<T>(parent, std::string());
+            } else {
+                return New<T>(parent, typename T::Params{});
             }
         });
     }

@@ -61,7 +61,8 @@ struct RewardClaimMiniIconParams {
 /// A small coloured tile.
 class RewardClaimMiniIconUIA : public ParameterizedAssembly<RewardClaimMiniIconParams> {
 public:
-    explicit RewardClaimMiniIconUIA(UIElement parent = {}, Params params = {});
+    RewardClaimMiniIconUIA() : RewardClaimMiniIconUIA({}, {}) {}
+    RewardClaimMiniIconUIA(UIElement parent, Params params);
 
     void SetParameterColor(Color value) { Set(m_parameters.m_color, value); }
 
