@@ -549,8 +549,16 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     EXPECT_FLOAT_EQ(season.BarPosition(), 1);
 
     Scrimlands::SeasonRewardEntryUI* first = nullptr;
-    for (const auto& entry : season.RewardEntries())
+    for (const auto& entry : season.RewardEntries()) {
         if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE && !first) first = entry.Get();
+        // Only a paid reward that cannot be had yet wears the gold rim.
+        const auto* reward = manager.GetReward(entry->Branch(), entry->Milestone());
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(entry->UIA()->Parameters().m_outlineGradient,
+                  entry->Branch() == Scrimlands::SeasonManager::BRANCH_PAID &&
+                      reward->state == Scrimlands::ProgressionReward::ClaimState::NONE)
+            << entry->Branch() << " " << entry->Milestone();
+    }
     ASSERT_NE(first, nullptr);
     const int milestone = first->Milestone();
     ASSERT_TRUE(first->UIA()->CallAction("claim"));

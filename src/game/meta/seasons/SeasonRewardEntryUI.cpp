@@ -61,6 +61,7 @@ void SeasonRewardEntryUI::UpdateContent() {
     entry->BaseElementController().SetEnabled(false);
     entry->SetParameterClaimed(false);
     entry->SetParameterClaim(false);
+    // Off until a state asks for it: a paid entry that becomes claimable would keep the gold rim of a locked one.
     entry->SetParameterOutlineGradient(false);
     struct Look {
         Color arrow, background, outline, highlight, text;
