@@ -237,14 +237,18 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     const std::filesystem::path copy = App::FileManager().ToAbsolutePath("Accounts", "accounts.copy");
     const Bytes kept = engine::ReadFile(file);
     ASSERT_EQ(engine::ReadFile(copy), kept);
-    const Bytes activeNotStored = [] {
-        App::FileManager().SaveText(R"({"active":"x","all":{}})", "Accounts", "scratch", true);
+    const auto written = [](std::string_view text) {
+        App::FileManager().SaveText(text, "Accounts", "scratch", true);
         return engine::ReadFile(App::FileManager().ToAbsolutePath("Accounts", "scratch"));
-    }();
+    };
+    const Bytes activeNotStored = written(R"({"active":"x","all":{}})");
+    // Whole and well formed, but its folder would lead out of the accounts' own.
+    const Bytes folderOutside = written(R"({"active":"second","all":{"second":"../outside"}})");
     Bytes scrambled = kept;
     scrambled[scrambled.size() / 2] ^= 0x20;
-    const std::vector<std::optional<Bytes>> damages{Bytes{}, Bytes(kept.begin(), kept.begin() + kept.size() / 2),
-                                                    scrambled, activeNotStored, std::nullopt};
+    const std::vector<std::optional<Bytes>> damages{Bytes{},       Bytes(kept.begin(), kept.begin() + kept.size() / 2),
+                                                    scrambled,     activeNotStored,
+                                                    folderOutside, std::nullopt};
     for (const std::optional<Bytes>& damage : damages) {
         for (const std::filesystem::path& damaged : {file, copy}) {
             SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), damage ? damage->size() : -1));
