@@ -101,6 +101,7 @@ TEST(TutorialMentorPopup, ItsStepCountAndContinueLineCanBeReadOverTheBlurredScre
     const UIElement line = Descend(popup->ZVTextFloatingStyle().BaseElement(), {"text"});
     EXPECT_GE(line.RenderColor().a, 0.95f);
     EXPECT_GE(Testing::TextPart(line).GetColor().a, 0.95f);
+    EXPECT_GE(Testing::TextPart(line).CurrentSize(), 34);
 }
 
 TEST(TutorialMentorPopup, TheStripOfARunShowsOnlyThePictureAndTheBubbleWhateverItIsGiven) {

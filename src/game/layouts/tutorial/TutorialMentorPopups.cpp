@@ -54,8 +54,9 @@ ElementBuilder ButtonsRow(ElementBuilder column) {
 }
 
 PartBuilder<ZVTextFloatingStyleUIA> ContinueLine(ElementBuilder container) {
+    // At 28 the line was a whisper in the corner of a laptop's screen.
     const ZVTextFloatingStyleParams line{
-        .m_textLocaId = "Tap to continue", .m_textFontSize = 28, .m_textFontColor = "EAEAEA"};
+        .m_textLocaId = "Tap to continue", .m_textFontSize = 36, .m_textFontColor = "EAEAEA"};
     return container.Nest<ZVTextFloatingStyleUIA>("ZV Text Floating Style", line);
 }
 
