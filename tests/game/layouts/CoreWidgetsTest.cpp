@@ -164,6 +164,21 @@ TEST(Containers, BadgeRefreshCornerAndCloseHolderFollowTheirSwitches) {
     EXPECT_TRUE(close->BaseElement().Activity());
 }
 
+TEST(Containers, AShopsRowOfOffersKeepsItsWideScreenHeightOnASquarerScreen) {
+    // The shop's strip of placements, as the shop lays it in the game's layer, on a wide and a 4:3 screen.
+    const auto height = [](int width, int screenHeight) {
+        Testing::UITestContext ui({.width = width, .height = screenHeight});
+        const auto popup = New<ZVPopupBaseUIA>(Testing::GameLayer(ui));
+        const auto placement = New<ZVContainerOfferPlacementUIA>(popup->ScrollContentContainer());
+        New<ZV_oC_w_hUIA>(placement->BaseElement());
+        ui.Step();
+        return placement->BaseElement().Rect().height;
+    };
+    const float wide = height(1280, 720);
+    EXPECT_GT(wide, 600);
+    EXPECT_NEAR(height(1024, 768), wide, 1) << "the cards stretch to the height of the screen";
+}
+
 TEST(Containers, ThePurchaseCardKeepsTo1000By600AndItsButtonRowTo130) {
     Testing::UITestContext ui;
     const auto card = New<ZVContainerPurchaseSuccessUIA>(Holder(ui, 1800, 2000));

@@ -147,8 +147,12 @@ TEST(Hud, StartsWithoutTutorialOrBrakeAndScalesBothActionDiscsTogether) {
         const UIElement plate = Testing::Descend(touch, {"Background"});
         EXPECT_NEAR(plate.Rect().width, 0.8f * touch.Rect().width, 0.5f) << area;
     }
-    // The tip under the jump button can be read over a bright sky.
-    EXPECT_GE(Testing::TextPart(hud->FindElement("Tip")).GetColor().a, 0.8f);
+    // The tip under the jump button can be read over a bright sky, and is large enough to be read at all: both its
+    // lines fit the room it is given.
+    const UIElement tip = hud->FindElement("Tip");
+    EXPECT_GE(Testing::TextPart(tip).GetColor().a, 0.8f);
+    EXPECT_GE(Testing::TextPart(tip).CurrentSize(), 26);
+    EXPECT_GE(tip.Rect().height, 2.5f * Testing::TextPart(tip).CurrentSize());
 
     hud->SetParameterFTUEActive(true);
     for (UIElement band : bands) EXPECT_TRUE(band.Activity());

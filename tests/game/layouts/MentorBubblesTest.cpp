@@ -89,6 +89,21 @@ TEST(TutorialMentorPopup, FlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble) {
     ExpectFlipsItsRowAndMirrorsBackWhatIsWrittenInTheBubble<ZVContainerTutorialMentorPopupMiniUIA>();
 }
 
+TEST(TutorialMentorPopup, ItsStepCountAndContinueLineCanBeReadOverTheBlurredScreen) {
+    Testing::UITestContext ui({.width = 1024, .height = 768});
+    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    popup->ZVTextFloatingStyleTutorial().SetParameterTextString("1/3");
+    ui.Step();
+    const UIElement step = Descend(popup->ZVTextFloatingStyleTutorial().BaseElement(), {"text"});
+    EXPECT_GE(Testing::TextPart(step).CurrentSize(), 36);
+    EXPECT_GE(step.Rect().height, 30) << "the count stands as tall as a line of the bubble's own words";
+    // The continue line is drawn at full strength, not half faded into what lies behind the popup.
+    const UIElement line = Descend(popup->ZVTextFloatingStyle().BaseElement(), {"text"});
+    EXPECT_GE(line.RenderColor().a, 0.95f);
+    EXPECT_GE(Testing::TextPart(line).GetColor().a, 0.95f);
+    EXPECT_GE(Testing::TextPart(line).CurrentSize(), 34);
+}
+
 TEST(TutorialMentorPopup, TheStripOfARunShowsOnlyThePictureAndTheBubbleWhateverItIsGiven) {
     Testing::UITestContext ui;
     const auto popup = New<ZVContainerTutorialMentorPopupMiniUIA>(ui.Screen());

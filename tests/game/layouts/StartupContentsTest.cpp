@@ -6,7 +6,9 @@
 #include "game/layouts/startup/ConsentSteps.h"
 #include "game/layouts/startup/LoadingProgress.h"
 #include "game/layouts/startup/StartupChecks.h"
+#include "game/layouts/startup/ZVContainerLoadingUIA.h"
 #include "support/ui/UITestContext.h"
+#include "ui/elements/graphics/Geometry.h"
 #include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
@@ -65,6 +67,24 @@ TEST(LoadingSplash, HidesTheRankWithTheSportWhateverTheRankSays) {
     EXPECT_FALSE(splash->ZVElementSportHeader().BaseElement().IsActive());
     splash->SetParameterSportContainerVisible(true);
     EXPECT_TRUE(rank.IsActive());
+}
+
+TEST(LoadingSplash, ItsLinesStandOutFromTheBlackBehindThem) {
+    Testing::UITestContext ui;
+    const auto loading = New<ZVContainerLoadingUIA>(ui.Screen());
+    ui.Step();
+    const auto luminance = [](Color c) {
+        const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const Color black =
+        Testing::Part<Pravix::Geometry>(Descend(loading->BaseElement(), {"BlackBackground"})).GetColor();
+    for (const char* row : {"row_1", "row_2", "row_3"}) {
+        const UIElement text =
+            Descend(loading->ZVContentLoadingScreen().BaseElement(), {"status_texts", row, "ZV Text Header", "text"});
+        const float contrast = (luminance(Testing::TextPart(text).GetColor()) + 0.05f) / (luminance(black) + 0.05f);
+        EXPECT_GE(contrast, 4.5f) << row << " is hard to read";
+    }
 }
 
 // Every dialog whose card can be tinted while a popup covers it: the tint reaches the card and what is drawn on it,

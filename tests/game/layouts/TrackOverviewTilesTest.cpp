@@ -107,6 +107,25 @@ TEST(TrackTrickSlot, ABareSlotShowsItsSampleAndHidesItsStates) {
     EXPECT_EQ(slot->Parameters().m_trickScore, 1200);
 }
 
+TEST(TrackTrickSlot, ItsBadgeIsDrawnOverTheEmptySlotsPlusOnASmallSlot) {
+    Testing::UITestContext ui;
+    const UIElement holder = UIElement::Create(ui.Screen(), FixedSize(80), FixedSize(80));
+    holder.SetOffset(600, 500);
+    const auto slot = New<ZVContainerTrickUIA>(holder);
+    slot->SetParameterEmptyVisible(true);
+    slot->SetParameterNotificationColor("FF0000");
+    slot->SetParameterNotificationAmount("");
+    ui.Step();
+    const UIElement badge = slot->FindElement("notification_container 1");
+    // Across the whole disc, its right half included, where it lies over the plate with the plus.
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+        const Kandrel::Float2 point = badge.ToScreenPosition({badge.Width() * across, badge.Height() / 2});
+        const Color drawn = ui.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+        EXPECT_GT(drawn.r, 0.8f) << across;
+        EXPECT_LT(drawn.g + drawn.b, 0.3f) << across << ": " << drawn.ToHex();
+    }
+}
+
 TEST(TrackTrickSlot, OutlinesGoTogetherAndTheUpgradeKeyReachesItsAction) {
     Testing::UITestContext ui;
     const UIElement holder = UIElement::Create(ui.Screen(), FixedSize(200), FixedSize(200));

@@ -6,6 +6,9 @@ namespace Scrimlands {
 
 namespace {
 
+/// The height that a shop's strip gives its placements on a 16:9 screen.
+constexpr float PLACEMENT_MAX_HEIGHT = 780;
+
 void Divider(ElementBuilder header) {
     auto divider = header.Child("divider", ContainerSize(), FixedSize(25).PivotAndAlignment(0)).Padding(6);
     divider.Image(Solids::ROUNDED_RECT).Stretch(7).Color("000000");
@@ -19,7 +22,9 @@ REGISTER_LAYOUT(ZVContainerOfferPlacementUIA, "u5Ddm8oadEmFAXB");
 ZVContainerOfferPlacementUIA::ZVContainerOfferPlacementUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
-    auto base = Base(parent, ContentSize(), ContainerSize(), List(Axle::VERTICAL, Alignment::MAX).Spacing(40));
+    // No taller than the strip of a wide screen: on a squarer one the cards grew to its height, their words did not.
+    auto base = Base(parent, ContentSize(), ContainerSize().MaxSize(PLACEMENT_MAX_HEIGHT),
+                     List(Axle::VERTICAL, Alignment::MAX).Spacing(40));
     base.Shear(6, 0).As(BaseElementModifier);
     auto header = base.Child("header", Fill(), FixedSize(100).PivotAndAlignment(1));
     Divider(header);

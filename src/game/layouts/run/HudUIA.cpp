@@ -58,9 +58,10 @@ void ActionButtons(ElementBuilder row, const HudParams& p) {
     Hint(hint.Child("arrow", GraphicsSize().PivotAndAlignment(0, 0.08f), FixedSize(300)), 0, Use(p.m_actionImage),
          Use(p.m_fTUEActionLocalId));
 
-    auto tip = column.Child("Tip", FixedSize(320).Alignment(0.6f), FixedSize(54).PivotAndAlignment(0).IgnoreLayout())
+    // Written at 28 on two lines of room: at 16 the tip was a smudge on a laptop's screen, whatever it said.
+    auto tip = column.Child("Tip", FixedSize(320).Alignment(0.6f), FixedSize(84).PivotAndAlignment(0).IgnoreLayout())
                    .Text("HOLD FOR SPEED\nRELEASE TO JUMP");
-    tip.TextId("action_button_tip").Font(FontPaths::BOLD).Size(16).Center().LineSpace(0.5f).CharacterSpace(0.1f);
+    tip.TextId("action_button_tip").Font(FontPaths::BOLD).Size(28).Center().LineSpace(0.5f).CharacterSpace(0.1f);
     // Bright and shadowed: at a quarter of white it was lost against sand and sky.
     tip.Wrap().Uppercase().Color("FFFFFFE6").Underlay().UnderlayColor("000000B3").UnderlayOffset(0.06f, -0.06f);
 }

@@ -19,7 +19,8 @@ void StatusRows(ElementBuilder base) {
         const ZVTextHeaderParams text{.m_textString = "...",
                                       .m_textLocaId = fmt::format("splash_text_{}", row),
                                       .m_textFontSize = 26,
-                                      .m_textFontColor = "4E4E4E",
+                                      // Light grey: the screen behind them is black, where dark grey was lost.
+                                      .m_textFontColor = "A8A8A8",
                                       .m_textAlignH = Text::HorizontalAlignment::LEFT};
         rows.Child(fmt::format("row_{}", row), ContainerSize(), FixedSize(38))
             .Nest<ZVTextHeaderUIA>("ZV Text Header", text);

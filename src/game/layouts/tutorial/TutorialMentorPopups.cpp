@@ -38,7 +38,8 @@ PartBuilder<ZVTextFloatingStyleUIA> StepLabel(Popup& popup, ElementBuilder bubbl
     Mirror(container, Use(popup.Parameters().m_flipContent)).As(popup.TutorialNameContainerModifier);
     const ZVTextFloatingStyleParams label{.m_textLocaId = "BMX Tutorial 3/5",
                                           .m_textFont = FontPaths::COND_BOLD,
-                                          .m_textFontSize = 24,
+                                          // At 24 the step count was too small to read above the bubble.
+                                          .m_textFontSize = 40,
                                           .m_textFontColor = "FFFFFF"};
     return container.template Nest<ZVTextFloatingStyleUIA>(name, label);
 }
@@ -53,8 +54,9 @@ ElementBuilder ButtonsRow(ElementBuilder column) {
 }
 
 PartBuilder<ZVTextFloatingStyleUIA> ContinueLine(ElementBuilder container) {
+    // At 28 the line was a whisper in the corner of a laptop's screen.
     const ZVTextFloatingStyleParams line{
-        .m_textLocaId = "Tap to continue", .m_textFontSize = 28, .m_textFontColor = "EAEAEA"};
+        .m_textLocaId = "Tap to continue", .m_textFontSize = 36, .m_textFontColor = "EAEAEA"};
     return container.Nest<ZVTextFloatingStyleUIA>("ZV Text Floating Style", line);
 }
 
@@ -94,7 +96,8 @@ ZVContainerTutorialMentorPopupUIA::ZVContainerTutorialMentorPopupUIA(UIElement p
     auto line = content.Child("Filler", ContainerSize(0.25f), ContainerSize())
                     .Child("text_container", ContentSize(), ContainerSize())
                     .Padding(Lrtb(0, 0, 0, 40));
-    ContinueLine(line.Tint("FFFFFF82").As(TextContainer)).As(ZVTextFloatingStyle);
+    // Opaque: at half strength the continue line faded into the blurred screen behind the popup.
+    ContinueLine(line.Tint("FFFFFF").As(TextContainer)).As(ZVTextFloatingStyle);
     Initialized(base);
 }
 

@@ -87,6 +87,9 @@ TEST(LevelsTest, EveryBlockHasItsMarkersAndLiesOnTheGrid) {
         };
         EXPECT_EQ(spots(lane["start"].AsString()), std::vector<std::string>{"START"}) << sport;
         EXPECT_EQ(spots(lane["end"].AsString()), std::vector<std::string>{"GOAL"}) << sport;
+        // The run's camera, wide at rest on a wide screen, sees the lanes behind some 17 units to the left of a
+        // rider who waits at the start: the ground reaches past that, so the first picture of a run has no edge.
+        EXPECT_GE(InfoOf(lane["start"].AsString()).spots.front().positionX, 20) << sport;
     }
     for (const auto& [sport, list] : pieces.AsObject()) {
         EXPECT_GE(list.AsArray().size(), 15u) << sport;

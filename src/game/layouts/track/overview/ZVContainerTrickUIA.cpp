@@ -49,7 +49,8 @@ ZVContainerTrickUIA::ZVContainerTrickUIA(UIElement parent, Params params) : Para
     arrow.Active(Use(p.m_upgradeArrowVisible)).Image("upgrade_arrow_small").Color("FFCC00");
     auto badge = base.Child("notification_container 1", FixedSize(50).PivotAndAlignment(0.3f, 0).IgnoreLayout(),
                             FixedSize(50).PivotAndAlignment(0.7f, 1).IgnoreLayout());
-    badge.Active(Use(p.m_notificationVisible));
+    // Drawn above the empty slot's plus, which on a small slot covered the badge's right half.
+    badge.Active(Use(p.m_notificationVisible)).Layer(1);
     TileBadge(badge, Use(p.m_notificationOutlineColor), Use(p.m_notificationColor), Use(p.m_notificationAmount));
 
     BuildEmptyState(base);
