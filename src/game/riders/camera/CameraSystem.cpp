@@ -60,10 +60,8 @@ void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
     const float g = target.m_onAir && v.y < 0 ? 0.075f : 0.025f;
     // Framed as while riding, the finished rider's head sits behind the result's score in the middle of the screen.
     const float lift = target.m_runFinished ? FINISHED_RUN_LIFT : 0;
-    const float3 lookAt{c.x + o.x + 0.075f * v.x - (k.x > 0 ? 0.125f * k.x : 0), c.y + o.y + g * v.y + lift,
-                        c.z + o.z};
-    const float3 goal{c.x + d.x - 0.05f * v.x - 0.125f * k.x, c.y + d.y - 0.05f * v.y + lift,
-                      c.z + d.z - 0.05f * v.z};
+    const float3 lookAt{c.x + o.x + 0.075f * v.x - (k.x > 0 ? 0.125f * k.x : 0), c.y + o.y + g * v.y + lift, c.z + o.z};
+    const float3 goal{c.x + d.x - 0.05f * v.x - 0.125f * k.x, c.y + d.y - 0.05f * v.y + lift, c.z + d.z - 0.05f * v.z};
 
     float3& A = target.m_droneLookAtPosition;
     float3& P = target.m_dronePosition;
