@@ -406,6 +406,16 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     Scrimlands::MentorUnlockPopup& unlock = *Active<Scrimlands::MentorUnlockPopup>();
     Picture("popups-mentor-unlock");
     ASSERT_EQ(unlock.Cards().size(), 4u);
+    // Each style's name stands in the colour of the card under it: a shadow below and to the right of its letters
+    // keeps their edge.
+    const std::vector<Pravix::UIElement> styles = m_driver.ElementsNamed("ZV Text Floating Style");
+    ASSERT_FALSE(styles.empty()) << Report();
+    for (Pravix::UIElement style : styles) {
+        const Pravix::Text& name = Testing::TextPart(style.GetChildAt(0));
+        EXPECT_TRUE(name.GetUnderlayEnabled());
+        EXPECT_GT(name.GetUnderlayOffset().x, 0) << name.GetLocalizationId();
+        EXPECT_LT(name.GetUnderlayOffset().y, 0) << name.GetLocalizationId();
+    }
     Scrimlands::MentorUnlockButtonUI* card = nullptr;
     for (const auto& each : unlock.Cards())
         if (each->GetMentor()->IsUnlockAvailable()) card = each.Get();

@@ -21,6 +21,8 @@ constexpr float FULL_ZOOM_SPEED = 30;
 /// A goal this far away is reached at once.
 constexpr float JUMP_DISTANCE = 20;
 constexpr float MIN_SMOOTHING = 0.05f;
+/// How far the camera rises once the run is over, so that the rider stands below the result in the screen's middle.
+constexpr float FINISHED_RUN_LIFT = 0.8f;
 
 float3 Lerp(float3 from, float3 to, float t) {
     return from + (to - from) * t;
@@ -56,8 +58,10 @@ void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
     target.m_physicsVelocityCumulative = k;
 
     const float g = target.m_onAir && v.y < 0 ? 0.075f : 0.025f;
-    const float3 lookAt{c.x + o.x + 0.075f * v.x - (k.x > 0 ? 0.125f * k.x : 0), c.y + o.y + g * v.y, c.z + o.z};
-    const float3 goal{c.x + d.x - 0.05f * v.x - 0.125f * k.x, c.y + d.y - 0.05f * v.y, c.z + d.z - 0.05f * v.z};
+    // Framed as while riding, the finished rider's head sits behind the result's score in the middle of the screen.
+    const float lift = target.m_runFinished ? FINISHED_RUN_LIFT : 0;
+    const float3 lookAt{c.x + o.x + 0.075f * v.x - (k.x > 0 ? 0.125f * k.x : 0), c.y + o.y + g * v.y + lift, c.z + o.z};
+    const float3 goal{c.x + d.x - 0.05f * v.x - 0.125f * k.x, c.y + d.y - 0.05f * v.y + lift, c.z + d.z - 0.05f * v.z};
 
     float3& A = target.m_droneLookAtPosition;
     float3& P = target.m_dronePosition;

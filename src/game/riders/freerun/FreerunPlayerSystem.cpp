@@ -238,6 +238,8 @@ void FreerunPlayerSystem::FeedCamera(Step& step) const {
     const float4x4& toWorld = step.entities.Get<engine::LocalToWorld>(step.data.playerEntity).value;
     camera->m_currentTargetPosition = float3(toWorld * float4(0, c.y, c.z, 1));
     camera->m_physicsVelocity = step.v;
+    // Past the finish line the camera frames the runner below the result, as it frames the riders.
+    camera->m_runFinished = step.s.overFinishLine;
 }
 
 void FreerunPlayerSystem::ReadTilt(Step& step) const {

@@ -56,6 +56,30 @@ TEST_F(FollowCameraTest, AtRestTheWholeRiderStandsClearOfTheScreensEdgesOnANarro
     }
 }
 
+TEST_F(FollowCameraTest, AFinishedRiderStandsBelowTheResultInTheMiddleOfTheScreen) {
+    // The result's score stands across the middle of a wide screen, down to an eighth of its height below the centre:
+    // once the run is over, the rider's head (0.9 above the tracked centre of mass) is filmed below that, and the
+    // wheels (0.8 below it) stay in the picture.
+    const auto seen = [this](float3 part) {
+        const float3 view = glm::inverse(Main().rotation) * (part - Main().position);
+        return view.y / view.z / std::tan(glm::radians(Main().fieldOfView / 2));
+    };
+    for (const bool finished : {false, true}) {
+        CameraTarget target;
+        target.m_currentTargetPosition = {100, 0, 0};
+        target.m_runFinished = finished;
+        CameraSystem::FilmGamePlay2(target, Main());
+        const float3 rider = target.m_currentTargetPosition;
+        const float head = seen(rider + float3(0, 0.9f, 0));
+        if (finished) {
+            EXPECT_LT(head, -0.15f);
+        } else {
+            EXPECT_GT(head, 0) << "riding, the rider keeps the middle of the picture";
+        }
+        for (const float x : {-0.7f, 0.7f}) EXPECT_GT(seen(rider + float3(x, -0.8f, 0)), -0.9f) << finished;
+    }
+}
+
 TEST_F(FollowCameraTest, ANearGoalIsApproachedByAtLeastAShareOfTheGap) {
     CameraTarget target;
     target.m_currentTargetPosition = {1, 0, 0};

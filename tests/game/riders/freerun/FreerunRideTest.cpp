@@ -1,4 +1,5 @@
 #include "engine/physics/simulation/PhysicsWorld.h"
+#include "framework/app/camera/CameraTarget.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerUtils.h"
@@ -328,8 +329,11 @@ TEST_F(FreerunRideTest, PastTheFinishLineTheRunnerBrakesAndIdles) {
     AddGround({{-5, 0}, {100, 0}});
     run->finishX = 5;
     const Ptr<FreerunPlayer> player = CreateRunner();
+    EXPECT_FALSE(Tolvex::GetSingletonData<Tolvex::CameraTarget>(entities).m_runFinished);
     ASSERT_TRUE(StepUntil(*player, FreerunState::FINISH_BRAKE));
     EXPECT_EQ(run->Calls("Finish"), 1);
+    Step();
+    EXPECT_TRUE(Tolvex::GetSingletonData<Tolvex::CameraTarget>(entities).m_runFinished) << "the camera rises over it";
     EXPECT_TRUE(StepUntil(*player, FreerunState::FINISHED));
     EXPECT_LT(std::abs(Velocity(*player).linear.x), 0.01f);
     EXPECT_EQ(run->Calls("Finish"), 1);
