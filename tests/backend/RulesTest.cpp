@@ -327,23 +327,32 @@ TEST_F(BackendRules, AFirstLoginHasWhatTheGameTakesForGranted) {
                               "glasses_none", "sport_equipment_none", "skateboard_default", "bike_default"}) {
         EXPECT_NO_THROW(Where(gameData["cosmetics"], "asset", asset));
     }
-    // A new rider wears, owned, the look that the game shows before it has logged in.
+    // A new rider wears, owned, a starting look of each sport's own.
     const Json& appearance = login["account"]["appearance"];
     EXPECT_EQ(appearance["bodyTypeBySport"], Json::Parse(R"({"BMX": "MALE", "SKATE": "FEMALE", "FREERUN": "FEMALE"})"));
     const Json body = Json::Parse(R"({"skinColor": "skin_Caucasian", "face": "face_Caucasian", "hair": "hair_Short",
-        "hairColor": "hair_color_Brown", "shirt": "shirt_t_YellowPrint", "pants": "pants_short_Yellow",
-        "shoes": "shoes_sneakers_Red", "headgear": "headgear_none", "glasses": "glasses_none"})");
-    for (const auto& [sport, equipment] :
-         {std::pair("BMX", "bike_default"), {"SKATE", "skateboard_default"}, {"FREERUN", "sport_equipment_none"}}) {
+        "hairColor": "hair_color_Brown", "glasses": "glasses_none"})");
+    const std::map<std::string, Json> looks{
+        {"BMX", Json::Parse(R"({"shirt": "shirt_t_YellowPrint", "pants": "pants_short_Yellow",
+            "shoes": "shoes_sneakers_Red", "headgear": "headgear_helmet_White", "sportEquipment": "bike_default"})")},
+        {"SKATE", Json::Parse(R"({"shirt": "shirt_t_Teal", "pants": "pants_long_Denim",
+            "shoes": "shoes_sneakers_White", "headgear": "headgear_none", "sportEquipment": "skateboard_default"})")},
+        {"FREERUN", Json::Parse(R"({"shirt": "shirt_t_Pink", "pants": "pants_short_Black",
+            "shoes": "shoes_sneakers_White", "headgear": "headgear_none", "sportEquipment": "sport_equipment_none"})")},
+    };
+    std::set<std::string> shirts;
+    for (const auto& [sport, look] : looks) {
         Json expected = body;
-        expected.Set("sportEquipment", Json(equipment));
+        for (const auto& [slot, asset] : look.AsObject()) expected.Set(slot, asset);
         Json worn(Json::Members{});
         for (const auto& [slot, id] : appearance["cosmeticsBySportAndSlot"][sport].AsObject()) {
             worn.Set(slot, Where(gameData["cosmetics"], "id", id)["asset"]);
             EXPECT_TRUE(Backend::Holds(login["inventory"]["cosmetics"].AsArray(), id)) << id.ToString();
         }
         EXPECT_EQ(worn, expected) << sport;
+        shirts.insert(worn["shirt"].AsString());
     }
+    EXPECT_EQ(shirts.size(), 3u) << "no two sports start in the same shirt";
     EXPECT_EQ(Where(gameData["trackPieces"], "id", "bmx_jetty_line")["spots"].AsArray().size(), 2u)
         << "without the block's start";
     EXPECT_EQ(login["homeTrack"]["levelInfos"].AsArray().size(), 16u);

@@ -3,8 +3,29 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/host/Screen.h"
 #include "engine/serialization/Archive.h"
+#include "framework/app/App.h"
+#include "framework/app/states/State.h"
+#include "framework/app/states/StateTree.h"
+#include "framework/levels/model/LevelManager.h"
+#include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/LevelControl.h"
+#include "game/hometrack/model/TrackControl.h"
+#include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/hometrack/overview/TrackOverviewSpotUI.h"
+#include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
+#include "game/hometrack/overview/TrackOverviewTrickUI.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
+#include "game/runs/level/Level.h"
+#include "game/runs/level/Spot.h"
+#include "game/runs/scoring/Trick.h"
+#include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/LobbyStates.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -102,6 +123,151 @@ TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesAtTheNamePrompt) {
     PlayedGame again({.folder = folder.Path()});
     ASSERT_TRUE(again.ReachMainMenu()) << again.Report();
     EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
+}
+
+bool IsCovered(const Driver& drive) {
+    return std::ranges::any_of(drive.ElementsNamed("black screen"), [](Pravix::UIElement e) { return e.IsActive(); });
+}
+
+/// The home track's lobby with its cards, once the tutorial is out of the way.
+NewTrackOverviewUI* EnterLobby(PlayedGame& game) {
+    Driver& drive = game.Drive();
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    NewTrackOverviewUI* overview = nullptr;
+    drive.RunUntil(
+        [&] {
+            HomeTrackLobbyState* lobby = Driver::ActiveState<HomeTrackLobbyState>();
+            overview = lobby ? lobby->TrackOverviewUI() : nullptr;
+            // Once the fade from black that follows a start is over, as it takes the presses while it lasts.
+            return overview && !overview->BlockUIs().empty() && !IsCovered(drive);
+        },
+        60);
+    drive.Step(30);
+    return overview;
+}
+
+/// Gives the player every BMX piece and trick, and starts the game again so that it logs in with them.
+void OwnEveryPieceAndTrick(PlayedGame& game) {
+    std::vector<std::string> pieces, tricks;
+    for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
+        if (piece.sport == Sport::BMX) pieces.push_back(id);
+    for (const Tricks& list :
+         {Game::TrickManager().GetAirTricks(Sport::BMX), Game::TrickManager().GetGrindTricks(Sport::BMX)})
+        for (const Ptr<Trick>& trick : list) tricks.push_back(trick->id);
+    game.Backend().EditAccount(App::AccountManager().PlayerId(), [&](Backend::Account& account) {
+        for (const std::string& id : pieces)
+            if (std::ranges::find(account.inventory.trackPieces, id) == account.inventory.trackPieces.end())
+                account.inventory.trackPieces.push_back(id);
+        for (const std::string& id : tricks) account.inventory.tricks[id] = std::max(account.inventory.tricks[id], 1);
+    });
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    game.Drive().RunUntil([&] { return Game::TryInstance() != before && game.AtMainMenu(); }, 120);
+}
+
+/// Taps the part of a card that takes the press and is on the screen, as a player would.
+bool PressCard(PlayedGame& game, Pravix::UIElement card) {
+    Driver& drive = game.Drive();
+    const float width = float(game.Host().Engine().Screen().Size().x);
+    for (const Driver::Button& button : drive.Buttons()) {
+        if (button.center.x < 0 || button.center.x > width) continue;
+        for (Pravix::UIElement at = button.element; at; at = at.Parent()) {
+            if (at != card) continue;
+            drive.TapAt(button.center);
+            drive.Step(5);
+            return true;
+        }
+    }
+    return false;
+}
+
+TrackOverviewTrackPieceUI* CardAt(const NewTrackOverviewUI& overview, int blockIndex) {
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : overview.BlockUIs())
+        if (card->BlockIndex() == blockIndex) return card.Get();
+    return nullptr;
+}
+
+/// The BMX lane as block ids, each followed by the first tricks of its spots.
+std::vector<std::string> LaneWithTricks() {
+    std::vector<std::string> lane;
+    for (const Ptr<LevelControl>& block : Game::HomeTrackManager().TrackControl().Lane(Sport::BMX).Blocks()) {
+        lane.push_back(block->BlockId());
+        for (const Ptr<Spot>& spot : block->Spots())
+            lane.push_back("  " + (spot->SlotCount() > 0 && spot->Tricks()[0] ? spot->Tricks()[0]->id : ""));
+    }
+    return lane;
+}
+
+TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesInTheLobby) {
+    Testing::TempFolder folder;
+    std::vector<std::string> arranged;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        OwnEveryPieceAndTrick(game);
+        NewTrackOverviewUI* overview = EnterLobby(game);
+        ASSERT_TRUE(overview) << game.Report();
+        Driver& drive = game.Drive();
+        const std::vector<std::string> first = LaneWithTricks();
+        // The best pieces, which have spots, once they are at hand.
+        ASSERT_TRUE(drive.RunUntil(
+            [] {
+                for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
+                    if (piece.sport == Sport::BMX && Level::Store().GetLevelPrefab<Level>(piece.blockId) == nullptr)
+                        return false;
+                return true;
+            },
+            60))
+            << game.Report();
+        ASSERT_TRUE(game.TapIfShown("action_best_blocks")) << game.Report();
+        drive.Step(30);
+
+        // Two pieces change places.
+        TrackOverviewTrackPieceUI* one = CardAt(*overview, 1);
+        TrackOverviewTrackPieceUI* three = CardAt(*overview, 3);
+        ASSERT_TRUE(one && three) << game.Report();
+        const Ptr<TrackOverviewTrackPieceUI> keptThree(three);
+        ASSERT_TRUE(PressCard(game, one->UIA()->BaseElement())) << game.Report();
+        ASSERT_TRUE(PressCard(game, keptThree->UIA()->BaseElement())) << game.Report();
+        ASSERT_EQ(overview->State(), TrackOverviewState::Lobby) << game.Report();
+
+        // A trick from the catalog goes onto the first spot that one of the player's tricks fits.
+        bool placed = false;
+        for (const Ptr<TrackOverviewTrackPieceUI>& card : overview->BlockUIs()) {
+            for (const Ptr<TrackOverviewSpotUI>& spot : card->SpotUIs()) {
+                if (placed || !spot->TrickUI() || !spot->GetSpot() || spot->GetSpot()->SlotCount() == 0 ||
+                    !PressCard(game, spot->TrickUI()->UIA()->BaseElement()))
+                    continue;
+                drive.Step(30);
+                for (const Ptr<TrackOverviewTrickUI>& trick : std::vector(overview->TrickCatalogUIs()))
+                    if (!spot->GetSpot()->Tricks()[0]) PressCard(game, trick->UIA()->BaseElement());
+                placed = spot->GetSpot()->Tricks()[0] != nullptr;
+
+                if (overview->State() != TrackOverviewState::Lobby) game.TapIfShown("action_done");
+                drive.Step(5);
+            }
+        }
+        ASSERT_TRUE(placed) << game.Report();
+        arranged = LaneWithTricks();
+        ASSERT_NE(arranged, first);
+        // The lane itself has the trick, not only its card.
+        ASSERT_TRUE(std::ranges::any_of(arranged, [](const std::string& entry) {
+            return entry.size() > 2 && entry[0] == ' ';
+        })) << game.Report();
+        // The game is closed here, before any run has started.
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+
+    // The backend has not seen the change yet: the next run start sends it.
+    ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
+    Game::HomeTrackManager().SaveHomeTrack();
+    EXPECT_TRUE(again.Drive().RunUntil([] { return !Game::HomeTrackManager().HomeTrackHasChanges(); }, 30))
+        << again.Report();
+    EXPECT_TRUE(again.Backend().Accounts().at(0).homeTrack.has_value());
 }
 
 }  // namespace

@@ -35,11 +35,21 @@ bool Journey::RestartToMainMenu(double limitSeconds) {
     const Game* before = Game::TryInstance();
     Tolvex::App::Instance().Restart();
     return m_driver.RunUntil(
-        [before] {
-            const Game* game = Game::TryInstance();
-            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
-        },
-        limitSeconds);
+               [before] {
+                   const Game* game = Game::TryInstance();
+                   return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+               },
+               limitSeconds) &&
+           AwaitUncovered();
+}
+
+bool Journey::IsCovered() const {
+    const std::vector<Pravix::UIElement> screens = m_driver.ElementsNamed("black screen");
+    return std::ranges::any_of(screens, [](Pravix::UIElement screen) { return screen.IsActive(); });
+}
+
+bool Journey::AwaitUncovered(double limitSeconds) {
+    return m_driver.RunUntil([this] { return !IsCovered(); }, limitSeconds);
 }
 
 bool Journey::TapIfShown(std::string_view what) {

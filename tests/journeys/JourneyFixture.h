@@ -15,9 +15,14 @@ protected:
     /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
     /// player who accepts them would. False when that does not happen in time.
     bool ReachHomeTrack(double limitSeconds = 300);
-    /// Restarts the application, and runs until a new game has entered its main menu. False when that does not happen
-    /// within `limitSeconds`.
+    /// Restarts the application, and runs until a new game has entered its main menu and its fade from black is over.
+    /// False when that does not happen within `limitSeconds`.
     bool RestartToMainMenu(double limitSeconds);
+    /// Whether the black screen, which takes every press while it shows, covers the screen now, as it does for a
+    /// second after each start.
+    bool IsCovered() const;
+    /// Runs until the black screen has gone; false when it stays.
+    bool AwaitUncovered(double limitSeconds = 10);
     /// Signs in with the driver's command "sign-in NAME PASSWORD": the name has no blanks, the password may. False, and
     /// a failure, when the prompt does not come.
     bool SignIn(const std::string& name, const std::string& password);

@@ -612,9 +612,9 @@ protected:
 };
 
 TEST_F(MenuOfferJourney, TheMenusDelayedOfferComesOverAPopupOpenedMeanwhile) {
-    // The settings are opened as soon as the menu is there, before the offer's moment: the offer comes over them, and
-    // closing it leaves them as they were.
-    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    // The settings are opened as soon as the menu is there, before the offer's moment and so under the fade from
+    // black: the offer comes over them, and closing it leaves them as they were.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; }, false)) << Report();
     Game::Popups().OpenSettings();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
     EXPECT_NE(Active<Scrimlands::SettingsPopup>(), nullptr);

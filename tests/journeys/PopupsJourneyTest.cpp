@@ -85,6 +85,8 @@ protected:
             },
             300))
             << Report();
+        // A player meets the menu once its fade from black is over.
+        ASSERT_TRUE(AwaitUncovered()) << Report();
         m_driver.Step(5);
     }
 
@@ -249,7 +251,11 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     EXPECT_TRUE(shows(fmt::format("Paid {} gems.", paidPrice))) << Report();
     m_driver.Step(60);
     EXPECT_EQ(Active<Scrimlands::LobbyState>(), nullptr) << "the lobby waits for the receipt";
-    Active<Scrimlands::PurchaseSuccessPopup>()->Proceed();
+    // The receipt's button takes the player's tap: nothing dims or covers it.
+    const std::optional<Scrimlands::Driver::Button> proceed = m_driver.FindButton("Receive Goods");
+    ASSERT_TRUE(proceed) << Report();
+    EXPECT_FALSE(IsCovered());
+    m_driver.TapAt(proceed->center);
     EXPECT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
     EXPECT_EQ(Active<Scrimlands::RewardClaimPopup>(), nullptr) << "a skip has no box to reveal";
 }
@@ -280,8 +286,9 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     const Scrimlands::Sport sport = Game::SelectedSport();
     const auto tapThroughRewards = [this] {
         return Until([this] {
-            // The main menu's offer may come up over everything meanwhile.
-            if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+            // The main menu's offer may come up over everything meanwhile; one under the trials is left alone, as
+            // closing it would close what is over it.
+            if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>(); offer && !offer->SubState()) offer->Exit();
             Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
             if (claim) claim->Continue();
             return claim == nullptr;
@@ -296,6 +303,9 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
             account.careers[sport].isTrialWon = true;
             for (const std::string& id : mentors) account.inventory.mentors.try_emplace(id, 0);
         });
+        // The offer that the main menu may open by itself is closed first, as a player would.
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+        m_driver.Step(2);
         Game::Popups().OpenRankProgression();
         EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
         Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();

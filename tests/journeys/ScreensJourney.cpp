@@ -56,15 +56,16 @@ Scrimlands::Backend::Account ScreensJourney::Stored() const {
     return {};
 }
 
-bool ScreensJourney::RestartUntil(const std::function<bool()>& condition) {
+bool ScreensJourney::RestartUntil(const std::function<bool()>& condition, bool awaitUncovered) {
     const Scrimlands::Game* before = Scrimlands::Game::TryInstance();
     Tolvex::App::Instance().Restart();
     return Until(
-        [&] {
-            const Scrimlands::Game* game = Scrimlands::Game::TryInstance();
-            return game && game != before && condition();
-        },
-        300);
+               [&] {
+                   const Scrimlands::Game* game = Scrimlands::Game::TryInstance();
+                   return game && game != before && condition();
+               },
+               300) &&
+           (!awaitUncovered || AwaitUncovered());
 }
 
 void ScreensJourney::EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {

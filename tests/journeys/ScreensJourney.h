@@ -47,8 +47,9 @@ protected:
     /// Changes the stored account, then starts the game again so that it logs in with the change, and waits until
     /// the main menu is on and quiet.
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit);
-    /// Starts the game again, and runs until the condition holds in the new game.
-    bool RestartUntil(const std::function<bool()>& condition);
+    /// Starts the game again, and runs until the condition holds in the new game and, unless told not to wait,
+    /// its fade from black is over.
+    bool RestartUntil(const std::function<bool()>& condition, bool awaitUncovered = true);
 };
 
 }  // namespace Journeys

@@ -4,6 +4,7 @@
 #include "engine/physics/colliders/ConvexColliders.h"
 #include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/Ecs.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/physics/PhysicsUtils.h"
 #include "game/riders/RiderSurroundings.h"
 #include "game/riders/physics/Triggers.h"
@@ -61,12 +62,24 @@ void EnableRagdoll(engine::Entity ragdoll, float3 velocity, int32_t groupIndex) 
     engine::CollisionFilter filter = RAGDOLL_DYNAMIC_COLLISION_FILTER;
     filter.groupIndex = groupIndex;
     PhysicsUtils::SetCollisionFilterToLinked(entities, ragdoll, filter);
+    engine::Entity mainBody;
     for (const engine::Entity member : entities.LinkedTree(ragdoll)) {
         if (auto* link = entities.TryGet<GameObjectLink>(member)) link->master = true;
         auto* bodyVelocity = entities.TryGet<engine::PhysicsVelocity>(member);
         if (bodyVelocity && entities.Has<engine::LocalToWorld>(member) && entities.Has<PreviousLocalToWorld>(member)) {
             *bodyVelocity = {velocity, float3(0)};
+            if (mainBody == engine::Entity()) mainBody = member;
         }
+    }
+    // The lane holds the ragdoll's first body at its depth and turning in the lane only, as it held the rider: free, a
+    // tumble carried it off the near edge of the track, where it sank out of sight below the ground.
+    if (mainBody != engine::Entity()) {
+        const engine::AxisSet lockLinear{false, false, true};
+        const engine::AxisSet lockAngular{true, true, false};
+        const float depth = entities.Get<engine::LocalToWorld>(mainBody).Position().z;
+        const engine::Entity lock = PhysicsUtils::LockZ(entities, mainBody, lockLinear, lockAngular);
+        PhysicsUtils::SetLockOffsetZ(entities, lock, depth, {}, lockLinear, lockAngular);
+        Tolvex::LinkEntities(entities, ragdoll, lock);
     }
 }
 

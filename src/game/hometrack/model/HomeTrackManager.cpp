@@ -9,6 +9,7 @@
 #include "framework/app/startup/StartupStage.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/levels/model/LevelManager.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/files/ZipUtils.h"
 #include "game/hometrack/model/HomeTrackUploadOperation.h"
@@ -34,6 +35,10 @@ namespace {
 
 /// The seconds between making the download of the track and starting it.
 constexpr float DOWNLOAD_DELAY = 0.1f;
+/// The account's document that names the home track whose saved changes the backend lacks.
+constexpr std::string_view UNSENT_CHANGES = "HomeTrackUnsentChanges";
+constexpr char UNSENT_TRACK_KEY[] = "trackId";
+
 /// A block that will not download is given up after this many tries, and the lane keeps the block it has.
 constexpr int MAX_BLOCK_DOWNLOAD_ATTEMPTS = 3;
 
@@ -70,6 +75,11 @@ void HomeTrackManager::ApplyLoginData(const ILoginResponse& loginResponse) {
     m_homeTrack = login->homeTrack;
     ApplyTrackPieceConfigData(login->gameData.trackPieces);
     ApplyInventoryData(login->inventory);
+    // Changes saved before the game was closed, and never uploaded, go up with the next run start.
+    const auto unsent = App::AccountManager().LoadLocalData<StringMap>(UNSENT_CHANGES);
+    const bool hasUnsent = unsent && unsent->contains(UNSENT_TRACK_KEY) &&
+                           unsent->at(UNSENT_TRACK_KEY) == m_homeTrack.trackId && !m_homeTrack.trackId.empty();
+    if (hasUnsent && !HomeTrackHasChanges()) ++m_revision;
 }
 
 void HomeTrackManager::ApplyTrackPieceConfigData(std::span<const TrackPieceResponseData> data) {
@@ -307,25 +317,53 @@ void HomeTrackManager::ReplaceBlockAfterDownload(LaneControl& lane, int blockInd
 
 // Saving
 
+void HomeTrackManager::MarkHomeTrackChanged() {
+    ++m_revision;
+    // Written now rather than at the next run start, which a game closed in the lobby never reaches.
+    if (const auto [level, version] = LoadedHomeTrack(); level && SaveLocally(*level, version)) {
+        StoreUnsentChanges(true);
+    }
+}
+
+std::pair<Level*, int> HomeTrackManager::LoadedHomeTrack() const {
+    LevelState* levelState = Game::RootState() ? Game::RootState()->CurrentLevelState() : nullptr;
+    Level* level = levelState ? levelState->Level() : nullptr;
+    if (!level) return {nullptr, 0};
+    const auto& info = levelState->LevelInfo();
+    // A jam's track is somebody else's, and is never saved as the player's own.
+    if (info && info->levelId != m_homeTrack.trackId) return {nullptr, 0};
+    return {level, info ? info->version : 0};
+}
+
+void HomeTrackManager::StoreUnsentChanges(bool unsent) {
+    StringMap document;
+    if (unsent) document[UNSENT_TRACK_KEY] = m_homeTrack.trackId;
+    App::AccountManager().SaveLocalData(UNSENT_CHANGES, document);
+}
+
 void HomeTrackManager::SaveHomeTrack(const Action& saveDone) {
     if (!HomeTrackHasChanges()) {
         Log::Error("HOME TRACK HAS NO CHANGES, NO NEED TO SAVE");
+    } else if (const auto [level, version] = LoadedHomeTrack(); !level) {
+        Log::Error("no level to save");
     } else {
-        LevelState* levelState = Game::RootState() ? Game::RootState()->CurrentLevelState() : nullptr;
-        Level* level = levelState ? levelState->Level() : nullptr;
-        if (!level) {
-            Log::Error("no level to save");
-        } else {
-            SaveAndUpload(*level, levelState->LevelInfo() ? levelState->LevelInfo()->version : 0);
-        }
+        SaveAndUpload(*level, version);
     }
     if (saveDone) saveDone();
 }
 
-void HomeTrackManager::SaveAndUpload(Level& level, int version) {
+bool HomeTrackManager::SaveLocally(Level& level, int version) {
     const FileOperationResult saved = level.Save(std::string(Game::LEVEL_TYPE_TRACK), version, Game::LEVELS_PATH);
-    if (saved.HasErrors()) return Log::Error("HOME TRACK NOT SAVED: " + saved.Error());
+    if (saved.HasErrors()) {
+        Log::Error("HOME TRACK NOT SAVED: " + saved.Error());
+        return false;
+    }
     Log::Error("HOME TRACK SAVED");
+    return true;
+}
+
+void HomeTrackManager::SaveAndUpload(Level& level, int version) {
+    if (!SaveLocally(level, version)) return;
     const std::filesystem::path folder = App::FileManager().ToAbsolutePath(std::filesystem::path(Game::LEVELS_PATH) /
                                                                            LevelManager::PACKAGE_FOLDER / level.Id());
     std::optional<Bytes> zipped = ZipUtils::ZipFolder(folder);
@@ -338,6 +376,7 @@ void HomeTrackManager::SaveAndUpload(Level& level, int version) {
         Log::Error("HOME LEVEL UPLOAD SUCCESS");
         m_uploadedRevision = std::max(m_uploadedRevision, revision);
         if (upload) SetHomeTrackData(upload->ResponseData());
+        if (!HomeTrackHasChanges()) StoreUnsentChanges(false);
         m_isUploading = false;
         StartNextUpload();
     });

@@ -54,9 +54,11 @@ public:
     /// The lane's block of that level id, or null.
     LevelControl* IsLevelInTrack(Sport sport, const std::string& levelId) const;
 
-    /// True from a change of blocks until the backend has that change.
+    /// True from a change of blocks until the backend has that change, across restarts of the game.
     bool HomeTrackHasChanges() const { return m_revision != m_uploadedRevision; }
-    void MarkHomeTrackChanged() { ++m_revision; }
+    /// Saves the changed track at once, so that a game closed before the next run keeps the change; the upload
+    /// waits for the run.
+    void MarkHomeTrackChanged();
     /// Saves a changed track and starts its upload. Calls back at once.
     void SaveHomeTrack(const Action& saveDone = {});
 
@@ -83,7 +85,12 @@ private:
     void DownloadBlock(const std::string& blockId, const Action& callback, int attempt);
     void ReplaceBlockAfterDownload(LaneControl& lane, int blockIndex, const std::string& blockId);
 
+    /// The loaded home track with the version of its level info, or null when another track is loaded.
+    std::pair<Level*, int> LoadedHomeTrack() const;
+    bool SaveLocally(Level& level, int version);
     void SaveAndUpload(Level& level, int version);
+    /// Notes in the account's documents whether the saved track holds changes that the backend lacks.
+    void StoreUnsentChanges(bool unsent);
     void StartNextUpload();
 
     TrackPieceConfig m_trackPieceConfig;

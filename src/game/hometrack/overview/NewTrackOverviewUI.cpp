@@ -424,6 +424,9 @@ void NewTrackOverviewUI::BlockClick(TrackOverviewTrackPieceUI& blockUI) {
                 std::swap(*std::find(m_blockUIs.begin(), m_blockUIs.end(), Ptr<TrackOverviewTrackPieceUI>(selected)),
                           *std::find(m_blockUIs.begin(), m_blockUIs.end(), pressed));
             }
+            // A change of the lane finds its spots anew: the cards take the new ones, lest a trick placed next go
+            // onto a spot that the lane no longer has.
+            for (const Ptr<TrackOverviewTrackPieceUI>& card : m_blockUIs) card->UpdateSpots();
             DoneClicked();
             ResetRun();
         }

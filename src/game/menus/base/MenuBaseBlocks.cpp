@@ -48,7 +48,10 @@ void MenuBaseState::CommitLaneChange(bool writeDeck, const DeckData& deck) {
     lane.RePositionBlocks();
     UpdateSpotPositions();
     if (writeDeck) homeTrack.TrackControl().SetDeck(deck);
-    if (GameState* gameState = m_gameState.Get(); gameState && gameState->Run()) gameState->Run()->OnSportChanged();
+    GameState* gameState = m_gameState.Get();
+    if (gameState && gameState->Run()) gameState->Run()->OnSportChanged();
+    // The stored tricks move with their blocks, as the track is saved with the change at once.
+    if (gameState) Game::PlayerData().SetDeck(gameState->TrackId(), homeTrack.TrackControl().GetDeck());
     homeTrack.MarkHomeTrackChanged();
 }
 

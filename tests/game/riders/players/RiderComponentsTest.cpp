@@ -105,6 +105,21 @@ TEST_F(RiderComponentsTest, AfterABailTheBikesPartsPassThroughEachOtherButNotThe
     EXPECT_TRUE(entities.Has<engine::Disabled>(player->PlayerEntity()));
 }
 
+TEST_F(RiderComponentsTest, AfterABailTheRagdollsStayInTheLane) {
+    const Ptr<BmxPlayer> player = BmxPlayer::Create({0, 20, 2}, false);
+    Step();
+    // Thrown off sideways, as a tumble over a kink of the ground throws it.
+    Velocity(*player).linear = {5, 1, -4};
+    player->EnableRagdoll();
+    Step(60);
+    for (const Entity ragdoll : {player->CharacterRagdollEntity(), player->BmxRagdollEntity()}) {
+        const Entity main = entities.LinkedTree(ragdoll)[1];
+        const float3 at = entities.Get<engine::LocalToWorld>(main).Position();
+        EXPECT_NEAR(at.z, 2, 0.05f) << entities.Name(main);
+        EXPECT_GT(at.x, 1) << "it still flies along the lane";
+    }
+}
+
 TEST_F(RiderComponentsTest, ASkateboardHasDecksAndWheelsAndARunnerACapsule) {
     const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
     EXPECT_THAT(Position(*skater), IsCloseTo({0, 0.162f, 0}));
