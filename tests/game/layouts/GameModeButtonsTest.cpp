@@ -117,7 +117,9 @@ TEST(GameModeContents, DrawTheJamsLockLineClearOfTheHeaderWhileLocked) {
         ASSERT_TRUE(line) << reason;
         for (const char* name : {"top_text", "bottom_text"}) {
             const std::optional<Rect> title = Drawn(Descend(header, {name}));
-            if (title) EXPECT_FALSE(Testing::Overlap(*line, *title)) << reason << " over " << name;
+            if (title) {
+                EXPECT_FALSE(Testing::Overlap(*line, *title)) << reason << " over " << name;
+            }
         }
         EXPECT_TRUE(Drawn(Descend(header, {"top_text"}))) << "the mode keeps its name";
     }
