@@ -23,6 +23,7 @@
 #include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
 #include "game/hometrack/overview/TrackOverviewTrickUI.h"
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/MenuButtonContents.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
@@ -49,6 +50,7 @@
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/sports/Challenge.h"
@@ -126,6 +128,17 @@ TEST_F(MetaGameJourney, TheLobbysRankPanelShowsTheSportsOwnPicture) {
     const auto& button = Active<Scrimlands::LobbyState>()->UIA().RankChallenge().RankProgressionButton();
     EXPECT_TRUE(button.Parameters().m_sportImageVisible);
     EXPECT_EQ(button.Parameters().m_sportImage, Scrimlands::SportData::GetSportIcon(Game::SelectedSport()));
+}
+
+TEST_F(MetaGameJourney, TheCustomiseButtonStaysBehindWithTheMainMenu) {
+    const Pravix::UIElement button = Game::ResourceOverlay()->CustomizeButton().BaseElement();
+    EXPECT_TRUE(button.IsActive()) << "the main menu shows it";
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    EXPECT_FALSE(button.IsActive()) << "the lobby has no customise button; the menu that it belongs to has gone";
+    Picture("meta-lobby-without-customise");
 }
 
 TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
@@ -91,6 +93,41 @@ TEST(GameModeContents, PlaceTheMarkerAlongTheBarAndKeepTheLockTextsOwnColour) {
               Color("808080"));
     EXPECT_EQ(Descend(jams->BaseElement(), {"unlock_text"}).RenderColor(), Color("FFFFFF"))
         << "the lock text stays readable on a greyed button";
+}
+
+/// Where the element's characters are drawn on the screen; none while it is hidden.
+std::optional<Rect> Drawn(UIElement element) {
+    if (!element.IsActive() || !element.IsVisible()) return std::nullopt;
+    const Rect at = Testing::ScreenRect(element);
+    const Bounds box = Testing::TextPart(element).GetBounds();
+    return Rect{at.x + box.left, at.y + box.bottom, box.right - box.left, box.top - box.bottom};
+}
+
+TEST(GameModeContents, DrawTheJamsLockLineClearOfTheHeaderWhileLocked) {
+    Testing::UITestContext ui;
+    const UIElement holder = Testing::Holder(ui, 450, 146);
+    const auto jams = New<ZVButtonContentJamsUIA>(holder);
+    const UIElement header = Descend(jams->BaseElement(), {"gamemode_container", "header_container"});
+    const UIElement lock = Descend(jams->BaseElement(), {"unlock_text"});
+    for (const char* reason : {"Unlocks at rank 3", "Wird ab Rang 3 freigeschaltet", "Rank 12"}) {
+        jams->SetParameterUnlockText(reason);
+        jams->SetParameterUnlockTextVisible(true);
+        ui.Step();
+        const std::optional<Rect> line = Drawn(lock);
+        ASSERT_TRUE(line) << reason;
+        for (const char* name : {"top_text", "bottom_text"}) {
+            const std::optional<Rect> title = Drawn(Descend(header, {name}));
+            if (title) {
+                EXPECT_FALSE(Testing::Overlap(*line, *title)) << reason << " over " << name;
+            }
+        }
+        EXPECT_TRUE(Drawn(Descend(header, {"top_text"}))) << "the mode keeps its name";
+    }
+
+    jams->SetParameterUnlockTextVisible(false);
+    ui.Step();
+    EXPECT_FALSE(lock.IsActive());
+    EXPECT_TRUE(Drawn(Descend(header, {"bottom_text"}))) << "unlocked, the header shows both lines";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/SettingsButtonContents.h"
+#include "game/layouts/texts/PlainTexts.h"
 #include "game/menus/customisation/CustomizeState.h"
 #include "game/menus/customisation/NameInputPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
@@ -64,6 +67,24 @@ TEST(SettingsValues, RowsReadTheirStoredValuesAndTapsCycleThem) {
     EXPECT_EQ(SettingsPopup::NextToggle(1), 0);
     EXPECT_EQ(SettingsPopup::NextToggle(0), 1);
     EXPECT_EQ(SettingsPopup::NextToggle(4), 4);
+}
+
+TEST(SettingsValues, ARowWithoutADescriptionGivesItsHeaderTheWholeRow) {
+    Testing::UITestContext ui;
+    const UIElement holder = Testing::Holder(ui, 330, 80);
+    const auto row = New<ZVButtonContentSettingsItemUIA>(holder);
+    row->ZVTextHeaderAutosize().SetParameterTextString("DELETE ACCOUNT");
+    ui.Step();
+    const UIElement header = Testing::Descend(row->BaseElement(), {"button_header"});
+    Text& text = Testing::TextPart(Testing::Descend(row->ZVTextHeaderAutosize().BaseElement(), {"text"}));
+    const float squeezed = text.CurrentSize();
+    EXPECT_NEAR(header.Rect().width, 330 * 0.6f, 0.5f) << "beside its description the header has what is left";
+
+    SettingsPopup::HideDescription(*row);
+    ui.Step();
+    EXPECT_FALSE(row->ZVTextDescription().BaseElement().IsActive());
+    EXPECT_NEAR(header.Rect().width, 330, 0.5f);
+    EXPECT_GT(text.CurrentSize(), squeezed * 1.2f) << "the header grows into the room";
 }
 
 OwnedCosmetic Item(std::string asset, std::string id = {}) {

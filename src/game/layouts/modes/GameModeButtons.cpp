@@ -10,13 +10,12 @@ TextBuilder ModeText(ElementBuilder element, float underlayWeight) {
 
 /// Fills the header with its two lines, and answers the upper one.
 template <class Params>
-TextBuilder HeaderLines(ElementBuilder header, float indent, const Params& p) {
+TextBuilder HeaderLines(ElementBuilder header, float indent, const Params& p, Setting<bool> bottomShown = true) {
     auto top = ModeText(header.Child("top_text", ContainerSize().PivotAndAlignment(0), GraphicsSize()), 0.4f)
                    .TextId(Use(p.m_headerTopLocalId))
                    .AutoSizeMax(40);
-    ModeText(header.Child("bottom_text", ContainerSize().PivotAndAlignment(0).Offset(indent), Fill()), 0.25f)
-        .TextId(Use(p.m_headerBottomLocalId))
-        .Size(58);
+    auto bottom = header.Child("bottom_text", ContainerSize().PivotAndAlignment(0).Offset(indent), Fill());
+    ModeText(bottom.Visible(bottomShown), 0.25f).TextId(Use(p.m_headerBottomLocalId)).Size(58);
     return top;
 }
 
@@ -72,7 +71,9 @@ ZVButtonContentJamsUIA::ZVButtonContentJamsUIA(UIElement parent, Params params)
     auto& p = m_parameters;
     auto base = Base(parent);
     base.Image(Solids::RECT).Stretch(7).Color(Use(p.m_backgroundColor)).As(BaseElementGraphics);
-    HeaderLines(Header(base, -6, List(Axle::VERTICAL).Spacing(8).Padding(Lbrt(0, 4, 160, 2))), 4, p).Bottom();
+    // The header's big line fills the middle where the lock line is centred, so it is hidden while that shows.
+    const auto unlocked = Use(p.m_unlockTextVisible, [](bool locked) { return !locked; });
+    HeaderLines(Header(base, -6, List(Axle::VERTICAL).Spacing(8).Padding(Lbrt(0, 4, 160, 2))), 4, p, unlocked).Bottom();
     auto timer = TimerTab(base, 2, 45, Use(p.m_timerBackgroundColor));
     timer.Nest<ZVTextTimerUIA>("ZV Text Timer", {.m_textFontColor = "000000"}).As(ZVTextTimer);
 

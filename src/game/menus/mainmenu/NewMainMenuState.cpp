@@ -221,6 +221,8 @@ void NewMainMenuState::OnExit() {
     Game::Instance().OnSportChanged.Remove(this);
     Game::SportManager().OnChallengeTimerChange.Remove(this);
     if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
+    // Leaving for a lobby skips the unfocus; the button would stay over the next screen, bound to a gone menu.
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideCustomizeButton();
     App::CameraManager().SetVerticalFov(DEFAULT_FIELD_OF_VIEW);
     Game::Shop().ClearOfferAtMainMenuCoroutines();
 }

@@ -64,6 +64,11 @@ void SettingsPopup::setDescription(ZVButtonContentSettingsItemUIA& row, const st
     row.ZVTextDescription().SetParameterTextString(id);
 }
 
+void SettingsPopup::HideDescription(ZVButtonContentSettingsItemUIA& row) {
+    // The whole column goes, not only its text: an empty one would squeeze the header of a half-width row.
+    row.ZVTextDescription().BaseElement().Parent().Parent().SetActivity(false);
+}
+
 void SettingsPopup::OnEnter() {
     ZvPopupState::OnEnter();
     m_container = New<ZVContainerSettingsUIA>(UIA()->BaseElement());
@@ -102,11 +107,11 @@ void SettingsPopup::buildLanguageAndAccountRows(ZVContentSettingsUIA& content) {
 
     m_consentButton =
         buildRow(content.ChangeConsent(), "change_consent", "settings_consent", Bind(this, &SettingsPopup::onConsent));
-    m_consentButton->ZVTextDescription().BaseElement().SetActivity(false);
+    HideDescription(*m_consentButton);
 
     m_deleteMeButton = buildRow(content.DeleteAccount(), "delete_account", "settings_delete",
                                 Bind(this, &SettingsPopup::onDeleteAccount));
-    m_deleteMeButton->ZVTextDescription().BaseElement().SetActivity(false);
+    HideDescription(*m_deleteMeButton);
     m_deleteMeButton->SetParameterButtonColor(Color(DELETE_COLOR));
 }
 

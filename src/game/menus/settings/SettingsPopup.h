@@ -34,6 +34,8 @@ public:
     static std::string getTutorialLocale(int value);
     /// The value after a tap: auto, low, extra low, high and back to auto; an unknown value stays.
     static int NextPerformance(int value);
+    /// Hides a row's description with its column, so that the header has the row to itself.
+    static void HideDescription(ZVButtonContentSettingsItemUIA& row);
     /// Flips 1 and 0; an unknown value stays.
     static int NextToggle(int value);
     /// The simulation steps per frame that a performance value forces; 0 for auto.
