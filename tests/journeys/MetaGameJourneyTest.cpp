@@ -971,6 +971,21 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
     EXPECT_EQ(Scrimlands::NewTrackOverviewUI::UpgradeAmount(), 0);
     Picture("meta-jam-lobby-overview");
+    // Each slot's caption stands on one line, clear of its neighbours' captions, even over the small slots.
+    std::vector<std::pair<float, float>> captions;
+    for (const auto& block : overview->BlockUIs()) {
+        for (const auto& spot : block->SpotUIs()) {
+            if (!spot->TrickUI() || !spot->TrickUI()->UIA()) continue;
+            const Pravix::UIElement caption = spot->TrickUI()->UIA()->FindElement("name_container");
+            if (!caption.IsActive()) continue;
+            EXPECT_EQ(Testing::TextPart(caption).GetRowCount(), 1) << Testing::TextOf(caption);
+            captions.emplace_back(caption.ScreenPosition().x, caption.ScreenPosition().x + caption.ScreenSize().x);
+        }
+    }
+    ASSERT_GE(captions.size(), 2u);
+    std::ranges::sort(captions);
+    for (size_t i = 1; i < captions.size(); ++i)
+        EXPECT_LE(captions[i - 1].second, captions[i].first + 0.5f) << "caption " << i << " overlaps the one before";
 
     // Neither the best pieces nor a shuffle are offered, and a piece does not react to a press.
     EXPECT_FALSE(m_driver.FindButton("action_best_blocks")) << Report();
