@@ -56,6 +56,7 @@
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
+#include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
@@ -981,6 +982,15 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
             EXPECT_EQ(Testing::TextPart(caption).GetRowCount(), 1) << Testing::TextOf(caption);
             captions.emplace_back(caption.ScreenPosition().x, caption.ScreenPosition().x + caption.ScreenSize().x);
         }
+    }
+    // The jam board is sheared; none of its rows leans past the screen's right edge.
+    Scrimlands::LeaderboardUI* board = lobby.Leaderboard();
+    ASSERT_TRUE(board && board->UIA());
+    const Pravix::UIElement rows = board->UIA()->LeaderboardContainer();
+    ASSERT_GT(rows.ChildCount(), 0);
+    for (const Pravix::UIElement row : rows.Children()) {
+        for (const float y : {0.0f, row.Height()})
+            EXPECT_LE(row.ToScreenPosition({row.Width(), y}).x, rows.RootElement().ScreenSize().x + 0.5f) << y;
     }
     ASSERT_GE(captions.size(), 2u);
     std::ranges::sort(captions);
