@@ -58,6 +58,7 @@
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
+#include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
@@ -984,6 +985,30 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
     EXPECT_EQ(Scrimlands::NewTrackOverviewUI::UpgradeAmount(), 0);
     Picture("meta-jam-lobby-overview");
+    // Each slot's caption stands on one line, clear of its neighbours' captions, even over the small slots.
+    std::vector<std::pair<float, float>> captions;
+    for (const auto& block : overview->BlockUIs()) {
+        for (const auto& spot : block->SpotUIs()) {
+            if (!spot->TrickUI() || !spot->TrickUI()->UIA()) continue;
+            const Pravix::UIElement caption = spot->TrickUI()->UIA()->FindElement("name_container");
+            if (!caption.IsActive()) continue;
+            EXPECT_EQ(Testing::TextPart(caption).GetRowCount(), 1) << Testing::TextOf(caption);
+            captions.emplace_back(caption.ScreenPosition().x, caption.ScreenPosition().x + caption.ScreenSize().x);
+        }
+    }
+    // The jam board is sheared; none of its rows leans past the screen's right edge.
+    Scrimlands::LeaderboardUI* board = lobby.Leaderboard();
+    ASSERT_TRUE(board && board->UIA());
+    const Pravix::UIElement rows = board->UIA()->LeaderboardContainer();
+    ASSERT_GT(rows.ChildCount(), 0);
+    for (const Pravix::UIElement row : rows.Children()) {
+        for (const float y : {0.0f, row.Height()})
+            EXPECT_LE(row.ToScreenPosition({row.Width(), y}).x, rows.RootElement().ScreenSize().x + 0.5f) << y;
+    }
+    ASSERT_GE(captions.size(), 2u);
+    std::ranges::sort(captions);
+    for (size_t i = 1; i < captions.size(); ++i)
+        EXPECT_LE(captions[i - 1].second, captions[i].first + 0.5f) << "caption " << i << " overlaps the one before";
 
     // Neither the best pieces nor a shuffle are offered, and a piece does not react to a press.
     EXPECT_FALSE(m_driver.FindButton("action_best_blocks")) << Report();

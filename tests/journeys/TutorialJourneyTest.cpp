@@ -570,7 +570,7 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
         900))
         << Report();
     const std::vector<std::string> spots = SpotTexts(m_driver);
-    const auto placed = [](const std::string& spot) { return spot.find("Add trick") == std::string::npos; };
+    const auto placed = [](const std::string& spot) { return spot.find("Add") == std::string::npos; };
     ASSERT_EQ(std::ranges::count_if(spots, placed), 1) << Kandrel::Join(spots, " | ");
     const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck("home_track");
     ASSERT_NE(deck, nullptr);

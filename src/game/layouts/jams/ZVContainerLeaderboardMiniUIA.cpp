@@ -34,7 +34,8 @@ ZVContainerLeaderboardMiniUIA::ZVContainerLeaderboardMiniUIA(UIElement parent, P
     auto& p = m_parameters;
     auto base = Base(parent, FixedSize(PANEL_WIDTH).PivotAndAlignment(1), ContentSize().PivotAndAlignment(1),
                      List(Axle::VERTICAL, Alignment::MAX));
-    base.Shear(SHEAR, 0).As(BaseElementModifier);
+    // Sheared about its top right corner, its rows lean away from the screen's edge; about the centre they ran past.
+    base.Shear(SHEAR, 0).Pivot(Float2::One).As(BaseElementModifier);
     Backdrop(base, p);
 
     base.Child("level_name_container", ContainerSize().Offset(5),
