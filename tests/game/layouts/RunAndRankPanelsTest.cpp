@@ -146,5 +146,30 @@ TEST(RunFloaters, KeepTheTimeCircleRoundAndTheGhostsScoreApart) {
     EXPECT_EQ(badge->FindElement("Scale Element").Rect(), before);
 }
 
+/// Where the element's characters are drawn on the screen.
+Kandrel::Rect DrawnText(UIElement element) {
+    const Kandrel::Rect at = Testing::ScreenRect(element);
+    const Bounds box = Testing::TextPart(element).GetBounds();
+    return {at.x + box.left, at.y + box.bottom, box.right - box.left, box.top - box.bottom};
+}
+
+TEST(RunFloaters, DrawAManualsRunningScoreClearOfItsDistanceLine) {
+    Testing::UITestContext ui;
+    const auto indicator = New<TrickTimeFloaterUIA>(ui.Screen());
+    indicator->SetParameterDistanceCounterText("Manual");
+    indicator->SetParameterDistanceCounter("12m");
+    const auto floater = New<ScoreFloaterUIA>(indicator->ManualScoreContainer());
+    for (const char* score : {"155", "4 250"}) {
+        floater->SetParameterScore(score);
+        ui.Step();
+        const Kandrel::Rect number = DrawnText(floater->Score());
+        for (const char* name : {"Distaance Counter Text", "Distance Counter"}) {
+            const Kandrel::Rect line = DrawnText(indicator->FindElement(name));
+            EXPECT_FALSE(Testing::Overlap(number, line))
+                << score << " over " << name << ": " << number.ToString() << " " << line.ToString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands

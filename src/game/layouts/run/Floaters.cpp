@@ -71,7 +71,10 @@ TrickTimeFloaterUIA::TrickTimeFloaterUIA(UIElement parent, Params params) : Para
     auto base = Base(parent, AspectRatio(), FixedSize(260));
     base.Transform().Offset(-117, -39).As(BaseElementModifier);
     BuildRings(base.Child("Time Indicator").As(TimeIndicator));
-    BuildDistance(base.Child("Distance Counter Indicator", ContainerSize(3), FixedSize().PivotAndAlignment(1, 0))
+    // Tall enough that the running score below hangs clear of the distance line, which overruns its row.
+    constexpr float DISTANCE_INDICATOR_HEIGHT = 130;
+    BuildDistance(base.Child("Distance Counter Indicator", ContainerSize(3),
+                             FixedSize(DISTANCE_INDICATOR_HEIGHT).PivotAndAlignment(1, 0))
                       .As(DistanceCounterIndicator));
     BuildScores(base.Child("Trick Indicators", ContainerSize(3), FixedSize(220).PivotAndAlignment(0, 1)));
     Initialized(base);
