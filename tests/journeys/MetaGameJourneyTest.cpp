@@ -717,7 +717,13 @@ TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt)
     ASSERT_EQ(tileLayouts.size(), 3u) << "the kit's box, skill points and street cred";
     for (size_t i = 0; i < parts.size(); ++i) {
         for (size_t j = i + 1; j < parts.size(); ++j) {
-            if (!parts[i].name || parts[j].name || parts[i].tile == parts[j].tile) continue;
+            if (parts[i].tile == parts[j].tile) continue;
+            // No item's picture is drawn over another's.
+            if (!parts[i].name && !parts[j].name) {
+                EXPECT_FALSE(Testing::Overlap(parts[i].rect, parts[j].rect))
+                    << "the icons of items " << parts[i].tile << " and " << parts[j].tile << " overlap";
+            }
+            if (!parts[i].name || parts[j].name) continue;
             // A name is centred across its tile, so its middle stands for its letters.
             const Kandrel::Rect& name = parts[i].rect;
             const Kandrel::Rect& icon = parts[j].rect;
