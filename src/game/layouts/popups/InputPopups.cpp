@@ -172,8 +172,9 @@ SignInPromptUIA::SignInPromptUIA(UIElement parent, Params params) : Parameterize
     field("Name", "Name", NameInput, NameController);
     field("Password", "Password", PasswordInput, PasswordController);
     auto buttons = column.Child("Buttons", ContentSize(), ContentSize(), List().Spacing(40).Padding(Lbrt(0, 20, 0, 0)));
-    NameButton(buttons, "CancelButton", "sign_in_cancel", "Cancel").Uppercase();
-    NameButton(buttons, "ConfirmButton", "sign_in_confirm", "Sign in").Uppercase();
+    constexpr float BUTTON_TEXT_SIZE = 52;
+    NameButton(buttons, "CancelButton", "sign_in_cancel", "Cancel").Uppercase().AutoSizeMax(BUTTON_TEXT_SIZE);
+    NameButton(buttons, "ConfirmButton", "sign_in_confirm", "Sign in").Uppercase().AutoSizeMax(BUTTON_TEXT_SIZE);
     Initialized(base);
 }
 
