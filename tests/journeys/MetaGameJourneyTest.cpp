@@ -431,10 +431,17 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
 }
 
 TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
-    // A small second translation, as the content download would leave it.
+    // A second translation of what the settings show, as the content download would leave it.
     const std::filesystem::path texts = App::PersistentDataPath() / Tolvex::LocalizationManager::FOLDER;
     engine::Json german = engine::Json::Parse(R"({"settings": "Einstellungen", "language": "Sprache",
-        "frame_rate": "Bildrate", "sounds_settings": "Töne"})");
+        "frame_rate": "Bildrate", "sounds_settings": "Töne", "main_menu": "Hauptmenü", "back": "Zurück",
+        "player_name": "Spielername", "change": "Ändern", "help_support": "Hilfe & Support",
+        "account_id": "Spieler-ID", "tap_to_show": "Zum Anzeigen tippen", "performance_auto": "Automatisch",
+        "performance_low": "30 FPS", "performance_extra_low": "20 FPS", "performance_high": "60 FPS",
+        "tutorial_settings": "Tutorial", "tutorial_on": "An", "tutorial_off": "Aus", "sounds_on": "An",
+        "sounds_off": "Aus", "zv_sign_in": "Anmelden", "zv_sign_out": "Abmelden", "discord_button": "Discord beitreten",
+        "privacy_policy": "Datenschutz", "tos": "Nutzungsbedingungen", "delete_account": "KONTO LÖSCHEN",
+        "change_consent": "Datenschutzoptionen", "game_version": "Version"})");
     const std::string json = german.ToString();
     std::filesystem::create_directories(texts);
     engine::WriteFile(texts / "de-DE.i18n", Kandrel::Gzip(Kandrel::AsBytes(json)));
@@ -474,7 +481,9 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(10);
     Picture("meta-settings-german");
     const std::vector<std::string> shown = m_driver.VisibleTexts();
-    EXPECT_NE(std::ranges::find(shown, "Bildrate"), shown.end()) << Report();
+    for (const char* text : {"Bildrate", "Hilfe & Support", "Spielername", "Datenschutzoptionen"}) {
+        EXPECT_NE(std::ranges::find(shown, text), shown.end()) << text << "\n" << Report();
+    }
     EXPECT_TRUE(m_driver.FindButton("Sprache " + Tolvex::LocalizationManager::GetLocaleName("de-DE"))) << Report();
 
     // The settings hold over a restart; the account is the same on the backend.
