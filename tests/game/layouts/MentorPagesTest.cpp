@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/menu/ZVMenuTopBarUIA.h"
+#include "game/layouts/mentors/MentorPage.h"
 #include "game/layouts/mentors/pages/MentorFullscreenUIA.h"
 #include "game/layouts/mentors/pages/MentorPathItemUIA.h"
 #include "game/layouts/mentors/pages/MentorsMenuUIA.h"
+#include "game/layouts/tokens/Tokens.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
 #include "ui/elements/text/Text.h"
@@ -117,6 +120,29 @@ TEST(MentorFullscreen, FillsItsPathLineAndTakesTheQuoteAsAnId) {
         Descend(page->BaseElement(), {"Mentor Card", "Mentor Content", "Top Content", "Quote Container", "Quote"});
     EXPECT_EQ(Testing::TextPart(quote).GetLocalizationId(), "mentor_quote");
     EXPECT_EQ(Testing::TextOf(quote), "");
+}
+
+// The reward column scrolls under the screen's top bar only where no counter stands.
+TEST(MentorProgression, ShowsItsRewardColumnBelowTheCountersAtEverySize) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const UIElement layer = Testing::GameLayer(ui);
+        const auto page = New<ZVContainerMentorProgressionUIA>(layer);
+        for (int level = 0; level < 10; ++level) {
+            UIElement::Create(page->ContentContainer(), FixedSize(300), FixedSize(330));
+        }
+        const auto bar = New<ZVMenuTopBarUIA>(layer);
+        const auto tokens = New<ZVContainerTokensUIA>(bar->RightContainer());
+        std::vector<Ptr<ZVTokenUIA>> counters;
+        for (int i = 0; i < 3; ++i) counters.push_back(New<ZVTokenUIA>(tokens->TopContainer()));
+        ui.Step(3);
+        const Kandrel::Rect column =
+            Testing::ScreenRect(Descend(page->BaseElement(), {"progression_container", "scroll_area"}));
+        for (const Ptr<ZVTokenUIA>& counter : counters) {
+            const Kandrel::Rect drawn = Testing::ScreenRect(counter->BaseElement());
+            EXPECT_FALSE(Testing::Overlap(column, drawn)) << width << " " << column.ToString() << drawn.ToString();
+        }
+    }
 }
 
 }  // namespace

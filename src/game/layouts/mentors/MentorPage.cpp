@@ -19,9 +19,11 @@ ZVPopupContentMentorUIA::ZVPopupContentMentorUIA(UIElement parent) {
 
 ZVContainerMentorProgressionUIA::ZVContainerMentorProgressionUIA(UIElement parent) {
     auto base = Base(parent);
-    auto area = ProgressionScroller(
-                    base.Child("progression_container", FixedSize(450).PivotAndAlignment(1), ContainerSize()), Layout())
-                    .Element();
+    // The column's view ends below the top bar, so that no reward scrolls under the counters.
+    constexpr float TOP_BAR_CLEARANCE = 100;
+    auto column = base.Child("progression_container", FixedSize(450).PivotAndAlignment(1), ContainerSize())
+                      .Padding(Lrtb(0, 0, TOP_BAR_CLEARANCE, 0));
+    auto area = ProgressionScroller(column, Layout()).Element();
     area.Child("content_container", ContainerSize(), ContentSize().MinSize(1080).PivotAndAlignment(0),
                List(Axle::VERTICAL, Alignment::CENTER).ReverseOrder(true).Padding(Lrtb(0, 0, 200, 0)))
         .As(ContentContainer);
