@@ -39,6 +39,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/seasons/SeasonProgressionPopups.h"
+#include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
@@ -48,6 +49,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/elements/controllers/Scroller.h"
 
 namespace Journeys {
 namespace {
@@ -561,7 +563,13 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     Game::Popups().OpenSeasonProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
     Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    m_driver.Step(2);
     Picture("popups-season");
+    // Opened at its end, the path fills the view to its last step and shows nothing past it.
+    ASSERT_TRUE(season.Layout());
+    Pravix::Scroller& scroller = season.Layout()->ScrollerController();
+    EXPECT_GE(scroller.Position().x, 0);
+    EXPECT_LE(scroller.Position().x, scroller.Movement().x + 0.5f);
     const Scrimlands::SeasonManager& manager = Game::SeasonManager();
     ASSERT_GT(manager.MilestoneCount(), 0);
     EXPECT_EQ(season.Steps().size(), size_t(manager.MilestoneCount()));

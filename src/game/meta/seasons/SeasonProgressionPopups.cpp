@@ -100,7 +100,10 @@ void OldSeasonProgressionPopup::PlaceBar() {
     m_uia->PathSuper().SetParameterSeasonProgression(position);
     if (width > 0) {
         const float view = m_uia->Scroller().Width();
-        m_uia->ScrollerController().SetPosition(std::max(0.0f, position * width - 0.5f * view), Axle::HORIZONTAL);
+        // Near either end the bar's end cannot stand mid-view: the path stops at its ends, not past them.
+        Scroller& scroller = m_uia->ScrollerController();
+        const float last = scroller.Movement().x;
+        scroller.SetPosition(std::clamp(position * width - 0.5f * view, 0.0f, last), Axle::HORIZONTAL);
     }
 }
 
