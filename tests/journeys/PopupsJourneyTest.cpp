@@ -499,7 +499,7 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     const std::string id = "bmxAirTrickXUp";
     EditAndRestart([&id](Scrimlands::Backend::Account& account) {
         account.inventory.tricks[id] = 1;
-        account.inventory.trickCards[id] = 1000;
+        account.inventory.trickCards[id] = 2;
         account.inventory.skillPoints = 0;
     });
     const Kandrel::Ptr<Scrimlands::Trick> trick = Game::TrickManager().GetTrick(id);
