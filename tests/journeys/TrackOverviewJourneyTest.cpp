@@ -19,6 +19,7 @@
 #include "game/hometrack/overview/TrackOverviewSpotUI.h"
 #include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
 #include "game/hometrack/overview/TrackOverviewTrickUI.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
@@ -134,6 +135,35 @@ protected:
         for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockUIs())
             for (const Ptr<TrackOverviewSpotUI>& spot : card->SpotUIs()) spots.push_back(spot.Get());
         return spots;
+    }
+
+    /// Where the shown captions of the spots' trick cards are written on the screen.
+    static std::vector<Kandrel::Rect> SpotCaptions() {
+        std::vector<Kandrel::Rect> captions;
+        for (TrackOverviewSpotUI* spot : SpotCards()) {
+            if (!spot->TrickUI() || !spot->TrickUI()->UIA()) continue;
+            const Pravix::UIElement caption = spot->TrickUI()->UIA()->FindElement("name_container");
+            if (!caption.IsActive() || !caption.IsVisible()) continue;
+            const Kandrel::Rect at = Testing::ScreenRect(caption);
+            // The characters' box is measured in the caption's own units.
+            const float scale = caption.Width() > 0 ? at.width / caption.Width() : 1;
+            const Pravix::Bounds box = Testing::TextPart(caption).GetBounds();
+            captions.push_back({at.x + box.left * scale, at.y + box.bottom * scale, (box.right - box.left) * scale,
+                                (box.top - box.bottom) * scale});
+        }
+        return captions;
+    }
+
+    /// No caption of a trick card is written over another's.
+    static void ExpectCaptionsApart(std::string_view when) {
+        const std::vector<Kandrel::Rect> captions = SpotCaptions();
+        ASSERT_GE(captions.size(), 2u) << when;
+        for (size_t i = 0; i < captions.size(); ++i) {
+            for (size_t j = i + 1; j < captions.size(); ++j) {
+                EXPECT_FALSE(Testing::Overlap(captions[i], captions[j]))
+                    << when << " captions " << i << " and " << j << captions[i].ToString() << captions[j].ToString();
+            }
+        }
     }
 
     /// The deck that the player data keeps for the home track.
@@ -320,6 +350,7 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     ASSERT_TRUE(PressButton("action_best_tricks"));
     m_driver.Step(30);
     Picture("overview-best-tricks");
+    ExpectCaptionsApart("best tricks");
     // The camera goes to the piece of the spot that was selected.
     EXPECT_NEAR(App::CameraManager().Position().x, Lane().Blocks()[size_t(spotBlock)]->GetWorldPosition().x, 0.01f);
     EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
@@ -362,6 +393,7 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     const Scrimlands::Tricks restB(spotB.Tricks().begin() + 1, spotB.Tricks().end());
     ASSERT_TRUE(PressCard(b->TrickUI()->UIA()->BaseElement()));
     Picture("overview-tricks-exchanged");
+    ExpectCaptionsApart("exchanged");
     EXPECT_EQ(spotA.Tricks()[0], formerB);
     EXPECT_EQ(spotB.Tricks()[0], placed);
     EXPECT_EQ(Scrimlands::Tricks(spotA.Tricks().begin() + 1, spotA.Tricks().end()), restA);
