@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
-#include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "game/layouts/mentors/MentorPage.h"
 #include "game/layouts/mentors/pages/MentorFullscreenUIA.h"
 #include "game/layouts/mentors/pages/MentorPathItemUIA.h"
 #include "game/layouts/mentors/pages/MentorsMenuUIA.h"
+#include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "game/layouts/tokens/Tokens.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/images/Image.h"
