@@ -498,6 +498,84 @@ TEST_F(TutorialJourney, ATrialOnItsCooldownGetsTheFingerOnlyOnceItsWaitIsOver) {
     EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(Sport::BMX)->IsOnTimer());
 }
 
+// A lesson of an earlier level, and everything after the mentor's goodbye, is only pointed at: while the finger
+// points at the trial, the main menu's shop, mail and (from rank 3) jams open, and in the trial's lobby GO starts the
+// run while the finger points at a piece or a spot.
+class HintTutorialJourney : public TutorialJourney, public testing::WithParamInterface<int> {
+protected:
+    /// Runs until the main menu is the active screen with the finger on the rank trials, taking popups out of the way.
+    bool ReachMenuWithTheTrialsFinger() {
+        return m_driver.RunUntil(
+            [&] {
+                if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+                if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+                m_driver.Step(5);
+                const auto fingers = m_driver.FingerTargets();
+                return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX" &&
+                       !fingers.empty() && fingers.front().text.starts_with("RANK TRIALS");
+            },
+            120);
+    }
+
+    /// Taps a main-menu button and tells whether the popup came up over the menu, which is then closed again.
+    bool Opens(const std::string& button, std::string_view popup) {
+        m_driver.Tap(button);
+        const bool opened = m_driver.RunUntil([&] { return m_driver.IsStateActive(popup); }, 10);
+        m_driver.Step(20);
+        Picture(fmt::format("hint-{}-{}", GetParam(), popup));
+        if (opened) App::RootState().ActiveState().Exit();
+        return opened && ReachMenuWithTheTrialsFinger();
+    }
+};
+
+TEST_P(HintTutorialJourney, AFingerOnALessonTaughtBeforeHoldsBackNoOtherButton) {
+    const int level = GetParam();
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_host.LocalBackend()->EditAccount(
+        App::AccountManager().PlayerId(), [level](Scrimlands::Backend::Account& account) {
+            account.careers[Sport::BMX].level = level;
+            // Pieces won in the trials so far, better than the first track's, for the lobby's finger to point at.
+            for (const char* piece : {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail", "bmx_lifeguard_gap"})
+                account.inventory.trackPieces.push_back(piece);
+        });
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(ReachMenuWithTheTrialsFinger()) << Report();
+    ASSERT_FALSE(Game::FTUEManager().IsDisabled(Sport::BMX));
+    Picture(fmt::format("hint-{}-menu", level));
+
+    EXPECT_TRUE(Opens("SHOP", "ShopPopup")) << Report();
+    EXPECT_TRUE(Opens("messaging", "MailInboxPopup")) << Report();
+    if (Scrimlands::SportManager::RankOfLevel(level) >= 3) {
+        EXPECT_TRUE(Opens("COMPETITIVE JAMS Bronze", "LeagueProgressionPopup")) << Report();
+    }
+
+    // Into the trial's lobby as the finger shows, where it points at a piece or a spot first.
+    const auto fingerInLobby = [this] {
+        if (!m_driver.IsStateActive("HomeTrackLobbyState") || m_driver.IsStateActive("TutorialPopup")) return false;
+        const auto fingers = m_driver.FingerTargets();
+        return !fingers.empty() && fingers.front().key != "action_go";
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (!m_driver.IsStateActive("HomeTrackLobbyState")) Play();
+            if (m_driver.IsStateActive("TutorialPopup")) Play();
+            m_driver.Step(5);
+            return fingerInLobby();
+        },
+        120))
+        << Report();
+    m_driver.Step(30);
+    ASSERT_TRUE(fingerInLobby()) << Report();
+    Picture(fmt::format("hint-{}-lobby", level));
+    m_driver.Tap("action_go");
+    EXPECT_TRUE(m_driver.RunUntil([] { return InRun(); }, 30)) << "GO held back by the finger\n" << Report();
+}
+
+// The seventh level repeats the lessons of the second to the fifth; the eleventh comes after the goodbye.
+INSTANTIATE_TEST_SUITE_P(, HintTutorialJourney, testing::Values(7, 11),
+                         [](const auto& info) { return fmt::format("Level{}", info.param); });
+
 /// The texts of the visible buttons with this action key, from left to right.
 std::vector<std::string> TextsOf(const Scrimlands::Driver& driver, std::string_view key) {
     std::vector<Scrimlands::Driver::Button> buttons;
