@@ -11,11 +11,16 @@
 #include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/DeckData.h"
+#include "game/layouts/buttons/CostButtonContents.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/states/RunResultStates.h"
@@ -26,6 +31,7 @@
 #include "journeys/JourneyFixture.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
 namespace {
@@ -575,6 +581,87 @@ TEST_P(HintTutorialJourney, AFingerOnALessonTaughtBeforeHoldsBackNoOtherButton) 
 // The seventh level repeats the lessons of the second to the fifth; the eleventh comes after the goodbye.
 INSTANTIATE_TEST_SUITE_P(, HintTutorialJourney, testing::Values(7, 11),
                          [](const auto& info) { return fmt::format("Level{}", info.param); });
+
+// The finger on the trick upgrade's button touches it beside its price and reaches in from below, clear of the price
+// that the player is asked to pay.
+TEST_F(TutorialJourney, TheFingerOnTheUpgradeButtonLeavesItsPriceInSight) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::string id = "bmxAirTrickTabletop";
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&id](Scrimlands::Backend::Account& account) {
+        account.careers[Sport::BMX].level = 4;  // the level that brings in the upgrade
+        account.inventory.tricks[id] = 1;
+        account.inventory.trickCards[id] = 1000;
+        account.inventory.skillPoints = 1000;
+    });
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+            return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX" && !IsCovered();
+        },
+        120))
+        << Report();
+    Game::Popups().OpenTrickUpgrade(Game::TrickManager().GetTrick(id), {});
+    Scrimlands::TrickUpgradePopup* popup = nullptr;
+    const auto finger = [&]() -> Pravix::SpineSkeleton* {
+        popup = Scrimlands::Driver::ActiveState<Scrimlands::TrickUpgradePopup>();
+        if (!popup || !popup->UpgradeButton()) return nullptr;
+        Pravix::SpineSkeleton* found = nullptr;
+        const std::function<void(Pravix::UIElement)> visit = [&](Pravix::UIElement element) {
+            for (Pravix::Graphics* graphics : element.Graphics())
+                if (auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics);
+                    skeleton && skeleton->GetAssetName().starts_with("TutorialFinger/") && element.IsActive())
+                    found = skeleton;
+            for (int i = 0; i < element.ChildCount(); ++i) visit(element.GetChildAt(i));
+        };
+        visit(popup->UpgradeButton()->BaseElement());
+        return found && found->Skeleton() ? found : nullptr;
+    };
+    ASSERT_TRUE(m_driver.RunUntil([&] { return finger() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    Picture("upgrade-finger");
+
+    const auto rectOf = [](Pravix::UIElement element) {
+        const Kandrel::Float2 at = element.ScreenPosition(), size = element.ScreenSize();
+        return std::pair{at, at + size};
+    };
+    const auto inside = [](Kandrel::Float2 point, const std::pair<Kandrel::Float2, Kandrel::Float2>& rect) {
+        return point.x > rect.first.x && point.x < rect.second.x && point.y > rect.first.y && point.y < rect.second.y;
+    };
+    const auto price = rectOf(popup->UpgradeButtonContent()->ZVTokenCost().BaseElement());
+    const auto button = rectOf(popup->UpgradeButton()->BaseElement());
+    // Through a whole tap of the finger: its tip on the button, and no part of the hand's picture on the price.
+    for (int frame = 0; frame < 60; frame += 3) {
+        m_driver.Step(3);
+        Pravix::SpineSkeleton* skeleton = finger();
+        ASSERT_NE(skeleton, nullptr) << Report();
+        const Pravix::UIElement element = skeleton->Element();
+        engine::Skeleton& pose = *skeleton->Skeleton();
+        const engine::Bone& ring = *pose.FindBone("ring");
+        const engine::Bone& hand = *pose.FindBone("hand");
+        // From the skeleton's units to the screen, as the finger is drawn.
+        const Kandrel::Float2 ringAt = skeleton->LayoutPosition(ring), handAt = skeleton->LayoutPosition(hand);
+        const float scale = (handAt - ringAt).Magnitude() / glm::length(hand.WorldPosition() - ring.WorldPosition());
+        const auto toScreen = [&](engine::float2 world) {
+            const engine::float2 layout = engine::float2(ringAt.x, ringAt.y) + (world - ring.WorldPosition()) * scale;
+            return element.ToScreenPosition(Kandrel::Float2(layout.x, layout.y) - element.Position());
+        };
+        EXPECT_TRUE(inside(toScreen(ring.WorldPosition()), button)) << "the tip off the button at frame " << frame;
+        const engine::Attachment* picture = nullptr;
+        for (const engine::Slot& slot : pose.Slots())
+            if (slot.data->name == "hand") picture = slot.attachment;
+        ASSERT_NE(picture, nullptr);
+        for (float u = -0.35f; u <= 0.35f; u += 0.05f) {
+            for (float v = -0.35f; v <= 0.35f; v += 0.05f) {
+                const engine::float3 world = hand.world * picture->placement.Matrix() * engine::float3(u, v, 1);
+                const Kandrel::Float2 point = toScreen(engine::float2(world.x, world.y));
+                ASSERT_FALSE(inside(point, price))
+                    << "the hand over the price at frame " << frame << ": " << point.x << " " << point.y;
+            }
+        }
+    }
+}
 
 /// The texts of the visible buttons with this action key, from left to right.
 std::vector<std::string> TextsOf(const Scrimlands::Driver& driver, std::string_view key) {

@@ -151,8 +151,11 @@ void TrickUpgradePopup::updateUI() {
                                                    Bind(this, &TrickUpgradePopup::startUpgrade));
                                    }));
         const bool forceSkip = !values.canUpgrade || NewTrackOverviewUI::UpgradeAmount() > 0;
-        m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, m_upgradeButton->BaseElement(),
-                                      ZVTutorialFingerParams{}.m_animationBottomLeft);
+        // The finger touches the button between its caption and its price and reaches in from below, so that the
+        // player sees what the upgrade costs while asked to pay it.
+        const UIElement caption = m_upgradeButtonContent->ZVTextHeaderAutosize().BaseElement().Parent();
+        m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, caption,
+                                      ZVTutorialFingerParams{}.m_animationTopLeft);
     }
 
     ZVButtonContentUpgradeUIA& content = *m_upgradeButtonContent;
