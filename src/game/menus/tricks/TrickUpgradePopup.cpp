@@ -151,8 +151,7 @@ void TrickUpgradePopup::updateUI() {
                                                    Bind(this, &TrickUpgradePopup::startUpgrade));
                                    }));
         const bool forceSkip = !values.canUpgrade || NewTrackOverviewUI::UpgradeAmount() > 0;
-        // The finger touches the button between its caption and its price and reaches in from below, so that the
-        // player sees what the upgrade costs while asked to pay it.
+        // Beside the caption and from below, not in the button's middle from the upper right, where it hid the price.
         const UIElement caption = m_upgradeButtonContent->ZVTextHeaderAutosize().BaseElement().Parent();
         m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, caption,
                                       ZVTutorialFingerParams{}.m_animationTopLeft);
