@@ -11,11 +11,16 @@
 #include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/DeckData.h"
+#include "game/layouts/buttons/CostButtonContents.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/states/RunResultStates.h"
@@ -26,6 +31,7 @@
 #include "journeys/JourneyFixture.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/graphics/UISystem.h"
+#include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
 namespace {
@@ -496,6 +502,165 @@ TEST_F(TutorialJourney, ATrialOnItsCooldownGetsTheFingerOnlyOnceItsWaitIsOver) {
         120))
         << Report();
     EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(Sport::BMX)->IsOnTimer());
+}
+
+// A lesson of an earlier level, and everything after the mentor's goodbye, is only pointed at: while the finger
+// points at the trial, the main menu's shop, mail and (from rank 3) jams open, and in the trial's lobby GO starts the
+// run while the finger points at a piece or a spot.
+class HintTutorialJourney : public TutorialJourney, public testing::WithParamInterface<int> {
+protected:
+    /// Runs until the main menu is the active screen with the finger on the rank trials, taking popups out of the way.
+    bool ReachMenuWithTheTrialsFinger() {
+        return m_driver.RunUntil(
+            [&] {
+                if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+                if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+                m_driver.Step(5);
+                const auto fingers = m_driver.FingerTargets();
+                return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX" &&
+                       !fingers.empty() && fingers.front().text.starts_with("RANK TRIALS");
+            },
+            120);
+    }
+
+    /// Taps a main-menu button and tells whether the popup came up over the menu, which is then closed again.
+    bool Opens(const std::string& button, std::string_view popup) {
+        m_driver.Tap(button);
+        const bool opened = m_driver.RunUntil([&] { return m_driver.IsStateActive(popup); }, 10);
+        m_driver.Step(20);
+        Picture(fmt::format("hint-{}-{}", GetParam(), popup));
+        if (opened) App::RootState().ActiveState().Exit();
+        return opened && ReachMenuWithTheTrialsFinger();
+    }
+};
+
+TEST_P(HintTutorialJourney, AFingerOnALessonTaughtBeforeHoldsBackNoOtherButton) {
+    const int level = GetParam();
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_host.LocalBackend()->EditAccount(
+        App::AccountManager().PlayerId(), [level](Scrimlands::Backend::Account& account) {
+            account.careers[Sport::BMX].level = level;
+            // Pieces won in the trials so far, better than the first track's, for the lobby's finger to point at.
+            for (const char* piece : {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail", "bmx_lifeguard_gap"})
+                account.inventory.trackPieces.push_back(piece);
+        });
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(ReachMenuWithTheTrialsFinger()) << Report();
+    ASSERT_FALSE(Game::FTUEManager().IsDisabled(Sport::BMX));
+    Picture(fmt::format("hint-{}-menu", level));
+
+    EXPECT_TRUE(Opens("SHOP", "ShopPopup")) << Report();
+    EXPECT_TRUE(Opens("messaging", "MailInboxPopup")) << Report();
+    if (Scrimlands::SportManager::RankOfLevel(level) >= 3) {
+        EXPECT_TRUE(Opens("COMPETITIVE JAMS Bronze", "LeagueProgressionPopup")) << Report();
+    }
+
+    // Into the trial's lobby as the finger shows, where it points at a piece or a spot first.
+    const auto fingerInLobby = [this] {
+        if (!m_driver.IsStateActive("HomeTrackLobbyState") || m_driver.IsStateActive("TutorialPopup")) return false;
+        const auto fingers = m_driver.FingerTargets();
+        return !fingers.empty() && fingers.front().key != "action_go";
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (!m_driver.IsStateActive("HomeTrackLobbyState")) Play();
+            if (m_driver.IsStateActive("TutorialPopup")) Play();
+            m_driver.Step(5);
+            return fingerInLobby();
+        },
+        120))
+        << Report();
+    m_driver.Step(30);
+    ASSERT_TRUE(fingerInLobby()) << Report();
+    Picture(fmt::format("hint-{}-lobby", level));
+    m_driver.Tap("action_go");
+    EXPECT_TRUE(m_driver.RunUntil([] { return InRun(); }, 30)) << "GO held back by the finger\n" << Report();
+}
+
+// The seventh level repeats the lessons of the second to the fifth; the eleventh comes after the goodbye.
+INSTANTIATE_TEST_SUITE_P(, HintTutorialJourney, testing::Values(7, 11),
+                         [](const auto& info) { return fmt::format("Level{}", info.param); });
+
+// The finger on the trick upgrade's button touches it beside its price and reaches in from below, clear of the price
+// that the player is asked to pay.
+TEST_F(TutorialJourney, TheFingerOnTheUpgradeButtonLeavesItsPriceInSight) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::string id = "bmxAirTrickTabletop";
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&id](Scrimlands::Backend::Account& account) {
+        account.careers[Sport::BMX].level = 4;  // the level that brings in the upgrade
+        account.inventory.tricks[id] = 1;
+        account.inventory.trickCards[id] = 1000;
+        account.inventory.skillPoints = 1000;
+    });
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+            return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX" && !IsCovered();
+        },
+        120))
+        << Report();
+    Game::Popups().OpenTrickUpgrade(Game::TrickManager().GetTrick(id), {});
+    Scrimlands::TrickUpgradePopup* popup = nullptr;
+    const auto finger = [&]() -> Pravix::SpineSkeleton* {
+        popup = Scrimlands::Driver::ActiveState<Scrimlands::TrickUpgradePopup>();
+        if (!popup || !popup->UpgradeButton()) return nullptr;
+        Pravix::SpineSkeleton* found = nullptr;
+        const std::function<void(Pravix::UIElement)> visit = [&](Pravix::UIElement element) {
+            for (Pravix::Graphics* graphics : element.Graphics())
+                if (auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics);
+                    skeleton && skeleton->GetAssetName().starts_with("TutorialFinger/") && element.IsActive())
+                    found = skeleton;
+            for (int i = 0; i < element.ChildCount(); ++i) visit(element.GetChildAt(i));
+        };
+        visit(popup->UpgradeButton()->BaseElement());
+        return found && found->Skeleton() ? found : nullptr;
+    };
+    ASSERT_TRUE(m_driver.RunUntil([&] { return finger() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    Picture("upgrade-finger");
+
+    const auto rectOf = [](Pravix::UIElement element) {
+        const Kandrel::Float2 at = element.ScreenPosition(), size = element.ScreenSize();
+        return std::pair{at, at + size};
+    };
+    const auto inside = [](Kandrel::Float2 point, const std::pair<Kandrel::Float2, Kandrel::Float2>& rect) {
+        return point.x > rect.first.x && point.x < rect.second.x && point.y > rect.first.y && point.y < rect.second.y;
+    };
+    const auto price = rectOf(popup->UpgradeButtonContent()->ZVTokenCost().BaseElement());
+    const auto button = rectOf(popup->UpgradeButton()->BaseElement());
+    // Through a whole tap of the finger: its tip on the button, and no part of the hand's picture on the price.
+    for (int frame = 0; frame < 60; frame += 3) {
+        m_driver.Step(3);
+        Pravix::SpineSkeleton* skeleton = finger();
+        ASSERT_NE(skeleton, nullptr) << Report();
+        const Pravix::UIElement element = skeleton->Element();
+        engine::Skeleton& pose = *skeleton->Skeleton();
+        const engine::Bone& ring = *pose.FindBone("ring");
+        const engine::Bone& hand = *pose.FindBone("hand");
+        // From the skeleton's units to the screen, as the finger is drawn.
+        const Kandrel::Float2 ringAt = skeleton->LayoutPosition(ring), handAt = skeleton->LayoutPosition(hand);
+        const float scale = (handAt - ringAt).Magnitude() / glm::length(hand.WorldPosition() - ring.WorldPosition());
+        const auto toScreen = [&](engine::float2 world) {
+            const engine::float2 layout = engine::float2(ringAt.x, ringAt.y) + (world - ring.WorldPosition()) * scale;
+            return element.ToScreenPosition(Kandrel::Float2(layout.x, layout.y) - element.Position());
+        };
+        EXPECT_TRUE(inside(toScreen(ring.WorldPosition()), button)) << "the tip off the button at frame " << frame;
+        const engine::Attachment* picture = nullptr;
+        for (const engine::Slot& slot : pose.Slots())
+            if (slot.data->name == "hand") picture = slot.attachment;
+        ASSERT_NE(picture, nullptr);
+        for (float u = -0.35f; u <= 0.35f; u += 0.05f) {
+            for (float v = -0.35f; v <= 0.35f; v += 0.05f) {
+                const engine::float3 world = hand.world * picture->placement.Matrix() * engine::float3(u, v, 1);
+                const Kandrel::Float2 point = toScreen(engine::float2(world.x, world.y));
+                ASSERT_FALSE(inside(point, price))
+                    << "the hand over the price at frame " << frame << ": " << point.x << " " << point.y;
+            }
+        }
+    }
 }
 
 /// The texts of the visible buttons with this action key, from left to right.

@@ -151,8 +151,10 @@ void TrickUpgradePopup::updateUI() {
                                                    Bind(this, &TrickUpgradePopup::startUpgrade));
                                    }));
         const bool forceSkip = !values.canUpgrade || NewTrackOverviewUI::UpgradeAmount() > 0;
-        m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, m_upgradeButton->BaseElement(),
-                                      ZVTutorialFingerParams{}.m_animationBottomLeft);
+        // Beside the caption and from below, not in the button's middle from the upper right, where it hid the price.
+        const UIElement caption = m_upgradeButtonContent->ZVTextHeaderAutosize().BaseElement().Parent();
+        m_upgradeTutorialFinger.Offer(FTUE::UPGRADE_TRICK_BUTTON, forceSkip, caption,
+                                      ZVTutorialFingerParams{}.m_animationTopLeft);
     }
 
     ZVButtonContentUpgradeUIA& content = *m_upgradeButtonContent;

@@ -121,6 +121,12 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
     } else if (all([](const FTUEStep* step) { return step->m_buttonLocked; })) {
         Log::Info("[FTUE] passed, only locked buttons preventing, calling button action");
         if (then) then();
+    } else if (all([this](const FTUEStep* step) {
+                   return step->m_type == FTUEStepType::Popup || step->m_buttonLocked || OnlyPoints(*step);
+               })) {
+        // A lesson taught before, or any step after the goodbye, is a hint: the player may do something else.
+        Log::Info("[FTUE] passed, only hints pending, calling button action");
+        if (then) then();
     } else if (!isPopup) {
         Log::Info(
             "[FTUE] FLOATER - no valid step found, display generic info overlay to follow the highlighted button");

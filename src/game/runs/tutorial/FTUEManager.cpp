@@ -21,6 +21,9 @@ constexpr char JAM_RUN_FINISH[] = "JamRunFinishState";
 
 const std::vector<FTUEStep> NO_STEPS;
 
+/// The mentor's goodbye, after which the tutorial only points.
+constexpr char FAREWELL[] = "popup_bye";
+
 std::string MentorId(Sport sport, bool style) {
     switch (sport) {
         case Sport::SKATE: return style ? "mentorSkate_Wild" : "mentorSkate_Core";
@@ -58,6 +61,10 @@ void FTUEManager::MarkFTUEDisabled() {
     if (off) SetDisabled(true);
 }
 
+bool FTUEManager::OnlyPoints(const FTUEStep& step) const {
+    return m_pointingSteps.contains(step.m_id);
+}
+
 const std::vector<FTUEStep>& FTUEManager::Steps(Sport sport) const {
     const auto found = m_FTUESteps.find(sport);
     return found == m_FTUESteps.end() ? NO_STEPS : found->second;
@@ -90,10 +97,16 @@ void FTUEManager::AddStep(Sport sport, FTUEStep step) {
     steps.push_back(std::move(step));
 }
 
-void FTUEManager::AddStep(Sport sport, std::string suffix, std::string state, std::string buttonId) {
+void FTUEManager::AddStep(Sport sport, std::string suffix, std::string state, std::string buttonId,
+                          std::string lesson) {
     const std::string name = engine::EnumName(sport);
     FTUEStep step;
     step.m_id = fmt::format("{}_{}_{}_{}", name, m_buildLevel, ++m_buildPosition, suffix);
+    if (lesson.empty()) lesson = suffix;
+    // Each lesson is held to once, at the first level that teaches it, and nothing is held to after the goodbye:
+    // later it only points, or the same taps would be forced again before every trial.
+    if (m_buildFarewell || m_buildTaught.contains(lesson)) m_pointingSteps.insert(step.m_id);
+    m_buildLevelLessons.insert(std::move(lesson));
     step.m_stateId = state + "." + name;
     step.m_expectedButtonId = std::move(buttonId);
     step.m_type = FTUEStepType::Button;
@@ -115,16 +128,22 @@ void FTUEManager::AddPopup(Sport sport, std::string suffix, std::string state, s
     step.m_type = FTUEStepType::Popup;
     step.m_contentLocaIds = std::move(pages);
     step.m_mentorId = MentorId(sport, mentor == Mentor::STYLE);
+    if (suffix == FAREWELL) m_buildFarewell = true;
     AddStep(sport, std::move(step));
 }
 
 void FTUEManager::AddLevel(Sport, int level, const std::function<void()>& steps) {
+    m_buildTaught.merge(m_buildLevelLessons);
+    m_buildLevelLessons.clear();
     m_buildLevel = level;
     m_buildPosition = 0;
     steps();
 }
 
 void FTUEManager::BuildTable(Sport sport) {
+    m_buildTaught.clear();
+    m_buildLevelLessons.clear();
+    m_buildFarewell = false;
     const bool freerun = sport == Sport::FREERUN;
     const auto lobbyPopup = [&](const char* suffix, std::vector<std::string> pages) {
         AddPopup(sport, suffix, LOBBY, FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, std::move(pages), Mentor::CORE);
@@ -139,9 +158,9 @@ void FTUEManager::BuildTable(Sport sport) {
         AddStep(sport, "change_tp", LOBBY, FTUE::LOBBY_DONE_BUTTON);
     };
     const auto addTrick = [&](const char* suffix) {
-        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_ADD_TRICK_BUTTON);
-        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_CATALOG_TRICK_BUTTON);
-        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_DONE_BUTTON);
+        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_ADD_TRICK_BUTTON, "trick_rt");
+        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_CATALOG_TRICK_BUTTON, "trick_rt");
+        AddStep(sport, suffix, LOBBY, FTUE::LOBBY_DONE_BUTTON, "trick_rt");
     };
     const auto upgradeTrick = [&](bool thenDone) {
         AddStep(sport, "upgrade_trick", LOBBY, FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON);
@@ -270,7 +289,7 @@ void FTUEManager::BuildTable(Sport sport) {
         claimAfterRun();
     });
     AddLevel(sport, 10, [&] {
-        lobbyPopup("popup_bye", {"tutorial_bye_1", "tutorial_bye_2"});
+        lobbyPopup(FAREWELL, {"tutorial_bye_1", "tutorial_bye_2"});
         enterTrial();
         changePiece();
         addTrick("trick_rt");

@@ -54,6 +54,9 @@ public:
                                                   bool usePressCheckFilter) const;
     /// The script of a sport; empty for a sport without one.
     const std::vector<FTUEStep>& Steps(Sport sport) const;
+    /// Whether a button step only points at its button and holds back no other press: its lesson was taught at an
+    /// earlier level, or the mentor has said goodbye before it.
+    bool OnlyPoints(const FTUEStep& step) const;
 
     /// Accepts only the game's login response, and takes nothing from it.
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
@@ -80,7 +83,8 @@ private:
 
     void BuildTable(Sport sport);
     void AddLevel(Sport sport, int level, const std::function<void()>& steps);
-    void AddStep(Sport sport, std::string suffix, std::string state, std::string buttonId);
+    /// `lesson` names what the step teaches when it differs from its suffix.
+    void AddStep(Sport sport, std::string suffix, std::string state, std::string buttonId, std::string lesson = {});
     void AddPopup(Sport sport, std::string suffix, std::string state, std::string popupId,
                   std::vector<std::string> pages, Mentor mentor);
     void AddStep(Sport sport, FTUEStep step);
@@ -88,9 +92,15 @@ private:
     std::map<Sport, std::vector<FTUEStep>> m_FTUESteps;
     std::map<Sport, bool> m_disabled;
     Context m_context;
-    // While the table is built: the level and the step's position within it.
+    /// The ids of the button steps that only point.
+    std::set<std::string> m_pointingSteps;
+    // While the table is built: the level and the step's position within it, the lessons of the earlier levels and of
+    // this one, and whether the mentor has said goodbye.
     int m_buildLevel = 0;
     int m_buildPosition = 0;
+    std::set<std::string> m_buildTaught;
+    std::set<std::string> m_buildLevelLessons;
+    bool m_buildFarewell = false;
 };
 
 }  // namespace Scrimlands

@@ -193,6 +193,76 @@ TEST_F(FTUETest, WithdrawnFingerNoLongerBlocksTheScreen) {
     EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
 }
 
+TEST_F(FTUETest, EachLessonIsHeldToOnlyAtItsFirstLevelAndNothingAfterTheGoodbye) {
+    // The button steps that hold back other presses, level by level: entering the trial, running and claiming at the
+    // first level, then the piece, the trick, the upgrade and the shuffle each at the level that brings it in.
+    const std::vector<std::string> held{"eegvv", "ccc", "ttt", "uuuu", "r", "", "", "", "", "", "", ""};
+    for (Sport sport : SPORTS) {
+        std::vector<std::string> levels(12);
+        for (const FTUEStep& step : manager->Steps(sport)) {
+            if (step.m_type != FTUEStepType::Button || manager->OnlyPoints(step)) continue;
+            const char* letter = step.m_id.find("enter_rt") != std::string::npos        ? "e"
+                                 : step.m_id.find("change_tp") != std::string::npos     ? "c"
+                                 : step.m_id.find("trick_rt") != std::string::npos      ? "t"
+                                 : step.m_id.find("upgrade_trick") != std::string::npos ? "u"
+                                 : step.m_id.find("randomize_tp") != std::string::npos  ? "r"
+                                 : step.m_id.find("start_rt") != std::string::npos      ? "g"
+                                 : step.m_id.find("claim_rt") != std::string::npos      ? "v"
+                                                                                        : "?";
+            levels.at(step.m_expectedSportRank - 1) += letter;
+        }
+        EXPECT_EQ(levels, held) << engine::EnumName(sport);
+    }
+}
+
+TEST_F(FTUETest, AFingerOnALessonTaughtBeforeLetsTheOtherPressesThrough) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* state;
+        const char* finger;
+        const char* other;
+        bool otherRuns;
+    };
+    for (const Case& c : {
+             Case{"the piece brought in", 2, "HomeTrackLobbyState", FTUE::LOBBY_TRACK_PIECE_WITH_UPGRADES_BUTTON,
+                  FTUE::LOBBY_GO_BUTTON, false},
+             Case{"the shuffle brought in", 5, "HomeTrackLobbyState", FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON,
+                  FTUE::LOBBY_GO_BUTTON, false},
+             Case{"the first trial", 1, "MainMenuState", FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, FTUE::SHOP_BUTTON, false},
+             Case{"the piece again", 6, "HomeTrackLobbyState", FTUE::LOBBY_TRACK_PIECE_WITH_UPGRADES_BUTTON,
+                  FTUE::LOBBY_GO_BUTTON, true},
+             Case{"the shuffle again", 7, "HomeTrackLobbyState", FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON,
+                  FTUE::LOBBY_GO_BUTTON, true},
+             Case{"the trial again", 2, "MainMenuState", FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, FTUE::SHOP_BUTTON, true},
+             Case{"after the goodbye: shop", 11, "MainMenuState", FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, FTUE::SHOP_BUTTON,
+                  true},
+             Case{"after the goodbye: jams", 11, "MainMenuState", FTUE::MAIN_MENU_RANK_TRIALS_BUTTON,
+                  FTUE::MAIN_MENU_JAMS_BUTTON, true},
+             Case{"after the goodbye: mail", 11, "MainMenuState", FTUE::MAIN_MENU_RANK_TRIALS_BUTTON,
+                  FTUE::MESSAGING_BUTTON, true},
+             Case{"a mentor's reward after the goodbye", 11, "MentorsPopup", FTUE::MENTOR_CLAIM_FIRST_REWARD_BUTTON,
+                  FTUE::BACK_TO_MAIN_MENU_BUTTON, true},
+             Case{"the jams' own level", 12, "MainMenuState", FTUE::CUSTOMIZE_BUTTON, FTUE::SHOP_BUTTON, true},
+         }) {
+        FakeGame fake;
+        fake.levels[Sport::BMX] = c.level;
+        fake.stateId = std::string(c.state) + ".BMX";
+        const Ptr<FTUEManager> tutorial = New<FTUEManager>(fake.Context());
+        ASSERT_TRUE(tutorial->ShowFinger(c.finger, fake.stateId, false)) << c.name;
+        bool ran = false;
+        tutorial->Press(
+            c.other, [&] { ran = true; }, false);
+        EXPECT_EQ(ran, c.otherRuns) << c.name;
+        EXPECT_EQ(fake.hints.empty(), c.otherRuns) << c.name;
+        EXPECT_TRUE(fake.completedSteps.empty()) << c.name << ": the press past the finger completes no step";
+        // The finger's own button still completes its step.
+        tutorial->Press(
+            c.finger, [] {}, false);
+        EXPECT_EQ(fake.completedSteps.size(), 1u) << c.name;
+    }
+}
+
 TEST_F(FTUETest, FailingActionIsSwallowed) {
     InLobby(1);
     manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
