@@ -36,9 +36,27 @@ TEST(DataChecks, NameWhatIsWrong) {
         {"data/ladders.json", "60, 40, 20]", "60, 40]", "BRONZE does not have one entry for each place"},
         {"downloads/bmx_big_dune.levelinfo", "wild", "fresh", "bmx_big_dune is built with [AIR fresh]"},
         {"downloads/rides.json", "_1000.ghost", ".ghost", "names the unknown ghost"},
+        {"data/trials.json", R"("SKATE": 250, "FREERUN": 250})", R"("SKATE": 250})",
+         "level 1 of FREERUN has no score to beat"},
     };
     for (const auto& [file, from, to, expected] : faults)
         EXPECT_THAT(ProblemsAfter(file, from, to), testing::HasSubstr(expected));
+}
+
+TEST(DataChecks, ATrialsScoreToBeatIsOneForEverySportOrOneForEach) {
+    const Testing::TempFolder folder;
+    Testing::WriteBackendContent(folder.Path());
+    const std::filesystem::path trials = folder / "data/trials.json";
+    std::string text = engine::ReadTextFile(trials);
+    text = Replace(text, R"({"score": {"BMX": 250, "SKATE": 250, "FREERUN": 250}})", R"({"score": 400})");
+    text = Replace(text, R"("score": {"BMX": 500, "SKATE": 500, "FREERUN": 300})",
+                   R"("score": {"BMX": 7, "SKATE": 8, "FREERUN": 9})");
+    engine::WriteTextFile(trials, text);
+    const GameData data = GameData::Load(folder / "data");
+    for (Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) EXPECT_EQ(data.Trial(sport, 1).requiredScore, 400);
+    EXPECT_EQ(data.Trial(Sport::BMX, 2).requiredScore, 7);
+    EXPECT_EQ(data.Trial(Sport::SKATE, 2).requiredScore, 8);
+    EXPECT_EQ(data.Trial(Sport::FREERUN, 2).requiredScore, 9);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/DeckData.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/TrackControl.h"
 #include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/menus/popups/PopupManager.h"
@@ -19,6 +22,7 @@
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/world/WorldGrid.h"
+#include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
@@ -247,6 +251,57 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheTwelveLevelsOfASpor
     const auto bmxPieces = std::ranges::count_if(account.inventory.trackPieces,
                                                  [](const std::string& piece) { return piece.starts_with("bmx_"); });
     EXPECT_GT(bmxPieces, 5) << "pieces won in the trials, beyond the five of the first track";
+}
+
+// A trial past the first two asks for the tricks that the player puts on the track's spots: a run that only jumps,
+// each take-off starting a quick trick, falls short of its score, and the same run with the tricks beats it.
+TEST_F(TutorialJourney, ATrialPastTheFirstTwoIsWonByTheTricksOnTheSpotsNotByJumpingAlone) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            m_ride = Game::SportManager().GetLevel(Sport::BMX) < 4;
+            if (!m_ride && InRun()) return true;
+            Play();
+            return false;
+        },
+        1200))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    EXPECT_EQ(m_rides.size(), 3u) << "each of the first three trials is won by its first run: "
+                                  << Kandrel::Join(m_rides, ", ");
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::BMX);
+    ASSERT_NE(trial, nullptr);
+    const int target = trial->requiredScore;
+
+    // The fourth trial's track, with its spots emptied for one run.
+    const Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(Sport::BMX);
+    std::vector<std::pair<Kandrel::Ptr<Scrimlands::Spot>, Scrimlands::Tricks>> placed;
+    for (const Kandrel::Ptr<Scrimlands::Spot>& spot : lane.AllSpots()) {
+        placed.emplace_back(spot, spot->Tricks());
+        spot->RemoveTricks();
+    }
+    const auto tricks = std::ranges::count_if(placed, [](const auto& spot) { return spot.second.front() != nullptr; });
+    ASSERT_GE(tricks, 2) << "the tutorial has placed a trick on two spots";
+    const auto [bare, bareScore] = m_driver.Ride();
+    ASSERT_EQ(bare, "finished");
+    EXPECT_LT(bareScore, target) << "jumps alone";
+
+    // Ridden again, with the tricks back on their spots, the run wins the trial.
+    for (const auto& [spot, kept] : placed)
+        for (size_t slot = 0; slot < kept.size(); ++slot) spot->SetTrick(int(slot), kept[slot]);
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            TapIfShown("start_run");  // the result's ride again
+            m_driver.Step(5);
+            return InRun();
+        },
+        60))
+        << Report();
+    const auto [full, fullScore] = m_driver.Ride();
+    ASSERT_EQ(full, "finished");
+    EXPECT_GE(fullScore, target);
+    EXPECT_TRUE(m_driver.RunUntil([this] { return Stored().careers[Sport::BMX].isTrialWon; }, 30))
+        << "the backend has the trial won";
 }
 
 class OtherSportTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};

@@ -103,6 +103,11 @@ private:
         for (const MissionResponseData& mission : m_catalogues.missions) {
             Expect(mission.requiredAmount > 0, mission.id, "asks for nothing");
         }
+        for (const ChallengeResponseData& trial : m_catalogues.challenges) {
+            Expect(trial.requiredScore > 0,
+                   fmt::format("level {} of {}", trial.sportLevel, engine::EnumName(trial.sport)),
+                   "has no score to beat");
+        }
     }
 
     void CheckRewards() {

@@ -214,7 +214,7 @@ private:
             m_data.trialCooldownMinutes.push_back(Member<int>(row, "cooldownMinutes"));
             for (Sport sport : SPORTS) {
                 const std::string boxId = fmt::format("trial_{}_{}", LowerName(sport), level);
-                m_catalogues.challenges.push_back({sport, level, grade, Member<int>(row, "score"), boxId});
+                m_catalogues.challenges.push_back({sport, level, grade, ScoreToBeat(row, sport), boxId});
 
                 Box box{"lootbox_" + LowerName(sport), UnlocksOf(sport, level + 1)};
                 const auto listed = Member<std::vector<Gift>>(JsonForSport(row, sport), "gives");
@@ -224,6 +224,12 @@ private:
             }
         }
         m_configs.challengeConfig.maxSportLevel = level;
+    }
+
+    /// A level's score to beat: one for every sport, or one for each by its name, as the sports score apart.
+    static int ScoreToBeat(const Json& row, Sport sport) {
+        const Json& score = row["score"];
+        return score.IsObject() ? Member<int>(score, engine::EnumName(sport)) : Member<int>(row, "score");
     }
 
     /// The pieces and tricks that come with a level. Once there are upgrades, a new trick brings the cards for its
