@@ -97,8 +97,12 @@ std::string SvgComposer::WithIcons(std::string svg) {
 
 std::optional<std::string_view> SvgComposer::OwnOutline(const std::string& name) {
     constexpr std::string_view OUTLINE = "\" d=\"";
-    if (m_ownGlyphs.empty()) m_ownGlyphs = m_step.Read(OWN_GLYPHS);
-    const std::string_view glyphs = m_ownGlyphs;
+    if (!m_ownGlyphs) {
+        // A source folder without glyphs of its own draws every glyph from the font.
+        const std::optional<Bytes> file = engine::ReadFileIfPresent(m_step.SourceFolder() / OWN_GLYPHS);
+        m_ownGlyphs = file ? std::string(file->begin(), file->end()) : std::string();
+    }
+    const std::string_view glyphs = *m_ownGlyphs;
     const size_t outline = glyphs.find(fmt::format("id=\"{}{}", name, OUTLINE));
     if (outline == NOT_FOUND) return std::nullopt;
     const size_t start = outline + 4 + name.size() + OUTLINE.size();

@@ -23,7 +23,7 @@ private:
 
     const Step& m_step;
     std::string m_iconFont;
-    std::string m_ownGlyphs;
+    std::optional<std::string> m_ownGlyphs;
 };
 
 }  // namespace Content
