@@ -56,11 +56,11 @@ void LidStrap(MeshBuilder& builder, float3 hinge, float3 lid, float dome, float 
     std::vector<float3> corners;
     for (const float side : {x - width / 2, x + width / 2}) {
         for (const float2& yz : {float2{-proud, front}, float2{lid.y, front}, float2{top, front + slope},
-                                float2{top, back - slope}, float2{lid.y, back}, float2{-proud, back}})
+                                 float2{top, back - slope}, float2{lid.y, back}, float2{-proud, back}})
             corners.push_back(hinge + float3{side, yz.x, yz.y});
     }
     static const std::vector<std::vector<int>> FACES{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {0, 1, 7, 6},
-                                                     {1, 2, 8, 7},       {2, 3, 9, 8},        {3, 4, 10, 9},
+                                                     {1, 2, 8, 7},       {2, 3, 9, 8},         {3, 4, 10, 9},
                                                      {4, 5, 11, 10},     {5, 0, 6, 11}};
     builder.Hull(corners, FACES);
 }
@@ -98,7 +98,8 @@ engine::MeshDescription BoxMesh(const Json& box) {
                         {corner.x + trim / 2 + PROUD * x, size.y, corner.z + trim / 2 + PROUD * z});
         }
         // A strap down the front and the back.
-        builder.Box({x * strapAt - trim * 0.7f, plinth, -half.z - PROUD}, {x * strapAt + trim * 0.7f, size.y, half.z + PROUD});
+        builder.Box({x * strapAt - trim * 0.7f, plinth, -half.z - PROUD},
+                    {x * strapAt + trim * 0.7f, size.y, half.z + PROUD});
     }
 
     // The lid, built in the space of its hinge: it reaches forward along -z and domes on top.
@@ -106,18 +107,20 @@ engine::MeshDescription BoxMesh(const Json& box) {
     builder.SetSubMesh(BODY);
     builder.SetColor(float4(1));
     builder.Box(hinge + float3{-lid.x / 2, 0, -lid.z}, hinge + float3{lid.x / 2, lid.y, 0});
-    builder.Taper(engine::TRS(hinge + float3{0, lid.y, -lid.z / 2}, {}), {lid.x, lid.z},
-                  {lid.x - trim, lid.z * 0.6f}, dome);
+    builder.Taper(engine::TRS(hinge + float3{0, lid.y, -lid.z / 2}, {}), {lid.x, lid.z}, {lid.x - trim, lid.z * 0.6f},
+                  dome);
     builder.SetSubMesh(TRIM);
     builder.SetColor(trimColor);
-    builder.Box(hinge + float3{-lid.x / 2 - PROUD, 0, -lid.z - PROUD}, hinge + float3{lid.x / 2 + PROUD, trim * 0.6f, PROUD});
+    builder.Box(hinge + float3{-lid.x / 2 - PROUD, 0, -lid.z - PROUD},
+                hinge + float3{lid.x / 2 + PROUD, trim * 0.6f, PROUD});
     for (const float x : {-strapAt, strapAt}) LidStrap(builder, hinge, lid, dome, x, trim * 1.4f, PROUD);
 
     // The lock hangs from the lid's front over the body's rim, with its keyhole.
     const float3 lock = Vector(box["lock"]["size"]);
     const float lockFront = -lid.z - PROUD - lock.z;
     builder.SetColor(ParseColor(box["lock"]["color"].AsString()));
-    builder.Box(hinge + float3{-lock.x / 2, lid.y * 0.8f - lock.y, lockFront}, hinge + float3{lock.x / 2, lid.y * 0.8f, -lid.z});
+    builder.Box(hinge + float3{-lock.x / 2, lid.y * 0.8f - lock.y, lockFront},
+                hinge + float3{lock.x / 2, lid.y * 0.8f, -lid.z});
     builder.SetColor(ParseColor(box["lock"]["keyhole"].AsString()));
     builder.Box(hinge + float3{-lock.x * 0.12f, lid.y * 0.8f - lock.y * 0.75f, lockFront - PROUD},
                 hinge + float3{lock.x * 0.12f, lid.y * 0.8f - lock.y * 0.35f, lockFront});

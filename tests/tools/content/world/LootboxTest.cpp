@@ -1,9 +1,9 @@
 // The reward box as the world step builds it: it loads from the built catalog with its three clips, lands in front of
 // the camera of the claim screen, opens its lid, and has a texture for every look of the boxes.
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCatalog.h"
@@ -29,7 +29,8 @@ public:
     void Load(engine::Archive&) override {}
 };
 
-/// The share of the rows `from` to `to` (fractions of the height, from the bottom) of the picture's middle where `test` holds.
+/// The share of the rows `from` to `to` (fractions of the height, from the bottom) of the picture's middle where `test`
+/// holds.
 float ShareOfMiddle(const engine::Picture& picture, float from, float to,
                     const std::function<bool(engine::int4)>& test) {
     int hits = 0, all = 0;
