@@ -60,7 +60,7 @@ void CameraSystem::LookFrom(engine::Camera& camera, float3 from, float3 at) {
 void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
     const float3 c = target.m_currentTargetPosition, v = target.m_physicsVelocity, o = target.m_targetOffset;
     const float3 d = target.m_dronePositionOffset;
-    // Kept as a vertical angle on a 4:3 screen, the view would lose a third of its width and leave the rider under
+    // Kept as a vertical angle on a 4:3 screen, the view would lose a quarter of its width and leave the rider under
     // the jump button in the corner, so a screen narrower than 16:9 sees as far to the sides as a 16:9 one.
     camera.fieldOfView = FieldOfViewForScreen(FieldOfView(v.x), camera.Aspect());
 
