@@ -87,6 +87,20 @@ TEST_F(ContentSteps, ArtComesFromFilesIconsTemplatesInlineSvgAndAliases) {
     EXPECT_EQ(Run("art"), "");
 }
 
+TEST_F(ContentSteps, ArtDrawsAGlyphOfItsOwnWhereTheFontHasNone) {
+    // The left half of the glyph's square, drawn y downward, and the top third.
+    Source("art/templates/_glyphs.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <path id="half" d="M0 0H256V512H0Z"/><path id="stop" d="M0 0H512V170H0Z"/></svg>)");
+    Source("art/icons.json", R"({"*": {"size": 24}, "half": "half", "stop": "stop", "eject": "eject"})");
+    Run("art");
+
+    EXPECT_EQ(Pixel("half", 4, 20), 0xFFFFFFFF);
+    EXPECT_EQ(Pixel("half", 20, 20) & 0xFF, 0u) << "the right half is empty";
+    EXPECT_EQ(Pixel("stop", 12, 2), 0xFFFFFFFF) << "an own glyph stands in for the font's of that name";
+    EXPECT_EQ(Pixel("stop", 12, 20) & 0xFF, 0u);
+    EXPECT_EQ(Pixel("eject", 6, 18), 0xFFFFFFFF) << "and the others still come from the font";
+}
+
 TEST_F(ContentSteps, ArtNamesEveryFaultyDefinition) {
     Source("art/a.json", R"({"Twice": "stop", "odd": "no-such", "lost": {"alias": "gone"}, "loop": {"alias": "loop"},
         "hole": {"svg": "{{x}}"}})");

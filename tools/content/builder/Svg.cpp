@@ -10,6 +10,8 @@ using engine::Json;
 namespace {
 
 constexpr auto ICON_FONT = "/usr/share/fonts/svg/materialdesignicons-webfont/materialdesignicons-webfont.svg";
+/// Glyphs that the icon font lacks, as paths named by their ids, drawn on the font's 512 square with y downward.
+constexpr auto OWN_GLYPHS = "art/templates/_glyphs.svg";
 constexpr std::string_view ICON_REFERENCE = "#mdi-";
 constexpr int DEFAULT_SIZE = 128;
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -79,12 +81,32 @@ std::string SvgComposer::WithIcons(std::string svg) {
     const size_t end = svg.rfind("</svg>");
     if (end == NOT_FOUND) return svg;
     for (const std::string& name : names) {
+        if (const std::optional<std::string_view> own = OwnOutline(name)) {
+            svg.insert(end, fmt::format(R"x(<symbol id="mdi-{}" viewBox="0 0 512 512" overflow="visible">)x"
+                                        R"x(<path d="{}"/></symbol>)x",
+                                        name, *own));
+            continue;
+        }
         // A glyph is 512 units square, with y upward from a baseline 448 below its top.
         svg.insert(end, fmt::format(R"x(<symbol id="mdi-{}" viewBox="0 0 512 512" overflow="visible">)x"
                                     R"x(<path transform="matrix(1 0 0 -1 0 448)" d="{}"/></symbol>)x",
                                     name, IconOutline(name)));
     }
     return svg;
+}
+
+std::optional<std::string_view> SvgComposer::OwnOutline(const std::string& name) {
+    constexpr std::string_view OUTLINE = "\" d=\"";
+    if (!m_ownGlyphs) {
+        // A source folder without glyphs of its own draws every glyph from the font.
+        const std::optional<Bytes> file = engine::ReadFileIfPresent(m_step.SourceFolder() / OWN_GLYPHS);
+        m_ownGlyphs = file ? std::string(file->begin(), file->end()) : std::string();
+    }
+    const std::string_view glyphs = *m_ownGlyphs;
+    const size_t outline = glyphs.find(fmt::format("id=\"{}{}", name, OUTLINE));
+    if (outline == NOT_FOUND) return std::nullopt;
+    const size_t start = outline + 4 + name.size() + OUTLINE.size();
+    return glyphs.substr(start, glyphs.find('"', start) - start);
 }
 
 std::string_view SvgComposer::IconOutline(const std::string& name) {

@@ -44,41 +44,101 @@ Bytes MaterialOf(const std::string& texture) {
     return ToBytes(engine::Write(material).ToString());
 }
 
-/// The chest without its lid: the body, a band round it and the lock, standing on the origin.
-engine::MeshDescription BaseMesh(const Json& box) {
-    MeshBuilder builder;
-    const float3 size = Vector(box["base"]["size"]);
-    // White, as the body takes its colour from the texture: the plain look or a gacha's.
-    builder.SetColor(float4(1));
-    builder.Box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2});
-    const float3 band = Vector(box["band"]["size"]);
-    builder.SetColor(ParseColor(box["band"]["color"].AsString()));
-    builder.Box({-band.x / 2, 0, -band.z / 2}, {band.x / 2, band.y, band.z / 2});
-    const float3 lock = Vector(box["lock"]["size"]);
-    builder.SetColor(ParseColor(box["lock"]["color"].AsString()));
-    builder.Box({-lock.x / 2, size.y - lock.y, -size.z / 2 - lock.z}, {lock.x / 2, size.y, -size.z / 2});
-    return builder.Build();
+/// The sub-meshes of the box: the body and the lid wear the gacha's texture, the trims a white one.
+enum SubMesh { BODY = 0, TRIM = 1 };
+/// The bones of the box: its base, and the lid, which turns about its hinge.
+enum Bone { BASE_BONE = 0, LID_BONE = 1 };
+
+/// A strap of `width` at `x` over the lid's front, dome and back, standing `proud` off them (in the lid's space).
+void LidStrap(MeshBuilder& builder, float3 hinge, float3 lid, float dome, float x, float width, float proud) {
+    const float front = -lid.z - proud, back = proud, top = lid.y + dome + proud;
+    const float slope = lid.z * 0.2f;
+    std::vector<float3> corners;
+    for (const float side : {x - width / 2, x + width / 2}) {
+        for (const float2& yz : {float2{-proud, front}, float2{lid.y, front}, float2{top, front + slope},
+                                 float2{top, back - slope}, float2{lid.y, back}, float2{-proud, back}})
+            corners.push_back(hinge + float3{side, yz.x, yz.y});
+    }
+    static const std::vector<std::vector<int>> FACES{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {0, 1, 7, 6},
+                                                     {1, 2, 8, 7},       {2, 3, 9, 8},         {3, 4, 10, 9},
+                                                     {4, 5, 11, 10},     {5, 0, 6, 11}};
+    builder.Hull(corners, FACES);
 }
 
-/// The lid, in the space of its hinge at the back: it reaches forward along -z.
-engine::MeshDescription LidMesh(const Json& box) {
+/// The chest, its trims and its lid, in one skinned mesh: the lid's corners follow the lid's bone, so that the
+/// texture of a gacha colours the lid as it does the body.
+engine::MeshDescription BoxMesh(const Json& box) {
     MeshBuilder builder;
-    const float3 size = Vector(box["lid"]["size"]);
-    builder.SetColor(ParseColor(box["lid"]["color"].AsString()));
-    builder.Box({-size.x / 2, 0, -size.z}, {size.x / 2, size.y, 0});
-    return builder.Build();
+    const float3 size = Vector(box["base"]["size"]);
+    const float3 hinge = Vector(box["lid"]["hinge"]);
+    const float3 lid = Vector(box["lid"]["size"]);
+    const float dome = float(box["lid"]["dome"].AsNumber());
+    const float trim = float(box["trim"]["width"].AsNumber());
+    const float strapAt = float(box["trim"]["strapAt"].AsNumber());
+    const float plinth = float(box["plinth"]["height"].AsNumber());
+    const float4 trimColor = ParseColor(box["trim"]["color"].AsString());
+    const float3 half = size * 0.5f;
+    constexpr float PROUD = 0.02f;
+
+    // The body, white, as it takes its colour from the texture: the plain look or a gacha's.
+    builder.SetBone(BASE_BONE);
+    builder.SetSubMesh(BODY);
+    builder.SetColor(float4(1));
+    builder.Box({-half.x, plinth, -half.z}, {half.x, size.y, half.z});
+
+    builder.SetSubMesh(TRIM);
+    builder.SetColor(ParseColor(box["plinth"]["color"].AsString()));
+    builder.Box({-half.x - PROUD * 2, 0, -half.z - PROUD * 2}, {half.x + PROUD * 2, plinth, half.z + PROUD * 2});
+    builder.SetColor(trimColor);
+    builder.Box({-half.x - PROUD, size.y - trim * 0.8f, -half.z - PROUD}, {half.x + PROUD, size.y, half.z + PROUD});
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const float3 corner{x * half.x, 0, z * half.z};
+            builder.Box({corner.x - trim / 2 + PROUD * x, plinth, corner.z - trim / 2 + PROUD * z},
+                        {corner.x + trim / 2 + PROUD * x, size.y, corner.z + trim / 2 + PROUD * z});
+        }
+        // A strap down the front and the back.
+        builder.Box({x * strapAt - trim * 0.7f, plinth, -half.z - PROUD},
+                    {x * strapAt + trim * 0.7f, size.y, half.z + PROUD});
+    }
+
+    // The lid, built in the space of its hinge: it reaches forward along -z and domes on top.
+    builder.SetBone(LID_BONE);
+    builder.SetSubMesh(BODY);
+    builder.SetColor(float4(1));
+    builder.Box(hinge + float3{-lid.x / 2, 0, -lid.z}, hinge + float3{lid.x / 2, lid.y, 0});
+    builder.Taper(engine::TRS(hinge + float3{0, lid.y, -lid.z / 2}, {}), {lid.x, lid.z}, {lid.x - trim, lid.z * 0.6f},
+                  dome);
+    builder.SetSubMesh(TRIM);
+    builder.SetColor(trimColor);
+    builder.Box(hinge + float3{-lid.x / 2 - PROUD, 0, -lid.z - PROUD},
+                hinge + float3{lid.x / 2 + PROUD, trim * 0.6f, PROUD});
+    for (const float x : {-strapAt, strapAt}) LidStrap(builder, hinge, lid, dome, x, trim * 1.4f, PROUD);
+
+    // The lock hangs from the lid's front over the body's rim, with its keyhole.
+    const float3 lock = Vector(box["lock"]["size"]);
+    const float lockFront = -lid.z - PROUD - lock.z;
+    builder.SetColor(ParseColor(box["lock"]["color"].AsString()));
+    builder.Box(hinge + float3{-lock.x / 2, lid.y * 0.8f - lock.y, lockFront},
+                hinge + float3{lock.x / 2, lid.y * 0.8f, -lid.z});
+    builder.SetColor(ParseColor(box["lock"]["keyhole"].AsString()));
+    builder.Box(hinge + float3{-lock.x * 0.12f, lid.y * 0.8f - lock.y * 0.75f, lockFront - PROUD},
+                hinge + float3{lock.x * 0.12f, lid.y * 0.8f - lock.y * 0.35f, lockFront});
+
+    return builder.Build({float4x4(1), engine::TRS(-hinge, {})});
 }
 
 ObjectDescription MakeTemplate(const Json& box) {
     ObjectDescription root{.name = "lootbox"};
     root.Add(engine::AnimatorDescription{std::string(CONTROLLER)});
     root.Add(std::string(REFERENCES), {{"renderer", Json("box_base")}});
+    const std::vector<std::string> materials{fmt::format("{}lootbox.mat", MODELS),
+                                             fmt::format("{}lootbox_trim.mat", MODELS)};
     root.AddChild("box_base")
-        .Add(engine::MeshRendererDescription{.mesh = fmt::format("{}lootbox_base.mesh", MODELS),
-                                             .materials = {fmt::format("{}lootbox.mat", MODELS)}});
-    root.AddChild("box_lid", Vector(box["lid"]["hinge"]))
-        .Add(engine::MeshRendererDescription{.mesh = fmt::format("{}lootbox_lid.mesh", MODELS),
-                                             .materials = {fmt::format("{}lootbox.mat", MODELS)}});
+        .Add(engine::SkinnedMeshRendererDescription{
+            .renderer = {.mesh = fmt::format("{}lootbox.mesh", MODELS), .materials = materials},
+            .bones = {"box_base", "box_lid"}});
+    root.AddChild("box_lid", Vector(box["lid"]["hinge"]));
     return root;
 }
 
@@ -112,16 +172,12 @@ engine::ClipDescription MakeClip(const Json& clip) {
     return description;
 }
 
-/// The look's colour, with a band of it lightened across the middle rows.
+/// The look's colour, all over: the box's mesh has no texture coordinates.
 Bytes TextureOf(std::string_view color) {
     const float4 base = ParseColor(color);
     std::vector<uint8_t> pixels;
-    for (int y = 0; y < TEXTURE_SIZE; ++y) {
-        const bool band = y == TEXTURE_SIZE / 2 - 1 || y == TEXTURE_SIZE / 2;
-        const float4 shade = band ? glm::mix(base, float4(1), 0.55f) : base;
-        for (int x = 0; x < TEXTURE_SIZE; ++x) {
-            for (int c = 0; c < 4; ++c) pixels.push_back(uint8_t(std::lround(std::clamp(shade[c], 0.0f, 1.0f) * 255)));
-        }
+    for (int i = 0; i < TEXTURE_SIZE * TEXTURE_SIZE; ++i) {
+        for (int c = 0; c < 4; ++c) pixels.push_back(uint8_t(std::lround(std::clamp(base[c], 0.0f, 1.0f) * 255)));
     }
     return EncodePng(ByteSpan(pixels), TEXTURE_SIZE, TEXTURE_SIZE, 4, RowOrder::TopFirst);
 }
@@ -135,12 +191,13 @@ Bytes TextBytes(const Json& json) {
 void PlanLootbox(Step& step, CatalogPlan& catalog) {
     const std::string text = step.Read("lootbox/lootbox.json");
     const Json box = Json::Parse(text);
-    const std::string baseMesh = fmt::format("{}lootbox_base.mesh", MODELS);
-    const std::string lidMesh = fmt::format("{}lootbox_lid.mesh", MODELS);
+    const std::string mesh = fmt::format("{}lootbox.mesh", MODELS);
     const std::string material = fmt::format("{}lootbox.mat", MODELS);
     const std::string plainLook = fmt::format("{}lootbox.png", MODELS);
+    const std::string trimMaterial = fmt::format("{}lootbox_trim.mat", MODELS);
+    const std::string white = fmt::format("{}lootbox_trim.png", MODELS);
     for (const std::string& address :
-         {std::string(PREFAB), std::string(CONTROLLER), baseMesh, lidMesh, material, plainLook})
+         {std::string(PREFAB), std::string(CONTROLLER), mesh, material, plainLook, trimMaterial, white})
         catalog.Reserve(address);
     for (const auto& [state, clip] : box["clips"].AsObject()) catalog.Reserve(ClipAddress(state));
     for (const auto& [look, color] : box["textures"].AsObject())
@@ -149,10 +206,11 @@ void PlanLootbox(Step& step, CatalogPlan& catalog) {
     step.Add("lootbox", {text}, [=](Output& output) {
         CatalogPlan::Write(output, PREFAB, TextBytes(engine::Write(MakeTemplate(box))));
         CatalogPlan::Write(output, CONTROLLER, TextBytes(engine::Write(MakeController(box["clips"]))));
-        CatalogPlan::Write(output, baseMesh, BaseMesh(box).Encode());
-        CatalogPlan::Write(output, lidMesh, LidMesh(box).Encode());
+        CatalogPlan::Write(output, mesh, BoxMesh(box).Encode());
         CatalogPlan::Write(output, material, MaterialOf(plainLook));
         CatalogPlan::Write(output, plainLook, TextureOf(box["base"]["color"].AsString()));
+        CatalogPlan::Write(output, trimMaterial, MaterialOf(white));
+        CatalogPlan::Write(output, white, TextureOf("#FFFFFF"));
         for (const auto& [state, clip] : box["clips"].AsObject())
             CatalogPlan::Write(output, ClipAddress(state), MakeClip(clip).Encode());
         for (const auto& [look, color] : box["textures"].AsObject())

@@ -18,6 +18,8 @@ constexpr float SMALLEST_NORMAL = 1.17549435e-38f;
 constexpr float REST_FIELD_OF_VIEW = 65;
 constexpr float FIELD_OF_VIEW_RANGE = 20;
 constexpr float FULL_ZOOM_SPEED = 30;
+/// The screen shape that the run's framing is made for.
+constexpr float FRAMED_ASPECT = 16.0f / 9.0f;
 /// A goal this far away is reached at once.
 constexpr float JUMP_DISTANCE = 20;
 constexpr float MIN_SMOOTHING = 0.05f;
@@ -44,6 +46,12 @@ float CameraSystem::FieldOfView(float speedX) {
     return s < 0 ? REST_FIELD_OF_VIEW : REST_FIELD_OF_VIEW - FIELD_OF_VIEW_RANGE * s;
 }
 
+float CameraSystem::FieldOfViewForScreen(float verticalDegrees, float aspect) {
+    if (!(aspect > 0) || aspect >= FRAMED_ASPECT) return verticalDegrees;
+    const float halfHeight = std::tan(glm::radians(verticalDegrees) / 2) * FRAMED_ASPECT / aspect;
+    return glm::degrees(2 * std::atan(halfHeight));
+}
+
 void CameraSystem::LookFrom(engine::Camera& camera, float3 from, float3 at) {
     camera.position = from;
     camera.rotation = engine::LookRotation(engine::NormalizeSafe(at - from), engine::UP);
@@ -52,7 +60,9 @@ void CameraSystem::LookFrom(engine::Camera& camera, float3 from, float3 at) {
 void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
     const float3 c = target.m_currentTargetPosition, v = target.m_physicsVelocity, o = target.m_targetOffset;
     const float3 d = target.m_dronePositionOffset;
-    camera.fieldOfView = FieldOfView(v.x);
+    // Kept as a vertical angle on a 4:3 screen, the view would lose a quarter of its width and leave the rider under
+    // the jump button in the corner, so a screen narrower than 16:9 sees as far to the sides as a 16:9 one.
+    camera.fieldOfView = FieldOfViewForScreen(FieldOfView(v.x), camera.Aspect());
 
     const float3 k = (target.m_physicsVelocityCumulative + target.m_physicsVelocityChange) * 0.98f;
     target.m_physicsVelocityCumulative = k;

@@ -28,6 +28,9 @@ public:
 
     /// The field of view at a speed along the track, in degrees.
     static float FieldOfView(float speedX);
+    /// The vertical field of view that shows, on a screen of `aspect` (width over height), as much to the sides as
+    /// `verticalDegrees` shows on a 16:9 screen; a screen as wide or wider keeps `verticalDegrees`.
+    static float FieldOfViewForScreen(float verticalDegrees, float aspect);
     /// Places the camera at `from`, looking at `at`, with the world's up.
     static void LookFrom(engine::Camera& camera, float3 from, float3 at);
 

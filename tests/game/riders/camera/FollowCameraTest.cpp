@@ -21,6 +21,19 @@ TEST_F(FollowCameraTest, TheFieldOfViewNarrowsWithForwardSpeedOnly) {
     for (const auto& [speed, degrees] : table) EXPECT_FLOAT_EQ(CameraSystem::FieldOfView(speed), degrees) << speed;
 }
 
+TEST_F(FollowCameraTest, AScreenNarrowerThanSixteenByNineSeesAsFarToTheSidesAsOne) {
+    const auto halfWidth = [](float degrees, float aspect) { return std::tan(glm::radians(degrees) / 2) * aspect; };
+    for (const float degrees : {65.0f, 45.0f}) {
+        EXPECT_FLOAT_EQ(CameraSystem::FieldOfViewForScreen(degrees, 16.0f / 9), degrees);
+        EXPECT_FLOAT_EQ(CameraSystem::FieldOfViewForScreen(degrees, 21.0f / 9), degrees) << "a wider one keeps it";
+        for (const float aspect : {4.0f / 3, 1.0f}) {
+            const float widened = CameraSystem::FieldOfViewForScreen(degrees, aspect);
+            EXPECT_GT(widened, degrees);
+            EXPECT_NEAR(halfWidth(widened, aspect), halfWidth(degrees, 16.0f / 9), 1e-4f) << degrees << " " << aspect;
+        }
+    }
+}
+
 TEST_F(FollowCameraTest, AFarGoalIsReachedAtOnceAndAReachedOneStays) {
     CameraTarget target;
     target.m_currentTargetPosition = {100, 2, 0};

@@ -1,6 +1,8 @@
 // The reward box as the world step builds it: it loads from the built catalog with its three clips, lands in front of
 // the camera of the claim screen, opens its lid, and has a texture for every look of the boxes.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
@@ -9,6 +11,8 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
 #include "support/engine/TestEngine.h"
@@ -24,6 +28,17 @@ class AnyBehaviour : public engine::Behaviour {
 public:
     void Load(engine::Archive&) override {}
 };
+
+/// The share of the rows `from` to `to` (fractions of the height, from the bottom) of the picture's middle where `test`
+/// holds.
+float ShareOfMiddle(const engine::Picture& picture, float from, float to,
+                    const std::function<bool(engine::int4)>& test) {
+    int hits = 0, all = 0;
+    for (int y = int(float(picture.size.y) * from); y < int(float(picture.size.y) * to); y += 2) {
+        for (int x = picture.size.x / 4; x < picture.size.x * 3 / 4; x += 2, ++all) hits += test(picture.At(x, y));
+    }
+    return float(hits) / float(all);
+}
 
 /// The share of the picture's middle that is not the background.
 float CoveredMiddle(const engine::Picture& picture) {
@@ -64,6 +79,19 @@ TEST(LootboxTest, TheBoxDropsIntoViewOfTheClaimScreenAndOpens) {
     engine.RunFor(1.0);
     EXPECT_NEAR(object.LocalPosition().y, 0, 0.01f) << "and lands where the popup placed it";
     EXPECT_GT(CoveredMiddle(engine.Snapshot("lootbox-landed")), 0.3f) << "a good part of the middle";
+
+    // A gacha's look goes on the base's renderer, and colours the lid as well as the body.
+    engine::Renderer* renderer = object.FindChild("box_base")->GetBehaviour<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    renderer->OwnMaterial().SetMainTexture(
+        catalog.Require<engine::Texture2D>("RemoteAssets/Models/LootBoxes/LootboxTextures/lootbox_resources.png"));
+    engine.Frames(1);
+    const engine::Picture skinned = engine.Snapshot("lootbox-skinned");
+    const auto green = [](engine::int4 c) { return c.y > c.x + 40 && c.y > c.z + 40; };
+    const float lidShare = ShareOfMiddle(skinned, 0.4f, 0.5f, green);
+    const float bodyShare = ShareOfMiddle(skinned, 0.22f, 0.32f, green);
+    EXPECT_GT(lidShare, 0.15f) << "the lid";
+    EXPECT_GT(bodyShare, 0.15f) << "the body";
 
     const float closedAngle = glm::angle(lid->LocalRotation());
     animator->Play("lootbox_open", 0.0f);
