@@ -541,10 +541,14 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     ASSERT_TRUE(popup && popup->Container());
     // The rows behind the question are dimmed until it is answered.
     const Pravix::UIElement rows = popup->Container()->ZVContentSettings().BaseElement();
-    EXPECT_LT(rows.RenderColor().r, 0.5f);
+    // So are the title over them and the top bar's back button, down to what they hold.
+    ASSERT_TRUE(popup->Title() && Game::ResourceOverlay());
+    const Pravix::UIElement title = popup->Title()->BaseElement();
+    const Pravix::UIElement back = Game::ResourceOverlay()->BackButtonContent().BaseElement();
+    for (const Pravix::UIElement& behind : {rows, title, back}) EXPECT_LT(behind.RenderColor().r, 0.5f);
     m_driver.Tap("cancel_button");
     m_driver.Step(2);
-    EXPECT_EQ(rows.RenderColor().r, 1.0f);
+    for (const Pravix::UIElement& behind : {rows, title, back}) EXPECT_EQ(behind.RenderColor().r, 1.0f);
     m_driver.Tap("settings_delete");
     m_driver.Step(2);
     const Kandrel::Float2 at = popup->Container()->ZVContainertSettingsConfirmat().DeleteButton().ScreenCenter();

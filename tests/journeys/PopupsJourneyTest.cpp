@@ -30,6 +30,7 @@
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/menus/sports/SportSelectionPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -63,6 +64,32 @@ protected:
     void SetUp() override {
         m_host.Start();
         ASSERT_TRUE(ReachHomeTrack()) << Report();
+        ChooseStarterSport();
+    }
+
+    /// A new player's menu asks for the starter sport before anything else can be reached. It is answered with the
+    /// sport that is selected already, as a player would, so that the popups opened here lie over the menu.
+    void ChooseStarterSport() {
+        ASSERT_TRUE(Until([] { return InMainMenu() && Game::SportSelected(); })) << Report();
+        ASSERT_TRUE(AwaitUncovered()) << Report();
+        m_driver.Step(2);
+        const Scrimlands::Sport sport = Game::SelectedSport();
+        ASSERT_TRUE(Until([this, sport] {
+            if (!Active<Scrimlands::SportSelectionPopup>()) return true;
+            if (!TapIfShown("sport_choose_click")) {
+                std::vector<Scrimlands::Driver::Button> cards;
+                for (const auto& button : m_driver.Buttons())
+                    if (button.key == "sport_card_click") cards.push_back(button);
+                std::ranges::sort(cards, {}, [](const auto& card) { return card.center.x; });
+                // Freerun, skate and BMX from left to right.
+                const size_t card = sport == Scrimlands::Sport::FREERUN ? 0 : sport == Scrimlands::Sport::SKATE ? 1 : 2;
+                if (cards.size() == 3) m_driver.TapAt(cards[card].center);
+            }
+            m_driver.Step(5);
+            return false;
+        })) << Report();
+        EXPECT_EQ(Game::SelectedSport(), sport);
+        AnswerTheTutorialsWelcome();
     }
 
     Scrimlands::Backend::Account Stored() const {
@@ -90,7 +117,25 @@ protected:
         // A player meets the menu once its fade from black is over.
         ASSERT_TRUE(AwaitUncovered()) << Report();
         m_driver.Step(5);
+        // The starter sport is asked for once per launch: a new start of the game leaves it answered.
+        EXPECT_FALSE(Active<Scrimlands::SportSelectionPopup>()) << Report();
+        AnswerTheTutorialsWelcome();
     }
+
+    /// The menu greets with the tutorial's popup a moment after it has focus; a player taps it away before reaching
+    /// anything else, so the popups opened here do not lie over it.
+    void AnswerTheTutorialsWelcome() {
+        int quietFrames = 0;
+        ASSERT_TRUE(Until([this, &quietFrames] {
+            if (m_driver.IsStateActive("TutorialPopup")) {
+                m_driver.TapAt({640, 360});
+                quietFrames = 0;
+            }
+            return ++quietFrames > WELCOME_FRAMES;
+        })) << Report();
+    }
+    /// Longer than the menu waits before it greets.
+    static constexpr int WELCOME_FRAMES = 60;
 
     /// Whether the main menu is on, under any popups.
     static bool InMainMenu() {
@@ -407,9 +452,15 @@ TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgai
 
 TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     const Scrimlands::Sport sport = Game::SelectedSport();
-    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+    // The tokens of one unlock: with more, the menu would offer the next unlock as soon as it has focus again.
+    int tokens = INT_MAX;
+    for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(sport))
+        tokens = std::min(tokens, mentor->m_tokenCost);
+    ASSERT_GT(tokens, 0);
+    ASSERT_LT(tokens, INT_MAX);
+    EditAndRestart([sport, tokens](Scrimlands::Backend::Account& account) {
         account.careers[sport].level = 10;
-        account.inventory.mentorTokens[sport] = 100;
+        account.inventory.mentorTokens[sport] = tokens;
         account.inventory.streetCred = 100000;
     });
     // The main menu offers the unlock by itself.

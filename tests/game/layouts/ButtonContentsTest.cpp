@@ -11,6 +11,7 @@
 #include "game/layouts/containers/Badges.h"
 #include "game/layouts/containers/ContentBlocks.h"
 #include "game/layouts/mentors/ZVButtonMentorContentUIA.h"
+#include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/rating/RatingStars.h"
 #include "game/layouts/rating/ZVContentRatingUIA.h"
 #include "game/layouts/rewards/RewardButtonContents.h"
@@ -365,6 +366,34 @@ TEST(RatingContent, TheSupportWindowCoversTheAnswersAndBothCloseButtonsSendOneKe
     star->SetParameterButtonEnabled(false);
     ui.Tap(star->BaseElement());
     EXPECT_EQ(*starred, "star_0 ");
+}
+
+// A stretched frame without seams draws its round corners across the whole element: under a button on a white dialog
+// that shows as a curved black line. The shadow of every framed button keeps the outline's seams.
+TEST(ButtonFrames, TheShadowOfAWhiteDialogsButtonKeepsItsCornersSmall) {
+    Testing::UITestContext ui;
+    const std::vector<Ptr<UIAssembly>> dialogs{New<ZVContentRatingUIA>(ui.Screen()),
+                                               New<ZVContainerSettingsConfirmationUIA>(ui.Screen())};
+    ui.Step();
+    int frames = 0;
+    const std::function<void(UIElement)> visit = [&](UIElement element) {
+        UIElement outline;
+        UIElement shadow;
+        for (UIElement child : element.Children()) {
+            if (child.Name() == "selection_outline") outline = child;
+            if (child.Name() == "shadow") shadow = child;
+            visit(child);
+        }
+        if (!outline || !shadow) return;
+        ++frames;
+        const Bounds seams = Testing::Part<Image>(shadow).GetSeams();
+        EXPECT_EQ(seams, Testing::Part<Image>(outline).GetSeams()) << element.Name();
+        EXPECT_GT(seams.left, 0) << element.Name();
+        EXPECT_GT(seams.top, 0) << element.Name();
+    };
+    for (const Ptr<UIAssembly>& dialog : dialogs) visit(dialog->BaseElement());
+    // Yes and No, the support window's two, the rate window's two; the confirmation's two.
+    EXPECT_GE(frames, 8);
 }
 
 TEST(MenuButtonContents, TheCustomiseButtonStandsOnTheBottomAtMost180AndTheTutorialRowAt240) {

@@ -66,5 +66,22 @@ TEST(FloatingInfo, RisesFadesOverItsSecondHalfAndRemovesItself) {
     EXPECT_FALSE(layout);
 }
 
+// The overlay layer scales its units onto the screen: the hint stands in the middle of the screen, not at the middle
+// of the screen's pixels counted as units, which lies left of and below it.
+TEST(FloatingInfo, StandsOverTheMiddleOfTheScreen) {
+    ::Testing::TestApp app;
+    const UIElement layer = App::UI().OverlayElement();
+    const auto hint = New<FloatingInfoUI>("follow_the_finger_please");
+    app.host.RunFor(0.1);
+    ASSERT_TRUE(hint->Layout());
+    const UIElement text = hint->Layout()->BaseElement().GetChildAt(0);
+    const Rect screen{layer.ScreenPosition(), layer.ScreenSize()};
+    const Rect shown{text.ScreenPosition(), text.ScreenSize()};
+    ASSERT_GT(shown.width, 0);
+    EXPECT_NEAR(shown.x + shown.width / 2, screen.x + screen.width / 2, 1);
+    // It rises from the middle, clear of the buttons along the lower edge.
+    EXPECT_GE(shown.y, screen.y + screen.height / 2 - 1);
+}
+
 }  // namespace
 }  // namespace Scrimlands

@@ -8,7 +8,7 @@ ElementBuilder ButtonContent(ElementBuilder plate) {
 
 ImageBuilder SelectionOutline(ElementBuilder plate) {
     auto outline = plate.Child("selection_outline", Anchored().Margins(-5), Anchored().Margins(-5)).Layer(-1);
-    return outline.Image(Solids::ROUNDED_RECT).Stretch(8).OnlyEdges();
+    return outline.Image(Solids::ROUNDED_RECT).Stretch(BUTTON_SHADOW_SEAMS).OnlyEdges();
 }
 
 ImageBuilder DropShadow(ElementBuilder plate, Setting<std::string> frame) {
@@ -18,7 +18,9 @@ ImageBuilder DropShadow(ElementBuilder plate, Setting<std::string> frame) {
 
 void ButtonFrame(ElementBuilder plate) {
     SelectionOutline(plate);
-    DropShadow(plate, Solids::ROUNDED_RECT).Stretch();
+    // Seamless, the small rounded frame would stretch its corners across the whole button and show under it as a
+    // curved line; with the outline's seams the shadow keeps square-cut sides and small round corners.
+    DropShadow(plate, Solids::ROUNDED_RECT).Stretch(BUTTON_SHADOW_SEAMS);
 }
 
 }  // namespace Scrimlands

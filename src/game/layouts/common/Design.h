@@ -27,6 +27,9 @@ ImageBuilder SelectionOutline(ElementBuilder plate);
 /// The child "shadow", a black copy of a shape below and to the right of the plate.
 ImageBuilder DropShadow(ElementBuilder plate, Setting<std::string> frame);
 
+/// The seams of the selection outline, which the shadow of a button frame shares.
+inline constexpr float BUTTON_SHADOW_SEAMS = 8;
+
 /// The last two children of most buttons: the selection outline and a rounded shadow.
 void ButtonFrame(ElementBuilder plate);
 

@@ -5,6 +5,8 @@
 #include "framework/app/Log.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
+#include "framework/app/ui/PopupHandle.h"
+#include "game/layouts/buttons/ButtonFrames.h"
 #include "game/layouts/buttons/SettingsButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/popups/InputPopups.h"
@@ -21,6 +23,7 @@
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "game/shell/consent/ZVCmpConsentManager.h"
 #include "game/shell/sound/FMODManager.h"
+#include "ui/elements/graphics/Graphics.h"
 
 namespace Scrimlands {
 
@@ -171,6 +174,8 @@ void SettingsPopup::OnFocus() {
 }
 
 void SettingsPopup::OnExit() {
+    // The back button belongs to the top bar, which outlasts this popup: it must not stay dimmed.
+    dimBehindConfirmation(false);
     ZvPopupState::OnExit();
 }
 
@@ -289,8 +294,7 @@ void SettingsPopup::onDeleteAccount() {
     if (!m_container) return;
     ZVContainerSettingsConfirmationUIA& confirmation = m_container->ZVContainertSettingsConfirmat();
     confirmation.BaseElement().SetActivity(true);
-    // The rows behind the question are dimmed, so that it stands out and they are plainly out of reach.
-    m_container->ZVContentSettings().BaseElement().SetColor(Color(DIMMED_COLOR));
+    dimBehindConfirmation(true);
     confirmation.ConfirmationHeaderText().SetActivity(true);
     confirmation.SetParameterSettingsConfirmationHeader("delete_confimation_header");
     confirmation.SetParameterSettingsConfirmationText("delete_confirmation_body");
@@ -307,7 +311,19 @@ void SettingsPopup::onDeleteConfirmed() {
 void SettingsPopup::hideConfirmation() {
     if (!m_container) return;
     m_container->ZVContainertSettingsConfirmat().BaseElement().SetActivity(false);
-    m_container->ZVContentSettings().BaseElement().SetColor(Color("FFFFFF"));
+    dimBehindConfirmation(false);
+}
+
+void SettingsPopup::dimBehindConfirmation(bool dimmed) {
+    // All that lies behind the question is dimmed, the title and the top bar's back button as well as the rows, so
+    // that it stands out as the one thing to answer.
+    const Color color(dimmed ? DIMMED_COLOR : UNDIMMED_COLOR);
+    if (m_container) m_container->ZVContentSettings().BaseElement().SetColor(color);
+    if (m_title) m_title->BaseElement().SetColor(color);
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->BackButton().BaseElement().SetColor(color);
+    // The blurred picture of the screen that the popup covers; its colour alone, the popup's own layouts lie on it.
+    if (HasBackground() && PopupHandle())
+        if (Pravix::Graphics* picture = PopupHandle()->ContainerElement().GetGraphicAt(0)) picture->SetColor(color);
 }
 
 }  // namespace Scrimlands

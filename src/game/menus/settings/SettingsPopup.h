@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view DISABLED_COLOR = "888888";
     /// What the rows are tinted with while the deletion asks to be confirmed.
     static constexpr std::string_view DIMMED_COLOR = "5A5A5A";
+    static constexpr std::string_view UNDIMMED_COLOR = "FFFFFF";
 
     SettingsPopup();
 
@@ -51,6 +52,7 @@ public:
     bool PlayerIdVisible() const { return m_playerIdVisible; }
     /// Null before entering.
     ZVContainerSettingsUIA* Container() const { return m_container.Get(); }
+    PopupTitleUIA* Title() const { return m_title.Get(); }
     ZVButtonContentSettingsItemUIA* LanguageRow() const { return m_languageButton.Get(); }
     ZVButtonContentSettingsItemUIA* PerformanceRow() const { return m_performanceButtonContent.Get(); }
     ZVButtonContentSettingsItemUIA* SoundsRow() const { return m_soundsButtonContent.Get(); }
@@ -80,6 +82,7 @@ private:
     void onDeleteAccount();
     void onDeleteConfirmed();
     void hideConfirmation();
+    void dimBehindConfirmation(bool dimmed);
     void onChangeName();
     void greyChangeButton();
     void enableChangeButton();

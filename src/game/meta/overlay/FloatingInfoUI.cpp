@@ -10,7 +10,12 @@
 namespace Scrimlands {
 
 FloatingInfoUI::FloatingInfoUI(const std::string& locaId)
-    : m_floatingInfoUIA(New<ZVTextFloatingInfoUIA>(App::UI().OverlayElement())) {
+    // The hint places itself against its parent's own size; straight on the scaled overlay layer that is the layer's
+    // size in pixels read as units, which put it left of and below the middle, over the menu's sport tabs. A holder
+    // that the layer lays out gives it the screen in the layer's units.
+    : m_holder(UIElement::Create(App::UI().OverlayElement(), ContainerSize(), ContainerSize())),
+      m_floatingInfoUIA(New<ZVTextFloatingInfoUIA>(m_holder)) {
+    m_holder.SetName("Floating Info");
     m_floatingInfoUIA->SetParameterTextLocaId(locaId);
     // At the layout's own 22 the hint that explains a held-back press passed unseen over the moving scene.
     m_floatingInfoUIA->SetParameterTextFontSize(TEXT_SIZE);
@@ -35,7 +40,9 @@ void FloatingInfoUI::OnProgress(float progress) {
 
 void FloatingInfoUI::OnCompleted() {
     const Ptr<ZVTextFloatingInfoUIA> layout = std::move(m_floatingInfoUIA);
+    const UIElement holder = std::exchange(m_holder, {});
     if (layout && !layout->IsDestroyed()) layout->Destroy();
+    if (holder) holder.Destroy();
 }
 
 }  // namespace Scrimlands

@@ -25,6 +25,7 @@ private:
     void OnProgress(float progress);
     void OnCompleted();
 
+    UIElement m_holder;
     Ptr<ZVTextFloatingInfoUIA> m_floatingInfoUIA;
 };
 
