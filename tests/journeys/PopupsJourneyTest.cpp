@@ -321,20 +321,24 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
         return trials;
     };
 
-    // Level 5: the new rank, with the question whether the game is fun.
+    // Level 5: the new rank, celebrated first; the question whether the game is fun follows its end.
     Scrimlands::RankProgressionPopup* trials = claimFifth(5);
     ASSERT_TRUE(trials);
     EXPECT_EQ(Game::SportManager().GetLevel(sport), 6);
     ASSERT_TRUE(trials->RankUpUI());
+    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
+    ASSERT_TRUE(Until(continueShown, 5)) << Report();
+    m_driver.Step(10);
+    Picture("popups-rank-up");
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << "nothing covers the new rank\n" << Report();
+    EXPECT_FALSE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() != nullptr; })) << Report();
     Picture("popups-rank-up-rating");
     EXPECT_TRUE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
     Active<Scrimlands::RatingPopup>()->OnNoSupport();
-    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
-    ASSERT_TRUE(Until(continueShown, 5)) << Report();
-    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
-    Picture("popups-rank-up");
-    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() == nullptr; })) << Report();
     ASSERT_EQ(trials->Steps().size(), 5u);
     EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
     EXPECT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank";
@@ -343,8 +347,13 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     trials = claimFifth(10);
     ASSERT_TRUE(trials);
     EXPECT_TRUE(trials->RankUpUI());
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); }, 5))
+        << Report();
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     m_driver.Step(10);
     EXPECT_EQ(Active<Scrimlands::RatingPopup>(), nullptr);
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << Report();
 
     // The top level: its trial stays, and claiming it brings no new rank.
     const int top = Game::SportManager().MaxLevel();
@@ -362,6 +371,41 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 10;
+        account.careers[sport].isTrialWon = true;
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    ASSERT_FALSE(Game::MentorsManager().IsUnlockAvailable(sport)) << "the fifth trial brings the token";
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    trials->claim();
+    // The reward is revealed as any other, and no mentor comes over it.
+    ASSERT_TRUE(Until([this, trials] {
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>(); offer && !offer->SubState()) offer->Exit();
+        EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>(), nullptr);
+        Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
+        if (claim) claim->Continue();
+        return claim == nullptr && trials->RankUpUI() != nullptr;
+    })) << Report();
+    EXPECT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
+    ASSERT_TRUE(Until(continueShown, 5)) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << "the new rank is seen first\n" << Report();
+    Picture("popups-rank-3");
+
+    // Its end brings the mentors to choose from; the celebration is gone from under them.
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(trials->RankUpUI(), nullptr);
+    Picture("popups-rank-3-mentor");
 }
 
 TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsOver) {
