@@ -408,6 +408,43 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
     Picture("popups-rank-3-mentor");
 }
 
+TEST_F(PopupJourney, EachTapOnANewItemOfATrialsRewardMovesOnByOne) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 2;
+        account.careers[sport].isTrialWon = true;
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->claim();
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(Until([&] {
+        popup = Active<Scrimlands::RewardClaimPopup>();
+        return popup && popup->Screen();
+    })) << Report();
+    m_driver.Step(30);
+    // The box opens at a tap, and its first new item follows by itself.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(Until([&] { return popup->NewIndex() == 1; }, 5)) << Report();
+    // The second trial gives a track piece and a trick.
+    ASSERT_EQ(popup->NewCount(), 2);
+    EXPECT_EQ(popup->Unlocks().at(1).category, "trick");
+    // Each new item, whatever it is, goes at one tap on the middle of its picture, also after a wait.
+    for (int shown = 1; shown <= popup->NewCount(); ++shown) {
+        m_driver.Step(300);
+        Picture(fmt::format("popups-new-item-{}", shown));
+        m_driver.TapAt({450, 380});
+        m_driver.Step(3);
+        if (shown < popup->NewCount()) {
+            EXPECT_EQ(popup->NewIndex(), shown + 1) << popup->Unlocks().at(shown - 1).category << Report();
+        } else {
+            EXPECT_EQ(popup->GroupIndex(), 1) << "the overview after the last" << Report();
+        }
+    }
+}
+
 TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsOver) {
     const Scrimlands::Sport sport = Game::SelectedSport();
     const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
