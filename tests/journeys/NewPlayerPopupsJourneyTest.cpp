@@ -277,6 +277,8 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
         120))
         << Report();
     EXPECT_EQ(Account().claimedMails.size(), 1u) << "the server has the gift as claimed";
+    m_driver.Step(10);
+    Picture("welcome-mail-claimed");
     ASSERT_TRUE(PassTutorial()) << Report();
 
     const std::string id = Account().id;

@@ -133,9 +133,17 @@ TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrants
     EXPECT_EQ(Game::PlayerData().Gems(), gems + 100);
     const auto account = Stored();
     EXPECT_EQ(account.claimedMails, std::vector<std::string>{"welcome"});
-    if (Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>()) {
-        EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
-    }
+    // The mail stays open under the reward, and says where its button was that its gift is claimed.
+    Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>();
+    ASSERT_TRUE(open) << Report();
+    EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_TRUE(open->OpenUIA()->Parameters().m_claimedVisible);
+    ASSERT_TRUE(Until([this] {
+        if (auto* reward = Active<Scrimlands::RewardClaimPopup>()) reward->Continue();
+        return Active<Scrimlands::RewardClaimPopup>() == nullptr;
+    })) << Report();
+    m_driver.Step(5);
+    EXPECT_TRUE(open->OpenUIA()->ClaimedMark().Activity());
 }
 
 // The summary of the welcome gift names the new cap in the card's own lines, clear of the badge that marks it new.
@@ -481,6 +489,7 @@ TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgai
     EXPECT_FALSE(Game::MailManager().GetMail().front().claimed);
     EXPECT_FALSE(mail.Mail().claimed);
     EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_FALSE(mail.OpenUIA()->Parameters().m_claimedVisible);
     EXPECT_EQ(Game::PlayerData().Gems(), gems);
 }
 
