@@ -173,13 +173,27 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
         EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
     }
 
-    // The name: a drawn one, edited, confirmed, is what the server keeps and what the row then shows. Ctrl+A in the
-    // field selects the drawn name, which the typing replaces.
+    // The name: a drawn one, edited, confirmed, is what the server keeps and what the row then shows. The field has
+    // the keyboard at once with the name offered selected, so that typing replaces it; a new draw is selected too,
+    // and Ctrl+A in the field selects what it holds.
     m_driver.Tap("settings_change_name");
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
-    m_driver.Tap("randomize_name");
     auto* popup = m_driver.ActiveState<Scrimlands::NameInputPopup>();
     ASSERT_TRUE(popup && popup->Content()) << Report();
+    Pravix::InputField& field = popup->Content()->InputTextController();
+    EXPECT_TRUE(field.IsAllSelected());
+    m_driver.Step(5);
+    Picture("name-offered");
+    m_driver.Type("Ace");
+    m_driver.Step(2);
+    EXPECT_EQ(field.GetValue(), "Ace") << "typing without a tap on the field replaces the name offered";
+    m_driver.Tap("randomize_name");
+    m_driver.Step(2);
+    EXPECT_TRUE(field.IsAllSelected());
+    EXPECT_NE(field.GetValue(), "Ace");
+    m_driver.Type("Rad");
+    m_driver.Step(2);
+    EXPECT_EQ(field.GetValue(), "Rad");
     ASSERT_TRUE(Press(popup->Content()->InputText()));
     const auto selectAll = [this] {
         m_driver.Key("LEFT_CONTROL", true);
@@ -193,12 +207,14 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
         return std::ranges::find(texts, Scrimlands::NameInputPopup::RuleText()) != texts.end();
     };
     EXPECT_FALSE(showsRule());
-    // Typing stops at the longest name there may be, and says why.
+    // Typing stops at the longest name there may be, and says so.
     selectAll();
     m_driver.Type("UltimateRiderPlayTester");
     m_driver.Step(2);
     EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "UltimateRiderPla");
-    EXPECT_TRUE(showsRule()) << Report();
+    const std::vector<std::string> cut = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(cut, Scrimlands::NameInputPopup::LimitText()), cut.end()) << Report();
+    EXPECT_NE(Scrimlands::NameInputPopup::LimitText().find("16"), std::string::npos);
     Picture("name-too-long");
     // Too short a name is refused with the rule on the screen, and the field keeps it to go on from.
     selectAll();
@@ -261,6 +277,8 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
         120))
         << Report();
     EXPECT_EQ(Account().claimedMails.size(), 1u) << "the server has the gift as claimed";
+    m_driver.Step(10);
+    Picture("welcome-mail-claimed");
     ASSERT_TRUE(PassTutorial()) << Report();
 
     const std::string id = Account().id;

@@ -180,9 +180,17 @@ TEST_F(PopupJourney, TheWelcomeMailOpensByItselfAndIsClaimedOnceTheBackendGrants
     EXPECT_EQ(Game::PlayerData().Gems(), gems + 100);
     const auto account = Stored();
     EXPECT_EQ(account.claimedMails, std::vector<std::string>{"welcome"});
-    if (Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>()) {
-        EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
-    }
+    // The mail stays open under the reward, and says where its button was that its gift is claimed.
+    Scrimlands::MailPopup* open = Active<Scrimlands::MailPopup>();
+    ASSERT_TRUE(open) << Report();
+    EXPECT_FALSE(open->OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_TRUE(open->OpenUIA()->Parameters().m_claimedVisible);
+    ASSERT_TRUE(Until([this] {
+        if (auto* reward = Active<Scrimlands::RewardClaimPopup>()) reward->Continue();
+        return Active<Scrimlands::RewardClaimPopup>() == nullptr;
+    })) << Report();
+    m_driver.Step(5);
+    EXPECT_TRUE(open->OpenUIA()->ClaimedMark().Activity());
 }
 
 // The summary of the welcome gift names the new cap in the card's own lines, clear of the badge that marks it new.
@@ -368,20 +376,24 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
         return trials;
     };
 
-    // Level 5: the new rank, with the question whether the game is fun.
+    // Level 5: the new rank, celebrated first; the question whether the game is fun follows its end.
     Scrimlands::RankProgressionPopup* trials = claimFifth(5);
     ASSERT_TRUE(trials);
     EXPECT_EQ(Game::SportManager().GetLevel(sport), 6);
     ASSERT_TRUE(trials->RankUpUI());
+    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
+    ASSERT_TRUE(Until(continueShown, 5)) << Report();
+    m_driver.Step(10);
+    Picture("popups-rank-up");
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << "nothing covers the new rank\n" << Report();
+    EXPECT_FALSE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() != nullptr; })) << Report();
     Picture("popups-rank-up-rating");
     EXPECT_TRUE(App::SettingsManager().LoadSetting<bool>("rating_given").value_or(false));
     Active<Scrimlands::RatingPopup>()->OnNoSupport();
-    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
-    ASSERT_TRUE(Until(continueShown, 5)) << Report();
-    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
-    Picture("popups-rank-up");
-    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RatingPopup>() == nullptr; })) << Report();
     ASSERT_EQ(trials->Steps().size(), 5u);
     EXPECT_TRUE(trials->Steps()[0]->IsCurrent());
     EXPECT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank";
@@ -390,8 +402,13 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     trials = claimFifth(10);
     ASSERT_TRUE(trials);
     EXPECT_TRUE(trials->RankUpUI());
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); }, 5))
+        << Report();
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([trials] { return trials->RankUpUI() == nullptr; }, 5)) << Report();
     m_driver.Step(10);
     EXPECT_EQ(Active<Scrimlands::RatingPopup>(), nullptr);
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << Report();
 
     // The top level: its trial stays, and claiming it brings no new rank.
     const int top = Game::SportManager().MaxLevel();
@@ -409,6 +426,78 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 10;
+        account.careers[sport].isTrialWon = true;
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    ASSERT_FALSE(Game::MentorsManager().IsUnlockAvailable(sport)) << "the fifth trial brings the token";
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    trials->claim();
+    // The reward is revealed as any other, and no mentor comes over it.
+    ASSERT_TRUE(Until([this, trials] {
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>(); offer && !offer->SubState()) offer->Exit();
+        EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>(), nullptr);
+        Scrimlands::RewardClaimPopup* claim = Active<Scrimlands::RewardClaimPopup>();
+        if (claim) claim->Continue();
+        return claim == nullptr && trials->RankUpUI() != nullptr;
+    })) << Report();
+    EXPECT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    const auto continueShown = [trials] { return trials->RankUpUI()->ContinueButton().BaseElement().Activity(); };
+    ASSERT_TRUE(Until(continueShown, 5)) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(&App::RootState().ActiveState(), trials) << "the new rank is seen first\n" << Report();
+    Picture("popups-rank-3");
+
+    // Its end brings the mentors to choose from; the celebration is gone from under them.
+    trials->RankUpUI()->ContinueButton().BaseElementController().OnRelease();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    EXPECT_EQ(trials->RankUpUI(), nullptr);
+    Picture("popups-rank-3-mentor");
+}
+
+TEST_F(PopupJourney, EachTapOnANewItemOfATrialsRewardMovesOnByOne) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 2;
+        account.careers[sport].isTrialWon = true;
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->claim();
+    Scrimlands::RewardClaimPopup* popup = nullptr;
+    ASSERT_TRUE(Until([&] {
+        popup = Active<Scrimlands::RewardClaimPopup>();
+        return popup && popup->Screen();
+    })) << Report();
+    m_driver.Step(30);
+    // The box opens at a tap, and its first new item follows by itself.
+    m_driver.TapAt({640, 360});
+    ASSERT_TRUE(Until([&] { return popup->NewIndex() == 1; }, 5)) << Report();
+    // The second trial gives a track piece and a trick.
+    ASSERT_EQ(popup->NewCount(), 2);
+    EXPECT_EQ(popup->Unlocks().at(1).category, "trick");
+    // Each new item, whatever it is, goes at one tap on the middle of its picture, also after a wait.
+    for (int shown = 1; shown <= popup->NewCount(); ++shown) {
+        m_driver.Step(300);
+        Picture(fmt::format("popups-new-item-{}", shown));
+        m_driver.TapAt({450, 380});
+        m_driver.Step(3);
+        if (shown < popup->NewCount()) {
+            EXPECT_EQ(popup->NewIndex(), shown + 1) << popup->Unlocks().at(shown - 1).category << Report();
+        } else {
+            EXPECT_EQ(popup->GroupIndex(), 1) << "the overview after the last" << Report();
+        }
+    }
 }
 
 TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsOver) {
@@ -447,6 +536,7 @@ TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgai
     EXPECT_FALSE(Game::MailManager().GetMail().front().claimed);
     EXPECT_FALSE(mail.Mail().claimed);
     EXPECT_TRUE(mail.OpenUIA()->Parameters().m_claimVisible);
+    EXPECT_FALSE(mail.OpenUIA()->Parameters().m_claimedVisible);
     EXPECT_EQ(Game::PlayerData().Gems(), gems);
 }
 

@@ -17,6 +17,7 @@
 #include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
@@ -76,7 +77,8 @@ protected:
     }
 
     /// One move of a player who follows the tutorial: the starter sport is chosen, a gift is claimed, a page is tapped
-    /// on, a run is ridden, and otherwise the button under the finger is pressed.
+    /// on, a new rank is seen and the rating question answered, a run is ridden, and otherwise the button under the
+    /// finger is pressed.
     void Play() {
         if (m_driver.IsStateActive("MentorUnlockPopup")) {
             // The mentor token of the tenth trial: the first mentor is chosen.
@@ -109,6 +111,14 @@ protected:
             m_driver.Step(20);
         } else if (m_driver.IsStateActive("MailPopup")) {
             if (!TapIfShown("claim")) TapIfShown("close");
+        } else if (m_driver.IsStateActive("RatingPopup")) {
+            // Asked whether the game is fun after the first new rank: no, and no to the support page.
+            if (!TapIfShown("close_button")) TapIfShown("no_button");
+            m_driver.Step(5);
+        } else if (const auto* trials = m_driver.ActiveState<Scrimlands::RankProgressionPopup>();
+                   trials && trials->RankUpUI()) {
+            // A new rank is celebrated first: its COOL, once shown, leads on to what the rank brings.
+            if (!TapIfShown("COOL")) m_driver.Step(5);
         } else if (InRun() && m_ride) {
             Picture(fmt::format("run-{}", ++m_runs));
             const auto [outcome, score] = m_driver.Ride();
@@ -116,7 +126,10 @@ protected:
             m_driver.Step(60);
             Picture(fmt::format("after-run-{}", m_runs));
         } else if (!m_driver.FingerTargets().empty()) {
+            const std::vector<std::string> screen = m_driver.ActiveStateIds();
             m_driver.Step(10);  // the finger settles on its button
+            // A popup that has come over the finger meanwhile, such as the rating question, is the next move's.
+            if (m_driver.ActiveStateIds() != screen) return;
             if (!m_driver.FingerTargets().empty()) {
                 try {
                     m_driver.Follow();

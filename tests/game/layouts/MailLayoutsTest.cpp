@@ -81,6 +81,17 @@ TEST(MailOpen, ShowsItsClaimStripOnlyWhenAskedWithTheCaptionClearOfTheFrame) {
 
     mail->SetParameterClaimVisible(false);
     EXPECT_FALSE(mail->Buttons().Activity());
+
+    // Once claimed, the place of the button says so, and takes no tap.
+    EXPECT_FALSE(mail->ClaimedMark().Activity());
+    mail->SetParameterClaimedVisible(true);
+    ui.Step();
+    EXPECT_TRUE(mail->ClaimedMark().Activity());
+    const UIElement claimed = Descend(mail->ClaimedMark(), {"Claimed Text"});
+    EXPECT_EQ(Testing::TextPart(claimed).GetLocalizationId(), "mail_claimed");
+    const Rect mark = Testing::ScreenRect(claimed);
+    EXPECT_NEAR(mark.x + mark.width, button.x + button.width, 1) << mark.ToString() << button.ToString();
+    EXPECT_NEAR(mark.y, button.y, 1) << mark.ToString() << button.ToString();
 }
 
 TEST(MailBodyBlocks, StackInTheMailAndShowWhatTheyAreGiven) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr char TITLE_PRESET[] = "YcoRoOh3HUa2hV1";
 constexpr float CLAIM_TEXT_MARGIN = 14;
+/// The claimed mark reads as a note, quieter than the button that it stands in for.
+constexpr float CLAIMED_TEXT_SIZE = 48;
 
 /// Makes the base element a framed panel, and answers its header.
 ElementBuilder Panel(ElementBuilder base, Exposed<Image>& frame) {
@@ -93,7 +95,26 @@ MailOpenUIA::MailOpenUIA(UIElement parent, Params params) : ParameterizedAssembl
         .Size(30)
         .Uppercase();
     BuildClaimBar(base);
+    BuildClaimedMark(base);
     Initialized(base);
+}
+
+void MailOpenUIA::BuildClaimedMark(ElementBuilder base) {
+    auto& p = m_parameters;
+    auto bar = base.Child("Claimed", ContainerSize().IgnoreLayout(),
+                          ContainerSize().MaxSize(120).PivotAndAlignment(0).IgnoreLayout(),
+                          List().Alignment(Alignment::MAX).Padding(Lbrt(20, 14, 20, 0)));
+    bar.Active(Use(p.m_claimedVisible)).Interactable(false).As(ClaimedMark);
+    auto caption = bar.Child("Claimed Text", ContainerSize().MaxSize(340), ContainerSize().MaxSize(120))
+                       .Padding(CLAIM_TEXT_MARGIN);
+    HeadingText(caption, "Claimed")
+        .TextId("mail_claimed")
+        .Color("353535")
+        .AutoSize()
+        .AutoSizeMax(CLAIMED_TEXT_SIZE)
+        .Center()
+        .Middle()
+        .Uppercase();
 }
 
 void MailOpenUIA::BuildClaimBar(ElementBuilder base) {

@@ -32,6 +32,7 @@ struct MailOpenParams {
     std::string m_mailImage = "images/mentors/mentor_bmx_riovantel_slanted";  // stored only
     bool m_claimVisible = false;
     std::string m_claimButtonText = "CLAIM 100<s=reward_gem>";
+    bool m_claimedVisible = false;
 };
 
 /// One opened mail: a scrolling sheet for its blocks, and the button that claims what it carries.
@@ -46,6 +47,8 @@ public:
     void SetParameterMailImage(const std::string& value) { Set(m_parameters.m_mailImage, value); }
     void SetParameterClaimVisible(bool value) { Set(m_parameters.m_claimVisible, value); }
     void SetParameterClaimButtonText(const std::string& value) { Set(m_parameters.m_claimButtonText, value); }
+    /// Says, where the claim button was, that what the mail carried has been claimed.
+    void SetParameterClaimedVisible(bool value) { Set(m_parameters.m_claimedVisible, value); }
 
     Exposed<Image> BaseElementGraphics;
     Exposed<UIElement> MailContent;
@@ -55,9 +58,11 @@ public:
     Exposed<Image> ClaimButtonGraphics;
     Exposed<Image> ClaimButtonGraphics1;
     Exposed<Button> ClaimButtonController;
+    Exposed<UIElement> ClaimedMark;
 
 private:
     void BuildClaimBar(ElementBuilder base);
+    void BuildClaimedMark(ElementBuilder base);
 };
 
 }  // namespace Scrimlands

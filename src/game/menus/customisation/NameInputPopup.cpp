@@ -36,7 +36,7 @@ void NameInputPopup::OnEnter() {
     m_content = New<NameChangePopupUIA>(UIA()->BaseElement());
     m_content->SetParameterRandomizeName(Localized("randomize_name"));
     m_content->SetParameterConfirmName(Localized("confirm_name"));
-    m_content->InputTextController().SetText(name);
+    offerName(name);
     m_content->SetAction("confirm_name", Bind(this, &NameInputPopup::Confirm));
     m_content->SetAction("randomize_name", Bind(this, &NameInputPopup::Randomize));
     // A tap on the dark backdrop cancels; one on the panel, between its buttons, does not.
@@ -46,12 +46,21 @@ void NameInputPopup::OnEnter() {
     SetTapToExit(true);
 }
 
+void NameInputPopup::offerName(const std::string& name) {
+    // The field has the keyboard from the start, its name selected, so that typing replaces the name offered.
+    Pravix::InputField& field = m_content->InputTextController();
+    field.SetText(name);
+    field.SelectAll();
+    m_offeredName = name;
+}
+
 void NameInputPopup::OnExecute() {
     ZvPopupState::OnExecute();
     KeepToLimit();
-    // While the field is edited, Escape puts its old text back instead.
-    const bool isEditing = m_content && m_content->InputTextController().IsEditing();
-    if (!isEditing && engine::Engine::Current().Input().GetKey(engine::Key::ESCAPE).pressed) Cancel();
+    // While the field holds what was typed, Escape puts its old text back instead.
+    const Pravix::InputField* field = m_content ? &m_content->InputTextController() : nullptr;
+    const bool isTyping = field && field->IsEditing() && field->GetValue() != m_offeredName;
+    if (!isTyping && engine::Engine::Current().Input().GetKey(engine::Key::ESCAPE).pressed) Cancel();
 }
 
 void NameInputPopup::KeepToLimit() {
@@ -59,7 +68,14 @@ void NameInputPopup::KeepToLimit() {
     const std::string name = CleanName(m_content->InputTextController().GetValue());
     if (Kandrel::Utf16Length(name) <= MAX_NAME_LENGTH) return;
     m_content->InputTextController().SetText(std::string(Kandrel::TruncateUtf16(name, MAX_NAME_LENGTH)));
-    ShowRule();
+    ShowRule(LimitText());
+}
+
+std::string NameInputPopup::LimitText() {
+    const std::optional<std::string> limit =
+        App::LocalizationManager().GetFormattedString("name_length_limit", MAX_NAME_LENGTH);
+    if (limit && !limit->empty()) return *limit;
+    return fmt::format("That's the longest a name can be: {0} characters.", MAX_NAME_LENGTH);
 }
 
 std::string NameInputPopup::RuleText() {
@@ -69,10 +85,10 @@ std::string NameInputPopup::RuleText() {
     return fmt::format("A name has {0} to {1} characters.", MIN_NAME_LENGTH, MAX_NAME_LENGTH);
 }
 
-void NameInputPopup::ShowRule() {
+void NameInputPopup::ShowRule(const std::string& rule) {
     Text& remark = m_content->Label2graphics();
     remark.SetLocalizationId("");
-    remark.SetContent(RuleText());
+    remark.SetContent(rule);
     remark.SetUseGradient(false);
     remark.SetColor(RULE_COLOR);
 }
@@ -88,7 +104,7 @@ void NameInputPopup::OnFocus() {
 }
 
 void NameInputPopup::Randomize() {
-    if (m_content) m_content->InputTextController().SetText(Tolvex::NameGenerator::Generate());
+    if (m_content) offerName(Tolvex::NameGenerator::Generate());
 }
 
 void NameInputPopup::Confirm() {
@@ -96,7 +112,7 @@ void NameInputPopup::Confirm() {
     const std::string name = CleanName(m_content->InputTextController().GetValue());
     if (!validateName(name)) {
         Log::Error("TODO: Name is not valid, communicate to player that its not okay");
-        ShowRule();
+        ShowRule(RuleText());
         return;
     }
     // One request at a time: the field is gone until the server has answered.

@@ -8,8 +8,9 @@ class NameChangePopupUIA;
 
 /// Lets the player choose the name that the server keeps for the account: a field prefilled with a name, a button that
 /// draws a random one and a button that confirms it. It closes once the server has stored the name, or without a name
-/// at a tap outside its panel or at Escape. The field takes no more than a name may have, and a name refused, or typed
-/// past that length, shows the rule under the question.
+/// at a tap outside its panel or at Escape. The field has the keyboard from the start with its name selected, so that
+/// typing replaces it. It takes no more than a name may have: typing past that says so under the question, and a name
+/// refused shows the rule there.
 class NameInputPopup : public ZvPopupState {
 public:
     static constexpr std::string_view ANALYTICS_ID = "NameInputPopup";
@@ -33,6 +34,8 @@ public:
     NameChangePopupUIA* Content() const { return m_content.Get(); }
     /// The rule of a name's length, as the player reads it.
     static std::string RuleText();
+    /// What the player reads when typing has reached the longest name there may be.
+    static std::string LimitText();
 
 protected:
     void OnEnter() override;
@@ -42,9 +45,13 @@ protected:
 private:
     /// Cuts what is being typed to the longest name there may be.
     void KeepToLimit();
-    void ShowRule();
+    void ShowRule(const std::string& rule);
+    /// Puts a name into the field, selected.
+    void offerName(const std::string& name);
 
     Ptr<NameChangePopupUIA> m_content;
+    /// The name that the popup put into the field, before anything was typed.
+    std::string m_offeredName;
     bool m_confirmed = false;
 };
 

@@ -96,7 +96,9 @@ void MailPopup::UpdateUI(const MailResponseData& _mail) {
 }
 
 void MailPopup::UpdateClaimButtonVisibility(const MailResponseData& _mail) {
-    if (m_uia) m_uia->SetParameterClaimVisible(!_mail.claimed && !m_claiming && !_mail.resources.empty());
+    if (!m_uia) return;
+    m_uia->SetParameterClaimVisible(!_mail.claimed && !m_claiming && !_mail.resources.empty());
+    m_uia->SetParameterClaimedVisible(_mail.claimed && !_mail.resources.empty());
 }
 
 void MailPopup::DestroyContent() {

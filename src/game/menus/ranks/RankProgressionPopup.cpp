@@ -24,13 +24,16 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankTrialCooldownPopup.h"
 #include "game/menus/ranks/RewardLooks.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/meta/data/GraphicsManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/leagues/LeagueManager.h"
+#include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/mentors/MentorsOverlay.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/rewards/RewardClaim.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -321,8 +324,10 @@ void RankProgressionPopup::claim() {
     // The top level's trial stays and is claimed again after each wait: claiming it brings no new rank.
     const bool rankUps = sports.GetCurrentChallengeIndex(sport) == SportManager::RANK_CHALLENGE_COUNT - 1 &&
                          sports.GetLevel(sport) < sports.MaxLevel();
-    Game::SportManager().ClaimChallenge(
+    const Ptr<RewardClaim> rewards = Game::SportManager().ClaimChallenge(
         sport, rankUps ? Bind(this, &RankProgressionPopup::rankUp) : Bind(this, &RankProgressionPopup::claimDone));
+    // A mentor to choose would come over the reward and before the new rank; it waits for the celebration's end.
+    if (rankUps && rewards && rewards->Popup()) rewards->Popup()->LeaveMentorUnlockToOpener();
 }
 
 void RankProgressionPopup::claimDone() {
@@ -357,13 +362,6 @@ void RankProgressionPopup::rankUp() {
     m_rankUpStats = New<RankStatsUI>(m_rankUpUI->RankStatsContainer(), sport, rank);
     m_rankUpStats->AnimateRankUp(Bind(this, &RankProgressionPopup::rankUpAnimationsDone));
     SetInput(false);
-
-    SettingsManager& settings = App::SettingsManager();
-    if (!settings.LoadSetting<bool>(RATING_GIVEN_KEY).value_or(false)) {
-        Game::Popups().OpenRatingPopup();
-        settings.SetSetting(RATING_GIVEN_KEY, engine::Json(true));
-        settings.Save();
-    }
     updateOverlays();
 }
 
@@ -386,6 +384,22 @@ void RankProgressionPopup::rankUpDone() {
     m_rankUpStats = nullptr;
     updateOverlays();
     SetInput(true);
+    afterRankUp();
+}
+
+void RankProgressionPopup::afterRankUp() {
+    // What a new rank brings comes once it has been celebrated, not over the celebration before it could be seen.
+    const Sport sport = Game::SelectedSport();
+    if (Game::MentorsManager().IsUnlockAvailable(sport)) {
+        Game::Popups().OpenMentorUnlock(sport);
+        return;
+    }
+    SettingsManager& settings = App::SettingsManager();
+    if (!settings.LoadSetting<bool>(RATING_GIVEN_KEY).value_or(false)) {
+        Game::Popups().OpenRatingPopup();
+        settings.SetSetting(RATING_GIVEN_KEY, engine::Json(true));
+        settings.Save();
+    }
 }
 
 void RankProgressionPopup::updateOverlays() {

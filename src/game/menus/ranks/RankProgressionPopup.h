@@ -97,6 +97,8 @@ private:
     void rankUpAnimationsDone();
     void continueRankUp();
     void rankUpDone();
+    /// The mentor to choose or the rating question, which follow the new rank's celebration.
+    void afterRankUp();
     void openTutorialPopup();
     void placePlayButton(const RankRewardUI& _current);
     void backToMainMenu();

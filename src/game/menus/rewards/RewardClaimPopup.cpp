@@ -125,6 +125,7 @@ void RewardClaimPopup::Proceed(const AddResourceResponseData& resources) {
 }
 
 bool RewardClaimPopup::openMentorUnlock() {
+    if (m_mentorUnlockByOpener) return false;
     const Sport sport = Game::SelectedSport();
     for (const Tolvex::AddedResourceGroupResponseData& group : m_resourceGroups) {
         for (const Tolvex::AddedResourceResponseData& added : group.resources) {

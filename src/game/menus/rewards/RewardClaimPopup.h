@@ -55,6 +55,8 @@ public:
     bool HasClosed() const { return m_closed; }
     /// The one step forward: a tap, the claim button, or the box that has finished opening.
     void Continue();
+    /// The grant's mentor token is revealed with the rest, and the opener offers the mentor's unlock afterwards.
+    void LeaveMentorUnlockToOpener() { m_mentorUnlockByOpener = true; }
 
     // What the reveal is at, for the screens that are built and for tests.
     int GroupCount() const { return m_groupCount; }
@@ -123,6 +125,7 @@ private:
     std::vector<Ptr<TrickCardIngameUI>> m_trickCards;
     bool m_proceeded = false;
     bool m_waitingForMentorUnlock = false;
+    bool m_mentorUnlockByOpener = false;
     bool m_closed = false;
     bool m_cancelled = false;
     std::optional<AddResourceResponseData> m_pendingGrant;

@@ -161,7 +161,7 @@ void SportManager::SkipChallengeTimer(Sport sport, Action callback) {
                                   }));
 }
 
-void SportManager::ClaimChallenge(Sport sport, Action callback) {
+Ptr<RewardClaim> SportManager::ClaimChallenge(Sport sport, Action callback) {
     const Ptr<RewardClaim> claim = RewardClaim::Open(callback);
     const Challenge* challenge = GetCurrentChallenge(sport);
     const ClaimChallengeRequest request{sport, GetLevel(sport), challenge ? challenge->grade : ChallengeGrade::Gold};
@@ -174,6 +174,7 @@ void SportManager::ClaimChallenge(Sport sport, Action callback) {
                                     if (response.newSportLevel) m_sportLevels[sport] = *response.newSportLevel;
                                 }),
                            claim->Failure());
+    return claim;
 }
 
 void SportManager::RefreshCurrentChallengeClaimability(const PlayerChallengeResponseData& record, Sport sport) {

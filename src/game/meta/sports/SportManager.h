@@ -7,6 +7,8 @@
 
 namespace Scrimlands {
 
+class RewardClaim;
+
 /// The sport levels and ranks, the rank-challenge definitions of every sport and level, and one live `Challenge` per
 /// sport with its cooldown. Five levels make a rank; a claimed challenge raises the level by one.
 class SportManager : public MetaManager, public IPlayerProgressionManager {
@@ -44,8 +46,8 @@ public:
     /// Buys the end of the cooldown; the gems leave with the answer's inventory.
     void SkipChallengeTimer(Sport sport, Action callback);
     /// Opens the reward popup, claims the sport's challenge and hands the rewards to the popup. The callback runs
-    /// when the popup closes.
-    void ClaimChallenge(Sport sport, Action callback);
+    /// when the popup closes. Returns the claim, whose popup may be told more before it enters.
+    Ptr<RewardClaim> ClaimChallenge(Sport sport, Action callback);
     /// Takes the claimable flag that a finished home-track run reports.
     void RefreshCurrentChallengeClaimability(const PlayerChallengeResponseData& challenge, Sport sport);
 

@@ -18,6 +18,8 @@ constexpr char CURSOR_SHOWN = '_';
 constexpr char CURSOR_HIDDEN = ' ';
 constexpr float BLINK_TIME = 0.75f;
 constexpr char MASK = '*';
+/// A selected text is drawn in this colour, so that the player sees that typing will replace it.
+const Color SELECTED_COLOR = "1A73E8";
 
 std::string WithoutLastCharacter(std::string_view text) {
     std::u32string characters = ToCodePoints(text);
@@ -92,6 +94,13 @@ void InputField::ShowText(std::string text, std::optional<char> cursor) {
     }
     if (cursor) text += *cursor;
     m_inputText->SetContent(text);
+    const bool selected = m_edit && m_edit->isAllSelected;
+    if (selected && !m_unselectedColor) {
+        m_unselectedColor = m_inputText->GetColor();
+        m_inputText->SetColor(SELECTED_COLOR);
+    } else if (!selected && m_unselectedColor) {
+        m_inputText->SetColor(*std::exchange(m_unselectedColor, std::nullopt));
+    }
     if (!IsNullOrDestroyed(m_placeholderText)) m_placeholderText->SetVisibility(text.empty());
 }
 
@@ -107,6 +116,13 @@ void InputField::StartEdit() {
     }
     m_cursorBlinkElementAnimation->Animation().PlayLoop();
     Core()->Inputs().SetKeyboardListener(this);
+}
+
+void InputField::SelectAll() {
+    StartEdit();
+    if (!m_edit) return;
+    m_edit->isAllSelected = true;
+    ShowEdited(GetValue());
 }
 
 void InputField::BlinkCursor() {
@@ -142,7 +158,7 @@ void InputField::OnEvent(KeyboardEvent event) {
             if (m_masked) return;
             inputs.SetCopyBuffer(GetValue());
             return SetText({});
-        default: return;
+        default: return isAllSelected ? ShowEdited(GetValue()) : void();  // a selection ends at any other key
     }
 }
 

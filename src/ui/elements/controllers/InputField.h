@@ -27,6 +27,9 @@ public:
     void SetMasked(bool masked);
 
     void StartEdit();
+    /// Starts editing, when it has not started, with the whole text selected: what is typed next replaces it.
+    void SelectAll();
+    bool IsAllSelected() const { return m_edit && m_edit->isAllSelected; }
     void EndEdit();
     void CancelEdit();
 
@@ -66,6 +69,8 @@ private:
     Weak<Text> m_placeholderText;
     Weak<Text> m_inputText;
     std::optional<Edit> m_edit;
+    /// The text's own colour while a selection shows it in the selection's colour.
+    std::optional<Color> m_unselectedColor;
     /// The text of a masked field, which its graphics do not show.
     std::optional<std::string> m_masked;
     Weak<ElementAnimation> m_cursorBlinkElementAnimation;

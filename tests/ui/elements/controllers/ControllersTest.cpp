@@ -187,6 +187,27 @@ TEST_F(InputFieldTest, SelectAllLetsTheNextKeyReplaceTheWholeText) {
     EXPECT_EQ(field.GetValue(), "Al");
 }
 
+TEST_F(InputFieldTest, ASelectionShowsInItsOwnColourUntilAKeyEndsIt) {
+    text.SetColor(Color("000000"));
+    field.SetText("Rider1234");
+    // Selecting starts the edit: the keyboard comes to the field without a tap.
+    field.SelectAll();
+    EXPECT_TRUE(field.IsEditing());
+    EXPECT_TRUE(field.IsAllSelected());
+    EXPECT_NE(text.GetColor(), Color("000000"));
+    ui.Wait(0.8f);
+    EXPECT_NE(text.GetColor(), Color("000000")) << "the cursor's blink keeps the selection";
+    ui.Type("Jo");
+    EXPECT_EQ(field.GetValue(), "Jo");
+    EXPECT_FALSE(field.IsAllSelected());
+    EXPECT_EQ(text.GetColor(), Color("000000"));
+    // Ending the edit ends a selection too.
+    field.SelectAll();
+    field.EndEdit();
+    EXPECT_EQ(text.GetColor(), Color("000000"));
+    EXPECT_EQ(field.GetValue(), "Jo");
+}
+
 TEST_F(InputFieldTest, AMaskedFieldShowsStarsAndGivesNothingToCopy) {
     field.SetMasked(true);
     field.StartEdit();
