@@ -245,7 +245,7 @@ TEST_F(BackendRules, RivalsBringTheirOwnRidesAndComeToAHostedJamOnlyAfterItsStar
     EXPECT_EQ(Scores(hosted["leaderboard"]), std::vector{0});
     EXPECT_EQ(hosted["ownerTag"], player.login["account"]["tag"]);
     const std::string request = Fill(R"({"jamMatchId": $})", hosted["matchId"]);
-    Wait(length / 20 - 1s);
+    Wait(length / 10 - 1s);
     EXPECT_EQ(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 1u);
     Wait(length / 2);
     EXPECT_GE(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 3u);

@@ -69,7 +69,7 @@ std::vector<JamEntry> DrawRivals(Call& call, const Jam& jam, bool isHosted) {
                        .score = rides[i].score,
                        .ghost = *call.downloads.FindFile(rides[i].file)};
         if (isHosted || i > 0) {
-            rival.joinsAt = call.now + std::chrono::seconds(call.Roll(seconds(length) / 20, seconds(length) / 2));
+            rival.joinsAt = call.now + std::chrono::seconds(call.Roll(seconds(length) / 10, seconds(length) / 2));
         }
         rivals.push_back(std::move(rival));
     }
