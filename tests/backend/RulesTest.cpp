@@ -183,13 +183,15 @@ TEST_F(BackendRules, TwoPlayersShareAJamWithRecordedRivalsUntilItEnds) {
     const Json annasTag = anna.login["account"]["tag"];
     const Json jam = JoinJam(anna);
     const std::string request = Fill(R"({"jamMatchId": $})", jam["matchId"]);
-    EXPECT_EQ(Scores(jam["leaderboard"]), (std::vector{5000, 4000, 3000, 2000, 1000, 0}));
-    EXPECT_EQ(Download(jam["leaderboard"].AsArray().at(1)["ghost"]), "4000 on " + jam["track"]["trackId"].AsString());
+    // A rival hosts it, on its board from the start with the ride that they recorded on its track.
+    const Json host = Where(jam["leaderboard"], "publicPlayerId", jam["ownerTag"]);
+    EXPECT_EQ(Download(host["ghost"]),
+              fmt::format("{} on {}", host["score"].AsInteger(), jam["track"]["trackId"].AsString()));
 
     const Json bensView = JoinJam(ben);
     EXPECT_EQ(bensView["matchId"], jam["matchId"]);
-    EXPECT_EQ(bensView["leaderboard"].AsArray().size(), 6u);
     EXPECT_NO_THROW(Where(bensView["leaderboard"], "publicPlayerId", jam["ownerTag"]));
+    EXPECT_NO_THROW(Where(bensView["leaderboard"], "publicPlayerId", annasTag));
 
     RideJam(anna, jam, 6000, "best");
     RideJam(anna, jam, 5500, "worse");
@@ -208,6 +210,45 @@ TEST_F(BackendRules, TwoPlayersShareAJamWithRecordedRivalsUntilItEnds) {
     const Json missions = MissionsOf(Ask(anna, "/v1/mission/list"), "multi")["missions"];
     EXPECT_EQ(Where(missions, "missionId", "mission_bmx_post_score")["claimable"], Json(true));
     EXPECT_EQ(Where(missions, "missionId", "mission_bmx_jams")["currentAmount"], Json(1));
+}
+
+TEST_F(BackendRules, RivalsBringTheirOwnRidesAndComeToAHostedJamOnlyAfterItsStart) {
+    const Player player = PlayerAt(12);
+    const engine::TimeSpan length = std::chrono::minutes(data.rules.jams.minutes);
+    std::map<std::pair<std::string, std::string>, std::set<int>> scoresOf;  // by track and name
+    std::set<size_t> sizes;
+    for (int jam = 0; jam < 8; ++jam) {
+        Edit(player, [](Account& account) { account.inventory.energy.amount = 5; });
+        const Json joined = JoinJam(player);
+        Wait(length / 2 + 1s);
+        const Json board =
+            Ask(player, "/v1/match/jam/getLeaderboard", Fill(R"({"jamMatchId": $})", joined["matchId"]))["leaderboard"];
+        std::set<std::string> names;
+        for (const Json& entry : board.AsArray()) {
+            const std::string name = entry["name"].AsString();
+            EXPECT_TRUE(names.insert(name).second) << name << " rides twice in one jam";
+            if (entry["publicPlayerId"] != player.login["account"]["tag"])
+                scoresOf[{joined["track"]["trackId"].AsString(), name}].insert(int(entry["score"].AsInteger()));
+        }
+        EXPECT_GE(board.AsArray().size(), 3u) << "the player and at least two rivals";
+        sizes.insert(board.AsArray().size());
+        Wait(length);
+    }
+    // A rival rides a track as they recorded it, in every jam; the rooms fill to different sizes.
+    for (const auto& [who, scores] : scoresOf) EXPECT_EQ(scores.size(), 1u) << who.second << " on " << who.first;
+    EXPECT_GT(sizes.size(), 1u);
+
+    // The host of a new jam has it to themselves at first; rivals come in its first half.
+    Edit(player, [](Account& account) { account.inventory.premiumTickets = 5; });
+    const Json hosted =
+        Ask(player, "/v1/match/jam/host", R"({"sport": "BMX", "expectedGemCost": 0, "displayPlacement": 0})");
+    EXPECT_EQ(Scores(hosted["leaderboard"]), std::vector{0});
+    EXPECT_EQ(hosted["ownerTag"], player.login["account"]["tag"]);
+    const std::string request = Fill(R"({"jamMatchId": $})", hosted["matchId"]);
+    Wait(length / 10 - 1s);
+    EXPECT_EQ(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 1u);
+    Wait(length / 2);
+    EXPECT_GE(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 3u);
 }
 
 TEST_F(BackendRules, AJamWithoutRidesHasNoRivalsAndPaysLastPlaceWithoutAScore) {

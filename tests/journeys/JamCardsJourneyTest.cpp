@@ -17,6 +17,7 @@
 #include "game/menus/popups/ZvPopupState.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
+#include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/shell/Game.h"
@@ -122,6 +123,9 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     const Scrimlands::Jam& hosted = *JamAt(m_sport, 0);
     EXPECT_EQ(hosted.HostTag(), Game::PlayerData().Tag());
     EXPECT_TRUE(hosted.IsPremium());
+    // A jam just hosted is the host's alone: rivals come to it later.
+    ASSERT_EQ(hosted.GetLeaderboard().Entries().size(), 1u) << Report();
+    EXPECT_TRUE(hosted.GetLeaderboard().Entries().front()->isLocalPlayer);
     const auto afterHost = Stored();
     ASSERT_EQ(afterHost.jamIds, std::vector<std::string>{hosted.MatchId()});
     EXPECT_EQ(afterHost.inventory.premiumTickets, before.inventory.premiumTickets - hostPrice);

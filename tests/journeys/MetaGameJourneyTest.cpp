@@ -6,8 +6,12 @@
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Renderers.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/compression/Deflate.h"
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
@@ -55,6 +59,7 @@
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/riders/IPlayer.h"
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
@@ -798,6 +803,29 @@ protected:
         if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
     }
 
+    /// The ghosts that ride beside the player in a jam's run.
+    static std::vector<Scrimlands::GhostPlayer*> RunGhosts() {
+        Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
+        return play && play->Ghosts() ? play->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
+    }
+
+    /// Whether every part of a ghost's rider that is shown lets the world through, at least as much as a fully shown
+    /// ghost does.
+    static bool DrawnSeeThrough(const Scrimlands::GhostPlayer& ghost) {
+        int parts = 0;
+        for (engine::SceneObject* object : ghost.Player()->RigObject()->Tree(false)) {
+            const auto* renderer = object->GetBehaviour<engine::Renderer>();
+            if (!renderer || !object->IsActiveInHierarchy()) continue;
+            for (const Kandrel::Ptr<engine::Material>& material : renderer->Materials()) {
+                if (material->Shader().name != engine::shaders::TRANSPARENT_NO_OVERLAP ||
+                    material->Color().w > Scrimlands::GhostPlayer::GHOST_ALPHA + 1e-6f)
+                    return false;
+            }
+            ++parts;
+        }
+        return parts > 0;
+    }
+
     /// The ghosts that the jam's lobby has spawned.
     static std::vector<Scrimlands::GhostPlayer*> Ghosts() {
         Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
@@ -843,6 +871,9 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     ASSERT_TRUE(Go()) << Report();
     m_driver.Step(60);
     Picture("meta-jam-run-with-ghosts");
+    // The rivals ride beside the player as see-through riders, however far from the player they are.
+    ASSERT_FALSE(RunGhosts().empty()) << Report();
+    for (Scrimlands::GhostPlayer* ghost : RunGhosts()) EXPECT_TRUE(DrawnSeeThrough(*ghost)) << Report();
     const auto [outcome, score] = m_driver.Ride();
     ASSERT_GT(score, 0) << outcome;
     m_log << "the first rider: " << outcome << " " << score << "\n";
@@ -878,13 +909,9 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     m_driver.Step(30);
     Picture("meta-jam-lobby-player-ghost");
     ASSERT_TRUE(Go()) << Report();
-    const auto runGhosts = [] {
-        Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
-        return play && play->Ghosts() ? play->Ghosts()->Players() : std::vector<Scrimlands::GhostPlayer*>{};
-    };
-    ASSERT_TRUE(Until([&] { return runGhosts().size() == withGhosts; }, 30)) << Report();
+    ASSERT_TRUE(Until([&] { return RunGhosts().size() == withGhosts; }, 30)) << Report();
     std::vector<Kandrel::Ptr<GhostScores>> scores;
-    for (Scrimlands::GhostPlayer* ghost : runGhosts()) {
+    for (Scrimlands::GhostPlayer* ghost : RunGhosts()) {
         scores.push_back(Kandrel::New<GhostScores>());
         ghost->OnScoreChanged.Add(scores.back().Get(), &GhostScores::Heard);
     }

@@ -51,6 +51,7 @@ public:
         for (const Ride& ride : downloads.Rides()) {
             Resolve(downloads.FindFile(ride.file), "a ride", "ghost", ride.file);
             Resolve(Holds(m_data.tracks.jamTracks, ride.track), ride.file, "jam track", ride.track);
+            Resolve(FindBy(m_data.rules.jams.rivals, &JamRival::name, ride.rival), ride.file, "rival", ride.rival);
         }
         return std::move(m_problems);
     }

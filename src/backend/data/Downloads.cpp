@@ -21,7 +21,7 @@ FileLoadTypeData LoadTypeOf(const std::string& name) {
 }  // namespace
 
 void Ride::Serialize(engine::Archive& archive) {
-    archive("track", track)("sport", sport)("score", score)("file", file);
+    archive("track", track)("sport", sport)("rival", rival)("score", score)("file", file);
 }
 
 FileResponseData DescribeFile(const std::string& name, ByteSpan bytes, std::string url) {

@@ -5,10 +5,12 @@
 
 namespace Scrimlands::Backend {
 
-/// A recorded ride, which a rival in a jam passes off as their own.
+/// A recorded ride of one of the rivals, which they bring to the jams on its track.
 struct Ride {
     std::string track;
     Sport sport = Sport::NONE;
+    /// The name of the rival who rode it.
+    std::string rival;
     int score = 0;
     /// The name of its ghost among the downloads.
     std::string file;

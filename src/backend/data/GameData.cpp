@@ -17,6 +17,10 @@ void ServiceRules::Serialize(engine::Archive& archive) {
     archive("minimumClientVersion", minimumClientVersion)("catalog", catalog)("locales", locales);
 }
 
+void JamRival::Serialize(engine::Archive& archive) {
+    archive("name", name);
+}
+
 void JamRules::Serialize(engine::Archive& archive) {
     archive("fromLevel", fromLevel)("minutes", minutes)("keptDays", keptDays)("rivals", rivals);
 }

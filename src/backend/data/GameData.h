@@ -38,13 +38,19 @@ struct ServiceRules {
     void Serialize(engine::Archive& archive);
 };
 
+/// One who rides the recorded rides; the content records their look in the rides' ghosts.
+struct JamRival {
+    std::string name;
+
+    void Serialize(engine::Archive& archive);
+};
+
 struct JamRules {
     int fromLevel = 1;
     int minutes = 0;
     /// How long an ended jam can be claimed.
     int keptDays = 0;
-    /// The names that recorded rides go by.
-    std::vector<std::string> rivals;
+    std::vector<JamRival> rivals;
 
     void Serialize(engine::Archive& archive);
 };

@@ -43,7 +43,7 @@ void Credential::Serialize(engine::Archive& archive) {
 
 void JamEntry::Serialize(engine::Archive& archive) {
     archive("tag", tag)("name", name)("isRival", isRival)("score", score)("ghost", ghost);
-    archive("displayPlacement", displayPlacement);
+    archive("displayPlacement", displayPlacement)("joinsAt", joinsAt);
 }
 
 void Jam::Serialize(engine::Archive& archive) {

@@ -121,6 +121,8 @@ struct JamEntry {
     int score = 0;
     std::optional<FileResponseData> ghost;
     int displayPlacement = 0;
+    /// A rival who comes to the jam after it has begun; until then the entry is no one's to see.
+    std::optional<engine::DateTime> joinsAt;
 
     void Serialize(engine::Archive& archive);
 };

@@ -36,23 +36,42 @@ JamMatchResponseData Describe(const PlayerCall& call, const Jam& jam) {
             .displayPlacement = FindBy(jam.entries, &JamEntry::tag, call.account.tag)->displayPlacement};
 }
 
-/// Recorded rides on the jam's track, under invented names, with one seat left free.
-std::vector<JamEntry> DrawRivals(Call& call, const Jam& jam) {
+/// Whether a rival has come to the jam yet.
+bool HasJoined(const Call& call, const JamEntry& entry) {
+    return !entry.joinsAt || *entry.joinsAt <= call.now;
+}
+
+/// The rivals who ride the jam's track, each with a ride of their own, in a room with at least one seat left free.
+/// A jam that a rival hosts has them from its start and some more come later; one that the player hosts has the
+/// player alone, until rivals come in its first half.
+std::vector<JamEntry> DrawRivals(Call& call, const Jam& jam, bool isHosted) {
     std::vector<Ride> rides = call.downloads.Rides();
     std::erase_if(rides, [&](const Ride& ride) {
         return ride.track != jam.trackId || ride.sport != jam.sport || !call.downloads.FindFile(ride.file);
     });
-    std::vector<std::string> names = call.data.rules.jams.rivals;
     std::ranges::shuffle(rides, call.random);
-    std::ranges::shuffle(names, call.random);
+    // A rival rides once in a jam, with their own best.
+    std::set<std::string> seen;
+    std::erase_if(rides, [&](const Ride& ride) { return !seen.insert(ride.rival).second; });
+    const int seats = std::min<int>(std::ssize(rides), ConfigOf(call).playersPerRoom - 1);
+    if (seats <= 0) return {};
 
+    const engine::TimeSpan length = std::chrono::minutes(call.data.rules.jams.minutes);
+    const auto seconds = [](engine::TimeSpan span) {
+        return int(std::chrono::duration_cast<std::chrono::seconds>(span).count());
+    };
     std::vector<JamEntry> rivals;
-    for (size_t i = 0; i < rides.size() && std::ssize(rivals) + 1 < ConfigOf(call).playersPerRoom; ++i) {
-        rivals.push_back({.tag = fmt::format("rival-{}", i + 1),
-                          .name = names[i],
-                          .isRival = true,
-                          .score = rides[i].score,
-                          .ghost = *call.downloads.FindFile(rides[i].file)});
+    const int count = call.Roll(std::min(2, seats), seats);
+    for (int i = 0; i < count; ++i) {
+        JamEntry rival{.tag = fmt::format("rival-{}", i + 1),
+                       .name = rides[i].rival,
+                       .isRival = true,
+                       .score = rides[i].score,
+                       .ghost = *call.downloads.FindFile(rides[i].file)};
+        if (isHosted || i > 0) {
+            rival.joinsAt = call.now + std::chrono::seconds(call.Roll(seconds(length) / 10, seconds(length) / 2));
+        }
+        rivals.push_back(std::move(rival));
     }
     return rivals;
 }
@@ -64,7 +83,7 @@ Jam NewJam(PlayerCall& call, Sport sport, bool isHosted) {
         .id = NewId(), .sport = sport, .trackId = tracks[call.Roll(0, int(tracks.size()) - 1)], .isPremium = isHosted};
     jam.endsAt = call.now + std::chrono::minutes(rules.minutes);
     jam.expiresAt = jam.endsAt + std::chrono::days(rules.keptDays);
-    jam.entries = DrawRivals(call, jam);
+    jam.entries = DrawRivals(call, jam, isHosted);
     jam.ownerTag = isHosted || jam.entries.empty() ? call.account.tag : jam.entries.front().tag;
     return jam;
 }
@@ -193,6 +212,7 @@ Jam LoadOwnJam(PlayerCall& call, const std::string& id) {
 std::vector<StageLeaderboardEntryResponseData> LeaderboardOf(const Call& call, const Jam& jam) {
     std::vector<StageLeaderboardEntryResponseData> board;
     for (const JamEntry& entry : jam.entries) {
+        if (!HasJoined(call, entry)) continue;
         board.push_back({entry.name, entry.score, entry.tag});
         if (entry.ghost) board.back().ghost = call.Served(*entry.ghost);
     }

@@ -1,12 +1,18 @@
-// The rivals' rides that the content build records on every jam track: one for each sport and track, with a score,
-// and a ghost that loads and replays the ride from the lane's start to past its goal with that score.
+// The rivals' rides that the content build records on every jam track: a few for each sport and track, each by
+// another rival, with a score, and a ghost in that rival's look that loads and replays the ride from the lane's start
+// to past its goal with that score, drawn see-through.
 
 #include "autopilot/record/LaneRecorder.h"
 #include "backend/LocalBackend.h"
 #include "content/world/Levels.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Renderers.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/web/Http.h"
 #include "foundation/compression/Deflate.h"
+#include "foundation/text/Strings.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/support/GameplayRide.h"
@@ -65,21 +71,60 @@ private:
     engine::HttpClient m_client;
 };
 
-TEST_F(RivalRidesTest, EveryJamTrackHasARideOfEachSportWhoseGhostLoadsAndReplaysItsScore) {
+/// The look that a recording dresses its ghost in, as recorded; empty without one.
+std::string RecordedLook(const GhostData& ghost) {
+    std::string look;
+    for (int entry = 0; entry < ghost.EventCount(); ++entry) {
+        if (ghost.GetEventKey(entry) == GhostKeys::SET_PLAYER_VISUALS)
+            ghost.GetParameter(ghost.GetEventParameterIndex(entry), look);
+    }
+    return look;
+}
+
+/// Whether every part of a rider that is shown is drawn see-through.
+bool DrawnSeeThrough(const IPlayer& rider) {
+    int parts = 0;
+    for (engine::SceneObject* object : rider.RigObject()->Tree(false)) {
+        const auto* renderer = object->GetBehaviour<engine::Renderer>();
+        if (!renderer || !object->IsActiveInHierarchy()) continue;
+        for (const Ptr<engine::Material>& material : renderer->Materials()) {
+            if (material->Shader().name != engine::shaders::TRANSPARENT_NO_OVERLAP || material->Color().w >= 1)
+                return false;
+        }
+        ++parts;
+    }
+    return parts > 0;
+}
+
+TEST_F(RivalRidesTest, EveryJamTrackHasRidesOfEachSportByRivalsWhoseGhostsWearTheirLookAndReplayTheirScores) {
     const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const Json rules = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/rules.json"));
     const Json rides = Json::Parse(engine::ReadTextFile(Downloads() / "rides.json"));
-    std::set<std::pair<std::string, std::string>> expected, found;
+    std::map<std::string, Json> rivals;
+    for (const Json& rival : rules["jams"]["rivals"].AsArray()) rivals[rival["name"].AsString()] = rival["look"];
+    std::set<std::pair<std::string, std::string>> expected;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> riders;
+    std::map<std::pair<std::string, std::string>, std::set<int>> scores;
     for (const Json& track : tracks["jamTracks"].AsArray()) {
         for (const char* sport : {"BMX", "SKATE", "FREERUN"}) expected.emplace(track.AsString(), sport);
     }
     for (const Json& ride : rides.AsArray()) {
-        const std::string where = fmt::format("{} {}", ride["track"].AsString(), ride["sport"].AsString());
-        found.emplace(ride["track"].AsString(), ride["sport"].AsString());
+        const std::pair lane{ride["track"].AsString(), ride["sport"].AsString()};
+        const std::string rival = ride["rival"].AsString();
+        const std::string where = fmt::format("{} {} by {}", lane.first, lane.second, rival);
+        riders[lane].insert(rival);
         const int score = int(ride["score"].AsInteger());
+        scores[lane].insert(score);
         EXPECT_GT(score, 0) << where;
         const Ptr<GhostData> ghost = GhostData::Deserialize(engine::ReadFile(Downloads() / ride["file"].AsString()));
         EXPECT_EQ(engine::EnumName(ghost->Sport()), ride["sport"].AsString()) << where;
         ASSERT_GT(ghost->Length(), 5) << where;
+        // The ghost wears the rival's look: twelve ids, of which the third is the shirt.
+        ASSERT_TRUE(rivals.contains(rival)) << where;
+        const std::vector<std::string> look = Split(RecordedLook(*ghost), ',');
+        ASSERT_EQ(look.size(), 12u) << where;
+        EXPECT_EQ(look[0], rivals[rival]["body"].AsString()) << where;
+        EXPECT_EQ(look[2], rivals[rival]["shirt"].AsString()) << where;
 
         // Replayed in steps of a frame, it rides on to the end of its recording and scores what the ride scored.
         const Ptr<GhostPlayer> player = New<GhostPlayer>(ghost, 3.0f);
@@ -87,16 +132,26 @@ TEST_F(RivalRidesTest, EveryJamTrackHasARideOfEachSportWhoseGhostLoadsAndReplays
         player->Update(1.0f / 60);
         const float startX = PlayerExtensions::GetPosition(*player->Player()).x;
         float lastX = startX, backwards = 0;
+        bool seeThrough = false;
         for (float played = 1.0f / 60; played < ghost->Length(); played += 1.0f / 60) {
             player->Update(1.0f / 60);
             const float x = PlayerExtensions::GetPosition(*player->Player()).x;
             backwards = std::max(backwards, lastX - x);
             lastX = x;
+            if (std::abs(played - 2) < 0.5f / 60) seeThrough = DrawnSeeThrough(*player->Player());
         }
+        EXPECT_TRUE(seeThrough) << where;
         EXPECT_GT(lastX - startX, 50) << where;
         EXPECT_LT(backwards, 0.5f) << where;
         EXPECT_EQ(player->Score(), score) << where;
         player->Destroy();
+    }
+    // Each lane is ridden by as many rivals as it has rides; two of them may score alike, but no more.
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& [lane, names] : riders) {
+        found.insert(lane);
+        EXPECT_EQ(names.size(), size_t(RiderStyle::COUNT)) << lane.first << " " << lane.second;
+        EXPECT_GE(scores[lane].size(), size_t(RiderStyle::COUNT - 1)) << lane.first << " " << lane.second;
     }
     EXPECT_EQ(found, expected);
 }
@@ -116,7 +171,9 @@ TEST(RivalRecordingTest, EachRivalRidesItsLaneWithTricksOnTheSpotsAndTheBuiltRid
         std::vector<LaneBlock> lane;
         for (const auto& [id, origin] : Content::TrackLane(tracks, blocks, lower, track)) lane.push_back({id, origin});
 
-        const RecordedRide ridden = recorder.Ride(*engine::ParseEnum<Sport>(sport), lane);
+        RiderStyle style = RiderStyle::Numbered(int(ride["style"].AsInteger()));
+        style.startDelaySteps = int(ride["startDelaySteps"].AsInteger());
+        const RecordedRide ridden = recorder.Ride(*engine::ParseEnum<Sport>(sport), lane, style);
         ASSERT_TRUE(ridden.finished) << ridden.stop;
         EXPECT_EQ(ridden.score, int(ride["score"].AsInteger())) << "the shipped ride is this one";
         // The spots' tricks are the styled tricks of the sport's catalogue, as the lobby places them.
@@ -143,14 +200,14 @@ TEST_F(RivalRidesTest, AJamOfTheBuiltContentSeatsTheRecordedRivalsWhoseGhostsRep
             device.Ask("/v1/match/jam/join",
                        fmt::format(R"({{"sport": "{}", "expectedTicketCost": 3, "displayPlacement": 1}})", sport));
         const std::string track = jam["track"]["trackId"].AsString();
-        std::map<int, std::string> recorded;  // score, ghost file
+        std::map<std::string, std::pair<int, std::string>> recorded;  // by rival: the score and the ghost file
         for (const Json& ride : rides.AsArray()) {
             if (ride["track"].AsString() == track && ride["sport"].AsString() == sport)
-                recorded.emplace(int(ride["score"].AsInteger()), ride["file"].AsString());
+                recorded[ride["rival"].AsString()] = {int(ride["score"].AsInteger()), ride["file"].AsString()};
         }
         ASSERT_FALSE(recorded.empty()) << track;
 
-        // Beside the player at 0, each rival is a recorded ride of this track, whose ghost is that ride's.
+        // Beside the player at 0, the rival who hosts it is on the board, with their recorded ride of this track.
         int rivals = 0;
         for (const Json& entry : jam["leaderboard"].AsArray()) {
             const int score = int(entry["score"].AsInteger());
@@ -159,14 +216,16 @@ TEST_F(RivalRidesTest, AJamOfTheBuiltContentSeatsTheRecordedRivalsWhoseGhostsRep
                 continue;
             }
             ++rivals;
-            ASSERT_TRUE(recorded.contains(score)) << track << " " << score;
+            const std::string name = entry["name"].AsString();
+            ASSERT_TRUE(recorded.contains(name)) << track << " " << name;
+            EXPECT_EQ(score, recorded.at(name).first) << name;
             const Bytes bytes = device.Download(entry["ghost"]["url"].AsString());
-            EXPECT_EQ(bytes, engine::ReadFile(Downloads() / recorded.at(score)));
+            EXPECT_EQ(bytes, engine::ReadFile(Downloads() / recorded.at(name).second));
             const Ptr<GhostData> ghost = GhostData::Deserialize(bytes);
             EXPECT_EQ(engine::EnumName(ghost->Sport()), sport);
             EXPECT_EQ(ReplayedScore(ghost), score) << track;
         }
-        EXPECT_EQ(rivals, int(recorded.size()));
+        EXPECT_GE(rivals, 1);
     }
 }
 

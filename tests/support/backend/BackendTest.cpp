@@ -49,8 +49,10 @@ void WriteBackendContent(const std::filesystem::path& folder) {
     for (const std::string& track : data.tracks.jamTracks) {
         for (int score = 1000; score <= 5000; score += 1000) {
             const std::string file = fmt::format("{}_{}.ghost", track, score);
+            const std::string& rival = data.rules.jams.rivals.at(score / 1000 - 1).name;
             engine::WriteTextFile(downloads / file, fmt::format("{} on {}", score, track));
-            rides.push_back(Json::Members{{"track", track}, {"sport", "BMX"}, {"score", score}, {"file", file}});
+            rides.push_back(
+                Json::Members{{"track", track}, {"sport", "BMX"}, {"rival", rival}, {"score", score}, {"file", file}});
         }
     }
     engine::WriteTextFile(downloads / "rides.json", Json(rides).ToString());

@@ -117,7 +117,7 @@ public:
 
     /// Puts tricks on the spots as a player who owns the catalogue would: the best that fit each spot, no trick
     /// twice, and on an air spot only what its flight leaves time to land.
-    void PlaceTricks(std::vector<Ptr<Spot>> placed) {
+    void PlaceTricks(std::vector<Ptr<Spot>> placed, const RiderStyle& style) {
         spots = std::move(placed);
         std::vector<Ptr<Trick>> pool = m_tricks;
         std::ranges::stable_sort(pool, std::greater<>(),
@@ -125,11 +125,18 @@ public:
         for (const Ptr<Spot>& spot : spots) {
             const auto* air = dynamic_cast<const AirSpot*>(spot.Get());
             int clocksLeft = air ? air->GetClockCount() : 0;
-            for (int slot = 0; slot < spot->SlotCount(); ++slot) {
-                const auto choice = std::ranges::find_if(pool, [&](const Ptr<Trick>& trick) {
+            for (int slot = 0; slot < std::min(spot->SlotCount(), style.tricksPerSpot); ++slot) {
+                const auto fits = [&](const Ptr<Trick>& trick) {
                     return trick->style != TrickStyle::NONE && spot->Fits(*trick) &&
                            (!air || trick->GetClockCount() <= clocksLeft);
-                });
+                };
+                // The best that fit are left to others, as long as one that fits remains.
+                auto choice = std::ranges::find_if(pool, fits);
+                for (int skipped = 0; choice != pool.end() && skipped < style.skippedTricks; ++skipped) {
+                    const auto next = std::find_if(std::next(choice), pool.end(), fits);
+                    if (next == pool.end()) break;
+                    choice = next;
+                }
                 if (choice == pool.end()) break;
                 if (air) clocksLeft -= (*choice)->GetClockCount();
                 spot->SetTrick(slot, *choice);
@@ -301,10 +308,19 @@ engine::Entity AddSolid(engine::EntityManager& entities, float3 size, float3 cen
 
 }  // namespace
 
+RiderStyle RiderStyle::Numbered(int index) {
+    switch (index) {
+        case 0: return {};
+        case 1: return {.hops = false, .startDelaySteps = 40};
+        case 2: return {.skippedTricks = 1, .startDelaySteps = 75};
+        default: return {.hops = false, .tricksPerSpot = 1, .skippedTricks = 2, .startDelaySteps = 20};
+    }
+}
+
 LaneRecorder::LaneRecorder(std::filesystem::path checkout, std::filesystem::path catalog)
     : m_checkout(std::move(checkout)), m_catalog(std::move(catalog)) {}
 
-RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& blocks) const {
+RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& blocks, const RiderStyle& style) const {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lane-recorder";
     std::filesystem::create_directories(folder);
     engine::Engine host({.dataFolder = folder, .locale = "en-US", .randomSeed = 1});
@@ -378,7 +394,7 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     if (!start || !goal) throw FormatError("a lane runs from a start block to an end block");
     std::ranges::stable_sort(obstacles, {}, &PilotView::Obstacle::x);
     context->course = {*start, *goal, true};
-    context->PlaceTricks(std::move(spots));
+    context->PlaceTricks(std::move(spots), style);
 
     const Ptr<LaneScoring> scoring = New<LaneScoring>(context);
     const Ptr<RecordingRun> run = New<RecordingRun>(scoring, goal->x);
@@ -402,9 +418,12 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
     Tolvex::SetSingletonData(entities, ActivePlayer(*player));
     run->recorder = New<GhostRecorder>(player);
     run->recorder->StartRecord();
+    if (style.look) run->recorder->RecordPlayerVisuals(*style.look);
     scoring->recorder = run->recorder;
-    AutopilotPolicy policy(
-        false, sport == Sport::FREERUN ? AutopilotPolicy::Hops::FRONT_FLIP : AutopilotPolicy::Hops::QUICK_TRICK);
+    const AutopilotPolicy::Hops hops = !style.hops               ? AutopilotPolicy::Hops::NONE
+                                       : sport == Sport::FREERUN ? AutopilotPolicy::Hops::FRONT_FLIP
+                                                                 : AutopilotPolicy::Hops::QUICK_TRICK;
+    AutopilotPolicy policy(false, hops);
     bool wasInAir = false;
     int stepsInState = 0;
     const int limit = STEPS_PER_BLOCK * int(blocks.size());
@@ -419,7 +438,7 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
                              stepsInState,
                              false,
                              obstacles};
-        const PilotControls controls = policy.Decide(view);
+        const PilotControls controls = step < style.startDelaySteps ? PilotControls() : policy.Decide(view);
         PlayerInput& input = Tolvex::GetSingletonData<PlayerInput>(entities);
         input.jump = controls.action;
         input.steering.x = controls.tilt;

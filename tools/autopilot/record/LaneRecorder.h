@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/serialization/Json.h"
+#include "game/meta/cosmetics/VisualCosmeticSet.h"
 #include "game/protocol/Enums.h"
 
 namespace Scrimlands {
@@ -15,6 +16,24 @@ struct RecordedRide {
     std::string stop;
     /// The tricks of the spots' slots that the ride performed, in their order.
     std::vector<std::string> spotTricks;
+};
+
+/// How a rival rides a lane, so that the rides of one lane differ in their line and their score.
+struct RiderStyle {
+    /// Hops for a quick trick, or a runner's front flip, on open ground.
+    bool hops = true;
+    /// The tricks that it puts on each spot, at most.
+    int tricksPerSpot = 99;
+    /// How many of the best tricks that fit it leaves to others.
+    int skippedTricks = 0;
+    /// The steps that it waits at the start before it rides.
+    int startDelaySteps = 0;
+    /// What the ghost wears; without one it shows the look of whoever replays it.
+    std::optional<VisualCosmeticSet> look;
+
+    /// The rides that a lane is ridden in, each a little plainer than the one before it.
+    static RiderStyle Numbered(int index);
+    static constexpr int COUNT = 4;
 };
 
 /// A block of a lane, and where the track puts its origin.
@@ -33,7 +52,7 @@ public:
     LaneRecorder(std::filesystem::path checkout, std::filesystem::path catalog);
 
     /// The blocks lie where the track puts them, in its lane of the sport. Fails when the run never goes live.
-    RecordedRide Ride(Sport sport, const std::vector<LaneBlock>& blocks) const;
+    RecordedRide Ride(Sport sport, const std::vector<LaneBlock>& blocks, const RiderStyle& style = {}) const;
 
 private:
     std::filesystem::path m_checkout;

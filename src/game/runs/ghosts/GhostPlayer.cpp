@@ -205,7 +205,8 @@ void GhostPlayer::ApplyOpacity() {
 void GhostPlayer::ShowOpacity() const {
     for (const Ptr<engine::Material>& material : m_materials) {
         float4 color = material->Color();
-        color.w = m_finalOpacity;
+        // An opacity of 1, the ghost's own at a distance from the player, would draw it as solid as the player's rider.
+        color.w = m_finalOpacity * GHOST_ALPHA;
         material->SetColor(color);
     }
 }

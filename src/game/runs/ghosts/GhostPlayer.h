@@ -20,6 +20,8 @@ class GhostPlayer : public Object {
 public:
     static constexpr float FADE_IN_TIME = 1;
     static constexpr float FADE_OUT_TIME = 0.5f;
+    /// How much of the world a fully shown ghost still lets through: its materials' alpha is its opacity times this.
+    static constexpr float GHOST_ALPHA = 0.45f;
 
     /// Makes the rider at a lane's depth. Throws `NotSupportedError` for a recording without a sport.
     GhostPlayer(Ptr<GhostData> data, float zPosition);

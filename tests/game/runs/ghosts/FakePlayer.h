@@ -20,13 +20,15 @@ public:
     quaternion rotation{1, 0, 0, 0};
     std::vector<int> appliedEvents;
     int destroyed = 0;
+    /// The scene object that it is drawn with; none by default.
+    engine::SceneObject* rig = nullptr;
 
     float3 TrickIndicatorOffset() const override { return {}; }
     Scrimlands::Sport Sport() const override { return m_sport; }
     engine::Entity RootEntity() const override { return body; }
     engine::Entity PlayerEntity() const override { return body; }
     engine::Collider& PhysicsCollider() const override { throw InvalidOperationError("A fake has no collider"); }
-    engine::SceneObject* RigObject() const override { return nullptr; }
+    engine::SceneObject* RigObject() const override { return rig; }
     bool IsGhost() const override { return true; }
     void SetIsGhost(bool) override {}
     void EnableAnimations() override {}

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Renderers.h"
+#include "engine/scene/Scene.h"
+#include "game/meta/cosmetics/VisualCosmeticSet.h"
 #include "game/runs/ghosts/FakePlayer.h"
 #include "game/runs/ghosts/GhostPlayer.h"
 #include "support/framework/TestApp.h"
@@ -133,6 +138,51 @@ TEST_F(GhostPlayerTest, FadesInAndOutAndKeepsItsLastPose) {
     player->Destroy();
     EXPECT_TRUE(player->IsDestroyed());
     EXPECT_EQ(rider->destroyed, 1);
+}
+
+TEST_F(GhostPlayerTest, OnceDressedTheGhostIsDrawnSeeThroughEvenAtFullOpacity) {
+    // A rig of two parts that share a material, and one of its own.
+    engine::SceneObject& rig = app.host.Scene().Create("rig");
+    const auto cloth = New<engine::Material>(), skin = New<engine::Material>();
+    cloth->SetColor({1, 0, 0, 1});
+    auto& shirt = rig.CreateChild("shirt").AddBehaviour<engine::MeshRenderer>();
+    auto& trousers = rig.CreateChild("trousers").AddBehaviour<engine::MeshRenderer>();
+    shirt.SetMaterials({cloth, skin});
+    trousers.SetMaterials({cloth});
+    trousers.SetCastsShadows(true);
+
+    const auto recorded = New<FakePlayer>();
+    const auto recorder = New<GhostRecorder>(recorded);
+    recorder->StartRecord();
+    recorder->RecordPlayerVisuals({.body = "FA_", .body_upper = "shirt_t_Teal"});
+    for (int step = 1; step <= 600; ++step) recorder->RecordFrame(STEP);
+    const auto rider = New<FakePlayer>();
+    rider->rig = &rig;
+    const auto player = New<GhostPlayer>(GhostData::Deserialize(*recorder->Data()->Serialize()), rider);
+    float opacity = 1;
+    const Ptr<Object> token = player->OnOpacityChanged.Subscribe([&](float value) { opacity = value; });
+    player->Play();
+    player->Update(2);
+    ASSERT_EQ(rider->appliedEvents, (std::vector<int>{GhostKeys::START, GhostKeys::SET_PLAYER_VISUALS}));
+
+    // Each source material has one translucent copy, whatever number of parts wears it; the sources are untouched.
+    ASSERT_EQ(shirt.Materials().size(), 2u);
+    const Ptr<engine::Material> copy = shirt.Materials()[0];
+    EXPECT_NE(copy, cloth);
+    EXPECT_EQ(trousers.Materials()[0], copy);
+    EXPECT_EQ(copy->Shader().name, engine::shaders::TRANSPARENT_NO_OVERLAP);
+    EXPECT_EQ(shirt.Materials()[1]->Shader().name, engine::shaders::TRANSPARENT_NO_OVERLAP);
+    EXPECT_EQ(cloth->Color(), float4(1, 0, 0, 1));
+
+    // Fully shown, it still lets the world through, in its own colours; its owner's fade scales that down.
+    EXPECT_LT(GhostPlayer::GHOST_ALPHA, 1);
+    EXPECT_EQ(copy->Color(), float4(1, 0, 0, GhostPlayer::GHOST_ALPHA));
+    EXPECT_TRUE(trousers.CastsShadows());
+    player->SetOpacity(0.4f);
+    EXPECT_NEAR(opacity, 0.4f, 1e-6);
+    EXPECT_NEAR(copy->Color().w, 0.4f * GhostPlayer::GHOST_ALPHA, 1e-6);
+    EXPECT_FALSE(trousers.CastsShadows()) << "a faint ghost casts no shadow";
+    player->Destroy();
 }
 
 TEST_F(GhostPlayerTest, AFileThatClaimsAnEndlessRideStillFinishes) {

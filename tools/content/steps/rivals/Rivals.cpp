@@ -1,10 +1,34 @@
-// Rides every lane of every jam track with the autopilot, on the built blocks and riders, and keeps each ride as a
-// rival's: its ghost file, and its line in the list of rides that the backend draws the jams' rivals from.
+// Rides every lane of every jam track with the autopilot, on the built blocks and riders, a few times in different
+// styles, each time as another of the rules' rivals and in their look, and keeps each ride as that rival's: its ghost
+// file, and its line in the list of rides that the backend draws the jams' rivals from.
 
 #include "autopilot/record/LaneRecorder.h"
 #include "content/builder/Step.h"
 #include "content/world/Levels.h"
 #include "engine/files/Files.h"
+
+namespace {
+
+/// A rival's look from the rules, with the equipment of a sport.
+Scrimlands::VisualCosmeticSet LookOf(const engine::Json& look, Scrimlands::Sport sport) {
+    const auto text = [&](const char* key) { return look[key].AsString(); };
+    return {.body = text("body"),
+            .body_lower = text("pants"),
+            .body_upper = text("shirt"),
+            .face = "face_Caucasian",
+            .feet = text("shoes"),
+            .hair = text("hair"),
+            .hair_color = text("hairColor"),
+            .hands = "hands_01",
+            .skin = text("skin"),
+            .headgear = text("headgear"),
+            .glasses = text("glasses"),
+            .sport_equipment = sport == Scrimlands::Sport::BMX     ? text("bike")
+                               : sport == Scrimlands::Sport::SKATE ? text("board")
+                                                                   : "sport_equipment_none"};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     return Content::RunStep(argc, argv, [](Content::Step& step) {
@@ -20,9 +44,15 @@ int main(int argc, char** argv) {
         }
         step.Add(
             "rides", {built, tracksText, tricksText, rulesText, sources["bmx"], sources["skate"], sources["freerun"]},
-            [&step, catalog, tracksText, sources](Content::Output& output) {
+            [&step, catalog, tracksText, rulesText, sources](Content::Output& output) {
                 if (!std::filesystem::exists(catalog)) throw Kandrel::FormatError("the riders are not built");
                 const engine::Json tracks = engine::Json::Parse(tracksText);
+                const engine::Json rules = engine::Json::Parse(rulesText);
+                const engine::Json::Array& rivals = rules["jams"]["rivals"].AsArray();
+                if (rivals.size() < size_t(Scrimlands::RiderStyle::COUNT)) {
+                    throw Kandrel::FormatError("a lane has more rides than there are rivals");
+                }
+                int laneIndex = 0;
                 const Scrimlands::LaneRecorder recorder(step.SourceFolder().parent_path(), catalog);
                 engine::Json::Array rides;
                 for (const engine::Json& track : tracks["jamTracks"].AsArray()) {
@@ -36,19 +66,35 @@ int main(int argc, char** argv) {
                             *engine::ParseEnum<Scrimlands::Sport>(sport == "bmx"     ? "BMX"
                                                                   : sport == "skate" ? "SKATE"
                                                                                      : "FREERUN");
-                        const Scrimlands::RecordedRide ride = recorder.Ride(kind, lane);
-                        if (!ride.finished || ride.ghost.empty()) {
-                            throw Kandrel::FormatError(fmt::format("the {} lane of {} was not ridden to its end: {}",
-                                                                   sport, track.AsString(), ride.stop));
+                        // Each lane's riders are others of the rivals, a step of three apart.
+                        for (int style = 0; style < Scrimlands::RiderStyle::COUNT; ++style) {
+                            const engine::Json& rival = rivals[(laneIndex + 3 * style) % rivals.size()];
+                            Scrimlands::RiderStyle how = Scrimlands::RiderStyle::Numbered(style);
+                            how.look = LookOf(rival["look"], kind);
+                            Scrimlands::RecordedRide ride = recorder.Ride(kind, lane, how);
+                            // A rider who bails sets off again a little later, which puts them on another line.
+                            for (int retry = 0; retry < 3 && !ride.finished; ++retry) {
+                                how.startDelaySteps += 15;
+                                ride = recorder.Ride(kind, lane, how);
+                            }
+                            if (!ride.finished || ride.ghost.empty()) {
+                                throw Kandrel::FormatError(
+                                    fmt::format("the {} lane of {} was not ridden to its end in style {}: {}", sport,
+                                                track.AsString(), style, ride.stop));
+                            }
+                            const std::string file = fmt::format("{}_{}_{}.ghost", track.AsString(), sport, style + 1);
+                            output.Add("downloads/" + file, ride.ghost);
+                            engine::Json entry;
+                            entry.Set("track", track.AsString());
+                            entry.Set("sport", std::string(engine::EnumName(kind)));
+                            entry.Set("rival", rival["name"].AsString());
+                            entry.Set("style", style);
+                            entry.Set("startDelaySteps", how.startDelaySteps);
+                            entry.Set("score", ride.score);
+                            entry.Set("file", file);
+                            rides.push_back(std::move(entry));
                         }
-                        const std::string file = fmt::format("{}_{}.ghost", track.AsString(), sport);
-                        output.Add("downloads/" + file, ride.ghost);
-                        engine::Json entry;
-                        entry.Set("track", track.AsString());
-                        entry.Set("sport", std::string(engine::EnumName(kind)));
-                        entry.Set("score", ride.score);
-                        entry.Set("file", file);
-                        rides.push_back(std::move(entry));
+                        ++laneIndex;
                     }
                 }
                 output.Add("downloads/rides.json", Kandrel::ToBytes(engine::Json(std::move(rides)).ToString()));
