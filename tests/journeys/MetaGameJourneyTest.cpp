@@ -530,6 +530,11 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();
     ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
+    // The settings that the sign-in started from offer to sign out at once, not after a restart.
+    ASSERT_TRUE(m_driver.IsStateActive("SettingsPopup")) << Report();
+    m_driver.Step(2);
+    EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
+    EXPECT_FALSE(m_driver.FindButton("Sign in")) << Report();
     EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
     ASSERT_TRUE(Quieten()) << Report();
     m_driver.Tap("Settings");

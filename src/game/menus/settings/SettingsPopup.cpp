@@ -147,27 +147,37 @@ void SettingsPopup::buildNameRow(ZVPopupGeneralInputUIA& nameRow) {
 
 void SettingsPopup::buildSignInButtons(ZVContentSettingsUIA& content) {
     ZVButtonBaseUIA& signIn = content.ZvSignInButton();
-    auto signInContent = New<ZVButtonContentZelvaneSignInUIA>(signIn.ContentContainer());
+    m_signInContent = New<ZVButtonContentZelvaneSignInUIA>(signIn.ContentContainer());
     ZVButtonBaseUIA& discord = content.DiscordButton();
     New<ZVButtonContentDiscordLoginUIA>(discord.ContentContainer());
     discord.SetParameterButtonControllerEnabled(true);
     discord.SetParameterButtonAction("settings_discord");
     discord.SetAction("settings_discord", [] { App::Instance().OpenDiscord(); });
-    const bool signedIn = Game::ZelvaneAuthManager().IsZVAuthInfoAvailable();
-    signInContent->SetParameterTextLocaId(signedIn ? "zv_sign_out" : "zv_sign_in");
     signIn.SetParameterButtonControllerEnabled(true);
     signIn.SetParameterButtonAction("settings_sign_in");
-    if (signedIn) {
-        signIn.SetAction("settings_sign_in", [] { Game::ZelvaneAuthManager().Logout(); });
-    } else {
-        signIn.SetAction("settings_sign_in", [] { Game::ZelvaneAuthManager().Login(); });
-    }
+    signIn.SetAction("settings_sign_in", Bind(this, [this] {
+                         if (m_signedIn) {
+                             Game::ZelvaneAuthManager().Logout();
+                         } else {
+                             Game::ZelvaneAuthManager().Login();
+                         }
+                     }));
+    chooseSignInAction();
+    // A sign-in started here ends while the settings are open: the row must not go on offering to sign in.
+    Game::ZelvaneAuthManager().OnTokensReceived.Add(this, &SettingsPopup::chooseSignInAction);
+}
+
+void SettingsPopup::chooseSignInAction() {
+    if (!m_signInContent) return;
+    m_signedIn = Game::ZelvaneAuthManager().IsZVAuthInfoAvailable();
+    m_signInContent->SetParameterTextLocaId(m_signedIn ? "zv_sign_out" : "zv_sign_in");
 }
 
 void SettingsPopup::OnFocus() {
     ZvPopupState::OnFocus();
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->ShowBackButton(Bind(this, &SettingsPopup::Exit));
     updateLanguageName();
+    chooseSignInAction();
     // A name set in the name entry shows on return.
     if (m_container)
         m_container->ZVContentSettings().NameInput().InputText().SetParameterTextString(Game::PlayerData().Name());
@@ -176,6 +186,7 @@ void SettingsPopup::OnFocus() {
 void SettingsPopup::OnExit() {
     // The back button belongs to the top bar, which outlasts this popup: it must not stay dimmed.
     dimBehindConfirmation(false);
+    Game::ZelvaneAuthManager().OnTokensReceived.Remove(this);
     ZvPopupState::OnExit();
 }
 

@@ -8,6 +8,7 @@ class PopupTitleUIA;
 class ZVButtonBaseUIA;
 class ZVButtonContentSettingsItemUIA;
 class ZVButtonContentTextUIA;
+class ZVButtonContentZelvaneSignInUIA;
 class ZVContainerSettingsUIA;
 class ZVContentSettingsUIA;
 class ZVPopupGeneralInputUIA;
@@ -73,6 +74,8 @@ private:
     void buildOptionRows(ZVContentSettingsUIA& content);
     void buildNameRow(ZVPopupGeneralInputUIA& nameRow);
     void buildSignInButtons(ZVContentSettingsUIA& content);
+    /// Offers to sign out while tokens are held, and to sign in otherwise.
+    void chooseSignInAction();
     static void setDescription(ZVButtonContentSettingsItemUIA& row, const std::string& id);
     int readOption(std::string_view key, int missing) const;
     void storeOption(std::string_view key, int value) const;
@@ -95,8 +98,10 @@ private:
     Ptr<ZVButtonContentSettingsItemUIA> m_consentButton;
     Ptr<ZVButtonContentSettingsItemUIA> m_deleteMeButton;
     Ptr<ZVButtonContentTextUIA> m_changeNameContent;
+    Ptr<ZVButtonContentZelvaneSignInUIA> m_signInContent;
     Ptr<PopupTitleUIA> m_title;
     bool m_playerIdVisible = false;
+    bool m_signedIn = false;
     std::string m_analyticsStateId{ANALYTICS_ID};
 };
 

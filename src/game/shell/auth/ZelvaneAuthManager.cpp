@@ -112,6 +112,7 @@ void ZelvaneAuthManager::OnDeepLinkActivated(const DeepLinkPart& link) {
 void ZelvaneAuthManager::SetAuthInfo(ZVAuthInfo authInfo) {
     m_authInfo = std::move(authInfo);
     Routes::LinkZvAuthToAccount(ZelvaneLoginRequest{GetIdToken()}, Bind(this, &ZelvaneAuthManager::OnLinked));
+    OnTokensReceived.Raise();
 }
 
 void ZelvaneAuthManager::OnLinked(const ZelvaneLoginResponse& response) {

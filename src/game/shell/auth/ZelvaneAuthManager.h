@@ -47,6 +47,8 @@ public:
 
     /// Holds the tokens and links them to the game account; once linked they are saved.
     void SetAuthInfo(ZVAuthInfo authInfo);
+    /// Raised when a sign-in's tokens are taken, so that what offers to sign in can offer to sign out.
+    Event<> OnTokensReceived;
     void SaveAuthInfo(const ZVAuthInfo& authInfo);
     void LoadAuthInfoFromDisk();
     void DeleteAuthFile();
