@@ -131,6 +131,22 @@ TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesAtTheNamePrompt) {
     EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
 }
 
+TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesOnTheCustomiseScreen) {
+    Testing::TempFolder folder;
+    std::string cap;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        cap = PutOnTheCap(game);
+        ASSERT_FALSE(cap.empty()) << game.Report();
+        game.Drive().Step(30);
+        ASSERT_TRUE(game.Drive().IsStateActive("CustomizeState")) << game.Report();
+        ASSERT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.ReachMainMenu()) << again.Report();
+    EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
+}
+
 bool IsCovered(const Driver& drive) {
     return std::ranges::any_of(drive.ElementsNamed("black screen"), [](Pravix::UIElement e) { return e.IsActive(); });
 }
