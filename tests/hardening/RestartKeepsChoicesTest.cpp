@@ -92,33 +92,55 @@ TEST(RestartKeepsChoicesTest, TheStarterSportIsNotAskedForAgain) {
     EXPECT_EQ(Game::SelectedSport(), Sport::SKATE);
 }
 
+/// Opens the customise screen of a new skater and puts the gift's cap on; answers the cap, or "" when that failed.
+std::string PutOnTheCap(PlayedGame& game) {
+    if (!StartAsNewSkater(game)) return "";
+    Driver& drive = game.Drive();
+    // The tutorial holds the customise button back: turn it off first.
+    drive.Tap("Settings");
+    if (!drive.RunUntil([&] { return drive.IsStateActive("SettingsPopup"); }, 10)) return "";
+    drive.Tap("settings_tutorial");
+    drive.Tap("back");
+    if (!drive.RunUntil([&] { return drive.FindButton("customize").has_value(); }, 10)) return "";
+    drive.Tap("customize");
+    if (!drive.RunUntil([&] { return drive.IsStateActive("CustomizeState"); }, 10)) return "";
+    drive.Step(30);
+    // The screen opens on the headgear, where the gift's cap is not worn yet.
+    const std::string worn = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
+    drive.Tap("Red Cap");
+    drive.Step(2);
+    const std::string cap = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
+    return cap == worn ? "" : cap;
+}
+
 TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesAtTheNamePrompt) {
     Testing::TempFolder folder;
     std::string cap;
     {
         PlayedGame game({.folder = folder.Path()});
-        ASSERT_TRUE(StartAsNewSkater(game)) << game.Report();
+        cap = PutOnTheCap(game);
+        ASSERT_FALSE(cap.empty()) << game.Report();
         Driver& drive = game.Drive();
-        // The tutorial holds the customise button back: turn it off first.
-        drive.Tap("Settings");
-        ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("SettingsPopup"); }, 10)) << game.Report();
-        drive.Tap("settings_tutorial");
-        drive.Tap("back");
-        ASSERT_TRUE(drive.RunUntil([&] { return drive.FindButton("customize").has_value(); }, 10)) << game.Report();
-        drive.Tap("customize");
-        ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("CustomizeState"); }, 10)) << game.Report();
-        drive.Step(30);
-        // The screen opens on the headgear, where the gift's cap is not worn yet.
-        const std::string worn = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
-        drive.Tap("Red Cap");
-        drive.Step(2);
-        cap = Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear;
-        ASSERT_NE(cap, worn);
-
         drive.Tap("back");
         ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("NameInputPopup"); }, 10)) << game.Report();
         const std::string appearance = engine::Write(game.Backend().Accounts().at(0).appearance).ToString();
         EXPECT_NE(appearance.find(cap), std::string::npos) << "the server has the look before the name is asked for";
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.ReachMainMenu()) << again.Report();
+    EXPECT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
+}
+
+TEST(RestartKeepsChoicesTest, ALookIsKeptWhenTheGameClosesOnTheCustomiseScreen) {
+    Testing::TempFolder folder;
+    std::string cap;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        cap = PutOnTheCap(game);
+        ASSERT_FALSE(cap.empty()) << game.Report();
+        game.Drive().Step(30);
+        ASSERT_TRUE(game.Drive().IsStateActive("CustomizeState")) << game.Report();
+        ASSERT_EQ(Game::PlayerCustomizationsManager().GetCharacterVisualSet(Sport::SKATE).headgear, cap);
     }
     PlayedGame again({.folder = folder.Path()});
     ASSERT_TRUE(again.ReachMainMenu()) << again.Report();
@@ -199,6 +221,39 @@ std::vector<std::string> LaneWithTricks() {
     return lane;
 }
 
+/// Puts a trick from the catalog onto the first spot that one of the player's tricks fits.
+bool PlaceATrick(PlayedGame& game, NewTrackOverviewUI& overview) {
+    Driver& drive = game.Drive();
+    bool placed = false;
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : overview.BlockUIs()) {
+        for (const Ptr<TrackOverviewSpotUI>& spot : card->SpotUIs()) {
+            if (placed || !spot->TrickUI() || !spot->GetSpot() || spot->GetSpot()->SlotCount() == 0 ||
+                !PressCard(game, spot->TrickUI()->UIA()->BaseElement()))
+                continue;
+            drive.Step(30);
+            for (const Ptr<TrackOverviewTrickUI>& trick : std::vector(overview.TrickCatalogUIs()))
+                if (!spot->GetSpot()->Tricks()[0]) PressCard(game, trick->UIA()->BaseElement());
+            placed = spot->GetSpot()->Tricks()[0] != nullptr;
+
+            if (overview.State() != TrackOverviewState::Lobby) game.TapIfShown("action_done");
+            drive.Step(5);
+        }
+    }
+    return placed;
+}
+
+/// Waits until every BMX piece can be placed.
+bool EveryPieceAtHand(PlayedGame& game) {
+    return game.Drive().RunUntil(
+        [] {
+            for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
+                if (piece.sport == Sport::BMX && Level::Store().GetLevelPrefab<Level>(piece.blockId) == nullptr)
+                    return false;
+            return true;
+        },
+        60);
+}
+
 TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesInTheLobby) {
     Testing::TempFolder folder;
     std::vector<std::string> arranged;
@@ -211,15 +266,7 @@ TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesI
         Driver& drive = game.Drive();
         const std::vector<std::string> first = LaneWithTricks();
         // The best pieces, which have spots, once they are at hand.
-        ASSERT_TRUE(drive.RunUntil(
-            [] {
-                for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
-                    if (piece.sport == Sport::BMX && Level::Store().GetLevelPrefab<Level>(piece.blockId) == nullptr)
-                        return false;
-                return true;
-            },
-            60))
-            << game.Report();
+        ASSERT_TRUE(EveryPieceAtHand(game)) << game.Report();
         ASSERT_TRUE(game.TapIfShown("action_best_blocks")) << game.Report();
         drive.Step(30);
 
@@ -232,22 +279,7 @@ TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesI
         ASSERT_TRUE(PressCard(game, keptThree->UIA()->BaseElement())) << game.Report();
         ASSERT_EQ(overview->State(), TrackOverviewState::Lobby) << game.Report();
 
-        // A trick from the catalog goes onto the first spot that one of the player's tricks fits.
-        bool placed = false;
-        for (const Ptr<TrackOverviewTrackPieceUI>& card : overview->BlockUIs()) {
-            for (const Ptr<TrackOverviewSpotUI>& spot : card->SpotUIs()) {
-                if (placed || !spot->TrickUI() || !spot->GetSpot() || spot->GetSpot()->SlotCount() == 0 ||
-                    !PressCard(game, spot->TrickUI()->UIA()->BaseElement()))
-                    continue;
-                drive.Step(30);
-                for (const Ptr<TrackOverviewTrickUI>& trick : std::vector(overview->TrickCatalogUIs()))
-                    if (!spot->GetSpot()->Tricks()[0]) PressCard(game, trick->UIA()->BaseElement());
-                placed = spot->GetSpot()->Tricks()[0] != nullptr;
-
-                if (overview->State() != TrackOverviewState::Lobby) game.TapIfShown("action_done");
-                drive.Step(5);
-            }
-        }
+        const bool placed = PlaceATrick(game, *overview);
         ASSERT_TRUE(placed) << game.Report();
         arranged = LaneWithTricks();
         ASSERT_NE(arranged, first);
@@ -268,6 +300,53 @@ TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesI
     EXPECT_TRUE(again.Drive().RunUntil([] { return !Game::HomeTrackManager().HomeTrackHasChanges(); }, 30))
         << again.Report();
     EXPECT_TRUE(again.Backend().Accounts().at(0).homeTrack.has_value());
+}
+
+TEST(RestartKeepsChoicesTest, APieceTakenFromTheCatalogIsKeptInItsSlotWithTheOtherPiecesTricks) {
+    Testing::TempFolder folder;
+    std::vector<std::string> arranged;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        OwnEveryPieceAndTrick(game);
+        NewTrackOverviewUI* overview = EnterLobby(game);
+        ASSERT_TRUE(overview) << game.Report();
+        Driver& drive = game.Drive();
+        ASSERT_TRUE(EveryPieceAtHand(game)) << game.Report();
+        ASSERT_TRUE(game.TapIfShown("action_best_blocks")) << game.Report();
+        drive.Step(30);
+        ASSERT_TRUE(PlaceATrick(game, *overview)) << game.Report();
+        drive.Step(5);
+
+        // The third piece gives way to one from the catalog that the lane lacks; nothing is changed after it.
+        TrackOverviewTrackPieceUI* three = CardAt(*overview, 3);
+        ASSERT_TRUE(three && three->BlockControl()) << game.Report();
+        const std::string leaving = three->BlockControl()->BlockId();
+        ASSERT_TRUE(PressCard(game, three->UIA()->BaseElement())) << game.Report();
+        drive.Step(30);
+        ASSERT_EQ(overview->State(), TrackOverviewState::TrackPieceSelected) << game.Report();
+        const auto& pieces = Game::HomeTrackManager().GetTrackPieceConfigData();
+        bool replaced = false;
+        for (const Ptr<TrackOverviewTrackPieceUI>& card : std::vector(overview->BlockCatalogUIs())) {
+            const auto piece = pieces.find(card->LevelId());
+            if (replaced || card->BlockIndex() >= 0 || piece == pieces.end() ||
+                Game::HomeTrackManager().IsLevelInTrack(Sport::BMX, piece->second.blockId))
+                continue;
+            replaced = PressCard(game, card->UIA()->BaseElement()) &&
+                       !Game::HomeTrackManager().IsLevelInTrack(Sport::BMX, leaving);
+        }
+        ASSERT_TRUE(replaced) << game.Report();
+        if (overview->State() != TrackOverviewState::Lobby) game.TapIfShown("action_done");
+        drive.Step(5);
+        arranged = LaneWithTricks();
+        ASSERT_TRUE(std::ranges::any_of(arranged, [](const std::string& entry) {
+            return entry.size() > 2 && entry[0] == ' ';
+        })) << game.Report();
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
 }
 
 }  // namespace

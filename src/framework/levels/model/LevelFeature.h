@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entities/Transforms.h"
+#include "framework/app/entities/BridgeComponents.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/levels/model/LevelComponents.h"
 
@@ -88,6 +89,9 @@ protected:
     std::vector<LevelPlacement> CollectPlacements() const {
         std::vector<LevelPlacement> placements;
         for (const engine::Entity handle : Handles<Tag>()) {
+            // A thing replaced in this frame is gone, though its handle lasts until the frame ends: a level saved at
+            // once would otherwise keep both the old thing and the new.
+            if (Ecs::Entities().Has<DestroyTag>(handle)) continue;
             placements.push_back(PlacementOf(handle, Ecs::Entities().Get<Identifier>(handle).value));
         }
         return placements;

@@ -291,6 +291,7 @@ void CustomizeState::selectItem(const std::string& _asset) {
         }
     }
     Game::PlayerCustomizationsManager().UpdatePlayerVisual(m_sport, m_selectedSlot, _asset);
+    keepPicks(m_selectedSlot);
 }
 
 void CustomizeState::toggleSlot(CharacterVisualSlot _slot) {
@@ -316,6 +317,41 @@ void CustomizeState::toggleSlot(CharacterVisualSlot _slot) {
         m_bodyTypeContent->SetParameterFlipIcons(next == 1);
     }
     Game::PlayerCustomizationsManager().UpdatePlayerVisual(m_sport, _slot, m_selectionsBySlot[_slot]);
+    keepPicks(_slot);
+}
+
+void CustomizeState::keepPicks(CharacterVisualSlot _slot) {
+    // Each pick is sent at once rather than only on leaving: a game closed on this screen never reaches the back
+    // button, and the look would be lost.
+    m_pickedSlots.insert(_slot);
+    ++m_picks;
+    sendPicks();
+}
+
+void CustomizeState::sendPicks() {
+    if (m_sendingPicks || m_saving) return;
+    PlayerCustomizationsManager& customizations = Game::PlayerCustomizationsManager();
+    // A look that would be refused is not sent; the back button's save answers for it.
+    if (!customizations.IsValidLook(m_sport, customizations.CollectEquippedCosmetics(m_sport),
+                                    Game::SportManager().GetLevel(m_sport),
+                                    Game::LeagueManager().GetRankPoints(m_sport)))
+        return;
+    m_sendingPicks = true;
+    const int sent = m_picks;
+    customizations.TrySaveCosmeticsChanges(
+        m_sport, Bind(this, [this, sent](const ChangeAppearanceResponse&) { onPicksKept(sent); }));
+}
+
+void CustomizeState::onPicksKept(int _sent) {
+    m_sendingPicks = false;
+    if (_sent == m_picks || m_saving) return;
+    // The answer dressed the rider in the look that it carried: the picks made since go back on, and are sent.
+    PlayerCustomizationsManager& customizations = Game::PlayerCustomizationsManager();
+    for (const CharacterVisualSlot slot : m_pickedSlots) {
+        if (const auto selection = m_selectionsBySlot.find(slot); selection != m_selectionsBySlot.end())
+            customizations.UpdatePlayerVisual(m_sport, slot, selection->second);
+    }
+    sendPicks();
 }
 
 // Leaving

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/app/states/State.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/meta/cosmetics/Cosmetic.h"
@@ -91,6 +93,10 @@ private:
     void styleTile(const OwnedCosmetic& _item, bool _selected);
     void placeCamera();
     void onSaveRejected();
+    /// Sends the look after a pick, so that a game closed on this screen keeps it.
+    void keepPicks(CharacterVisualSlot _slot);
+    void sendPicks();
+    void onPicksKept(int _sent);
     /// Asks for the name while it may still be set, then leaves.
     void leaveAskingForName();
     State* mainMenu() const;
@@ -118,6 +124,10 @@ private:
     Color m_lockedColor{LOCKED_COLOR};
     Sport m_sport = Sport::NONE;
     bool m_saving = false;
+    /// The picks made so far, those that the backend has been sent, and whether a send is on its way.
+    int m_picks = 0;
+    bool m_sendingPicks = false;
+    std::set<CharacterVisualSlot> m_pickedSlots;
 };
 
 }  // namespace Scrimlands
