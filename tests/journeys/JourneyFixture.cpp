@@ -17,8 +17,10 @@ engine::int2 ScreenSize() {
 
 }  // namespace
 
-Journey::Journey(std::string platform)
-    : m_host({.dataFolder = m_folder.Path(), .size = ScreenSize(), .platform = std::move(platform), .randomSeed = 1}) {}
+Journey::Journey(std::string platform) : Journey(std::move(platform), ScreenSize()) {}
+
+Journey::Journey(std::string platform, engine::int2 size)
+    : m_host({.dataFolder = m_folder.Path(), .size = size, .platform = std::move(platform), .randomSeed = 1}) {}
 
 bool Journey::SignIn(const std::string& name, const std::string& password) {
     try {

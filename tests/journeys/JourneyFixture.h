@@ -11,6 +11,8 @@ namespace Journeys {
 class Journey : public ::testing::Test {
 protected:
     explicit Journey(std::string platform = "LinuxPlayer");
+    /// The same on a window of this size, whatever SCRIMLANDS_SCREEN says.
+    Journey(std::string platform, engine::int2 size);
 
     /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
     /// player who accepts them would. False when that does not happen in time.

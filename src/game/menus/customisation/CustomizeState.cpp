@@ -21,6 +21,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/messages/Appearance.h"
+#include "game/riders/camera/CameraSystem.h"
 #include "game/runs/states/GameState.h"
 #include "game/shell/Game.h"
 #include "ui/core/input/InputSystem.h"
@@ -120,7 +121,8 @@ void CustomizeState::placeCamera() {
                                                     : float3(0.25f, 0.25f, -3.5f);
     CameraManager& camera = App::CameraManager();
     camera.TweenTo(base + offset, quaternion(1, 0, 0, 0), CAMERA_TWEEN_SECONDS);
-    camera.Camera().fieldOfView = FIELD_OF_VIEW;
+    // Wide as on a 16:9 screen on a narrower one, as in the main menu.
+    camera.Camera().fieldOfView = CameraSystem::FieldOfViewForScreen(FIELD_OF_VIEW, camera.Camera().Aspect());
 }
 
 void CustomizeState::buildTabs() {

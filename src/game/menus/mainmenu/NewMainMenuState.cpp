@@ -1,5 +1,6 @@
 #include "game/menus/mainmenu/NewMainMenuState.h"
 
+#include "engine/graphics/Camera.h"
 #include "framework/app/Log.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/states/StateTree.h"
@@ -23,6 +24,7 @@
 #include "game/meta/shop/ShopManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/riders/camera/CameraSystem.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -223,7 +225,8 @@ void NewMainMenuState::OnExit() {
     if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
     // Leaving for a lobby skips the unfocus; the button would stay over the next screen, bound to a gone menu.
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideCustomizeButton();
-    App::CameraManager().SetVerticalFov(DEFAULT_FIELD_OF_VIEW);
+    CameraManager& camera = App::CameraManager();
+    camera.SetVerticalFov(CameraSystem::FieldOfViewForScreen(DEFAULT_FIELD_OF_VIEW, camera.Camera().Aspect()));
     Game::Shop().ClearOfferAtMainMenuCoroutines();
 }
 
@@ -275,7 +278,9 @@ void NewMainMenuState::PlaceCamera() {
         gameState->CalculateCameraPositionBetweenSpots(rotation, -std::numeric_limits<float>::infinity());
     CameraManager& camera = App::CameraManager();
     camera.TweenTo(position + CameraOffset(Game::SelectedSport()), quaternion(1, 0, 0, 0), CAMERA_TWEEN_SECONDS);
-    camera.SetVerticalFov(MENU_FIELD_OF_VIEW);
+    // As a run's camera does, a screen narrower than 16:9 sees as far to the sides as a 16:9 one: kept as a vertical
+    // angle, a 4:3 screen would lose a quarter of the width and show the rider's feet and wheels only behind the cards.
+    camera.SetVerticalFov(CameraSystem::FieldOfViewForScreen(MENU_FIELD_OF_VIEW, camera.Camera().Aspect()));
 }
 
 void NewMainMenuState::UpdateFingers(bool onFocus) {
