@@ -101,6 +101,9 @@ Model MakeCharacterModel(const Skeleton& bones, const Json& model) {
         const int slot = part["slot"].IsInteger() ? int(part["slot"].AsInteger()) : 0;
         builder.SetSubMesh(slot);
         builder.SetBone(bones.Require(part["bone"].AsString()));
+        // A cosmetic paints the whole model in its one material; a part's own colour tints it under that, for a
+        // stripe or a strap that keeps its colour whatever the cosmetic's.
+        builder.SetColor(part["color"].IsString() ? ParseColor(part["color"].AsString()) : float4(1));
         builder.Box(min, max);
         if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
             builder.SetBone(bones.Require(Mirrored(part["bone"].AsString())));

@@ -227,6 +227,42 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     }
 }
 
+TEST(RidersTest, TheHelmetShowsItsRedBandUnderAPlainWhiteMaterial) {
+    // A cosmetic gives a model one material; the helmet's band keeps its red under it, so that the shell reads as a
+    // helmet and not as a block of white hair. Without the helmet nothing on the head is that red.
+    Testing::TestEngine engine({.size = {480, 360}});
+    for (const char* name : {"BmxRigReferences", "AnimationEventForwarder", "EntityLink"})
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.position = {0, 1.7f, -1.2f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+    engine::SceneObject& rider =
+        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
+    rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+    engine::SceneObject* helmet = rider.FindDescendant("headgear_helmet");
+    ASSERT_TRUE(helmet);
+
+    const auto redOnTheHead = [&](bool worn) {
+        helmet->SetActive(worn);
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(worn ? "helmet-worn" : "helmet-off");
+        const engine::int2 low(camera.WorldToScreenPoint({-0.3f, 1.5f, 0}));
+        const engine::int2 high(camera.WorldToScreenPoint({0.3f, 1.95f, 0}));
+        int red = 0;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                red += c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
+            }
+        }
+        return red;
+    };
+    EXPECT_EQ(redOnTheHead(false), 0);
+    EXPECT_GT(redOnTheHead(true), 200);
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
