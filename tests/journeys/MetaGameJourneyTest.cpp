@@ -38,6 +38,7 @@
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
+#include "game/menus/mainmenu/SeasonButtonUI.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
@@ -1099,6 +1100,10 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     m_driver.Tap("action_done");
     m_driver.Step(5);
     EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    // The season button that the overview hid is back in the top bar.
+    Scrimlands::ResourceOverlayUI* bar = Game::ResourceOverlay();
+    ASSERT_TRUE(bar && bar->SeasonButton() && bar->SeasonButton()->UIA());
+    EXPECT_TRUE(bar->SeasonButton()->UIA()->BaseElement().IsActive());
     Picture("meta-jam-lobby-trick-placed");
 }
 
