@@ -5,6 +5,7 @@
 #include "backend/data/GameData.h"
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Renderers.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/compression/Deflate.h"
+#include "foundation/image/ImageConverter.h"
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
@@ -39,6 +41,7 @@
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mainmenu/SeasonButtonUI.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/popups/ZvPopupState.h"
@@ -49,6 +52,7 @@
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/leaderboards/Leaderboard.h"
+#include "game/meta/leaderboards/ZVLeaderboardEntryUI.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/offers/OfferLayouts.h"
@@ -1056,6 +1060,32 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
         for (const float y : {0.0f, row.Height()})
             EXPECT_LE(row.ToScreenPosition({row.Width(), y}).x, rows.RootElement().ScreenSize().x + 0.5f) << y;
     }
+    // The figure under each row's trophy is written where the picture leaves the cup clear.
+    const std::optional<Kandrel::Bytes> file =
+        engine::Resources().Load(board->Rows().front()->RankPoints().Parameters().m_itemImage, ".png");
+    ASSERT_TRUE(file);
+    const std::optional<Kandrel::RawImage> trophy = Kandrel::ImageConverter::Decode(*file);
+    ASSERT_TRUE(trophy && trophy->ChannelCount() == 4 && trophy->BytesPerChannel() == 1);
+    for (const auto& row : board->Rows()) {
+        const Pravix::UIElement icon = row->RankPoints().FindElement("icon");
+        const Pravix::UIElement amount =
+            Testing::Descend(row->RankPoints().BaseElement(), {"item_amount_container", "text"});
+        const Pravix::Bounds box = Testing::TextPart(amount).GetBounds();
+        const auto inIcon = [&](float x, float y) { return icon.ToElementPosition(amount.ToScreenPosition({x, y})); };
+        const auto low = inIcon(box.left, box.bottom), high = inIcon(box.right, box.top);
+        int covered = 0;
+        for (int py = 0; py < trophy->Height(); ++py) {
+            const float y = icon.Height() * (1 - (py + 0.5f) / trophy->Height());
+            if (y < low.y || y > high.y) continue;
+            const std::span<uint8_t> line = trophy->RowFromTop(py);
+            for (int px = 0; px < trophy->Width(); ++px) {
+                const float x = icon.Width() * (px + 0.5f) / trophy->Width();
+                if (x >= low.x && x <= high.x && line[size_t(px) * 4 + 3] > 32) ++covered;
+            }
+        }
+        EXPECT_EQ(covered, 0) << Testing::TextOf(amount) << " is written over the trophy";
+    }
+
     ASSERT_GE(captions.size(), 2u);
     std::ranges::sort(captions);
     for (size_t i = 1; i < captions.size(); ++i)
@@ -1099,6 +1129,10 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     m_driver.Tap("action_done");
     m_driver.Step(5);
     EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    // The season button that the overview hid is back in the top bar.
+    Scrimlands::ResourceOverlayUI* bar = Game::ResourceOverlay();
+    ASSERT_TRUE(bar && bar->SeasonButton() && bar->SeasonButton()->UIA());
+    EXPECT_TRUE(bar->SeasonButton()->UIA()->BaseElement().IsActive());
     Picture("meta-jam-lobby-trick-placed");
 }
 

@@ -166,6 +166,18 @@ protected:
         }
     }
 
+    /// The selected spot's arrow is drawn over no caption of its own card.
+    static void ExpectArrowClearOfCaption(std::string_view when) {
+        TrackOverviewSpotUI* selected = NewTrackOverviewUI::SelectedSpotUI();
+        ASSERT_TRUE(selected && selected->UIA() && selected->TrickUI() && selected->TrickUI()->UIA()) << when;
+        const Pravix::UIElement arrow = selected->UIA()->FindElement("selection_arrow");
+        ASSERT_TRUE(arrow.IsActive()) << when;
+        const Pravix::UIElement caption = selected->TrickUI()->UIA()->FindElement("name_container");
+        if (!caption.IsActive() || !caption.IsVisible()) return;
+        EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(arrow), Testing::ScreenRect(caption)))
+            << when << Testing::ScreenRect(arrow).ToString() << Testing::ScreenRect(caption).ToString();
+    }
+
     /// The deck that the player data keeps for the home track.
     std::optional<Scrimlands::DeckData> StoredDeck() const {
         const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck(Lobby()->GameState().TrackId());
@@ -338,6 +350,7 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     ASSERT_TRUE(PressCard(a->TrickUI()->UIA()->BaseElement()));
     Picture("overview-spot-selected");
     ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    ExpectArrowClearOfCaption("empty spot selected");
     EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), a);
     EXPECT_TRUE(overview.UIA()->TrickCatalogContainer().IsActive());
     EXPECT_FALSE(overview.TrickCatalogUIs().empty());
@@ -380,6 +393,7 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     const size_t offers = overview.TrickCatalogUIs().size();
     ASSERT_TRUE(PressCard(offered->UIA()->BaseElement()));
     Picture("overview-trick-placed");
+    ExpectArrowClearOfCaption("trick placed");
     EXPECT_EQ(spotA.Tricks()[0], placed);
     EXPECT_EQ(offered->TrickPtr(), formerA);
     EXPECT_FALSE(offered->IsDestroyed());
@@ -394,6 +408,7 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     ASSERT_TRUE(PressCard(b->TrickUI()->UIA()->BaseElement()));
     Picture("overview-tricks-exchanged");
     ExpectCaptionsApart("exchanged");
+    ExpectArrowClearOfCaption("exchanged");
     EXPECT_EQ(spotA.Tricks()[0], formerB);
     EXPECT_EQ(spotB.Tricks()[0], placed);
     EXPECT_EQ(Scrimlands::Tricks(spotA.Tricks().begin() + 1, spotA.Tricks().end()), restA);
@@ -433,6 +448,9 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
     EXPECT_EQ(NewTrackOverviewUI::SelectedSpotUI(), nullptr);
     EXPECT_FALSE(overview.UIA()->TrickCatalogContainer().IsActive());
+    // Once nothing is selected, the spot's card names its trick again.
+    ASSERT_TRUE(a->TrickUI() && a->TrickUI()->UIA());
+    EXPECT_TRUE(a->TrickUI()->UIA()->FindElement("name_container").IsActive());
 }
 
 /// The finger on the lobby's track, one event a frame.

@@ -302,6 +302,8 @@ void JamLobbyState::OnFocus() {
                 if (JamGameState* state = weak.Get()) state->EnterMainMenuState();
             },
             BackButtonText::MAIN_MENU, false);
+        // The track overview hides the season button while it is open; it comes back with the lobby.
+        if (!overviewOpen) bar->ShowSeasonProgression();
         bar->ShowMentors(true);
     }
 }
