@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
+#include "engine/host/Screen.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/local/StandIns.h"
 #include "engine/serialization/Archive.h"
@@ -11,6 +12,7 @@
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/menus/customisation/NameInputPopup.h"
@@ -33,7 +35,9 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/InputField.h"
+#include "ui/elements/graphics/UISystem.h"
 
 namespace Journeys {
 namespace {
@@ -240,6 +244,21 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     m_driver.Tap("back");
     ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
     EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
+}
+
+TEST_F(NewPlayerPopupsJourney, ATapOnASportCardAsSoonAsThePickerShowsPicksIt) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60)) << Report();
+    // The first screen comes in under the black screen's fade-out; the picker shows through it.
+    const Pravix::UIElement black = App::UI().Core().UI().FindElement("black_screen");
+    ASSERT_TRUE(black && black.IsActive()) << "the picker came after the fade";
+    const auto bmx = Card(2);
+    ASSERT_TRUE(bmx.has_value()) << Report();
+    m_driver.TapAt(bmx->center);
+    m_driver.Step(2);
+    EXPECT_TRUE(black.IsActive()) << "the tap came after the fade";
+    EXPECT_TRUE(m_driver.FindButton("sport_choose_click").has_value()) << "the first tap picks the card\n" << Report();
 }
 
 TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {
@@ -577,6 +596,33 @@ TEST_F(NewPlayerPopupsJourney, TheFreerunNoticeStaysUntilTheBackButton) {
     EXPECT_EQ(links.CountCalls("OpenUrl(\"https://"), 2) << "the community's page";
     m_driver.Tap("back");
     EXPECT_TRUE(m_driver.RunUntil([&] { return !shown(); }, 5)) << Report();
+}
+
+TEST_F(NewPlayerPopupsJourney, ATapWhoseFingerSlipsSidewaysStillTurnsATutorialPage) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    Game::FTUEManager().SetDisabled(true);
+    Scrimlands::FTUEStep step;
+    step.m_id = "journey_step";
+    step.m_type = Scrimlands::FTUEStepType::Popup;
+    step.m_contentLocaIds = {"tutorial_3_1", "tutorial_3_2"};
+    Scrimlands::FTUE::ShowPopup(step);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("TutorialPopup"); }, 10)) << Report();
+    auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(&App::RootState().ActiveState());
+    ASSERT_TRUE(popup);
+    m_driver.Step(20);
+
+    // On the bubble, the finger slips 40 pixels sideways between press and release: more than a drag of a scroller
+    // takes for a swipe at any width up to the canvas's own.
+    const engine::float2 screen = engine::float2(m_host.Engine().Screen().Size());
+    const engine::float2 bubble{screen.x / 2, screen.y / 4};
+    m_driver.Drag(bubble, bubble + engine::float2(40, 0));
+    m_driver.Step(5);
+    EXPECT_EQ(popup->PageIndex(), 1) << Report();
+    m_driver.Drag(bubble, bubble - engine::float2(40, 0));
+    EXPECT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 5)) << Report();
 }
 
 TEST_F(NewPlayerPopupsJourney, ATutorialStepAsksForNotificationsOnItsOwnPage) {

@@ -27,6 +27,7 @@
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/LobbyStates.h"
+#include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "journeys/ScreensJourney.h"
@@ -321,6 +322,11 @@ TEST_F(TrackOverviewJourney, BestPiecesThenASwapAPieceFromTheCatalogAndAShuffle)
     EXPECT_GT(NewTrackOverviewUI::RandomizeAmount(), shuffles);
     EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
     EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    // Go is drawn plain beside the lit best pieces, and still starts the run.
+    ASSERT_TRUE(m_driver.FindButton("action_best_blocks")) << Report();
+    ASSERT_TRUE(PressButton("action_go"));
+    EXPECT_TRUE(Until([] { return Active<Scrimlands::HomeTrackPlayState>() != nullptr; }, 10)) << Report();
 }
 
 TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {

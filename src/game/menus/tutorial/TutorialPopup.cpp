@@ -16,6 +16,7 @@
 #include "game/shell/ads/ExternalNotificationManager.h"
 #include "game/shell/analytics/TXAnalyticsManager.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/controllers/Scroller.h"
 
 namespace Scrimlands {
 
@@ -41,6 +42,10 @@ void TutorialPopup::OnEnter() {
 
 void TutorialPopup::OnLateOnEnter() {
     ZvPopupState::OnLateOnEnter();
+    // Nothing on a page scrolls: the frame's empty strip would take a tap whose finger slips sideways for a swipe.
+    for (Pravix::Controller* controller : UIA()->ScrollContentContainer().Parent().Controllers()) {
+        if (auto* scroller = dynamic_cast<Pravix::Scroller*>(controller)) scroller->SetEnabled(false);
+    }
     m_tutorialUIA = New<ZVContainerTutorialMentorPopupUIA>(UIA()->StaticContentContainer());
     if (const Mentor* mentor = m_mentor.Get()) {
         m_tutorialUIA->SetParameterMentorImage(mentor->m_image);
