@@ -549,7 +549,8 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_GT(tokens, 0);
     ASSERT_LT(tokens, INT_MAX);
     EditAndRestart([sport, tokens](Scrimlands::Backend::Account& account) {
-        account.careers[sport].level = 10;
+        // The token comes with the third rank: a player meets the picker there, not before.
+        account.careers[sport].level = 11;
         account.inventory.mentorTokens[sport] = tokens;
         account.inventory.streetCred = 100000;
     });
