@@ -656,6 +656,7 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     ASSERT_TRUE(upgrade.UpgradeButton());
     // Enough cards and no skill points: the button is live, and leads to the shop.
     EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    EXPECT_EQ(upgrade.TrickContent()->Parameters().m_cardProgressColor, Kandrel::Color("#FFCC00"));
     upgrade.UpgradeButton()->CallAction("button_action");
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(), "upgradeTrick");
@@ -673,6 +674,10 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     ASSERT_TRUE(Until([&again] { return again->GetLevel() == 2; })) << Report();
     m_driver.Step(5);
     Picture("popups-trick-upgraded");
+    // The cards are spent: the bar that counts them is no longer lit, beside the grey button.
+    EXPECT_FALSE(paid.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    EXPECT_EQ(paid.TrickContent()->Parameters().m_cardProgressColor, Kandrel::Color("#888888"));
+    EXPECT_FALSE(paid.TrickContent()->ProgressBarFlash().BaseElement().Activity());
     EXPECT_EQ(Stored().inventory.tricks.at(id), 2);
     EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
 }
