@@ -455,6 +455,7 @@ TEST_F(NewPlayerPopupsJourney, ABoughtOfferIsRevealedInTheRewardPopupAndCountedO
         30))
         << Report();
     m_driver.Step(5);
+    Picture("offer-reward");
     EXPECT_EQ(Game::PlayerData().Gems(), 70);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
     EXPECT_EQ(Account().inventory.gems, 70);
