@@ -343,6 +343,21 @@ TEST_F(BackendRules, ADailyOfferSellsOutUntilTheShopIsRenewed) {
     EXPECT_EQ(Try(player, "/v1/shop/purchase", GIFT, {{"REQUEST_ID", "3"}}).status, 200);
 }
 
+TEST_F(BackendRules, WhatAnOfferGivesComesAsAGroupThatTheCatalogueDescribes) {
+    const Player player = LogIn();
+    const Json gems =
+        Ask(player, "/v1/shop/purchase", R"({"offerId": "offer_free_gems", "placementId": "placement_gems"})",
+            {{"REQUEST_ID", "1"}})["resources"]["addedResourceGroups"];
+    ASSERT_EQ(gems.AsArray().size(), 1u);
+    EXPECT_EQ(gems.AsArray().front()["groupId"], Json("offer_free_gems"));
+    const Json gachas = LogIn(player.loginId).login["gameData"]["gachas"];
+    EXPECT_EQ(Where(gachas, "id", "offer_free_gems")["items"].AsArray().size(), 1u);
+    // A box keeps its own group, and a bought branch is no gacha.
+    EXPECT_EQ(Where(gachas, "id", "box_mystery")["id"], Json("box_mystery"));
+    EXPECT_FALSE(
+        std::ranges::any_of(gachas.AsArray(), [](const Json& gacha) { return gacha["id"] == Json("seasonPass"); }));
+}
+
 TEST_F(BackendRules, AFirstLoginHasWhatTheGameTakesForGranted) {
     const Json login = LogIn().login;
     const Json& gameData = login["gameData"];

@@ -234,6 +234,20 @@ TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIn
         return std::ranges::find(account.jamIds, matchId) == account.jamIds.end();
     })) << Report();
     EXPECT_EQ(Stored().inventory.premiumTickets, tickets + 1);
+    // Among the rewards, the one ticket is listed without an amount, under a name that reads as one.
+    const auto shown = [this] {
+        for (std::string text : m_driver.VisibleTexts())
+            if (text.starts_with("Host Ticket")) return text;
+        return std::string();
+    };
+    ASSERT_TRUE(Until([&] {
+        if (!shown().empty()) return true;
+        if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+        m_driver.Step(40);
+        return false;
+    })) << Report();
+    Picture("jam-rewards");
+    EXPECT_EQ(shown(), "Host Ticket");
     EXPECT_TRUE(Until([&looks] { return looks >= 3; })) << Report();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/InputPopups.h"
+#include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/menus/customisation/NameInputPopup.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/rating/RatingPopup.h"
@@ -27,6 +28,7 @@
 #include "game/meta/offers/PlacementUI.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/rewards/Rewards.h"
 #include "game/meta/seasons/SeasonManager.h"
 #include "game/meta/shop/ShopManager.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -472,10 +474,42 @@ TEST_F(NewPlayerPopupsJourney, ABoughtOfferIsRevealedInTheRewardPopupAndCountedO
         30))
         << Report();
     m_driver.Step(5);
+    Picture("offer-reward");
     EXPECT_EQ(Game::PlayerData().Gems(), 70);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + 300);
     EXPECT_EQ(Account().inventory.gems, 70);
     EXPECT_EQ(Account().inventory.skillPoints, points + 300);
+}
+
+TEST_F(NewPlayerPopupsJourney, ADragAcrossTheShopsCardsScrollsAndBuysNothingWhileATapBuys) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    Backend().EditAccount(Account().id, [](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("ShopPopup"); }, 30)) << Report();
+    m_driver.Step(20);
+
+    const auto card = [this](const std::string& text) -> std::optional<Scrimlands::Driver::Button> {
+        for (const auto& button : m_driver.Buttons())
+            if (button.key == "button_action" && button.text.find(text) != std::string::npos) return button;
+        return std::nullopt;
+    };
+    const std::optional<Scrimlands::Driver::Button> cred = card("Street Cred");
+    ASSERT_TRUE(cred) << Report();
+    const float before = cred->center.x;
+    m_driver.Drag(cred->center, {cred->center.x - 300, cred->center.y});
+    m_driver.Step(30);
+    EXPECT_FALSE(m_driver.IsStateActive("PurchaseSuccessPopup")) << Report();
+    EXPECT_EQ(Account().inventory.gems, 100);
+    const std::optional<Scrimlands::Driver::Button> moved = card("Street Cred");
+    ASSERT_TRUE(moved) << Report();
+    EXPECT_LT(moved->center.x, before - 100) << "the drag scrolled the shop";
+
+    m_driver.TapAt(moved->center);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); }, 30)) << Report();
+    EXPECT_EQ(Account().inventory.gems, 60);
 }
 
 TEST_F(NewPlayerPopupsJourney, AnOfferShowsTheBackendsCountAfterEveryAnswerAndCannotBePressedOnceSoldOut) {
@@ -513,6 +547,12 @@ TEST_F(NewPlayerPopupsJourney, AnOfferShowsTheBackendsCountAfterEveryAnswerAndCa
                     EXPECT_TRUE(shows("Free Gems - yours now!") && shows("Free - enjoy!")) << Report();
                     TapIfShown("yes_button");
                 }
+                if (auto* reveal = dynamic_cast<Scrimlands::RewardClaimPopup*>(&App::RootState().ActiveState());
+                    reveal && !reveal->GroupIndicators().empty()) {
+                    // The gems are revealed under their own picture, not the mystery box's.
+                    EXPECT_EQ(reveal->GroupIndicators()[0]->Parameters().m_image,
+                              Scrimlands::Rewards::GetImage("resource", "gems"));
+                }
                 if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
                 m_driver.Step(20);
                 return shortfall() && bought() == 6 - left;
@@ -523,6 +563,10 @@ TEST_F(NewPlayerPopupsJourney, AnOfferShowsTheBackendsCountAfterEveryAnswerAndCa
     }
     EXPECT_TRUE(shows("0/5")) << Report();
     EXPECT_FALSE(m_driver.FindButton("button_action")) << "a sold-out offer cannot be pressed";
+    // A remedy used up for the day says when it comes back.
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("Renews in "); }))
+        << Report();
     Picture("shop-sold-out");
     EXPECT_EQ(bought(), 5);
 }

@@ -549,7 +549,8 @@ TEST_F(PopupJourney, AMentorIsUnlockedFromTheCardsThenUpgradedOnItsPage) {
     ASSERT_GT(tokens, 0);
     ASSERT_LT(tokens, INT_MAX);
     EditAndRestart([sport, tokens](Scrimlands::Backend::Account& account) {
-        account.careers[sport].level = 10;
+        // The token comes with the third rank: a player meets the picker there, not before.
+        account.careers[sport].level = 11;
         account.inventory.mentorTokens[sport] = tokens;
         account.inventory.streetCred = 100000;
     });
@@ -655,6 +656,7 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     ASSERT_TRUE(upgrade.UpgradeButton());
     // Enough cards and no skill points: the button is live, and leads to the shop.
     EXPECT_TRUE(upgrade.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    EXPECT_EQ(upgrade.TrickContent()->Parameters().m_cardProgressColor, Kandrel::Color("#FFCC00"));
     upgrade.UpgradeButton()->CallAction("button_action");
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OutOfResourcesPopup>() != nullptr; })) << Report();
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Location(), "upgradeTrick");
@@ -672,6 +674,10 @@ TEST_F(PopupJourney, ATrickIsUpgradedForSkillPointsAndCardsAndTheShopAnswersASho
     ASSERT_TRUE(Until([&again] { return again->GetLevel() == 2; })) << Report();
     m_driver.Step(5);
     Picture("popups-trick-upgraded");
+    // The cards are spent: the bar that counts them is no longer lit, beside the grey button.
+    EXPECT_FALSE(paid.UpgradeButton()->Parameters().m_buttonControllerEnabled);
+    EXPECT_EQ(paid.TrickContent()->Parameters().m_cardProgressColor, Kandrel::Color("#888888"));
+    EXPECT_FALSE(paid.TrickContent()->ProgressBarFlash().BaseElement().Activity());
     EXPECT_EQ(Stored().inventory.tricks.at(id), 2);
     EXPECT_EQ(Game::PlayerData().GetTrickLevel(id), 2);
 }

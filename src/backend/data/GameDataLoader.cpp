@@ -343,6 +343,14 @@ private:
                                            .gachaIcon = box.look.empty() ? "" : "images/rewards/" + box.look,
                                            .gachaAsset = box.look.empty() ? "lootbox_resources" : box.look});
         }
+        // What an offer gives comes as a group of its own, so that the reward screen can show its picture.
+        // An unlocked branch is no reward to reveal, and the reward screen has no picture for it.
+        for (const auto& [id, offer] : m_data.offers) {
+            if (m_data.boxes.contains(id)) throw FormatError(fmt::format("the offer \"{}\" is named as a box", id));
+            if (std::ranges::any_of(offer.gives, [](const Gift& gift) { return gift.give == GiftKind::branch; }))
+                continue;
+            m_catalogues.gachas.push_back({.id = id, .items = ToItems(offer.gives), .gachaAsset = "lootbox_resources"});
+        }
     }
 
     std::filesystem::path m_folder;

@@ -59,7 +59,8 @@ PurchaseWithVirtualCurrencyResponse Purchase(PlayerCall& call, const PurchaseWit
     if (offer.perDay) ++account.boughtToday[id];
     if (offer.once) account.boughtOnce.push_back(id);
 
-    const AddResourceResponseData resources = Grant(call).Give(offer.gives).Result();
+    const bool isListed = FindBy(call.data.catalogues.gachas, &GachaResponseData::id, id) != nullptr;
+    const AddResourceResponseData resources = Grant(call).Give(offer.gives, isListed ? id : "").Result();
     const OfferResponseData after = Describe(account, id, offer);
     return {id, resources, after.purchaseLimit, after.purchased, after.owned};
 }

@@ -27,6 +27,7 @@ constexpr float CARD_TEXT_SIZE = 22;
 constexpr float HEADER_UNDERLAY_WEIGHT = 0.7f;
 const Color READY_COLOR = "#FFC732";
 const Color GREY = "#888888";
+const Color CARDS_READY_COLOR = "#FFCC00";
 
 }  // namespace
 
@@ -130,6 +131,9 @@ void TrickUpgradePopup::updateUI() {
         // A trick priced by its sport's statistic is worth the same at every level: its upgrade adds nothing.
         if (!m_trick->GetStatistic()) gain = static_cast<int>(m_trick->GetScore(values.level + 1).score) - points;
         levelText = std::to_string(values.level);
+        // The full bar is lit only when the cards suffice; lit at "0/4", it hid why the button is grey.
+        card.SetParameterCardProgressColor(values.canUpgrade ? CARDS_READY_COLOR : GREY);
+        card.ProgressBarFlash().BaseElement().SetActivity(values.canUpgrade);
     }
     card.SetParameterTrickPoints(static_cast<float>(points));
     card.SetParameterTrickCards(fmt::format("{}/{}", values.cards, values.requirement.cards));
