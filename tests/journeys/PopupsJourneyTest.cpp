@@ -51,6 +51,7 @@
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 #include "ui/elements/controllers/Scroller.h"
+#include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
 namespace {
@@ -426,6 +427,46 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeInSight) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    // The finger on the round button comes from its upper right, or from its upper left over the last step.
+    const std::function<std::string(const Tolvex::UIElement&)> fingerAnimation =
+        [&fingerAnimation](const Tolvex::UIElement& element) {
+            if (!element.IsActive()) return std::string();
+            for (Pravix::Graphics* graphics : element.Graphics())
+                if (auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics))
+                    return skeleton->GetAnimationName();
+            for (int i = 0; i < element.ChildCount(); ++i)
+                if (std::string found = fingerAnimation(element.GetChildAt(i)); !found.empty()) return found;
+            return std::string();
+        };
+    for (const auto& [level, lastStep] : std::vector<std::pair<int, bool>>{{9, false}, {10, true}}) {
+        SCOPED_TRACE(level);
+        EditAndRestart([sport, level](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = level;
+            account.careers[sport].isTrialWon = false;
+        });
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+        m_driver.Step(2);
+        Game::Popups().OpenRankProgression();
+        ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+        Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+        const int current = lastStep ? 4 : 3;
+        ASSERT_TRUE(trials->Steps().at(current)->IsCurrent());
+        m_driver.Step(3);
+        if (lastStep) Picture("popups-rank-trial-last");
+
+        const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
+        ASSERT_TRUE(play.Activity());
+        ASSERT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank's badge";
+        EXPECT_EQ(fingerAnimation(play), lastStep ? "tap_bottom_right" : "tap_bottom_left") << Report();
+        const Tolvex::UIElement bar = trials->Steps()[current]->UIA()->ProgressBar();
+        EXPECT_NEAR(play.ScreenCenter().x, bar.ScreenCenter().x, 2.0f) << "the round button stands on its step";
+        trials->Exit();
+        m_driver.Step(2);
+    }
 }
 
 TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {

@@ -279,8 +279,11 @@ void RankProgressionPopup::updateContent() {
     play.BaseElementController().SetClickAction(Bind(this, [this] {
         FTUE::Press(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, Bind(this, &RankProgressionPopup::onClickPlay));
     }));
-    m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
-                           ZVTutorialFingerParams{}.m_animationBottomLeft);
+    // Over the last step a finger from the right would lie on the next rank's badge: it points from the left there.
+    const bool lastStep = current && !m_steps.empty() && current == m_steps.back().Get();
+    m_tutorialFinger.Offer(
+        FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
+        lastStep ? ZVTutorialFingerParams{}.m_animationBottomRight : ZVTutorialFingerParams{}.m_animationBottomLeft);
 
     if (current) {
         placePlayButton(*current);
