@@ -46,6 +46,7 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
+#include "game/runs/scoring/TrickStatsManager.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -467,6 +468,31 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
         trials->Exit();
         m_driver.Step(2);
     }
+}
+
+// Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
+TEST_F(PopupJourney, FreerunsTrialPageShowsItsPointsTableReadably) {
+    Game::Instance().ChangeSport(Scrimlands::Sport::FREERUN);
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    AnswerTheTutorialsWelcome();
+    Picture("popups-rank-trial-freerun");
+    Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    const Tolvex::UIElement stats = trials->Container()->ZVContainerRankHeader().RankStatsContainer();
+    std::vector<Tolvex::UIElement> icons;
+    const std::function<void(const Tolvex::UIElement&)> collect = [&](const Tolvex::UIElement& element) {
+        if (element.Name() == "icon") icons.push_back(element);
+        for (int i = 0; i < element.ChildCount(); ++i) collect(element.GetChildAt(i));
+    };
+    collect(stats);
+    ASSERT_EQ(icons.size(), Game::TrickStatsManager().GetStats(Scrimlands::Sport::FREERUN).size()) << Report();
+    Tolvex::UIElement screen = stats;
+    while (screen.Parent()) screen = screen.Parent();
+    // A statistic's icon is 80 high at full size; shrunk below two thirds of that, its points cannot be read.
+    const float unit = screen.ScreenSize().y / 1080;
+    for (const Tolvex::UIElement& icon : icons) EXPECT_GE(icon.ScreenSize().y, 80 * unit * 2 / 3) << Report();
 }
 
 TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {

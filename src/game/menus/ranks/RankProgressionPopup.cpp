@@ -198,8 +198,9 @@ RankStatsUI::RankStatsUI(UIElement _parent, Sport _sport, int _rank) : BaseUI(_p
     std::ranges::transform(sport, sport.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     const std::string id = "rank_stats_" + sport;
     m_content->ZVTextFloatingReward().SetParameterTextLocaId(LocalizedFormat(id, std::to_string(_rank), id));
-    for (const TrickStat& stat : Game::TrickStatsManager().GetStats(_sport))
-        New<RankStatUI>(m_content->StatsContainer(), stat, _rank);
+    const std::span<const TrickStat> stats = Game::TrickStatsManager().GetStats(_sport);
+    for (const TrickStat& stat : stats) New<RankStatUI>(m_content->StatsContainer(), stat, _rank);
+    m_content->FitStatCount(static_cast<int>(stats.size()));
 }
 
 void RankStatsUI::AnimateRankUp(Action _callback) {
