@@ -319,12 +319,13 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
         << Report();
     EXPECT_EQ(popup->GroupCount(), 1);
     EXPECT_TRUE(popup->LootboxVisible());
-    m_driver.Step(30);
-    Picture("box");
     const auto showsTapHint = [this] {
         const std::vector<std::string> texts = m_driver.VisibleTexts();
         return std::ranges::find(texts, "Tap the box to open it") != texts.end();
     };
+    EXPECT_FALSE(showsTapHint()) << "no word of a box before it has dropped in\n" << Report();
+    m_driver.Step(30);
+    Picture("box");
     EXPECT_TRUE(showsTapHint()) << "a closed box says that it wants a tap\n" << Report();
 
     // A tap opens the box; the overview follows by itself, as the box holds nothing new.

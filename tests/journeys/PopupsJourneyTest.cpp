@@ -46,11 +46,13 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
+#include "game/runs/scoring/TrickStatsManager.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 #include "ui/elements/controllers/Scroller.h"
+#include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
 namespace {
@@ -426,6 +428,71 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeInSight) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    // The finger on the round button comes from its upper right, or from its upper left over the last step.
+    const std::function<std::string(const Tolvex::UIElement&)> fingerAnimation =
+        [&fingerAnimation](const Tolvex::UIElement& element) {
+            if (!element.IsActive()) return std::string();
+            for (Pravix::Graphics* graphics : element.Graphics())
+                if (auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics))
+                    return skeleton->GetAnimationName();
+            for (int i = 0; i < element.ChildCount(); ++i)
+                if (std::string found = fingerAnimation(element.GetChildAt(i)); !found.empty()) return found;
+            return std::string();
+        };
+    for (const auto& [level, lastStep] : std::vector<std::pair<int, bool>>{{9, false}, {10, true}}) {
+        SCOPED_TRACE(level);
+        EditAndRestart([sport, level](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = level;
+            account.careers[sport].isTrialWon = false;
+        });
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+        m_driver.Step(2);
+        Game::Popups().OpenRankProgression();
+        ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+        Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+        const int current = lastStep ? 4 : 3;
+        ASSERT_TRUE(trials->Steps().at(current)->IsCurrent());
+        m_driver.Step(3);
+        if (lastStep) Picture("popups-rank-trial-last");
+
+        const Tolvex::UIElement play = trials->Container()->ZVButtonBaseCircle().BaseElement();
+        ASSERT_TRUE(play.Activity());
+        ASSERT_TRUE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "the next rank's badge";
+        EXPECT_EQ(fingerAnimation(play), lastStep ? "tap_bottom_right" : "tap_bottom_left") << Report();
+        const Tolvex::UIElement bar = trials->Steps()[current]->UIA()->ProgressBar();
+        EXPECT_NEAR(play.ScreenCenter().x, bar.ScreenCenter().x, 2.0f) << "the round button stands on its step";
+        trials->Exit();
+        m_driver.Step(2);
+    }
+}
+
+// Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
+TEST_F(PopupJourney, FreerunsTrialPageShowsItsPointsTableReadably) {
+    Game::Instance().ChangeSport(Scrimlands::Sport::FREERUN);
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    AnswerTheTutorialsWelcome();
+    Picture("popups-rank-trial-freerun");
+    Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    const Tolvex::UIElement stats = trials->Container()->ZVContainerRankHeader().RankStatsContainer();
+    std::vector<Tolvex::UIElement> icons;
+    const std::function<void(const Tolvex::UIElement&)> collect = [&](const Tolvex::UIElement& element) {
+        if (element.Name() == "icon") icons.push_back(element);
+        for (int i = 0; i < element.ChildCount(); ++i) collect(element.GetChildAt(i));
+    };
+    collect(stats);
+    ASSERT_EQ(icons.size(), Game::TrickStatsManager().GetStats(Scrimlands::Sport::FREERUN).size()) << Report();
+    Tolvex::UIElement screen = stats;
+    while (screen.Parent()) screen = screen.Parent();
+    // A statistic's icon is 80 high at full size; shrunk below two thirds of that, its points cannot be read.
+    const float unit = screen.ScreenSize().y / 1080;
+    for (const Tolvex::UIElement& icon : icons) EXPECT_GE(icon.ScreenSize().y, 80 * unit * 2 / 3) << Report();
 }
 
 TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {

@@ -182,6 +182,17 @@ protected:
             600);
     }
 
+    /// A trial's reward box drops in after its popup opens: it and the line that asks for a tap come together.
+    void ExpectRewardBoxShown() {
+        ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("RewardClaimPopup"); }, 10)) << Report();
+        const auto showsTapHint = [this] {
+            const std::vector<std::string> texts = m_driver.VisibleTexts();
+            return std::ranges::find(texts, "Tap the box to open it") != texts.end();
+        };
+        ASSERT_TRUE(m_driver.RunUntil(showsTapHint, 5)) << Report();
+        m_driver.Step(30);
+    }
+
     void RestartAndReachHomeTrack() {
         const Game* game = Game::TryInstance();
         App::Instance().Restart();
@@ -213,6 +224,7 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSeco
     EXPECT_EQ(m_rides.back().substr(0, 8), "finished") << m_rides.back();
     EXPECT_EQ(Stored().careers[Sport::BMX].level, 2) << "the backend has the rank-up";
     EXPECT_EQ(Stored().claimedMails, std::vector<std::string>{"welcome"}) << "the gift on the way";
+    ExpectRewardBoxShown();
     Picture("level-2");
 
     // The second level's trial opens on its lobby, where the level state keeps the world grid system.
@@ -334,6 +346,7 @@ TEST_P(OtherSportTutorialJourney, ANewPlayerOfTheSportFollowsTheFingersThroughIt
     ASSERT_EQ(m_rides.size(), 1u);
     EXPECT_EQ(m_rides.back().substr(0, 8), "finished") << m_rides.back();
     EXPECT_EQ(Stored().careers[m_starter].level, 2) << "the backend has the rank-up";
+    ExpectRewardBoxShown();
     Picture(fmt::format("{}-level-2", engine::EnumName(m_starter)));
 }
 

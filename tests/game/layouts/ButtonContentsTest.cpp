@@ -244,6 +244,19 @@ TEST(ButtonContents, PlacesBadgesPricesAndChecksWhereTheirOwnersExpectThem) {
     EXPECT_NEAR(caption.width, row.width * (1 - 0.04f - 0.02f), 1);
 }
 
+// A locked mentor reward shows its style tag and its lock in the same corner, the lock below the tag.
+TEST(ButtonContents, ALockedRewardsLockStandsBelowItsStyleTag) {
+    Testing::UITestContext ui;
+    const auto reward = New<ZVButtonRewardContentUIA>(
+        Testing::Holder(ui, 300, 300), ZVButtonRewardContentParams{.m_locked = true, .m_claimed = false});
+    reward->ZVTextStyle().SetParameterStyleTextString("FRESH BMX");
+    ui.Step();
+    const Kandrel::Rect lock = Testing::ScreenRect(reward->FindElement("icon_lock")),
+                        tag = Testing::ScreenRect(reward->ZVTextStyle().BaseElement());
+    EXPECT_GT(tag.height, 0);
+    EXPECT_FALSE(Testing::Overlap(lock, tag)) << lock.ToString() << tag.ToString();
+}
+
 TEST(ButtonContents, RewardMentorAndSportCardsChangeOnlyWhatTheirParametersName) {
     Testing::UITestContext ui;
 

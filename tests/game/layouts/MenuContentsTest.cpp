@@ -135,6 +135,31 @@ TEST(RankStats, SixStatisticsInANarrowPanelStayApart) {
     }
 }
 
+// A sport with four statistics shows them as large as the panel allows, not shrunk as far as six would need.
+TEST(RankStats, FewerStatisticsFillTheRowTheyAreFittedTo) {
+    Testing::UITestContext ui({.width = 1024, .height = 768});
+    const auto panel = New<ZVButtonContentRankStatsUIA>(Holder(ui, 520, 150));
+    std::vector<Ptr<ZVContentRankStatUIA>> stats;
+    for (int i = 0; i < 4; ++i) stats.push_back(New<ZVContentRankStatUIA>(panel->StatsContainer()));
+    ui.Step();
+    const float sixHigh = ScreenRect(stats[0]->FindElement("icon_and_number")).height;
+    panel->FitStatCount(4);
+    ui.Step();
+    const Kandrel::Rect inside = ScreenRect(panel->BaseElement());
+    const Kandrel::Rect first = ScreenRect(stats.front()->BaseElement()),
+                        last = ScreenRect(stats.back()->BaseElement());
+    EXPECT_GT(ScreenRect(stats[0]->FindElement("icon_and_number")).height, sixHigh * 1.3f)
+        << "each statistic grows into the room of the two that are not there";
+    EXPECT_GT(last.x + last.width - first.x, 0.8f * inside.width) << "the four span the panel";
+    for (size_t i = 0; i < stats.size(); ++i) {
+        const Kandrel::Rect row = ScreenRect(stats[i]->FindElement("icon_and_number"));
+        EXPECT_TRUE(Within(row, inside)) << i << row.ToString();
+        if (i > 0) {
+            EXPECT_FALSE(Overlap(row, ScreenRect(stats[i - 1]->FindElement("icon_and_number")))) << i;
+        }
+    }
+}
+
 TEST(TrickInfoCard, ShowsItsNumbersAndChangesOnlyWhatItsParametersReach) {
     Testing::UITestContext ui;
     const auto card = New<ZVContentTrickInfoUIA>(Holder(ui, 1600, 800));

@@ -141,6 +141,24 @@ TEST(RewardOverview, ItsContainersKeepWhatNothingShows) {
     EXPECT_EQ(resources->Rewards().ChildCount(), 0);
 }
 
+// The resources' row is 0.6 of the main row's height on any screen, also where the main row has reached its limit.
+TEST(RewardOverview, TheResourcesRowKeepsItsShareOfTheMainRowOnATallScreen) {
+    for (const float height : {700.0f, 1400.0f}) {
+        SCOPED_TRACE(height);
+        Testing::UITestContext ui;
+        const auto column = New<RewardContainerVerticalListUIA>(Holder(ui, 800, height));
+        const auto main = New<RewardsContainerUIA>(column->BaseElement());
+        const auto resources = New<RewardsContainerResourcesUIA>(column->BaseElement());
+        New<RewardItemClaimStateUIA>(main->Rewards());
+        New<RewardItem_resourceUIA>(resources->Rewards());
+        ui.Step();
+        const float mainHeight = main->BaseElement().Height(), resourceHeight = resources->BaseElement().Height();
+        EXPECT_GT(mainHeight, 0);
+        EXPECT_LE(mainHeight, 500.01f);
+        EXPECT_NEAR(resourceHeight, 0.6f * mainHeight, 0.5f);
+    }
+}
+
 TEST(RewardItemClaimState, StartsAsAPlainCardThreeQuartersAsWideAsHigh) {
     Testing::UITestContext ui;
     const auto card = New<RewardItemClaimStateUIA>(Holder(ui, 1000, 800));

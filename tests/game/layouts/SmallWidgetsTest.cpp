@@ -58,8 +58,15 @@ TEST(SportHeader, TheCraneStandsAsideWhileTheBadgeTakesItsPlace) {
 
     const float alone = headline.Rect().x;
     header->SetParameterOwnLevel(true);
+    header->SetParameterTextString("Your Scrimland");
     ui.Step();
     EXPECT_EQ(headline.Rect().x, alone) << "the crane ignores the row";
+    // It stands after the headline and no higher than a line of it, clear of the words and of the name above.
+    const Kandrel::Rect crane = Testing::ScreenRect(header->FindElement("scrimland_crane")),
+                        words = Testing::ScreenRect(headline);
+    EXPECT_FALSE(Testing::Overlap(crane, words)) << crane.ToString() << words.ToString();
+    EXPECT_GE(crane.x, words.x + words.width);
+    EXPECT_LE(crane.height, words.height * 1.5f) << crane.ToString() << words.ToString();
     header->SetParameterLeagueBadgeVisible(true);
     ui.Step();
     EXPECT_TRUE(header->FindElement("scrimland_crane").IsActive());

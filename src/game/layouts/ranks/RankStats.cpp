@@ -8,9 +8,18 @@ REGISTER_LAYOUT(ZVButtonContentRankStatsUIA);
 
 namespace {
 
-/// The room that six statistics take side by side at their full size.
-constexpr float STATS_WIDTH = 1095;
+/// The room that one statistic takes at its full size, and the row's gaps and ends around them.
+constexpr float STAT_WIDTH = 152.5f;
+constexpr float STAT_SPACING = 20;
+constexpr float ROW_PADDING = 40;
 constexpr float STATS_HEIGHT = 150;
+/// Until told otherwise, the row keeps room for six statistics.
+constexpr int DEFAULT_STAT_COUNT = 6;
+
+float RowWidth(int statCount) {
+    const int count = std::max(statCount, 1);
+    return 2 * ROW_PADDING + count * STAT_WIDTH + (count - 1) * STAT_SPACING;
+}
 
 }  // namespace
 
@@ -24,11 +33,18 @@ ZVButtonContentRankStatsUIA::ZVButtonContentRankStatsUIA(UIElement parent, Param
         .As(ZVTextFloatingReward);
     // The row is laid out at the panel's size on a wide screen and scaled down as a whole where the panel is narrower,
     // so that a statistic's icon never covers its neighbour's points.
-    base.Child("stats_fit", ContainerSize(), ContainerSize(), VirtualResolution(STATS_WIDTH, STATS_HEIGHT))
-        .Child("stats_container", ContainerSize(), ContainerSize(), List().Spacing(20))
-        .Padding(Lrtb(40, 40, 0, 0))
+    base.Child("stats_fit", ContainerSize(), ContainerSize(),
+               VirtualResolution(RowWidth(DEFAULT_STAT_COUNT), STATS_HEIGHT))
+        .Child("stats_container", ContainerSize(), ContainerSize(), List().Spacing(STAT_SPACING))
+        .Padding(Lrtb(ROW_PADDING, ROW_PADDING, 0, 0))
         .As(StatsContainer);
     Initialized(base);
+}
+
+void ZVButtonContentRankStatsUIA::FitStatCount(int count) {
+    // A sport with fewer statistics would otherwise be shrunk as far as six need, with the room between them empty.
+    if (auto* fit = StatsContainer().Parent().GetLayout<VirtualResolution>())
+        fit->SetResolution(RowWidth(count), STATS_HEIGHT);
 }
 
 REGISTER_LAYOUT(ZVContentRankStatUIA);

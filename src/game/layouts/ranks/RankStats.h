@@ -14,6 +14,8 @@ public:
     explicit ZVButtonContentRankStatsUIA(UIElement parent = {}, Params params = {});
 
     void SetParameterBackgroundColor(Color value) { Set(m_parameters.m_backgroundColor, value); }
+    /// Sizes the row for that many statistics, which it then shows at the largest size that the panel allows.
+    void FitStatCount(int count);
 
     Exposed<Image> BaseElementGraphics;
     Exposed<ZVTextFloatingRewardUIA> ZVTextFloatingReward;

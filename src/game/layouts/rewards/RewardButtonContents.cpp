@@ -14,8 +14,9 @@ ZVButtonRewardContentUIA::ZVButtonRewardContentUIA(UIElement parent, Params para
     base.Nest<ZVTextFloatingRewardUIA>("ZV Text Floating Reward", {.m_textFontSize = 24}).As(ZVTextFloatingReward);
     base.Nest<ZVTextStyleUIA>("ZV Text Style").As(ZVTextStyle);
     base.Nest<ZVTextRarityUIA>("ZV Text Rarity").As(ZVTextRarity);
+    // 32 down, the lock's top lay under the 40 high style tag in the same corner: it starts below the tag.
     CornerIcon(base, "icon_lock", "images/status/lock", FixedSize(85).PivotAndAlignment(1).Offset(35),
-               FixedSize(85).PivotAndAlignment(1).Offset(-32))
+               FixedSize(85).PivotAndAlignment(1).Offset(-ZVTextStyleUIA::HEIGHT))
         .Active(Use(p.m_locked));
     ClaimedTick(base).Active(Use(p.m_claimed));
     auto cost = base.Child("cost", ContentSize().PivotAndAlignment(1).Offset(30), FixedSize(60).Alignment(0.2f));

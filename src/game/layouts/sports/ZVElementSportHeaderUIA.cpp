@@ -4,6 +4,14 @@ namespace Scrimlands {
 
 REGISTER_LAYOUT(ZVElementSportHeaderUIA);
 
+namespace {
+
+/// The row's spacing, kept between the headline and the crane after it and below the row.
+constexpr float CRANE_GAP = 12;
+constexpr float CRANE_HEIGHT = 60;
+
+}  // namespace
+
 ZVElementSportHeaderUIA::ZVElementSportHeaderUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
@@ -17,8 +25,10 @@ ZVElementSportHeaderUIA::ZVElementSportHeaderUIA(UIElement parent, Params params
     auto badge = league.Child("league_badge_container", FixedSize(130).PivotAndAlignment(1).Offset(12),
                               FixedSize(140).IgnoreLayout());
     badge.Nest<ZVContentLeagueBadgeUIA>("ZV Content League Badge", {.m_leagueLocked = false}).As(ZVContentLeagueBadge);
-    auto crane = row.Child("scrimland_crane", GraphicsSize().Alignment(1).IgnoreLayout(),
-                           FixedSize(120).PivotAndAlignment(0).Offset(-12));
+    // Centred on the headline's end and 120 high, the crane lay over the headline's last letters and the sport's
+    // name above them: it stands after the headline, a row's spacing away, and as high as a line of its text.
+    auto crane = row.Child("scrimland_crane", GraphicsSize().PivotAndAlignment(0, 1).Offset(CRANE_GAP).IgnoreLayout(),
+                           FixedSize(CRANE_HEIGHT).PivotAndAlignment(0).Offset(-CRANE_GAP));
     crane.Active(Use(p.m_ownLevel)).Image("images/crane");
 
     auto headline = row.Child("text", GraphicsSize().PivotAndAlignment(0), GraphicsSize()).Active(Use(p.m_textVisible));

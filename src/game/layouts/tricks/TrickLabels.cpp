@@ -15,7 +15,7 @@ REGISTER_LAYOUT(ZVTextStyleUIA);
 ZVTextStyleUIA::ZVTextStyleUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
     auto base =
-        Base(parent, ContentSize().PivotAndAlignment(1), FixedSize(40).PivotAndAlignment(1), List().Spacing(-16));
+        Base(parent, ContentSize().PivotAndAlignment(1), FixedSize(HEIGHT).PivotAndAlignment(1), List().Spacing(-16));
     base.Child("icon", AspectRatio(1.4f).Offset(23), ContainerSize().PivotAndAlignment(1)).Image(Use(p.m_styleImage));
     TagText(base.Child("text", GraphicsSize(), GraphicsSize().Offset(2)).Priority(1), Use(p.m_styleTextString))
         .Color(Use(p.m_styleTextColor));

@@ -16,6 +16,9 @@ struct ZVTextStyleParams {
 /// A trick style's icon and name, in its parent's top right corner.
 class ZVTextStyleUIA : public ParameterizedAssembly<ZVTextStyleParams> {
 public:
+    /// The tag's height in its corner.
+    static constexpr float HEIGHT = 40;
+
     explicit ZVTextStyleUIA(UIElement parent = {}, Params params = {});
 
     void SetParameterStyleImage(const std::string& value) { Set(m_parameters.m_styleImage, value); }

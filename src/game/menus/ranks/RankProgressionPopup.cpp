@@ -198,8 +198,9 @@ RankStatsUI::RankStatsUI(UIElement _parent, Sport _sport, int _rank) : BaseUI(_p
     std::ranges::transform(sport, sport.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     const std::string id = "rank_stats_" + sport;
     m_content->ZVTextFloatingReward().SetParameterTextLocaId(LocalizedFormat(id, std::to_string(_rank), id));
-    for (const TrickStat& stat : Game::TrickStatsManager().GetStats(_sport))
-        New<RankStatUI>(m_content->StatsContainer(), stat, _rank);
+    const std::span<const TrickStat> stats = Game::TrickStatsManager().GetStats(_sport);
+    for (const TrickStat& stat : stats) New<RankStatUI>(m_content->StatsContainer(), stat, _rank);
+    m_content->FitStatCount(static_cast<int>(stats.size()));
 }
 
 void RankStatsUI::AnimateRankUp(Action _callback) {
@@ -279,8 +280,11 @@ void RankProgressionPopup::updateContent() {
     play.BaseElementController().SetClickAction(Bind(this, [this] {
         FTUE::Press(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, Bind(this, &RankProgressionPopup::onClickPlay));
     }));
-    m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
-                           ZVTutorialFingerParams{}.m_animationBottomLeft);
+    // Over the last step a finger from the right would lie on the next rank's badge: it points from the left there.
+    const bool lastStep = current && !m_steps.empty() && current == m_steps.back().Get();
+    m_tutorialFinger.Offer(
+        FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
+        lastStep ? ZVTutorialFingerParams{}.m_animationBottomRight : ZVTutorialFingerParams{}.m_animationBottomLeft);
 
     if (current) {
         placePlayButton(*current);

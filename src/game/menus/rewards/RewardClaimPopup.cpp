@@ -155,12 +155,13 @@ void RewardClaimPopup::showLootbox() {
     auto box = New<GachaBoxContainerUIA>(list);
     for (int i = 0; i < m_gachaTapCount - 1; ++i)
         m_claimTapIndicators.push_back(New<RewardClaimIndicatorUIA>(box->TapProgress()));
-    // Nothing else on the screen says that the box wants a tap: a line under it does, until it opens.
+    // Nothing else on the screen says that the box wants a tap: a line under it does, from its drop until it opens.
     m_tapHint = New<ZVTextFloatingStyleUIA>(
         box->TapProgress(), ZVTextFloatingStyleParams{.m_textLocaId = "tap_to_open",
                                                       .m_textFontSize = TAP_HINT_SIZE,
                                                       .m_textFontColor = "FFFFFF",
                                                       .m_textAlignH = Text::HorizontalAlignment::CENTER});
+    m_tapHint->BaseElement().SetActivity(false);
 
     destroyLootboxScene();
     m_renderTextureScene = Tolvex::UIManager::AddRenderTextureScene(sceneSize(), CAMERA_POSITION, CAMERA_ROTATION);
@@ -225,6 +226,7 @@ void RewardClaimPopup::playLootbox(std::string_view state) {
 
 void RewardClaimPopup::dropLootbox() {
     if (engine::SceneObject* lootbox = m_lootboxGO.Get()) lootbox->SetActive(true);
+    if (m_tapHint && m_gachaTapIndex < m_gachaTapCount) m_tapHint->BaseElement().SetActivity(true);
     playLootbox("lootbox_drop");
     Game::PlaySound("/UI/os-box-drop");
 }

@@ -16,6 +16,10 @@ ElementBuilder RewardRow(ElementBuilder base, float spacing, std::optional<Setti
                            List().Alignment(Alignment::CENTER).Spacing(spacing).Padding(Lbrt(20, 0, 20, 0)));
 }
 
+/// The main rewards' row at its tallest, and the resources' row's share beside it.
+constexpr float MAIN_ROW_MAX = 500;
+constexpr float RESOURCE_ROW_WEIGHT = 0.6f;
+
 }  // namespace
 
 REGISTER_LAYOUT(RewardContainerVerticalListUIA);
@@ -29,7 +33,7 @@ RewardContainerVerticalListUIA::RewardContainerVerticalListUIA(UIElement parent,
 REGISTER_LAYOUT(RewardsContainerUIA);
 
 RewardsContainerUIA::RewardsContainerUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
-    auto base = Base(parent, ContentSize(), Fill().MaxSize(500));
+    auto base = Base(parent, ContentSize(), Fill().MaxSize(MAIN_ROW_MAX));
     RewardRow(base, 20, Use(m_parameters.m_cardColor)).As(Rewards);
     Initialized(base);
 }
@@ -38,7 +42,9 @@ REGISTER_LAYOUT(RewardsContainerResourcesUIA);
 
 RewardsContainerResourcesUIA::RewardsContainerResourcesUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
-    auto base = Base(parent, ContentSize(), Fill(0.6f).MaxSize(500));
+    // Both rows at most 500 high, a tall screen gave the main row its 500 and this one the rest, as much again: its
+    // limit keeps it to the same share of the main row's as its weight.
+    auto base = Base(parent, ContentSize(), Fill(RESOURCE_ROW_WEIGHT).MaxSize(RESOURCE_ROW_WEIGHT * MAIN_ROW_MAX));
     RewardRow(base, 20, std::nullopt).As(Rewards);
     Initialized(base);
 }
