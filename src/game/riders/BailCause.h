@@ -16,7 +16,7 @@ enum class BailCause {
     TOO_FAR_BACK,
     /// The rider came down leaning too far forward, nose first.
     TOO_FAR_FORWARD,
-    /// The rider came down on its back or head, in the middle of a flip.
+    /// The rider came down on its back or head, or in the middle of a flip.
     UPSIDE_DOWN,
 };
 

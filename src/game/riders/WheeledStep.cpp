@@ -226,6 +226,7 @@ void CountFlips(WheeledStep& step) {
             step.run.FrontFlipDone();
         }
     }
+    step.airTurn = s.flipRotation;
     if (step.grounded && !step.jumpStep) s.flipRotation = 0;
     s.lastUpVector = step.up;
 }
@@ -407,7 +408,9 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         step.run.Fail(step.railBackwards ? BailCause::RAIL_BACKWARDS
                       : step.failTrigger ? BailCause::OBSTACLE
                       : midTrick         ? BailCause::MID_TRICK
-                                         : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up)));
+                      : std::abs(step.airTurn) > QUARTER_TURN
+                          ? BailCause::UPSIDE_DOWN
+                          : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up)));
         s.runStateSoundNext = RunStateSound::Fail;
         rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);
         s.runStateChangedTicks = 0;

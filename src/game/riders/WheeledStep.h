@@ -61,6 +61,8 @@ struct WheeledStep {
     // Rails, tricks and failing
     bool railAhead = false, railBelow = false;
     bool railBackwards = false, castHit = false, failTrigger = false;
+    /// How far the rider turned in this air phase, before a touchdown forgets it; positive backwards.
+    float airTurn = 0;
 
     engine::Animator& Animator() const;
 };

@@ -63,5 +63,22 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
 }
 
+class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};
+
+TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverTheNosePoints) {
+    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the flip that failed.
+    const auto& [sport, lean] = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    hands = [lean](int step) { return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = lean}; };
+    const RideOutcome outcome =
+        Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,
+                         testing::Values(std::pair{"bmx", 1.0f}, std::pair{"bmx", -1.0f}, std::pair{"skate", 1.0f},
+                                         std::pair{"skate", -1.0f}));
+
 }  // namespace
 }  // namespace Scrimlands::Testing
