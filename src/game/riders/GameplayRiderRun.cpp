@@ -111,8 +111,8 @@ Ptr<Trick> GameplayRiderRun::InitGrind() {
     return Run().InitGrind();
 }
 
-void GameplayRiderRun::Fail() {
-    Run().Fail();
+void GameplayRiderRun::Fail(BailCause cause) {
+    Run().Fail(cause);
 }
 
 void GameplayRiderRun::CompleteCombo() {

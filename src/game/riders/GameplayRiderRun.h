@@ -36,7 +36,7 @@ public:
     AirTrickStart StartAirTrick() override;
     Ptr<Trick> StartVaultTrick() override;
     Ptr<Trick> InitGrind() override;
-    void Fail() override;
+    void Fail(BailCause cause) override;
     void IncrementMission(std::string_view mission, int value, TrickStyle style) override;
     void CompleteCombo() override;
     void Finish() override;

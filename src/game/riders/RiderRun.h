@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entities/Entity.h"
+#include "game/riders/BailCause.h"
 
 namespace Scrimlands {
 
@@ -43,7 +44,7 @@ public:
     virtual Ptr<Trick> StartVaultTrick() = 0;
     /// Null when there is no grind trick to show.
     virtual Ptr<Trick> InitGrind() = 0;
-    virtual void Fail() = 0;
+    virtual void Fail(BailCause cause) = 0;
     /// Counts toward a mission of the run, by its key.
     virtual void IncrementMission(std::string_view, int, TrickStyle) {}
     virtual void CompleteCombo() = 0;

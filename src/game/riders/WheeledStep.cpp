@@ -40,6 +40,9 @@ constexpr int JUMP_INTERVAL = 21;
 constexpr int LANDED_AFTER = 10;
 constexpr float TRICK_START_SECONDS = 0.24f;
 constexpr float RAIL_BELOW = 4;
+/// Beyond this tilt from upright a bail counts as landing on the back or head; within the other, as hitting something.
+constexpr float UPSIDE_DOWN_TILT = 2.0943952f;
+constexpr float UPRIGHT_TILT = 0.6108652f;
 
 }  // namespace
 
@@ -223,6 +226,7 @@ void CountFlips(WheeledStep& step) {
             step.run.FrontFlipDone();
         }
     }
+    step.airTurn = s.flipRotation;
     if (step.grounded && !step.jumpStep) s.flipRotation = 0;
     s.lastUpVector = step.up;
 }
@@ -389,9 +393,10 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     const bool oneEndDown =
         (s.frontAirTime >= oneEndSteps && s.rearAirTime == 0) || (s.rearAirTime >= oneEndSteps && s.frontAirTime == 0);
     const bool wrongWay = glm::dot(step.right, step.d) < 0 && oneEndDown;
-    const bool bail = step.railBackwards || step.castHit || step.failTrigger ||
-                      counted(rider.CharacterRagdollEntity()) ||
-                      (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity())) || wrongWay;
+    const bool midTrick =
+        step.castHit || (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity()));
+    const bool bail =
+        step.railBackwards || step.failTrigger || midTrick || counted(rider.CharacterRagdollEntity()) || wrongWay;
     if (!bail) {
         if (s.trickPhase != TrickPhase::STARTED && s.onGroundTime == 1) step.run.CompleteCombo();
         return;
@@ -400,7 +405,12 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     // A bail in a tutorial's slow motion would leave the game slowed down for good.
     if (tutorial) tutorial->EndOfRide(s);
     if (!s.finished) {
-        step.run.Fail();
+        step.run.Fail(step.railBackwards ? BailCause::RAIL_BACKWARDS
+                      : step.failTrigger ? BailCause::OBSTACLE
+                      : midTrick         ? BailCause::MID_TRICK
+                      : std::abs(step.airTurn) > QUARTER_TURN
+                          ? BailCause::UPSIDE_DOWN
+                          : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up)));
         s.runStateSoundNext = RunStateSound::Fail;
         rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);
         s.runStateChangedTicks = 0;
@@ -408,6 +418,12 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         RiderSurroundings::Current().MuffleMusic();
     }
     rider.EnableRagdoll();
+}
+
+BailCause BailCauseOfTilt(float tilt) {
+    if (std::abs(tilt) > UPSIDE_DOWN_TILT) return BailCause::UPSIDE_DOWN;
+    if (std::abs(tilt) < UPRIGHT_TILT) return BailCause::OBSTACLE;
+    return tilt > 0 ? BailCause::TOO_FAR_BACK : BailCause::TOO_FAR_FORWARD;
 }
 
 void AdvanceCounters(WheeledStep& step) {

@@ -61,6 +61,8 @@ struct WheeledStep {
     // Rails, tricks and failing
     bool railAhead = false, railBelow = false;
     bool railBackwards = false, castHit = false, failTrigger = false;
+    /// How far the rider turned in this air phase, before a touchdown forgets it; positive backwards.
+    float airTurn = 0;
 
     engine::Animator& Animator() const;
 };
@@ -254,6 +256,9 @@ void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// Rolling back on a rail, a hit, a fail trigger, a ragdoll that touched something or landing the wrong way round on
 /// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
+/// What a bail that no rail, trigger or trick explains is put down to, by the rider's tilt from upright in radians,
+/// positive leaning back.
+BailCause BailCauseOfTilt(float tilt);
 void AdvanceCounters(WheeledStep& step);
 
 /// One step of a wheeled rider: its stages in their order, `system`'s own in those where the sports differ.

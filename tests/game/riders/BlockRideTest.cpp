@@ -161,6 +161,7 @@ TEST_P(BadLandingTest, LandingUpsideDownBailsIntoTheRagdollAndEndsTheRunWithoutA
     EXPECT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(outcome.ragdoll) << outcome.Describe();
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN) << "the failure screen names the flip left half done";
     EXPECT_TRUE(surroundings->musicMuffled);
     EXPECT_FALSE(context->storedScore);
 }

@@ -225,7 +225,7 @@ public:
         if (trick && trick->style != TrickStyle::NONE) spotTricks.push_back(trick->id);
         return trick;
     }
-    void Fail() override { scoring->Fail(); }
+    void Fail(BailCause cause) override { scoring->Fail(cause); }
     void IncrementMission(std::string_view mission, int value, TrickStyle style) override {
         scoring->IncrementMission(mission, value, style);
     }

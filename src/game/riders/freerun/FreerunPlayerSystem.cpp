@@ -966,7 +966,10 @@ void FreerunPlayerSystem::Bail(Step& step) const {
         RiderTutorial().EndOfRide(s);
     }
     if (!s.overFinishLine) {
-        step.run.Fail();
+        step.run.Fail(step.failTrigger      ? BailCause::OBSTACLE
+                      : step.grindBackwards ? BailCause::RAIL_BACKWARDS
+                      : step.flipBail       ? BailCause::UPSIDE_DOWN
+                                            : BailCause::MID_TRICK);
         s.runStateSoundNext = RunStateSound::Fail;
         changeSoundSpeed(step.player, SOUND_STEADY_SPEED);
         s.runStateChangedTicks = 0;

@@ -290,10 +290,11 @@ Ptr<Trick> RunScoring::ChooseGrindTrick() {
     return NextInRotation(TrickType::defaultGrind);
 }
 
-void RunScoring::Fail() {
+void RunScoring::Fail(BailCause cause) {
     m_tally.combo.reset();
     m_tally.manual.active = false;
     m_tally.failed = true;
+    m_tally.failCause = cause;
 }
 
 void RunScoring::IncrementMission(std::string_view mission, int value, TrickStyle trickStyle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/riders/BailCause.h"
 #include "game/runs/scoring/RunContext.h"
 #include "game/runs/scoring/RunMissionData.h"
 #include "game/runs/scoring/TrickCombo.h"
@@ -28,6 +29,8 @@ public:
     /// Rounded up.
     int Score() const { return int(std::ceil(m_tally.score)); }
     bool Failed() const { return m_tally.failed; }
+    /// What the rider said made it bail; unknown before a bail.
+    BailCause FailCause() const { return m_tally.failCause; }
     /// The seconds since the rider went live.
     double ElapsedTime() const { return m_tally.elapsedTime; }
     const Scrimlands::RunMissionData& RunMissionData() const { return m_tally.missions; }
@@ -72,7 +75,7 @@ public:
     void StartSlide(float2 position) { m_tally.slide.Start(position); }
     void EndSlide() { m_tally.slide.active = false; }
     /// The rider has bailed, and the open combo is lost.
-    void Fail();
+    void Fail(BailCause cause = BailCause::UNKNOWN);
     /// Takes a key of `RunMissionData`.
     void IncrementMission(std::string_view mission, int value, TrickStyle trickStyle = TrickStyle::NONE);
 
@@ -123,6 +126,7 @@ private:
     struct Tally {
         float score = 0;
         bool failed = false;
+        BailCause failCause = BailCause::UNKNOWN;
         double elapsedTime = 0;
         Scrimlands::RunMissionData missions;
 

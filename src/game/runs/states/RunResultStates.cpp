@@ -102,11 +102,37 @@ void RunFinishState::ShowStartButton() {
 
 RunFailureState::RunFailureState(Scrimlands::PlayState& playState, MissionGameMode missionGameMode)
     : MenuBaseState(&playState.GameState()), m_playState(&playState), m_missionGameMode(missionGameMode) {
-    static const std::vector<std::string> bailMessages = Keys("bailed_", BAIL_MESSAGE_COUNT);
     RegisterAction("start_run", [weak = Weak<Scrimlands::PlayState>(&playState)] {
         if (Scrimlands::PlayState* state = weak.Get()) state->StartRun();
     });
-    m_randomBail = PickKey(bailMessages, GameRandom());
+    // Drawn among the messages of what made the rider fall: one drawn among all of them blamed a rail or a flip for
+    // a bail that had neither.
+    const GameplayRun* run = playState.Run();
+    m_randomBail = PickKey(BailMessages(run ? run->FailCause() : BailCause::UNKNOWN), GameRandom());
+}
+
+std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
+    static const std::vector<int> level{1, 3, 7, 14, 19, 22, 23, 24, 28, 30};
+    const auto keys = [](std::vector<int> numbers) {
+        std::vector<std::string> keys;
+        for (const int number : numbers) keys.push_back(fmt::format("bailed_{:02}", number));
+        return keys;
+    };
+    const auto levelAnd = [&](int number) {
+        std::vector<int> numbers{number};
+        numbers.insert(numbers.end(), level.begin(), level.end());
+        return keys(numbers);
+    };
+    switch (cause) {
+        case BailCause::OBSTACLE: return keys({9, 10, 11, 20});
+        case BailCause::RAIL_BACKWARDS: return keys({13});
+        case BailCause::MID_TRICK: return keys({12, 21, 25});
+        case BailCause::TOO_FAR_BACK: return levelAnd(16);
+        case BailCause::TOO_FAR_FORWARD: return levelAnd(17);
+        case BailCause::UPSIDE_DOWN: return keys({2, 4, 5, 6, 8, 15, 18, 26, 27, 29});
+        case BailCause::UNKNOWN: break;
+    }
+    return Keys("bailed_", BAIL_MESSAGE_COUNT);
 }
 
 void RunFailureState::OnEnter() {

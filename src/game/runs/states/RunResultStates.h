@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/base/MenuBaseState.h"
+#include "game/riders/BailCause.h"
 
 namespace engine {
 class Random;
@@ -56,6 +57,8 @@ public:
 
     virtual void Proceed() {}
     const std::string& RandomBail() const { return m_randomBail; }
+    /// The localisation keys of the messages that fit a bail's cause; every message when the cause is unknown.
+    static std::vector<std::string> BailMessages(BailCause cause);
 
 protected:
     RunFailureState(PlayState& playState, MissionGameMode missionGameMode);

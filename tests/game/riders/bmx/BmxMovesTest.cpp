@@ -114,6 +114,7 @@ TEST_F(BmxMovesTest, MeetingTheGroundInTheMiddleOfATrickBails) {
     for (int step = 0; step < 60 && !state.failed; ++step) Step();
     EXPECT_TRUE(state.failed);
     EXPECT_EQ(run->Calls("Fail"), 1);
+    EXPECT_EQ(run->failCause, BailCause::MID_TRICK) << "upright, but the trick was not done";
 }
 
 TEST_F(BmxMovesTest, SpotsAreEnteredAndLeftAndAFailVolumeBails) {
@@ -134,6 +135,7 @@ TEST_F(BmxMovesTest, SpotsAreEnteredAndLeftAndAFailVolumeBails) {
     for (int step = 0; step < 200 && !State(*player).failed; ++step) Step();
     EXPECT_TRUE(State(*player).failed);
     EXPECT_EQ(run->Calls("Fail"), 1);
+    EXPECT_EQ(run->failCause, BailCause::OBSTACLE);
     // In the volume, which begins at 23.
     EXPECT_NEAR(Position(*player).x, 23, 1.5f);
 }
@@ -231,6 +233,7 @@ TEST_F(BmxMovesTest, RollingBackOnARailBails) {
     Velocity(*player).linear.x = -2;
     for (int step = 0; step < 30 && !State(*player).failed; ++step) Step();
     EXPECT_TRUE(State(*player).failed);
+    EXPECT_EQ(run->failCause, BailCause::RAIL_BACKWARDS);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(BmxRideTest, LandingUpsideDownBailsIntoTheRagdoll) {
 
     EXPECT_TRUE(State(*player).failed);
     EXPECT_EQ(run->Calls("Fail"), 1);
+    EXPECT_EQ(run->failCause, BailCause::UPSIDE_DOWN);
     EXPECT_TRUE(surroundings->musicMuffled);
     EXPECT_FALSE(IsDriven());
     Step();
@@ -136,6 +137,27 @@ TEST_F(BmxRideTest, LandingUpsideDownBailsIntoTheRagdoll) {
     Step(10);
     EXPECT_EQ(Velocity(*player).linear.x, velocityBefore) << "nobody drives a rider that has bailed";
 }
+
+class BmxBailCauseTest : public BmxRideTest, public testing::WithParamInterface<std::pair<float, BailCause>> {};
+
+TEST_P(BmxBailCauseTest, ABailIsPutDownToTheWayTheBikeCameDown) {
+    const auto [degrees, cause] = GetParam();
+    AddGround({{-5, 0}, {60, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Settle(30);
+    auto& transform = entities.Get<engine::LocalTransform>(player->PlayerEntity());
+    transform.position.y = 1.5f;
+    transform.rotation = engine::EulerDegrees({0, 0, degrees});
+    Velocity(*player).angular = {};
+    for (int step = 0; step < 120 && !State(*player).failed; ++step) Step();
+    EXPECT_TRUE(State(*player).failed);
+    EXPECT_EQ(run->failCause, cause);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BmxBailCauseTest,
+                         testing::Values(std::pair{110.0f, BailCause::TOO_FAR_BACK},
+                                         std::pair{-110.0f, BailCause::TOO_FAR_FORWARD},
+                                         std::pair{150.0f, BailCause::UPSIDE_DOWN}));
 
 TEST_F(BmxRideTest, NobodyIsDrivenWhileAnotherSportIsActive) {
     AddGround({{-5, 0}, {60, 0}});

@@ -267,22 +267,36 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
     }
     // Runners have no quick tricks: they flip.
     const Ptr<Autopilot> pilot =
-        New<Autopilot>(run, obstacles,
-                       AutopilotPolicy(landBadly, sport == "freerun" ? AutopilotPolicy::Hops::FRONT_FLIP
-                                                                     : AutopilotPolicy::Hops::QUICK_TRICK));
+        hands ? Ptr<Autopilot>()
+              : New<Autopilot>(run, obstacles,
+                               AutopilotPolicy(landBadly, sport == "freerun" ? AutopilotPolicy::Hops::FRONT_FLIP
+                                                                             : AutopilotPolicy::Hops::QUICK_TRICK));
     int flight = 0;
     const int LIMIT = 60 * 30 * int(ids.size());
     for (; outcome.steps < LIMIT; ++outcome.steps) {
+        if (hands) {
+            const PilotControls controls = hands(outcome.steps);
+            SetControlHeld(Control::JUMP_KEY, controls.action);
+            SetControlHeld(Control::TILT_LEFT, controls.tilt < 0);
+            SetControlHeld(Control::TILT_RIGHT, controls.tilt > 0);
+        }
         app.host.Frames(1);
         if (observe) observe(outcome.steps);
         flight = run->IsOnAir() ? flight + 1 : 0;
         outcome.longestFlight = std::max(outcome.longestFlight, flight);
-        outcome.mostTurn = std::max(outcome.mostTurn, std::abs(glm::degrees(pilot->Policy().Turn())));
+        if (pilot) {
+            outcome.mostTurn = std::max(outcome.mostTurn, std::abs(glm::degrees(pilot->Policy().Turn())));
+        }
         if (run->IsFinished() || run->Failed()) break;
     }
     // The rider's finish takes a moment to brake and stand.
     app.host.Frames(30);
-    pilot->Stop();
+    if (pilot) pilot->Stop();
+    if (hands) {
+        for (const Control control : {Control::JUMP_KEY, Control::TILT_LEFT, Control::TILT_RIGHT}) {
+            SetControlHeld(control, false);
+        }
+    }
     outcome.finished = run->IsFinished();
     outcome.failed = run->Failed();
     outcome.score = run->Score();

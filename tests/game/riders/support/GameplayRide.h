@@ -98,7 +98,7 @@ public:
     AirTrickStart StartAirTrick() override;
     Ptr<Trick> StartVaultTrick() override;
     Ptr<Trick> InitGrind() override { return Count("InitGrind"), m_inner->InitGrind(); }
-    void Fail() override { Count("Fail"), m_inner->Fail(); }
+    void Fail(BailCause cause) override { Count("Fail"), m_inner->Fail(cause); }
     void IncrementMission(std::string_view mission, int value, TrickStyle style) override {
         m_inner->IncrementMission(mission, value, style);
     }
@@ -164,6 +164,8 @@ protected:
     std::vector<Ptr<Object>> listeners;
     /// Whether the next ride draws the blocks' terrain too, for pictures.
     bool drawTerrain = false;
+    /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
+    std::function<PilotControls(int step)> hands;
 
 private:
     void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex);

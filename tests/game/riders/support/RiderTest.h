@@ -71,7 +71,7 @@ public:
         Count("InitGrind");
         return grindTrick;
     }
-    void Fail() override { Count("Fail"); }
+    void Fail(BailCause cause) override { Count("Fail"), failCause = cause; }
     void CompleteCombo() override { Count("CompleteCombo"); }
     void Finish() override { Count("Finish"); }
 
@@ -94,6 +94,7 @@ public:
     AirTrickStart airTrick;
     Ptr<Trick> grindTrick;
     engine::Entity activeSpot, activeGrindSpot;
+    BailCause failCause = BailCause::UNKNOWN;
     std::vector<float> airTimes;
     /// The nose flag of each manual that started.
     std::vector<bool> noseManuals;

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Scrimlands {
+
+/// What made a rider bail, as far as its system can tell; the failure screen's message names it.
+enum class BailCause {
+    /// Nothing said which: any message will do.
+    UNKNOWN,
+    /// The rider ran into a wall or a gap's edge, or hit something nearly upright.
+    OBSTACLE,
+    /// The rider slowed to a stop on a rail and rolled back off it.
+    RAIL_BACKWARDS,
+    /// The rider touched down while a trick was still being shown.
+    MID_TRICK,
+    /// The rider came down leaning too far back.
+    TOO_FAR_BACK,
+    /// The rider came down leaning too far forward, nose first.
+    TOO_FAR_FORWARD,
+    /// The rider came down on its back or head, or in the middle of a flip.
+    UPSIDE_DOWN,
+};
+
+}  // namespace Scrimlands

@@ -1,0 +1,84 @@
+// Rides the wheeled sports' lanes as a new player does by hand, holding the button for speed and letting go to jump,
+// with no lean at all, and checks that a bail is put down to what the rider did.
+
+#include "engine/files/Files.h"
+#include "engine/serialization/Json.h"
+#include "game/riders/PlayerExtensions.h"
+#include "game/riders/support/GameplayRide.h"
+#include "game/runs/states/RunResultStates.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+class HandRideTest : public GameplayRideTest {};
+
+/// Holds the button for `hold` steps, lets go for `rest`, over and over, and never leans.
+std::function<PilotControls(int)> HoldAndLetGo(int hold, int rest) {
+    return [=](int step) { return PilotControls{.action = step % (hold + rest) < hold}; };
+}
+
+TEST_F(HandRideTest, AnUprightRiderThatTouchesDownMidTrickBailsForThatAndNotForAFlipOrARail) {
+    // Every let-go starts a quick trick; one let go over a dune's crest, or into the next rise, is still showing when
+    // the wheels touch down.
+    hands = HoldAndLetGo(40, 10);
+    float tilt = 0;
+    const RideOutcome outcome = Ride("bmx", BlocksOf("bmx").WholeLane(), false, [&](int) {
+        const float3 up = PlayerExtensions::GetRotation(Rider()) * float3(0, 1, 0);
+        if (!run->Failed()) tilt = glm::degrees(std::atan2(-up.x, up.y));
+    });
+    std::cout << "[ ride ] bmx by hand: " << outcome.Describe() << ", tilt at the bail " << tilt << "\n";
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_LT(std::abs(tilt), 20) << "the rider was upright";
+    EXPECT_EQ(run->FailCause(), BailCause::MID_TRICK);
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const engine::Json* found = texts.Find(key);
+        const std::string text = found ? found->AsString() : "";
+        EXPECT_FALSE(text.empty()) << key;
+        for (const char* word : {"flip", "rail", "wall", "lean", " head"}) {
+            EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
+        }
+    }
+}
+
+TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
+    std::set<std::string> all;
+    for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK,
+                                  BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN}) {
+        const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
+        EXPECT_FALSE(keys.empty());
+        all.insert(keys.begin(), keys.end());
+    }
+    const std::vector<std::string> any = RunFailureState::BailMessages(BailCause::UNKNOWN);
+    EXPECT_EQ(int(any.size()), RunFailureState::BAIL_MESSAGE_COUNT);
+    EXPECT_EQ(all, std::set<std::string>(any.begin(), any.end())) << "every message fits some cause";
+    const auto has = [](BailCause cause, const char* key) {
+        return std::ranges::count(RunFailureState::BailMessages(cause), std::string(key)) == 1;
+    };
+    EXPECT_TRUE(has(BailCause::RAIL_BACKWARDS, "bailed_13"));
+    EXPECT_FALSE(has(BailCause::MID_TRICK, "bailed_13"));
+    EXPECT_TRUE(has(BailCause::UPSIDE_DOWN, "bailed_08"));
+    EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_08"));
+    EXPECT_TRUE(has(BailCause::TOO_FAR_BACK, "bailed_16"));
+    EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
+}
+
+class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};
+
+TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverTheNosePoints) {
+    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the flip that failed.
+    const auto& [sport, lean] = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    hands = [lean](int step) { return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = lean}; };
+    const RideOutcome outcome =
+        Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,
+                         testing::Values(std::pair{"bmx", 1.0f}, std::pair{"bmx", -1.0f}, std::pair{"skate", 1.0f},
+                                         std::pair{"skate", -1.0f}));
+
+}  // namespace
+}  // namespace Scrimlands::Testing
