@@ -160,9 +160,9 @@ TEST_F(FreerunRideTest, ABackFlipIsLandedAndScoredOnlyOffADropAndOnlyWhenItStart
         bool bails, scores;
     };
     float x0 = 0;
-    for (const Case c : {Case{0, 0, true, false}, Case{CELL, 0, false, false}, Case{2 * CELL, 0, false, true},
-                         Case{2 * CELL, 4, false, false}, Case{2 * CELL, 12, true, false},
-                         Case{4 * CELL, 12, false, false}}) {
+    for (const Case c :
+         {Case{0, 0, true, false}, Case{CELL, 0, false, false}, Case{2 * CELL, 0, false, true},
+          Case{2 * CELL, 4, false, false}, Case{2 * CELL, 12, true, false}, Case{4 * CELL, 12, false, false}}) {
         SCOPED_TRACE(testing::Message() << "drop " << c.drop << ", leaning back " << c.leanAfter << " steps late");
         run = slideRun = New<SlideRun>();
         Tolvex::SetSingleton<RiderRun>(entities, run);
@@ -178,8 +178,8 @@ TEST_F(FreerunRideTest, ABackFlipIsLandedAndScoredOnlyOffADropAndOnlyWhenItStart
         Step();
         Input().steering.x = 0;
         ASSERT_EQ(State(*player).flipDirection, -1);
-        for (int step = 0; step < 200 && (State(*player).airTime > 0 || State(*player).lastJumpTime < 15) &&
-                           !State(*player).failed;
+        for (int step = 0;
+             step < 200 && (State(*player).airTime > 0 || State(*player).lastJumpTime < 15) && !State(*player).failed;
              ++step) {
             Step();
         }
