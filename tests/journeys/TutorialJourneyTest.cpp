@@ -353,6 +353,29 @@ TEST_P(OtherSportTutorialJourney, ANewPlayerOfTheSportFollowsTheFingersThroughIt
 INSTANTIATE_TEST_SUITE_P(, OtherSportTutorialJourney, testing::Values(Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHand) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::FREERUN);
+    ASSERT_NE(trial, nullptr);
+    // Space held for speed, then D pressed as it is let go, jump after jump to the end.
+    int jumps = 0;
+    while (InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed() && jumps < 40) {
+        m_driver.Key("space", true);
+        m_driver.Step(70);
+        m_driver.Key("d", true);
+        m_driver.Key("space", false);
+        m_driver.Step(20);
+        m_driver.Key("d", false);
+        m_driver.Step(40);
+        if (++jumps == 3) Picture("runner-flips");
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    EXPECT_FALSE(ActiveRun()->Failed()) << "after " << jumps << " jumps";
+    EXPECT_TRUE(ActiveRun()->IsFinished()) << "after " << jumps << " jumps";
+    EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
+}
+
 TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun() && m_driver.FindButton("pause").has_value(); })) << Report();
     m_driver.Step(60);
@@ -497,6 +520,12 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         EXPECT_NE(saidBeforeRun[1].find("lean with a and d"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
+        // A runner's plain jumps score nothing, and its tilt keys flip rather than lean: what scores is said first.
+        if (sport == Sport::FREERUN) {
+            EXPECT_NE(saidBeforeRun[1].find("plain jumps score nothing"), std::string::npos) << saidBeforeRun[1];
+            EXPECT_NE(saidBeforeRun[1].find("on foot, press d as you let go of space to flip"), std::string::npos)
+                << saidBeforeRun[1];
+        }
         // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
         EXPECT_EQ(saidBeforeRun[2].find("jump at the spot"), std::string::npos);
         EXPECT_NE(saidBeforeRun[3].find("jump at the spot"), std::string::npos) << saidBeforeRun[3];

@@ -150,6 +150,47 @@ TEST_F(FreerunRideTest, AHeldTiltFlipsAndALateFlipLandsInABail) {
     EXPECT_EQ(tutorialSurroundings->runStates.back(), int(RunStateSound::Fail));
 }
 
+TEST_F(FreerunRideTest, ABackFlipIsLandedAndScoredOnlyOffADropAndOnlyWhenItStartsWithTheJump) {
+    // A back flip turns slower than a front one: onto ground as high as its take-off it lands half round. It scores
+    // once past 310 degrees, some 61 steps after it starts, and a landing from 290 on is upright without a score.
+    constexpr float CELL = FreerunPlayerSystem::FULL_VOXEL;
+    struct Case {
+        float drop;
+        int leanAfter;
+        bool bails, scores;
+    };
+    float x0 = 0;
+    for (const Case c :
+         {Case{0, 0, true, false}, Case{CELL, 0, false, false}, Case{2 * CELL, 0, false, true},
+          Case{2 * CELL, 4, false, false}, Case{2 * CELL, 12, true, false}, Case{4 * CELL, 12, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "drop " << c.drop << ", leaning back " << c.leanAfter << " steps late");
+        run = slideRun = New<SlideRun>();
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        AddGround({{x0 - 5, 0}, {x0 + 10, 0}, {x0 + 10, -c.drop}, {x0 + 40, -c.drop}});
+        const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
+        while (Position(*player).x < x0 + 9) Step();
+        ASSERT_EQ(StateOf(*player), FreerunState::RUN);
+        // Leaning back as the button is let go starts the flip with the jump; a lean pressed later starts it then.
+        if (c.leanAfter == 0) Input().steering.x = -1;
+        Release(1);
+        Step(c.leanAfter + 1);
+        Input().steering.x = -1;
+        Step();
+        Input().steering.x = 0;
+        ASSERT_EQ(State(*player).flipDirection, -1);
+        for (int step = 0;
+             step < 200 && (State(*player).airTime > 0 || State(*player).lastJumpTime < 15) && !State(*player).failed;
+             ++step) {
+            Step();
+        }
+        EXPECT_EQ(State(*player).failed, c.bails) << "landed at " << State(*player).flipAngle << " degrees";
+        EXPECT_EQ(run->Calls("BackFlipDone"), c.scores ? 1 : 0);
+        player->Destroy();
+        Input() = {};
+        x0 += 60;
+    }
+}
+
 TEST_F(FreerunRideTest, AThinWallIsVaultedAndADeepOneRolledOnto) {
     for (const bool thin : {true, false}) {
         SCOPED_TRACE(thin ? "thin" : "deep");
