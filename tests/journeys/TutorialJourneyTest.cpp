@@ -520,10 +520,11 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         EXPECT_NE(saidBeforeRun[1].find("lean with a and d"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
-        // A runner's plain jumps score nothing, and its tilt keys flip rather than lean: what scores is said first.
+        // A runner's plain jumps score nothing (a rider on wheels or a board scores a trick on each), and its tilt keys
+        // flip rather than lean: what scores is said first.
         if (sport == Sport::FREERUN) {
             EXPECT_NE(saidBeforeRun[1].find("plain jumps score nothing"), std::string::npos) << saidBeforeRun[1];
-            EXPECT_NE(saidBeforeRun[1].find("on foot, press d as you let go of space to flip"), std::string::npos)
+            EXPECT_NE(saidBeforeRun[1].find("press d as you let go of space to flip"), std::string::npos)
                 << saidBeforeRun[1];
         }
         // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
