@@ -273,11 +273,15 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
     ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
 
-    // Playing while the trial waits offers the skip; without gems the shop answers.
+    // Playing while the trial waits offers the skip; without gems the shop answers. The tutorial's finger leaves the
+    // play button that the offer covers.
+    const bool fingerOnPlay = next.ShowsPlayFinger();
     next.onClickPlay();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
     Scrimlands::RankTrialCooldownPopup& cooldown = *Active<Scrimlands::RankTrialCooldownPopup>();
     Picture("popups-cooldown");
+    EXPECT_TRUE(fingerOnPlay) << "the tutorial points at the trial's play button";
+    EXPECT_FALSE(next.ShowsPlayFinger()) << "a finger on the covered play button";
     const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
     ASSERT_GT(price, 0);
     cooldown.onClickSkip();
