@@ -963,6 +963,31 @@ TEST_F(GhostJourney, ARunThatOutlastsItsJamIsSentAsABailWithoutScoreOrGhost) {
     EXPECT_FALSE(own->ghost.has_value());
 }
 
+TEST_F(GhostJourney, AJamRunThatBailsShowsItsMessageOverTheFallenRiderBeforeTheLobby) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Go()) << Report();
+    const auto [outcome, score] = m_driver.Ride(Scrimlands::Driver::WAIT_LIMIT_SECONDS, true);
+    ASSERT_EQ(outcome, "failed") << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamRunFailureState>() != nullptr; }, 5)) << Report();
+    const std::string message =
+        App::LocalizationManager().GetString(Active<Scrimlands::JamRunFailureState>()->RandomBail()).value();
+    const std::string points =
+        score > 0 ? fmt::format("Bailed - the run's {} points are lost.", score) : "Bailed before a single point.";
+
+    // For most of the time before the fade, the message and the lost points stand on screen, and the lobby waits.
+    for (int frame = 0; frame < 90; frame += 6) {
+        ASSERT_NE(Active<Scrimlands::JamRunFailureState>(), nullptr) << "left after " << frame << " frames";
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, message), texts.end()) << Report();
+        EXPECT_NE(std::ranges::find(texts, points), texts.end()) << Report();
+        if (frame == 30) Picture("meta-jam-bailed");
+        m_driver.Step(6);
+    }
+    EXPECT_EQ(Active<Scrimlands::JamLobbyState>(), nullptr);
+    EXPECT_TRUE(Until([] { return Active<Scrimlands::JamLobbyState>() != nullptr; }, 5)) << Report();
+}
+
 TEST_F(GhostJourney, AJamRunIsCheeredAgainstTheJamsBestNeverAgainstTheHomeTrial) {
     const Sport sport = Game::SelectedSport();
     ReadyForJams();

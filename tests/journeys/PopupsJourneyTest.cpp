@@ -32,6 +32,8 @@
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/sports/SportSelectionPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/meta/gacha/GachaData.h"
+#include "game/meta/gacha/GachaManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/mail/TXMailManager.h"
@@ -239,6 +241,16 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Scrimlands::RankProgressionPopup& trials = *Active<Scrimlands::RankProgressionPopup>();
     Picture("popups-rank-trial-won");
     ASSERT_EQ(trials.Steps().size(), 5u);
+    {
+        // Each step is named by its box as the box's name is written, even where that word names a trick as well.
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        for (int i = 0; i < 5; ++i) {
+            const std::string& gacha = Game::SportManager().GetChallengeData(sport, 1, i).rewardGacha;
+            const Scrimlands::GachaData* box = Game::GachaManager().GetGachaData(gacha);
+            ASSERT_TRUE(box) << gacha;
+            EXPECT_NE(std::ranges::find(texts, box->GetName()), texts.end()) << box->GetName() << "\n" << Report();
+        }
+    }
     EXPECT_TRUE(trials.Steps()[0]->IsCurrent());
     EXPECT_TRUE(trials.Steps()[0]->IsClaimable());
     EXPECT_FALSE(trials.Steps()[1]->IsCurrent());
@@ -263,11 +275,15 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
     ASSERT_TRUE(challenge && challenge->IsOnTimer()) << Report();
 
-    // Playing while the trial waits offers the skip; without gems the shop answers.
+    // Playing while the trial waits offers the skip; without gems the shop answers. The tutorial's finger leaves the
+    // play button that the offer covers.
+    const bool fingerOnPlay = next.ShowsPlayFinger();
     next.onClickPlay();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
     Scrimlands::RankTrialCooldownPopup& cooldown = *Active<Scrimlands::RankTrialCooldownPopup>();
     Picture("popups-cooldown");
+    EXPECT_TRUE(fingerOnPlay) << "the tutorial points at the trial's play button";
+    EXPECT_FALSE(next.ShowsPlayFinger()) << "a finger on the covered play button";
     const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
     ASSERT_GT(price, 0);
     cooldown.onClickSkip();
@@ -309,7 +325,7 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     m_driver.Step(60);
     EXPECT_EQ(Active<Scrimlands::LobbyState>(), nullptr) << "the lobby waits for the receipt";
     // The receipt's button takes the player's tap: nothing dims or covers it.
-    const std::optional<Scrimlands::Driver::Button> proceed = m_driver.FindButton("Receive Goods");
+    const std::optional<Scrimlands::Driver::Button> proceed = m_driver.FindButton("Great!");
     ASSERT_TRUE(proceed) << Report();
     EXPECT_FALSE(IsCovered());
     m_driver.TapAt(proceed->center);

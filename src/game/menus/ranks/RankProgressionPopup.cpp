@@ -244,6 +244,11 @@ void RankProgressionPopup::openTutorialPopup() {
 void RankProgressionPopup::OnFocus() {
     ZvPopupState::OnFocus();
     updateOverlays();
+    // Back from a popup over it, the finger returns to the play button if the tutorial still points there.
+    if (m_container && !m_rankUpUI)
+        m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false,
+                               m_container->ZVButtonBaseCircle().ContentContainer(),
+                               ZVTutorialFingerParams{}.m_animationBottomLeft);
 }
 
 void RankProgressionPopup::updateContent() {
@@ -312,6 +317,8 @@ void RankProgressionPopup::onClickPlay() {
     }
     const Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
     if (challenge && challenge->IsOnTimer()) {
+        // The cooldown popup covers the play button: a finger left on it would point at nothing to press.
+        m_tutorialFinger.Remove();
         Game::Popups().Open<RankTrialCooldownPopup>();
         return;
     }

@@ -81,6 +81,8 @@ public:
     ZVContainerRankProgressionUIA* Container() const { return m_container.Get(); }
     ZVContainerRankUpUIA* RankUpUI() const { return m_rankUpUI.Get(); }
     const std::vector<Ptr<RankRewardUI>>& Steps() const { return m_steps; }
+    /// Whether the tutorial's finger stands on the play button.
+    bool ShowsPlayFinger() const { return m_tutorialFinger.IsShown(); }
 
     void updateContent();
     void updateOverlays();

@@ -31,7 +31,9 @@ void ShowGacha(ZVButtonRewardContentUIA& content, const std::string& gachaId) {
         return;
     }
     content.ZVContentReward().SetParameterRewardImage(gacha->GetImage());
-    content.ZVTextFloatingReward().SetParameterTextLocaId(gacha->GetName());
+    // The name comes localised: read once more as a text id, a box named "Tabletop" would show the trick's "TABLETOP".
+    content.ZVTextFloatingReward().SetParameterTextLocaId("");
+    content.ZVTextFloatingReward().SetParameterTextString(gacha->GetName());
 }
 
 void ShowLocked(ZVButtonRewardContentUIA& content) {
