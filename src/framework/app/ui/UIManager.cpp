@@ -250,11 +250,9 @@ void UIManager::CreateBlackScreenFades() {
                                                       Bind(m_blackScreenGraphics, &Geometry::GetColorA));
 
     const auto addFade = [&](Animation& fade, Animation& opposite, float from, float to) {
-        fade.AddActionCall(Bind(&opposite, [&opposite, screen = m_blackScreenElement, covers = to > from] {
+        fade.AddActionCall(Bind(&opposite, [&opposite, screen = m_blackScreenElement] {
             opposite.Pause();
             screen.SetActivity(true);
-            // A fade-out uncovers a screen that is already live: a tap on what shows through is the player's.
-            screen.SetConsumePointer(covers);
         }));
         fade.AddSet(alpha, from);
         fade.AddTween(0, BLACK_SCREEN_FADE_DURATION, alpha, to);
@@ -279,7 +277,6 @@ void UIManager::SetBlackScreen(bool shown) {
     m_blackScreenTweenInAnimation->Pause();
     m_blackScreenTweenOutAnimation->Pause();
     m_blackScreenGraphics->SetColor(Color(Color::Black, shown ? 1 : 0));
-    m_blackScreenElement.SetConsumePointer(true);
     m_blackScreenElement.SetActivity(shown);
 }
 
