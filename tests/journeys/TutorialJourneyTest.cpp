@@ -492,6 +492,7 @@ TEST_F(TutorialJourney, ARunAfterARestartOnATrackStoredWithAPieceTooManyEndsAtIt
     ASSERT_EQ(restored.Blocks().size(), size_t(Scrimlands::LaneLayout::BLOCK_COUNT));
     EXPECT_EQ(restored.Blocks().back()->BlockId(), "bmx_end_beach_copy");
     m_driver.Step(240);
+    Picture("restart-run");
     const float x = Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).x;
     EXPECT_FALSE(ActiveRun()->IsFinished())
         << "finished at " << x << " with the line at " << ActiveRun()->Course().end.x << "\n"
@@ -500,6 +501,8 @@ TEST_F(TutorialJourney, ARunAfterARestartOnATrackStoredWithAPieceTooManyEndsAtIt
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GE(Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).x, ActiveRun()->Course().end.x);
+    m_driver.Step(60);
+    Picture("restart-run-finished");
 }
 
 TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBeforeTheRunsThatNeedThem) {
