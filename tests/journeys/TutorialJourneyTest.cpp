@@ -13,6 +13,7 @@
 #include "game/hometrack/model/DeckData.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/LaneLayout.h"
 #include "game/hometrack/model/TrackControl.h"
 #include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
@@ -22,6 +23,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -491,6 +493,58 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
     const auto [again, againScore] = m_driver.Ride();
     EXPECT_EQ(again, "finished");
     EXPECT_GT(againScore, 0);
+}
+
+// A track stored with a piece too many, as a piece replaced in the frame of a save once left it, comes back after a
+// restart with its end block in place: the next run, left alone, ends at that block's line and not at its first step.
+TEST_F(TutorialJourney, ARunAfterARestartOnATrackStoredWithAPieceTooManyEndsAtItsLine) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // The first trial ridden and claimed, and the new piece swapped in, the finger is on GO.
+    const auto onGo = [this] {
+        const auto targets = m_driver.FingerTargets();
+        return !m_rides.empty() && m_driver.IsStateActive("HomeTrackLobbyState") && !targets.empty() &&
+               targets.back().key == "action_go";
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            m_ride = m_rides.empty();
+            if (onGo()) return true;
+            Play();
+            return false;
+        },
+        600))
+        << Report();
+    Scrimlands::HomeTrackManager& track = Game::HomeTrackManager();
+    Scrimlands::LaneControl& lane = track.TrackControl().Lane(Sport::BMX);
+    const std::string extra = lane.Blocks()[1]->BlockId();
+    ASSERT_TRUE(lane.InsertBlock(Scrimlands::LaneLayout::BLOCK_COUNT - 1, extra));
+    track.MarkHomeTrackChanged();
+
+    RestartAndReachHomeTrack();
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            return ActiveRun() && ActiveRun()->IsStarted();
+        },
+        600))
+        << Report();
+    const Scrimlands::LaneControl& restored = Game::HomeTrackManager().TrackControl().Lane(Sport::BMX);
+    ASSERT_EQ(restored.Blocks().size(), size_t(Scrimlands::LaneLayout::BLOCK_COUNT));
+    EXPECT_EQ(restored.Blocks().back()->BlockId(), "bmx_end_beach_copy");
+    m_driver.Step(240);
+    Picture("restart-run");
+    const float x = Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).x;
+    EXPECT_FALSE(ActiveRun()->IsFinished())
+        << "finished at " << x << " with the line at " << ActiveRun()->Course().end.x << "\n"
+        << Report();
+    EXPECT_GT(ActiveRun()->Course().end.x, x);
+    const auto [outcome, score] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_GE(Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).x, ActiveRun()->Course().end.x);
+    m_driver.Step(60);
+    Picture("restart-run-finished");
 }
 
 TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBeforeTheRunsThatNeedThem) {

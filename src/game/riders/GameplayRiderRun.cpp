@@ -1,7 +1,9 @@
 #include "game/riders/GameplayRiderRun.h"
 
 #include "engine/entities/World.h"
+#include "framework/app/Log.h"
 #include "framework/app/entities/Ecs.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/runs/ghosts/GhostRecorder.h"
 #include "game/runs/scoring/GameplayRun.h"
 
@@ -112,7 +114,12 @@ Ptr<Trick> GameplayRiderRun::InitGrind() {
 }
 
 void GameplayRiderRun::Fail(BailCause cause) {
-    Run().Fail(cause);
+    GameplayRun& run = Run();
+    if (!run.Failed()) {
+        const float x = run.Player() ? PlayerExtensions::GetPosition(*run.Player()).x : 0;
+        Log::Warning(fmt::format("run bailed after {} ticks at: {}", run.RunTicks(), x));
+    }
+    run.Fail(cause);
 }
 
 void GameplayRiderRun::CompleteCombo() {

@@ -74,6 +74,26 @@ TEST_F(HomeTrackManagerTest, GivesBareLanesTheirEndsAndTrimsLongOnes) {
     EXPECT_TRUE(manager->TrackControl().Lane(Sport::FREERUN).Blocks().empty());
 }
 
+// A track stored with a piece too many (a replaced piece kept beside its successor) loses the piece that stands in
+// the end block's place and gets the end block back; the lane's finish line is that block's, not one found before it
+// came, which stood nowhere and ended every run at its first step.
+TEST_F(HomeTrackManagerTest, ALaneWhoseEndBlockIsPutBackFindsItsFinishLineThere) {
+    MakeBlock("bmx_start_beach_copy", {0, 0}, {9, 0}, {{"spot/start", 1}});
+    MakeBlock("bmx_end_beach_copy", {0, 0}, {9, 0}, {{"spot/end", 5}});
+    for (const int count : {8, 7}) {
+        std::vector<std::string> lane(size_t(count), "piece");
+        lane.front() = "bmx_start_beach_copy";
+        if (count == 8) lane.back() = "bmx_end_beach_copy";
+        manager->CreateTrackControl(MakeTrack({{Sport::BMX, lane}}));
+        const LaneControl& bmx = manager->TrackControl().Lane(Sport::BMX);
+        ASSERT_EQ(bmx.Blocks().size(), 7u) << count;
+        EXPECT_EQ(bmx.Blocks().back()->BlockId(), "bmx_end_beach_copy") << count;
+        const float blockX = bmx.Blocks().back()->GetWorldPosition().x;
+        EXPECT_NEAR(bmx.EndPosition().x, blockX + 5, 0.01f) << count << " blocks stored";
+        EXPECT_LT(bmx.StartPosition().x, bmx.EndPosition().x) << count;
+    }
+}
+
 TEST_F(HomeTrackManagerTest, ATrackWithItsEndsInPlaceIsLeftAlone) {
     std::vector<std::string> lane(7, "piece");
     lane.front() = "bmx_start_beach_copy";

@@ -310,6 +310,9 @@ void HomeTrackManager::ReplaceBlockAfterDownload(LaneControl& lane, int blockInd
         return Log::Error("no block in the level store for: " + blockId);
     }
     lane.RePositionBlocks();
+    // The lane's ends and spots are found again: an end block put back here would otherwise leave the lane with no
+    // finish line, and every run on it would end at its first step.
+    lane.UpdateSpotPositions();
     if (m_trackControl) m_trackControl->SetDeck(deck);
     MarkHomeTrackChanged();
     Log::Error(fmt::format("replaced selected block ({}) with: {}", oldBlock, blockId));

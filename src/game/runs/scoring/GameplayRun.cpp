@@ -169,6 +169,9 @@ void GameplayRun::Update() {
 void GameplayRun::Finish() {
     // A run ends once; a finish in the step of a bail still beats it.
     if (m_state == State::FINISHED || m_bailIsFinal) return;
+    const float x = m_player ? PlayerExtensions::GetPosition(*m_player).x : 0;
+    Log::Warning(fmt::format("run finished after {} ticks at: {}, finish line({}), from {}", m_runTicks, x,
+                             m_course.end.x, StateName(m_state)));
     m_state = State::FINISHED;
     ScorePendingMoves();
     if (Score() > m_highScore) {
