@@ -1,6 +1,8 @@
 // Rides the wheeled sports' lanes as a new player does by hand, holding the button for speed and letting go to jump,
 // with no lean at all, and checks that a bail is put down to what the rider did.
 
+#include <cctype>
+
 #include "engine/files/Files.h"
 #include "engine/serialization/Json.h"
 #include "game/riders/PlayerExtensions.h"
@@ -40,6 +42,33 @@ TEST_F(HandRideTest, AnUprightRiderThatTouchesDownMidTrickBailsForThatAndNotForA
         }
     }
 }
+
+/// The home track's pieces of a sport, between its start and end blocks.
+std::vector<std::string> HomeTrackLane(const std::string& sport) {
+    const engine::Json tracks = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const SportBlocks blocks = BlocksOf(sport);
+    std::vector<std::string> lane{blocks.start};
+    std::string upper = sport;
+    for (char& c : upper) c = char(std::toupper(c));
+    for (const engine::Json& piece : tracks["tracks"]["home_track"][upper].AsArray()) lane.push_back(piece.AsString());
+    lane.push_back(blocks.end);
+    return lane;
+}
+
+class HomeTrackHopTest : public GameplayRideTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(HomeTrackHopTest, PlainHopsWithNoLeanLandOnTheHomeTracksPieces) {
+    // A new player's first runs: hold for speed, let go to hop, never lean. A hop over a roller touches down soon
+    // after the let-go, and the quick trick it starts must be done by then.
+    const auto& [sport, hold] = GetParam();
+    hands = HoldAndLetGo(hold, 10);
+    const RideOutcome outcome = Ride(sport, HomeTrackLane(sport));
+    std::cout << "[ ride ] " << sport << " hold " << hold << ": " << outcome.Describe() << "\n";
+    EXPECT_FALSE(outcome.failed) << outcome.Describe() << ", cause " << int(run->FailCause());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeTrackHopTest,
+                         testing::Combine(testing::Values("bmx", "skate"), testing::Range(20, 181, 20)));
 
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
