@@ -62,9 +62,19 @@ TEST_P(HomeTrackHopTest, PlainHopsWithNoLeanLandOnTheHomeTracksPieces) {
     // after the let-go, and the quick trick it starts must be done by then.
     const auto& [sport, hold] = GetParam();
     hands = HoldAndLetGo(hold, 10);
-    const RideOutcome outcome = Ride(sport, HomeTrackLane(sport));
-    std::cout << "[ ride ] " << sport << " hold " << hold << ": " << outcome.Describe() << "\n";
+    int airborne = 0, landings = 0;
+    bool wasInAir = false;
+    const RideOutcome outcome = Ride(sport, HomeTrackLane(sport), false, [&](int) {
+        airborne += run->IsOnAir();
+        landings += wasInAir && !run->IsOnAir();
+        wasInAir = run->IsOnAir();
+    });
+    std::cout << "[ ride ] " << sport << " hold " << hold << ": " << outcome.Describe() << ", " << landings
+              << " landings after " << airborne / 60.0f << " s in the air\n";
     EXPECT_FALSE(outcome.failed) << outcome.Describe() << ", cause " << int(run->FailCause());
+    // The hops' time in the air, all of it, counts toward the missions of seconds in the air.
+    EXPECT_GT(run->RunMissionData().totalAirTime, 1);
+    EXPECT_NEAR(run->RunMissionData().totalAirTime, airborne / 60.0f, 0.5f + airborne / 600.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HomeTrackHopTest,

@@ -4,7 +4,7 @@
 
 namespace Scrimlands {
 
-/// What one run has done that missions count. Times and distances are sums of whole seconds and metres.
+/// What one run has done that missions count. Air time is in seconds; distances are sums of whole metres.
 struct RunMissionData {
     // The keys of the counters.
     static constexpr std::string_view TRICK_STYLE = "trick_style";
@@ -26,6 +26,7 @@ struct RunMissionData {
     int totalQuickTricks = 0;
     int totalVaults = 0;
     int totalRolls = 0;
+    /// Each landing adds the whole of its jump's time.
     float totalAirTime = 0;
     int totalBackFlips = 0;
     int totalFrontFlips = 0;

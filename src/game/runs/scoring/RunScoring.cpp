@@ -124,7 +124,12 @@ void RunScoring::InAir() {
 void RunScoring::OnGround(float airTime) {
     if (!m_inAir) return;
     m_inAir = false;
-    IncrementMission(RunMissionData::AIR_TIME, int(std::floor(airTime)));
+    // Each jump adds all of its time, not its whole seconds: hops under a second would never fill a mission of seconds
+    // in the air. The mission report rounds the run's total down.
+    if (!(airTime > 0)) return;
+    Log::Warning(fmt::format("Increment missions: {}: {} - {}", RunMissionData::AIR_TIME, airTime,
+                             engine::EnumName(TrickStyle::NONE)));
+    m_tally.missions.totalAirTime += airTime;
 }
 
 void RunScoring::SetActiveSpot(engine::Entity spot) {

@@ -1,3 +1,4 @@
+#include "game/meta/missions/MissionManager.h"
 #include "game/runs/scoring/ScoringFixture.h"
 #include "support/engine/LogCapture.h"
 
@@ -151,7 +152,7 @@ TEST_F(RunScoringTest, CombosCountOnLandingAndBailsDropThem) {
     EXPECT_EQ(run->Score(), 300 + 200);
     EXPECT_EQ(run->RunMissionData().totalQuickTricks, 1);
     EXPECT_TRUE(run->RunMissionData().trickStyleCount.empty());
-    EXPECT_FLOAT_EQ(run->RunMissionData().totalAirTime, 1);
+    EXPECT_FLOAT_EQ(run->RunMissionData().totalAirTime, 1.9f);
     EXPECT_EQ(run->RunMissionData().totalBackFlips, 1);
 
     // Two tricks and a flip, then a bail: nothing is added.
@@ -194,6 +195,25 @@ TEST_F(RunScoringTest, MissionsIgnoreZeroAndUnknownKeys) {
     EXPECT_EQ(run->RunMissionData().trickStyleCount.at(TrickStyle::WILD), 1);
     run->OnGround(3);  // not in the air
     EXPECT_FLOAT_EQ(run->RunMissionData().totalAirTime, 0);
+}
+
+// A run of hops, each under a second in the air, fills an air-time mission by the seconds it spent up there.
+TEST_F(RunScoringTest, HopsUnderASecondEachCountTowardTheAirTimeMission) {
+    for (int hop = 0; hop < 10; ++hop) {
+        run->InAir();
+        run->InAir();
+        run->OnGround(0.85f);
+        run->OnGround(0.85f);  // still on the ground: the same landing
+    }
+    EXPECT_NEAR(run->RunMissionData().totalAirTime, 8.5f, 1e-4);
+    const std::vector<Mission> missions = {
+        {"air", Sport::BMX, "feature", "airTime", 0, 15, false, MissionGameMode::single}};
+    std::vector<MissionProgressRequestData> progress;
+    MissionManager::CreateMissionProgressionRequest(missions, run->RunMissionData(), nullptr, MissionGameMode::single,
+                                                    progress);
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].action, "airTime");
+    EXPECT_EQ(progress[0].amount, 8);
 }
 
 TEST_F(RunScoringTest, ReportsSpotChangesOnlyWhenTheyChange) {
