@@ -381,6 +381,10 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
 TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun() && m_driver.FindButton("pause").has_value(); })) << Report();
     m_driver.Step(60);
+    // No manual yet, so no distance counter on the screen, nor among the texts that the driver reads off it.
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_EQ(std::ranges::find(texts, "0m"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, "II"), texts.end()) << Report();
 
     m_driver.Tap("pause");
     ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
@@ -574,6 +578,10 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         EXPECT_NE(saidBeforeRun[1].find("lean with a and d"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
+        // The pages are shared between sports: each names the rider it speaks to, and every sport's rider is spoken to.
+        const std::map<Sport, std::string> rider = {
+            {Sport::BMX, "on a bike"}, {Sport::SKATE, "skaters:"}, {Sport::FREERUN, "runners:"}};
+        EXPECT_NE(saidBeforeRun[1].find(rider.at(sport)), std::string::npos) << saidBeforeRun[1];
         // A runner's plain jumps score nothing (a rider on wheels or a board scores a trick on each), and its tilt keys
         // flip rather than lean: what scores is said first.
         if (sport == Sport::FREERUN) {
