@@ -369,6 +369,9 @@ bool Driver::IsStateActive(std::string_view stateId) const {
 std::vector<std::string> Driver::VisibleTexts() const {
     std::vector<std::string> texts;
     VisitAll([&](UIElement element) {
+        // A text tinted fully transparent, by its own colour or a container's, is not drawn: the HUD's distance
+        // counter waits so, reading "0m", until a manual, grind or slide shows it.
+        if (element.RenderColor().a <= 0) return;
         std::string text = TextOf(element);
         if (!text.empty()) texts.push_back(std::move(text));
     });
