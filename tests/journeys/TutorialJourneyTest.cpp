@@ -20,6 +20,8 @@
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/meta/missions/Mission.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
@@ -376,6 +378,36 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
     EXPECT_FALSE(ActiveRun()->Failed()) << "after " << jumps << " jumps";
     EXPECT_TRUE(ActiveRun()->IsFinished()) << "after " << jumps << " jumps";
     EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
+}
+
+// The mission of seconds in the air counts a new rider's hops, each under a second, as the lobby shows it after the
+// run.
+TEST_F(TutorialJourney, HopsRiddenByHandFillTheMissionOfSecondsInTheAir) {
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const auto airMission = [] {
+        const Scrimlands::SportMissions* missions =
+            Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Sport::BMX);
+        if (!missions) return -1;
+        for (const Scrimlands::Mission& mission : missions->missions)
+            if (mission.action == "airTime") return mission.currentAmount;
+        return -1;
+    };
+    ASSERT_EQ(airMission(), 0);
+    // Space held for speed and let go, hop after hop, with no lean, to the end.
+    int hops = 0;
+    while (InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed() && hops < 60) {
+        m_driver.Key("space", true);
+        m_driver.Step(60);
+        m_driver.Key("space", false);
+        m_driver.Step(10);
+        ++hops;
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    ASSERT_TRUE(ActiveRun()->IsFinished() && !ActiveRun()->Failed()) << "after " << hops << " hops\n" << Report();
+    const float seconds = ActiveRun()->RunMissionData().totalAirTime;
+    EXPECT_GT(seconds, 3) << "after " << hops << " hops";
+    ASSERT_TRUE(m_driver.RunUntil([&] { return airMission() > 0; }, 600)) << Report();
+    EXPECT_EQ(airMission(), std::min(int(seconds), 15));
 }
 
 TEST_F(TutorialJourney, ARunIsPausedResumedRestartedAndFinished) {
