@@ -112,6 +112,22 @@ TEST_F(Journey, ATapOnAButtonThatAPopupCoversFailsAndNamesWhatTookIt) {
     EXPECT_FALSE(driver.Run(script));
     EXPECT_NE(out.str().find("\"claim\" is covered: the press went to"), std::string::npos) << out.str();
     EXPECT_TRUE(m_driver.IsStateActive("SportSelectionPopup")) << Report();
+
+    // The dump says which buttons lie under the picker, and a tap on the mail's X at its place closes nothing.
+    const std::string dump = m_driver.Dump();
+    for (const auto& button : m_driver.Buttons()) {
+        const bool card = button.key == "sport_card_click";
+        const std::string line = fmt::format("key={} name={}", button.key, button.name);
+        const size_t at = dump.find(line);
+        ASSERT_NE(at, std::string::npos) << dump;
+        EXPECT_EQ(dump.substr(at, dump.find('\n', at) - at).ends_with("(under a popup)"), !card) << dump;
+    }
+    const auto close = m_driver.FindButton("close");
+    ASSERT_TRUE(close.has_value()) << Report();
+    m_driver.TapAt(close->center);
+    m_driver.Step(10);
+    EXPECT_TRUE(m_driver.IsStateActive("MailPopup")) << Report();
+    EXPECT_TRUE(m_driver.IsStateActive("SportSelectionPopup")) << Report();
 }
 
 TEST_F(Journey, APressWhileTheScreenTakesNoInputFailsAndNamesNoClosedPopup) {

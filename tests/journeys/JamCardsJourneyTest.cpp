@@ -191,7 +191,11 @@ TEST_F(JamCardsJourney, WithoutTicketsTheJoinCardOffersGemsAndTheBackendTakesThe
 
 TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIntoTheClaimCard) {
     Game::JamManager().JoinNew(m_sport, 1, false);
-    ASSERT_TRUE(Until([this] { return JamAt(m_sport, 1) != nullptr; })) << Report();
+    // A jam joined goes on to its track once the track is down: wait for that, or it takes the rider off the cards.
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
+        return jam && InJamTrack(*jam);
+    })) << Report();
     m_driver.Step(10);
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
 

@@ -12,6 +12,7 @@
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
@@ -36,7 +37,9 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/InputField.h"
+#include "ui/elements/graphics/UISystem.h"
 
 namespace Journeys {
 namespace {
@@ -243,6 +246,21 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     m_driver.Tap("back");
     ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
     EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
+}
+
+TEST_F(NewPlayerPopupsJourney, ATapOnASportCardAsSoonAsThePickerShowsPicksIt) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60)) << Report();
+    // The first screen comes in under the black screen's fade-out; the picker shows through it.
+    const Pravix::UIElement black = App::UI().Core().UI().FindElement("black_screen");
+    ASSERT_TRUE(black && black.IsActive()) << "the picker came after the fade";
+    const auto bmx = Card(2);
+    ASSERT_TRUE(bmx.has_value()) << Report();
+    m_driver.TapAt(bmx->center);
+    m_driver.Step(2);
+    EXPECT_TRUE(black.IsActive()) << "the tap came after the fade";
+    EXPECT_TRUE(m_driver.FindButton("sport_choose_click").has_value()) << "the first tap picks the card\n" << Report();
 }
 
 TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {

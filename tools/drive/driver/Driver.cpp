@@ -15,6 +15,7 @@
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/states/StateManager.h"
+#include "framework/app/ui/PopupHandle.h"
 #include "framework/app/ui/UIManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
@@ -103,6 +104,23 @@ Pravix::Button* EnabledButtonOf(UIElement element) {
         if (button && button->Enabled()) return button;
     }
     return nullptr;
+}
+
+/// Whether the popup on top lies over the element: the popup's backdrop holds every press in its layer and in those
+/// below it, so only what is inside that popup, or in a layer drawn over it, can be pressed.
+bool UnderAPopup(UIElement element) {
+    const std::vector<Ptr<Tolvex::PopupHandle>>& popups = Tolvex::PopupHandle::Handles();
+    if (popups.empty() || popups.back()->IsDestroyed()) return false;
+    const UIElement backdrop = popups.back()->ContainerElement().Parent();
+    if (!backdrop || backdrop.IsDestroyed()) return false;
+    for (UIElement around = element; around; around = around.Parent())
+        if (around == backdrop) return false;
+    const auto roots = App::UI().Root().RootElements();
+    const auto place = [&](UIElement inner) {
+        const UIElement root = inner.RootElement();
+        return std::ranges::distance(roots.begin(), std::ranges::find(roots, root));
+    };
+    return place(element) <= place(backdrop);
 }
 
 /// Whether the UI reads the pointers now. While it does not, a press reaches nothing, and what the input system
@@ -416,10 +434,14 @@ std::vector<UIElement> Driver::ElementsNamed(std::string_view name) const {
 
 std::optional<Driver::Button> Driver::FindButton(std::string_view what) const {
     const std::vector<Button> buttons = Buttons();
-    // The last of several is the one drawn in front, such as the close button of the popup on top.
-    for (const auto field : {&Button::key, &Button::name, &Button::text}) {
-        for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
-            if (!((*button).*field).empty() && Matches((*button).*field, what)) return *button;
+    // The last of several is the one drawn in front, such as the close button of the popup on top; one that a popup
+    // lies over answers only when no other does, so that a press on it can say what took it.
+    for (const bool covered : {false, true}) {
+        for (const auto field : {&Button::key, &Button::name, &Button::text}) {
+            for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+                if (UnderAPopup(button->element) != covered) continue;
+                if (!((*button).*field).empty() && Matches((*button).*field, what)) return *button;
+            }
         }
     }
     return std::nullopt;
@@ -430,13 +452,16 @@ std::string Driver::Dump() const {
     const std::vector<std::string> ids = ActiveStateIds();
     dump += fmt::format("state: {}\n", ids.empty() ? "(none)" : Join(ids, " / "));
     for (const std::string& text : VisibleTexts()) dump += fmt::format("text: {}\n", text);
+    // A button that a popup lies over is listed as such: a press on it goes to the popup.
+    const auto covered = [](const Button& button) { return UnderAPopup(button.element) ? " (under a popup)" : ""; };
     for (const Button& button : Buttons()) {
-        dump +=
-            fmt::format("button: key={} name={} text=\"{}\" at {:.0f} {:.0f}\n", button.key.empty() ? "-" : button.key,
-                        button.name, button.text, button.center.x, button.center.y);
+        dump += fmt::format("button: key={} name={} text=\"{}\" at {:.0f} {:.0f}{}\n",
+                            button.key.empty() ? "-" : button.key, button.name, button.text, button.center.x,
+                            button.center.y, covered(button));
     }
     for (const Button& finger : FingerTargets()) {
-        dump += fmt::format("finger: on key={} text=\"{}\"\n", finger.key.empty() ? "-" : finger.key, finger.text);
+        dump += fmt::format("finger: on key={} text=\"{}\"{}\n", finger.key.empty() ? "-" : finger.key, finger.text,
+                            covered(finger));
     }
     return dump;
 }

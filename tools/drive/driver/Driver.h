@@ -17,7 +17,7 @@ public:
 
 /// Plays the real game by commands, one a line, through the same input as a player:
 ///
-///     dump                     the active state, the visible texts and the buttons that can be pressed
+///     dump                     the active state, the visible texts and the buttons, those under a popup marked so
 ///     tap WHAT | tap X Y       press a visible button by action key, element name or text; or a point
 ///     follow                   press the button that the tutorial's finger points at
 ///     drag X Y X Y             drag the pointer from one point to another

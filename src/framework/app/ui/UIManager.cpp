@@ -250,9 +250,11 @@ void UIManager::CreateBlackScreenFades() {
                                                       Bind(m_blackScreenGraphics, &Geometry::GetColorA));
 
     const auto addFade = [&](Animation& fade, Animation& opposite, float from, float to) {
-        fade.AddActionCall(Bind(&opposite, [&opposite, screen = m_blackScreenElement] {
+        fade.AddActionCall(Bind(&opposite, [&opposite, screen = m_blackScreenElement, covers = to > from] {
             opposite.Pause();
             screen.SetActivity(true);
+            // A fade-out uncovers a screen that is already live: a tap on what shows through is the player's.
+            screen.SetConsumePointer(covers);
         }));
         fade.AddSet(alpha, from);
         fade.AddTween(0, BLACK_SCREEN_FADE_DURATION, alpha, to);
@@ -277,6 +279,7 @@ void UIManager::SetBlackScreen(bool shown) {
     m_blackScreenTweenInAnimation->Pause();
     m_blackScreenTweenOutAnimation->Pause();
     m_blackScreenGraphics->SetColor(Color(Color::Black, shown ? 1 : 0));
+    m_blackScreenElement.SetConsumePointer(true);
     m_blackScreenElement.SetActivity(shown);
 }
 

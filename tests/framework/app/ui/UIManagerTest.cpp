@@ -124,6 +124,27 @@ TEST_F(UIManagerTest, TheLaterFadeOfTheBlackScreenWins) {
     EXPECT_FALSE(black.Activity());
 }
 
+TEST_F(UIManagerTest, TheBlackScreenHoldsTapsWhileItCoversAndLetsThemThroughAsItFadesOut) {
+    const auto screen = New<ErrorScreen>();
+    App::RootState().ChangeSubState(screen);
+    app.host.Frame();
+    const Float2 button = screen->UIA().FindElement("Button").ScreenCenter();
+
+    ui.BlackScreenTweenIn();
+    app.host.RunFor(0.2);
+    Click(button);
+    EXPECT_FALSE(screen->IsDestroyed()) << "a tap went through a fade-in";
+    ui.BlackScreenImmediatelyIn();
+    Click(button);
+    EXPECT_FALSE(screen->IsDestroyed()) << "a tap went through the black";
+
+    ui.BlackScreenTweenOut();
+    app.host.RunFor(0.2);
+    ASSERT_TRUE(ui.Core().UI().FindElement("black_screen").Activity());
+    Click(button);
+    EXPECT_TRUE(screen->IsDestroyed()) << "the screen under a fade-out took no tap";
+}
+
 TEST_F(UIManagerTest, SafeMarginsFollowTheScreenInCanvasUnits) {
     const auto margin = [&](std::string side) {
         return ui.Core().Configs().GetFloat("device.screen.safe_margin_" + side).value();
