@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Shapes.h"
@@ -21,8 +22,10 @@
 #include "game/hometrack/overview/TrackOverviewTrickUI.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
+#include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
@@ -235,8 +238,18 @@ TEST_F(TrackOverviewJourney, BestPiecesThenASwapAPieceFromTheCatalogAndAShuffle)
     ASSERT_TRUE(PressButton("action_best_blocks"));
     m_driver.Step(30);
     Picture("overview-best-pieces");
-    // With no piece selected the camera goes to the first piece.
+    // With no piece selected the camera goes to the first piece, and the rider waiting before it is in the picture
+    // from the back wheel to the front one.
     EXPECT_NEAR(App::CameraManager().Position().x, Lane().Blocks()[1]->GetWorldPosition().x, 0.01f);
+    const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+    ASSERT_TRUE(run && run->Get() && (*run)->Player());
+    const engine::float3 rider = Scrimlands::PlayerExtensions::GetPosition(*(*run)->Player());
+    const float width = float(App::CameraManager().Camera().PixelRect().width);
+    for (const float along : {-1.5f, 1.5f}) {
+        const float x = App::CameraManager().WorldToScreenPoint(rider + engine::float3(along, 0, 0)).x;
+        EXPECT_GT(x, 0.02f * width) << along << " from the rider at " << rider.x;
+        EXPECT_LT(x, width);
+    }
     EXPECT_EQ(overview.State(), TrackOverviewState::Lobby);
     EXPECT_EQ(overview.GetBetterBlocksCount(), 0);
     EXPECT_FALSE(m_driver.FindButton("action_best_blocks")) << Report();

@@ -16,4 +16,17 @@ std::string LocalizedFormat(const std::string& id, const std::string& argument, 
     return text && !text->empty() ? *text : fallback;
 }
 
+std::string WithCountdown(const std::string& text, const std::string& time) {
+    const size_t at = text.find("{0}");
+    const size_t before = at == std::string::npos ? text.size() : at;
+    const bool blankBefore = before > 0 && std::isspace(static_cast<unsigned char>(text[before - 1]));
+    const std::string shown = blankBefore && time.starts_with(' ') ? time.substr(1) : time;
+    if (at == std::string::npos) return text + shown;
+    return text.substr(0, at) + shown + text.substr(at + 3);
+}
+
+std::string LocalizedCountdown(const std::string& id, const std::string& time) {
+    return WithCountdown(Localized(id), time);
+}
+
 }  // namespace Scrimlands

@@ -7,6 +7,7 @@
 #include "framework/services/files/FileManager.h"
 #include "game/hometrack/TrackFixture.h"
 #include "game/hometrack/model/HomeTrackManager.h"
+#include "game/runs/level/BlockDownloadOperation.h"
 #include "game/runs/level/BlockManager.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "support/engine/LogCapture.h"
@@ -31,8 +32,35 @@ protected:
         }
     }
 
+    /// Logs in and has the backend offer a block as it is stored now, its file answered after the given answers;
+    /// returns the stored block's package file.
+    std::filesystem::path OfferStoredBlock(const std::string& id, std::vector<LoopbackServer::Answer> before) {
+        app.LogIn();
+        App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
+        const std::filesystem::path folder = App::FileManager().ToAbsolutePath("Levels/Package/" + id, "level.package");
+        std::vector<ZipEntry> entries;
+        for (const std::string& file : engine::ListFiles(folder.parent_path()))
+            entries.push_back({file, engine::ReadFile(folder.parent_path() / file)});
+        const Bytes zip = WriteZip(entries);
+        before.push_back({.body = std::string(zip.begin(), zip.end())});
+        app.server.Script("/blocks/" + id + ".block", std::move(before));
+        BlocksResponseData offered;
+        offered.levelInfos.push_back({});
+        offered.levelInfos.back().levelId = id;
+        offered.levelInfos.back().levelType = "block";
+        offered.assets[id] = {{.basename = id,
+                               .name = id + ".block",
+                               .size = std::ssize(zip),
+                               .version = 1,
+                               .url = app.server.Url("/blocks/" + id + ".block"),
+                               .md5 = ToHex(Md5(zip))}};
+        blocks->ApplyBlocks(offered);
+        return folder;
+    }
+
     Ptr<HomeTrackManager> manager = New<HomeTrackManager>();
     Ptr<TrickManager> tricks = New<TrickManager>();
+    Ptr<BlockManager> blocks = New<BlockManager>();
 };
 
 TEST_F(HomeTrackManagerTest, KeepsThePiecesByIdAndByBlock) {
@@ -94,6 +122,49 @@ TEST_F(HomeTrackManagerTest, ALaneWhoseEndBlockIsPutBackFindsItsFinishLineThere)
     }
 }
 
+// A block replaced in the frame of a save was once stored beside its successor, in one place. Such a lane keeps the
+// piece that meets its neighbours, its other pieces and its end block; trimming its far end had taken the end block
+// and then the last piece, which the end block was put back over.
+TEST_F(HomeTrackManagerTest, ALaneStoredWithAReplacedPieceBesideItsSuccessorKeepsEveryOtherPiece) {
+    for (const char* block : {"p1", "p2", "p3", "p4", "p5", "old", "new"}) MakeBlock(block, {0, 0}, {9, 0}, {});
+    MakeBlock("wide", {0, 0}, {18, 0}, {});                     // twice as long as the others, which are 5 long
+    using Stored = std::vector<std::pair<std::string, float>>;  // each block with its left edge
+    const std::string start = "bmx_start_beach_copy", end = "bmx_end_beach_copy";
+    const struct {
+        const char* name;
+        Stored stored;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"one size",
+         {{start, 0}, {"p1", 5}, {"p2", 10}, {"old", 15}, {"new", 15}, {"p4", 20}, {"p5", 25}, {end, 30}},
+         {start, "p1", "p2", "new", "p4", "p5", end}},
+        {"a longer successor laid out to the right",
+         {{start, 0}, {"p1", 5}, {"p2", 10}, {"old", 15}, {"wide", 15}, {"p4", 25}, {"p5", 30}, {end, 35}},
+         {start, "p1", "p2", "wide", "p4", "p5", end}},
+        {"a longer successor laid out to the left",
+         {{start, -5}, {"p1", 0}, {"wide", 5}, {"old", 10}, {"p3", 15}, {"p4", 20}, {"p5", 25}, {end, 30}},
+         {start, "p1", "wide", "p3", "p4", "p5", end}},
+    };
+    for (const auto& [name, stored, kept] : cases) {
+        auto track = New<Level>();
+        track->Initialize(New<LevelPackage>("track"), false);
+        for (const auto& [block, left] : stored) {
+            engine::LocalTransform transform;
+            transform.position = {left, 0, 0};
+            const engine::Entity handle = track->SubLevels().InstantiateLevel(block, transform);
+            ASSERT_TRUE(handle) << block;
+            Ecs::Entities().Add(handle, SportIdComponent{"BMX"});
+        }
+        Instantiate();
+        manager->CreateTrackControl(track);
+        std::vector<std::string> lane;
+        for (const Ptr<LevelControl>& block : manager->TrackControl().Lane(Sport::BMX).Blocks())
+            lane.push_back(block->BlockId());
+        EXPECT_EQ(lane, kept) << name;
+        track->Destroy();
+    }
+}
+
 TEST_F(HomeTrackManagerTest, ATrackWithItsEndsInPlaceIsLeftAlone) {
     std::vector<std::string> lane(7, "piece");
     lane.front() = "bmx_start_beach_copy";
@@ -108,29 +179,8 @@ TEST_F(HomeTrackManagerTest, ATrackWithItsEndsInPlaceIsLeftAlone) {
 }
 
 TEST_F(HomeTrackManagerTest, AStartBlockThatIsStoredButDoesNotReadIsFetchedAgainBeforeItIsPlaced) {
-    app.LogIn();
-    App::DownloadManager().RegisterHandler(".block", New<LevelFileHandler>("Levels", "Levels/Package"));
     const std::string id = "skate_start_streets_copy2";
-    const std::filesystem::path folder = App::FileManager().ToAbsolutePath("Levels/Package/" + id, "level.package");
-
-    // The backend offers the block as it was stored, before its register is damaged on the disk.
-    std::vector<ZipEntry> entries;
-    for (const std::string& file : engine::ListFiles(folder.parent_path()))
-        entries.push_back({file, engine::ReadFile(folder.parent_path() / file)});
-    const Bytes zip = WriteZip(entries);
-    app.server.On("/blocks/" + id + ".block", {.body = std::string(zip.begin(), zip.end())});
-    BlocksResponseData offered;
-    offered.levelInfos.push_back({});
-    offered.levelInfos.back().levelId = id;
-    offered.levelInfos.back().levelType = "block";
-    offered.assets[id] = {{.basename = id,
-                           .name = id + ".block",
-                           .size = std::ssize(zip),
-                           .version = 1,
-                           .url = app.server.Url("/blocks/" + id + ".block"),
-                           .md5 = ToHex(Md5(zip))}};
-    const Ptr<BlockManager> blocks = New<BlockManager>();
-    blocks->ApplyBlocks(offered);
+    const std::filesystem::path folder = OfferStoredBlock(id, {});
     engine::WriteTextFile(folder, "[");
 
     manager->CreateTrackControl(MakeTrack({{Sport::SKATE, std::vector<std::string>(5, "piece")}}));
@@ -138,6 +188,34 @@ TEST_F(HomeTrackManagerTest, AStartBlockThatIsStoredButDoesNotReadIsFetchedAgain
     EXPECT_TRUE(app.host.RunUntil([&] { return skate.Blocks().front()->BlockId() == id; }));
     EXPECT_EQ(app.server.Requests("/blocks/" + id + ".block").size(), 1u);
     EXPECT_EQ(skate.Blocks().size(), 7u);
+}
+
+// A lane without its end block ends every run at once, so the block is asked for until it comes, and once only
+// however many lanes wait for it.
+TEST_F(HomeTrackManagerTest, AnEndBlockThatFailsToDownloadIsAskedForUntilItComes) {
+    const std::string id = "skate_end_streets_copy";
+    const std::filesystem::path folder = OfferStoredBlock(id, std::vector(20, LoopbackServer::Answer{.status = 503}));
+    engine::WriteTextFile(folder, "[");
+
+    std::vector<std::string> lane(7, "piece");
+    lane.front() = "skate_start_streets_copy2";
+    manager->CreateTrackControl(MakeTrack({{Sport::SKATE, lane}}));
+    manager->CreateTrackControl(MakeTrack({{Sport::SKATE, lane}}));  // the next state's model, before it came
+    const LaneControl& skate = manager->TrackControl().Lane(Sport::SKATE);
+    EXPECT_TRUE(app.host.RunUntil([&] { return skate.Blocks().back()->BlockId() == id; }));
+    EXPECT_EQ(app.server.Requests("/blocks/" + id + ".block").size(), 21u);
+    EXPECT_EQ(skate.Blocks().size(), 7u);
+    EXPECT_TRUE(CanReadLevelPackage(id));
+
+    // A block that is not on offer is not asked for again and again: the lane keeps what it has.
+    engine::WriteTextFile(App::FileManager().ToAbsolutePath("Levels/Package/bmx_end_beach_copy", "level.package"), "[");
+    std::vector<std::string> bmx(7, "piece");
+    bmx.front() = "bmx_start_beach_copy";
+    LogCapture log;
+    manager->CreateTrackControl(MakeTrack({{Sport::BMX, bmx}}));
+    app.host.Frames(30);
+    EXPECT_EQ(log.Count("Failed to download block: bmx_end_beach_copy"), 1);
+    EXPECT_EQ(manager->TrackControl().Lane(Sport::BMX).Blocks().back()->BlockId(), "piece");
 }
 
 }  // namespace

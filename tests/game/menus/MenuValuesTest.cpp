@@ -1,9 +1,11 @@
+#include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/base/LaneEdits.h"
 #include "game/menus/base/MenuBaseState.h"
 #include "game/menus/base/PanelTexts.h"
 #include "game/meta/missions/Mission.h"
 #include "game/runs/scoring/RunMissionData.h"
+#include "game/shell/events/TimerUI.h"
 
 namespace Scrimlands {
 namespace {
@@ -25,6 +27,25 @@ TEST(SportData, EverySportHasItsColoursAndUnknownOnesFallBack) {
     EXPECT_EQ(SportData::GetSportIcon(Sport::NONE), "default");
     EXPECT_EQ(SportData::GetSportIcon(Sport(9)), "default");
     EXPECT_NE(SportData::GetSportIcon(Sport::BMX), SportData::GetSportIcon(Sport::SKATE));
+}
+
+// The countdown's time begins with a blank under a day and none with days; the texts around it read with one.
+TEST(CountdownTexts, ReadWithOneBlankBeforeTheTimeWithOrWithoutDays) {
+    using namespace std::chrono_literals;
+    const std::string days = TimerUI::FormatTimeLeft(50h), hours = TimerUI::FormatTimeLeft(3h);
+    const std::string seconds = TimerUI::FormatTimeLeft(39s);
+    ASSERT_EQ(hours, " 3H 0M");
+    struct Row {
+        std::string text, time, shown;
+    };
+    for (const Row& row :
+         {Row{"Ends in {0}", days, "Ends in 2D 2H"}, Row{"Ends in {0}", hours, "Ends in 3H 0M"},
+          Row{"Ends in {0}!", seconds, "Ends in 39S!"}, Row{"Next trial in{0}", seconds, "Next trial in 39S"},
+          Row{"Ends in ", seconds, "Ends in 39S"}, Row{"Ends in ", days, "Ends in 2D 2H"},
+          Row{"NEXT IN: {0}", hours, "NEXT IN: 3H 0M"}, Row{"{0} left", seconds, " 39S left"},
+          Row{"", hours, " 3H 0M"}}) {
+        EXPECT_EQ(WithCountdown(row.text, row.time), row.shown) << row.text;
+    }
 }
 
 TEST(BlockShuffle, TheSequenceIsTheSameFixedOrderOnEveryCall) {

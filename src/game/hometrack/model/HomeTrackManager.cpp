@@ -39,11 +39,49 @@ constexpr float DOWNLOAD_DELAY = 0.1f;
 constexpr std::string_view UNSENT_CHANGES = "HomeTrackUnsentChanges";
 constexpr char UNSENT_TRACK_KEY[] = "trackId";
 
-/// A block that will not download is given up after this many tries, and the lane keeps the block it has.
-constexpr int MAX_BLOCK_DOWNLOAD_ATTEMPTS = 3;
-
 std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
+}
+
+/// Two blocks overlapping by more than this stand in one place of the lane.
+constexpr float OVERLAP = 0.5f;
+/// Neighbouring blocks whose corners lie closer than this meet.
+constexpr float JOIN = 0.05f;
+
+float LeftEdge(const LevelControl& block) {
+    return block.GetWorldPosition().x + block.LeftCornerOffset().x;
+}
+
+float RightEdge(const LevelControl& block) {
+    return block.GetWorldPosition().x + block.RightCornerOffset().x;
+}
+
+/// Whether a block meets the blocks that lie before and after it; an end of the lane meets anything.
+bool Joins(const LevelControl& block, const LevelControl* before, const LevelControl* after) {
+    return (!before || std::abs(RightEdge(*before) - LeftEdge(block)) < JOIN) &&
+           (!after || std::abs(RightEdge(block) - LeftEdge(*after)) < JOIN);
+}
+
+/// A track once stored a replaced block beside its successor, in the same place. While the lane holds too many
+/// blocks, of two that overlap the one that meets its neighbours stays (the first goes when both do, as the
+/// replaced block was stored first), so that trimming the lane's far end takes neither its end block nor a piece.
+void DropReplacedBlocks(LaneControl& lane) {
+    const auto& blocks = lane.Blocks();
+    for (size_t i = 0; i + 1 < blocks.size() && int(blocks.size()) > LaneLayout::BLOCK_COUNT;) {
+        const LevelControl& first = *blocks[i];
+        const LevelControl& second = *blocks[i + 1];
+        const LevelControl* before = i > 0 ? blocks[i - 1].Get() : nullptr;
+        const LevelControl* after = i + 2 < blocks.size() ? blocks[i + 2].Get() : nullptr;
+        if (RightEdge(first) - LeftEdge(second) > OVERLAP && Joins(second, before, after)) {
+            Log::Warning("dropping a block stored under its successor: " + first.BlockId());
+            lane.RemoveBlock(int(i));
+        } else if (RightEdge(first) - LeftEdge(second) > OVERLAP && Joins(first, before, after)) {
+            Log::Warning("dropping a block stored over its predecessor: " + second.BlockId());
+            lane.RemoveBlock(int(i + 1));
+        } else {
+            ++i;
+        }
+    }
 }
 
 /// The home match that reports a run's missions and takes the progress that the backend answers with.
@@ -219,6 +257,7 @@ void HomeTrackManager::CreateTrackControl(Ptr<Level> level) {
             lane.InsertBlock(0, layout.insertedStartBlock);
             lane.InsertBlock(LaneLayout::BLOCK_COUNT - 1, layout.endBlock);
         }
+        DropReplacedBlocks(lane);
         while (int(lane.Blocks().size()) > LaneLayout::BLOCK_COUNT) lane.RemoveBlock(LaneLayout::BLOCK_COUNT);
     }
     for (const Sport sport : {Sport::FREERUN, Sport::BMX, Sport::SKATE}) track->Lane(sport).UpdateSpotLists();
@@ -265,35 +304,45 @@ void HomeTrackManager::ReplaceBlock(LaneControl& lane, int blockIndex, const std
     Log::Warning("download needed for: " + blockId);
     // The lane may be gone by the time that the block has arrived, with the model it belonged to.
     const Weak<LaneControl> target = &lane;
-    DownloadBlock(blockId,
-                  Bind(this,
-                       [this, target, blockIndex, blockId] {
-                           if (LaneControl* current = target.Get())
-                               ReplaceBlockAfterDownload(*current, blockIndex, blockId);
-                       }),
-                  1);
+    DownloadBlock(blockId, Bind(this, [this, target, blockIndex, blockId] {
+                      if (LaneControl* current = target.Get()) ReplaceBlockAfterDownload(*current, blockIndex, blockId);
+                  }));
 }
 
-void HomeTrackManager::DownloadBlock(const std::string& blockId, const Action& callback, int attempt) {
+void HomeTrackManager::DownloadBlock(const std::string& blockId, const Action& callback) {
     // A block whose files are there but do not read is had no more than a missing one: it is fetched again.
     if (Level::Store().HasLevel(blockId) && CanReadLevelPackage(blockId)) {
         Log::Info("BLOCK ALREADY DOWNLOADED: " + blockId);
         return callback();
     }
+    // A block is downloaded once however many lanes wait for it, as each try that fails starts the next.
+    std::vector<Action>& waiting = m_blockDownloads[blockId];
+    waiting.push_back(callback);
+    if (waiting.size() == 1) StartBlockDownload(blockId);
+}
+
+void HomeTrackManager::StartBlockDownload(const std::string& blockId) {
+    BlockManager* blocks = App::GetManager<BlockManager>();
+    // A block that is not on offer never comes, and trying it again at once would never end.
+    if (!blocks || !blocks->HasBlock(blockId)) {
+        m_blockDownloads.erase(blockId);
+        return Log::Error("Failed to download block: " + blockId);
+    }
     Log::Info("START LEVEL BLOCK DOWNLOAD: " + blockId);
     m_downloadingUnlockedTrackPieces = true;
-    App::GetManager<BlockManager>()->DownloadBlocks(
-        std::array{blockId}, Bind(this, [this, blockId, callback, attempt](bool succeeded) {
-            m_downloadingUnlockedTrackPieces = false;
-            if (succeeded) {
-                Log::Info("LEVEL BLOCK DOWNLOADED: " + blockId);
-                callback();
-            } else if (attempt < MAX_BLOCK_DOWNLOAD_ATTEMPTS) {
-                DownloadBlock(blockId, callback, attempt + 1);
-            } else {
-                Log::Error(fmt::format("Failed to download block {} after {} attempts", blockId, attempt));
-            }
-        }));
+    blocks->DownloadBlocks(std::array{blockId}, Bind(this, [this, blockId](bool succeeded) {
+                               m_downloadingUnlockedTrackPieces = false;
+                               if (!succeeded) {
+                                   Log::Error("LEVEL BLOCK DOWNLOAD FAILED, TRYING AGAIN: " + blockId);
+                                   // In the next frame, so that a download that fails at once does not recurse.
+                                   New<Task>(0, Bind(this, [this, blockId] { StartBlockDownload(blockId); }));
+                                   return;
+                               }
+                               Log::Info("LEVEL BLOCK DOWNLOADED: " + blockId);
+                               const std::vector<Action> waiting = std::move(m_blockDownloads[blockId]);
+                               m_blockDownloads.erase(blockId);
+                               for (const Action& callback : waiting) callback();
+                           }));
 }
 
 void HomeTrackManager::ReplaceBlockAfterDownload(LaneControl& lane, int blockIndex, const std::string& blockId) {

@@ -82,7 +82,8 @@ private:
 
     void CheckLaneEnds(const LaneLayout& layout);
     void ReplaceBlock(LaneControl& lane, int blockIndex, const std::string& blockId);
-    void DownloadBlock(const std::string& blockId, const Action& callback, int attempt);
+    void DownloadBlock(const std::string& blockId, const Action& callback);
+    void StartBlockDownload(const std::string& blockId);
     void ReplaceBlockAfterDownload(LaneControl& lane, int blockIndex, const std::string& blockId);
 
     /// The loaded home track with the version of its level info, or null when another track is loaded.
@@ -98,6 +99,8 @@ private:
     std::vector<std::string> m_trackPieces;
     std::vector<LevelInfo> m_availableBlocks;
     bool m_downloadingUnlockedTrackPieces = false;
+    /// What waits for each block that is being downloaded.
+    std::map<std::string, std::vector<Action>> m_blockDownloads;
 
     TrackResponseData m_homeTrack;
     Ptr<Scrimlands::HomeMatch> m_homeMatch;

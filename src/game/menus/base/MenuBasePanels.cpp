@@ -112,8 +112,8 @@ void MenuBaseState::updateMissionUI(MissionGameMode _missionGameMode) {
                          Game::PlaySound("/UI/os-claim");
                          skipMissionTimer(_missionGameMode);
                      }));
-    footer.SetParameterRefreshesIn(Localized("new_missions_in") +
-                                   manager.GetMissionRefreshTimeString(_missionGameMode, sport));
+    footer.SetParameterRefreshesIn(
+        LocalizedCountdown("new_missions_in", manager.GetMissionRefreshTimeString(_missionGameMode, sport)));
     footer.CostElement().SetParameterAmount(std::to_string(manager.GetMissionRegenGemPrice(_missionGameMode, sport)));
 }
 
@@ -145,7 +145,7 @@ void MenuBaseState::onMissionTimerChange(MissionGameMode _missionGameMode, Sport
     }
     NewMissionUIA& footer = UIA().MissionsContainer().Missions().NewMission();
     if (!footer.BaseElement().Activity() || _sport != Game::SelectedSport()) return;
-    footer.SetParameterRefreshesIn(Localized("new_missions_in") + _timeString);
+    footer.SetParameterRefreshesIn(LocalizedCountdown("new_missions_in", _timeString));
     footer.CostElement().SetParameterAmount(std::to_string(_gemCost));
 }
 

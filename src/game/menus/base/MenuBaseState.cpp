@@ -419,7 +419,7 @@ void MenuBaseState::updateJamStartRunButtons(bool) {
 }
 
 void MenuBaseState::onJamTimeChange(const std::string& _time) {
-    UIA().StartRunButton().Timer().SetParameterText(Localized("jam_ends_in_in_game") + _time);
+    UIA().StartRunButton().Timer().SetParameterText(LocalizedCountdown("jam_ends_in_in_game", _time));
 }
 
 void MenuBaseState::onWaitingJamResults(const std::string& _time) {

@@ -190,7 +190,7 @@ void JamPlayCardUI::ShowUnclaimedRewards(bool _hasUnclaimed) {
 void JamPlayCardUI::updateTimer(const std::string& _timeString) {
     if (!UIA()) return;
     UIA()->VZContentProgressionSelection().ZVTextTimer().SetParameterText(
-        LocalizedFormat("jam_ends_in", _timeString, Localized("jam_ends_in") + _timeString));
+        LocalizedCountdown("jam_ends_in", _timeString));
 }
 
 void JamPlayCardUI::timerEnded() {

@@ -27,11 +27,6 @@ namespace {
 constexpr char CLICK[] = "game_mode_click";
 constexpr std::string_view LOCKED_TINT = "888888";
 
-/// A countdown text, formatted into its translation; the translation followed by the text when that fails.
-std::string CountdownText(const std::string& id, const std::string& time) {
-    return LocalizedFormat(id, time, Localized(id) + time);
-}
-
 void SetClick(ZVButtonBaseUIA& base, Action action) {
     base.SetParameterButtonControllerEnabled(true);
     base.SetParameterButtonAction(CLICK);
@@ -104,7 +99,7 @@ void LeagueButtonUI::showUnlockInfo() {
 }
 
 void LeagueButtonUI::updateTimer(const std::string& _time) {
-    if (m_content) m_content->ZVTextTimer().SetParameterText(CountdownText("jam_ends_in", _time));
+    if (m_content) m_content->ZVTextTimer().SetParameterText(LocalizedCountdown("jam_ends_in", _time));
 }
 
 void LeagueButtonUI::timerEnded() {
@@ -166,7 +161,7 @@ void RankTrialsButtonUI::onClick() {
 }
 
 void RankTrialsButtonUI::updateTimer(const std::string& _time) {
-    if (m_content) m_content->ZVTextTimer().SetParameterText(CountdownText("trial_available_in", _time));
+    if (m_content) m_content->ZVTextTimer().SetParameterText(LocalizedCountdown("trial_available_in", _time));
 }
 
 void RankTrialsButtonUI::timerEnded() {

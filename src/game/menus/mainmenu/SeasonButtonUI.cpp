@@ -122,8 +122,7 @@ void SeasonButtonUI::TweenBar(ZVContentProgressBarUIA& bar, float current) {
 
 void SeasonButtonUI::updateTimer(const std::string& _time) {
     if (!m_content) return;
-    m_content->ZVTextTimer().SetParameterText(
-        LocalizedFormat("season_ends_in", _time, Localized("season_ends_in") + _time));
+    m_content->ZVTextTimer().SetParameterText(LocalizedCountdown("season_ends_in", _time));
 }
 
 void SeasonButtonUI::onClick() {

@@ -3,6 +3,7 @@
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "game/layouts/texts/PlainTexts.h"
+#include "game/menus/MenuTexts.h"
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
@@ -10,14 +11,6 @@
 #include "game/shell/events/TimerUI.h"
 
 namespace Scrimlands {
-
-namespace {
-
-std::string Localized(const std::string& id) {
-    return App::LocalizationManager().GetString(id).value_or(id);
-}
-
-}  // namespace
 
 PlacementUI::PlacementUI(UIElement parent, const PlacementResponseData& placement,
                          ShopManager::SuccessCallback onSuccess, ShopManager::PurchaseFailureCallback onFailure)
@@ -48,8 +41,8 @@ PlacementUI::PlacementUI(UIElement parent, const PlacementResponseData& placemen
 }
 
 void PlacementUI::UpdateTimer(const std::string& countdownText) {
-    std::string text = App::LocalizationManager().GetFormattedString("timer_refresh_in", countdownText).value_or("");
-    if (text.empty()) text = "Timer refresh placeholder in: " + countdownText;
+    const std::string pattern = App::LocalizationManager().GetString("timer_refresh_in").value_or("");
+    const std::string text = WithCountdown(pattern.empty() ? "Timer refresh placeholder in: " : pattern, countdownText);
     if (ZVTextTimerUIA* timer = m_timerUI.Get()) timer->SetParameterText(text);
     if (UIA()) UIA()->SetParameterRefreshButtonVisible(false);
 }

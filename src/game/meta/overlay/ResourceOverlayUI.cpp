@@ -14,6 +14,7 @@
 #include "game/layouts/texts/PlainTexts.h"
 #include "game/layouts/tokens/Tokens.h"
 #include "game/layouts/tutorial/ZVTutorialFingerUIA.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/mainmenu/SeasonButtonUI.h"
 #include "game/menus/popups/PopupManager.h"
@@ -167,8 +168,8 @@ void ResourceOverlayUI::OnJamTicketTimerChange(const std::string& text) {
 }
 
 void ResourceOverlayUI::SetJamTicketTimerText(const std::string& countdown) {
-    const std::optional<std::string> text = App::LocalizationManager().GetFormattedString("next_in", countdown);
-    m_jamTickets->ZVTextTimer().SetParameterText(text && !text->empty() ? *text : "NEXT IN: " + countdown);
+    const std::string pattern = App::LocalizationManager().GetString("next_in").value_or("");
+    m_jamTickets->ZVTextTimer().SetParameterText(WithCountdown(pattern.empty() ? "NEXT IN: " : pattern, countdown));
 }
 
 void ResourceOverlayUI::OnJamTicketTimerEnd() {

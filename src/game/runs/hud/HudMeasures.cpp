@@ -1,3 +1,4 @@
+#include "game/menus/MenuTexts.h"
 #include "game/runs/hud/GhostBadgeUI.h"
 #include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/hud/SpotIngameUI.h"
@@ -32,8 +33,7 @@ std::pair<int, int> LeaderboardUI::ShownRange(const std::vector<bool>& isLocalPl
 }
 
 std::string LeaderboardUI::TimerText(const std::string& pattern, const std::string& time) {
-    const std::string text = Format(pattern, time);
-    return text.empty() ? pattern + time : text;
+    return WithCountdown(pattern, time);
 }
 
 }  // namespace Scrimlands

@@ -6,6 +6,7 @@
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/menus/MenuTexts.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/meta/sports/Challenge.h"
@@ -37,10 +38,6 @@ constexpr float SCORE_PULSE_UP = 0.06f;
 constexpr float SCORE_PULSE_DOWN = 0.18f;
 constexpr float COMBO_TEXT_FADE_TIME = 1;
 constexpr char GRAY_SEPARATOR[] = "+";
-
-std::string Localized(const std::string& id) {
-    return App::LocalizationManager().GetString(id).value_or(id);
-}
 
 Ptr<Driver<Color>> ColorDriver(UIElement element) {
     return New<Driver<Color>>(
@@ -233,7 +230,7 @@ void HudState::StartJamTimer() {
     const Ptr<TimerUI> timer = New<TimerUI>(jam->EndsAt(), 0);
     const Weak<TimerUIA> layout(&UIA().Timer());
     timer->OnChange.Add(layout.Get(), [layout](const std::string& time) {
-        if (TimerUIA* text = layout.Get()) text->SetParameterText(Localized("jam_ends_in_in_game") + time);
+        if (TimerUIA* text = layout.Get()) text->SetParameterText(LocalizedCountdown("jam_ends_in_in_game", time));
     });
     timer->OnEnded.Add(layout.Get(), [layout] {
         if (TimerUIA* text = layout.Get()) text->SetParameterText(Localized("jam_has_ended"));
