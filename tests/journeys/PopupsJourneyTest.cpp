@@ -1,5 +1,6 @@
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
@@ -487,6 +488,21 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
 }
 
 // Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
+TEST_F(PopupJourney, EveryTrialsRewardIsNamedForSomethingThatThePlayerGets) {
+    // The trial path writes each reward's name over its box: a name that reads as no reward at all, such as a trick
+    // called "Nothing", tells a player that the trial gives nothing.
+    using Scrimlands::Sport;
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        for (const Scrimlands::ChallengeResponseData& trial : Game::SportManager().GetChallengeDefinitions(sport)) {
+            const Scrimlands::GachaData* box = Game::GachaManager().GetGachaData(trial.rewardGacha);
+            ASSERT_NE(box, nullptr) << trial.rewardGacha;
+            const std::string name = Kandrel::ToLower(box->GetName());
+            EXPECT_NE(name, Kandrel::ToLower(trial.rewardGacha)) << "a name of its own";
+            for (const char* nothing : {"nothing", "none", "empty"}) EXPECT_NE(name, nothing) << trial.rewardGacha;
+        }
+    }
+}
+
 TEST_F(PopupJourney, FreerunsTrialPageShowsItsPointsTableReadably) {
     Game::Instance().ChangeSport(Scrimlands::Sport::FREERUN);
     if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();

@@ -1,4 +1,4 @@
-// The mentors' portraits as the art step draws them for the game.
+// The mentors' portraits and the jam pictures as the art step draws them for the game.
 
 #include <png.h>
 
@@ -7,33 +7,72 @@
 namespace Content {
 namespace {
 
-std::filesystem::path Mentors() {
-    return engine::ProgramPath().parent_path().parent_path() / "content/resources/images/mentors";
+std::filesystem::path Images() {
+    return engine::ProgramPath().parent_path().parent_path() / "content/resources/images";
+}
+
+struct Rgba {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> pixels;
+
+    const uint8_t* At(uint32_t x, uint32_t y) const { return &pixels[(y * width + x) * 4]; }
+};
+
+std::optional<Rgba> Read(const std::filesystem::path& path) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Rgba rgba{image.width, image.height, std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (!png_image_finish_read(&image, nullptr, rgba.pixels.data(), 0, nullptr)) return std::nullopt;
+    return rgba;
 }
 
 TEST(PortraitsTest, NoMentorsShirtLogoLiesWhereTheCardsWriteTheName) {
     // Every card writes the mentor's name over the bottom left of the portrait; the bolt on the shirt stays clear of
     // it, higher and to the right, so that the name is read on the plain shirt.
     int portraits = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Mentors())) {
+    for (const auto& entry : std::filesystem::directory_iterator(Images() / "mentors")) {
         const std::string name = entry.path().filename().string();
         if (!name.ends_with("_slanted.png")) continue;
         ++portraits;
-        png_image image{.version = PNG_IMAGE_VERSION};
-        ASSERT_TRUE(png_image_begin_read_from_file(&image, entry.path().c_str())) << name;
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << name;
+        const std::optional<Rgba> image = Read(entry.path());
+        ASSERT_TRUE(image) << name;
         int white = 0;
-        for (uint32_t y = image.height * 88 / 100; y < image.height; ++y) {
-            for (uint32_t x = 0; x < image.width * 60 / 100; ++x) {
-                const uint8_t* p = &pixels[(y * image.width + x) * 4];
+        for (uint32_t y = image->height * 88 / 100; y < image->height; ++y) {
+            for (uint32_t x = 0; x < image->width * 60 / 100; ++x) {
+                const uint8_t* p = image->At(x, y);
                 white += p[0] > 240 && p[1] > 240 && p[2] > 240 && p[3] > 200;
             }
         }
         EXPECT_EQ(white, 0) << name;
     }
     EXPECT_EQ(portraits, 12);
+}
+
+TEST(PortraitsTest, AJamsPictureIsRoundAndFillsTheRoundButtonOfTheMainMenu) {
+    // The menu's button of a running jam is a circle that its sport's picture fills: a square picture, drawn inside
+    // its circle and clear outside it, so that no corner stands out of the button.
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const std::string name = fmt::format("jam_image_{}.png", sport);
+        const std::optional<Rgba> image = Read(Images() / name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->width, image->height) << name;
+        const float radius = 0.5f * float(std::min(image->width, image->height));
+        int opaqueOutside = 0;
+        int clearInside = 0;
+        for (uint32_t y = 0; y < image->height; ++y) {
+            for (uint32_t x = 0; x < image->width; ++x) {
+                const float distance = std::hypot(float(x) + 0.5f - 0.5f * float(image->width),
+                                                  float(y) + 0.5f - 0.5f * float(image->height));
+                const uint8_t alpha = image->At(x, y)[3];
+                if (distance > radius + 1) opaqueOutside += alpha > 8;
+                if (distance < radius - 2) clearInside += alpha < 247;
+            }
+        }
+        EXPECT_EQ(opaqueOutside, 0) << name;
+        EXPECT_EQ(clearInside, 0) << name;
+    }
 }
 
 }  // namespace
