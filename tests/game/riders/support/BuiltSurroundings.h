@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/files/Files.h"
@@ -14,11 +15,26 @@ inline std::filesystem::path BuiltCatalog() {
     return engine::ProgramPath().parent_path().parent_path() / "content" / "downloads" / "catalog.pack";
 }
 
-/// Rigs and materials from the built catalog, and ragdolls baked from its templates as the content scene lists them.
+inline std::filesystem::path BuiltResources() {
+    return engine::ProgramPath().parent_path().parent_path() / "content" / "resources";
+}
+
+/// Rigs and materials from the built catalog, the tricks' clips from the built resources, and ragdolls baked from its
+/// templates as the content scene lists them.
 class BuiltSurroundings : public TestSurroundings {
 public:
     BuiltSurroundings(Ptr<::Testing::MemoryAssets> assets, engine::BehaviourRegistry& behaviours)
-        : TestSurroundings(std::move(assets)), m_catalog(New<engine::AssetCatalog>(BuiltCatalog(), behaviours)) {}
+        : TestSurroundings(assets),
+          m_assets(std::move(assets)),
+          m_catalog(New<engine::AssetCatalog>(BuiltCatalog(), behaviours)) {}
+
+    Ptr<engine::AnimationClip> LoadClip(const std::string& path) override {
+        if (std::optional<Bytes> bytes =
+                engine::ReadFileIfPresent(BuiltResources() / (path + std::string(engine::AnimationClip::EXTENSION)))) {
+            m_assets->PutBytes(path, std::move(*bytes));
+        }
+        return TestSurroundings::LoadClip(path);
+    }
 
     Ptr<engine::SceneTemplate> LoadRig(const std::string& address) override {
         return m_catalog->Load<engine::SceneTemplate>(address);
@@ -50,6 +66,7 @@ public:
     }
 
 private:
+    Ptr<::Testing::MemoryAssets> m_assets;
     Ptr<engine::AssetCatalog> m_catalog;
     std::map<std::string, engine::Entity> m_templates;
 };

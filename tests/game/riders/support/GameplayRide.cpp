@@ -164,7 +164,8 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
 }
 
 /// Rails, walls, fail volumes and air spots as their templates make them; the rest is scenery or markers.
-void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex) {
+void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
+                             std::optional<float3> trigger) {
     if (name.starts_with("spot/rail_")) {
         const float length = std::stof(name.substr(10)) * PITCH;
         const engine::Entity rail =
@@ -179,9 +180,9 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
         const float width = std::stof(name.substr(13)) * PITCH;
         AddVolume(at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, int(PhysicsLayers::FAIL_TRIGGER), FailTriggerTag{});
     } else if (name.starts_with("spot/spot_air_")) {
-        // About as large as the generator makes that of a gap.
-        const engine::Entity spot = AddVolume(at, {3.3f, 2.2f, 3}, int(PhysicsLayers::SPOT_TRIGGER),
-                                              SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
+        const engine::Entity spot =
+            AddVolume(at, trigger.value_or(float3{3.3f, 2.2f, 3}), int(PhysicsLayers::SPOT_TRIGGER),
+                      SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
     }
@@ -236,7 +237,12 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
                                                                            : SpotType::AIR,
                                      at.x, air ? AirTimeOf(name) : 0});
             }
-            Place(name, at, id, spotIndex);
+            // A spot's trigger is the box that the block gives it.
+            std::optional<float3> trigger;
+            for (const Content::BlockView::Spot& spot : view.spots) {
+                if (name == "spot/" + spot.templateName && spot.at == local) trigger = spot.size;
+            }
+            Place(name, at, id, spotIndex, trigger);
         }
         origin = ground.back();
     }

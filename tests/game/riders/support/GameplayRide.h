@@ -168,7 +168,8 @@ protected:
     std::function<PilotControls(int step)> hands;
 
 private:
-    void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex);
+    void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
+               std::optional<float3> trigger);
     template <class Marker>
     engine::Entity AddVolume(float3 center, float3 size, int layer, Marker marker);
     void DrawTerrain(const Content::BlockView& view, float2 shift);

@@ -1,0 +1,65 @@
+// A held jump let go at an air spot: whether the let-go starts the spot's trick, whether that trick lands, and what the
+// rider's rig shows of it.
+
+#include "content/world/Levels.h"
+#include "engine/files/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/levels/meshing/GeneratedChunkData.h"
+#include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerSystemState.h"
+#include "game/riders/players/PlayerBase.h"
+#include "game/riders/support/GameplayRide.h"
+#include "game/runs/level/LevelFormat.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+/// Where the rider is when the button is let go, in metres from the dune's take-off; before it, the wheels are on the
+/// ramp, after it, in the air.
+class SpotWindowTest : public GameplayRideTest, public testing::WithParamInterface<float> {};
+
+TEST_P(SpotWindowTest, ALetGoOnTheRampsTopLandsTheSpotsTrickInItsOwnPoseAndOneInTheFlightBails) {
+    const float fromTakeOff = GetParam();
+    const SportBlocks blocks = BlocksOf("bmx");
+    const engine::Json source = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/bmx.json"));
+    const Content::BlockView start = Content::ViewBlock(source, "bmx", blocks.start);
+    const Content::BlockView dune = Content::ViewBlock(source, "bmx", "bmx_big_dune");
+    ASSERT_EQ(dune.spots.size(), 1u);
+    // The spot's point lies two steps before the take-off.
+    const float takeOff =
+        start.ground.back().x - dune.ground.front().x + dune.spots[0].at.x + 2 * LevelFormat::GRID_PITCH;
+
+    bool held = true;
+    hands = [&](int) { return PilotControls{.action = held}; };
+    std::string started;
+    float frameTurn = 0;
+    const RideOutcome outcome = Ride("bmx", {blocks.start, "bmx_big_dune", blocks.end}, false, [&](int) {
+        if (!run->IsRunning()) return;
+        if (held && PlayerExtensions::GetPosition(Rider()).x >= takeOff + fromTakeOff) {
+            held = false;
+        } else if (!held && started.empty() && run->CurrentCombo() && run->CurrentCombo()->CurrentTrick()) {
+            started = run->CurrentCombo()->CurrentTrick()->trick->family;
+        }
+        const auto& player = dynamic_cast<const PlayerBase&>(Rider());
+        if (const engine::SceneObject* frame = player.RigObject()->FindDescendant("bike_frame")) {
+            frameTurn = std::max(frameTurn, glm::degrees(glm::angle(frame->LocalRotation())));
+        }
+    });
+    std::cout << "[ window ] let go " << fromTakeOff << " m from the take-off: " << started << ", "
+              << outcome.Describe() << "\n";
+    EXPECT_EQ(started, "Tabletop") << "the spot's own trick";
+    if (fromTakeOff > 0) {
+        // The trick lasts the dune's whole flight, so one begun after the take-off is still running at touchdown.
+        EXPECT_TRUE(outcome.failed) << outcome.Describe();
+        EXPECT_EQ(run->FailCause(), BailCause::MID_TRICK);
+    } else {
+        EXPECT_FALSE(outcome.failed) << outcome.Describe();
+        EXPECT_EQ(outcome.score, 900) << "450, and as much again for the matching style";
+        EXPECT_GT(frameTurn, 45) << "the trick's clip lays the bike flat";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpotWindowTest, testing::Values(-1.2f, -0.6f, -0.1f, 1.5f, 3.0f));
+
+}  // namespace
+}  // namespace Scrimlands::Testing
