@@ -478,11 +478,12 @@ protected:
         m_sport = Scrimlands::Sport::BMX;
         static constexpr const char* PIECES[] = {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail",
                                                  "bmx_lifeguard_gap"};
+        static constexpr const char* TRICKS[] = {"bmxAirTrickBarspin", "bmxAirTrickTabletop",
+                                                 "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"};
         EditAndRestart([](Scrimlands::Backend::Account& account) {
             account.careers[Scrimlands::Sport::BMX].level = 5;
             for (const char* piece : PIECES) account.inventory.trackPieces.push_back(piece);
-            for (const char* trick : {"bmxAirTrickTabletop", "bmxGrindTrickFeebleGrind", "bmxAirTrickBarspin"})
-                account.inventory.tricks[trick] = 1;
+            for (const char* trick : TRICKS) account.inventory.tricks[trick] = 1;
         });
         if (HasFatalFailure()) return;
         Game::FTUEManager().SetDisabled(true);
@@ -513,7 +514,8 @@ TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTh
     m_driver.Step(30);
     Picture("fifth-trial-best-pieces");
     const std::vector<std::string> tricks = FirstTricks();
-    for (const char* owned : {"bmxAirTrickTabletop", "bmxGrindTrickFeebleGrind", "bmxAirTrickBarspin"})
+    for (const char* owned :
+         {"bmxAirTrickBarspin", "bmxAirTrickTabletop", "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"})
         EXPECT_EQ(std::ranges::count(tricks, owned), 1) << owned << " is on no spot: " << Kandrel::Join(tricks, ", ");
     EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
 
