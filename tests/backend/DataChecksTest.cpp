@@ -38,6 +38,8 @@ TEST(DataChecks, NameWhatIsWrong) {
         {"downloads/rides.json", "_1000.ghost", ".ghost", "names the unknown ghost"},
         {"data/trials.json", R"("SKATE": 250, "FREERUN": 250})", R"("SKATE": 250})",
          "level 1 of FREERUN has no score to beat"},
+        {"data/pieces.json", R"("spots": ["GRIND dark"]},)", R"("spots": ["VAULT dark"]},)",
+         "bmx_pier_rail comes before any trick for its VAULT dark spot"},
     };
     for (const auto& [file, from, to, expected] : faults)
         EXPECT_THAT(ProblemsAfter(file, from, to), testing::HasSubstr(expected));

@@ -82,7 +82,7 @@ TEST_F(BackendRules, TheFirstTwelveLevelsBringWhatEachTutorialStepPointsAt) {
             const PlayerInventoryResponseData inventory = AccountOf(player).inventory;
             EXPECT_EQ(lane.PlaceBetterPiece(inventory), level >= 2);
             EXPECT_FALSE(lane.PlaceBetterPiece(inventory)) << "the finger would never move on";
-            EXPECT_EQ(!newTrick.empty() && lane.PlaceTrick(newTrick), level >= 3);
+            EXPECT_EQ(!newTrick.empty() && lane.PlaceTrick(newTrick), level >= 2);
             if (level >= 4) Ask(player, "/v1/inventory/upgradeTrick", Fill(R"({"trickId": $, "level": 2})", newTrick));
             if (level == 3) {  // not even with bought cards
                 Ask(player, "/v1/shop/purchase",

@@ -8,10 +8,17 @@
 #include <unistd.h>
 
 #include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
 #include "framework/app/App.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/settings/SettingsPopup.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/meta/sports/SportManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
@@ -57,6 +64,47 @@ TEST(GameHost, StopsItsBackendWhileRequestsStillArrive) {
     done = true;
     asker.join();
     EXPECT_FALSE(AskOnce(port));
+}
+
+/// Runs the host's game until its main menu, as a player who accepts the start-up's prompts.
+bool ReachMainMenu(Scrimlands::Driver& driver) {
+    return driver.RunUntil(
+        [&] {
+            for (const char* key : {"button_consent", "download_button"})
+                if (const auto button = driver.FindButton(key)) driver.TapAt(button->center);
+            return Game::TryInstance() && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        300);
+}
+
+// Without a window the clock moves a frame's length each frame, ahead of the wall clock. A trial claimed late in a
+// long session opens at once, and a later start on the same folder must not show it as a wait.
+TEST(GameHost, ATrialClaimedLateInALongSessionIsOpenWhenTheGameStartsAgain) {
+    Testing::TempFolder folder;
+    {
+        Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+        std::ostringstream log;
+        Scrimlands::Driver driver(host, log);
+        host.Start();
+        ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+        host.Engine().Time().Skip(3600);  // as an hour of frames
+        host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+            account.careers[Scrimlands::Sport::BMX].isTrialWon = true;
+        });
+        Game::SportManager().ClaimChallenge(Scrimlands::Sport::BMX, {});
+        ASSERT_TRUE(driver.RunUntil([] { return Game::SportManager().GetLevel(Scrimlands::Sport::BMX) == 2; }, 30))
+            << driver.Dump();
+    }
+    Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+    std::ostringstream log;
+    Scrimlands::Driver driver(host, log);
+    host.Start();
+    ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Scrimlands::Sport::BMX);
+    ASSERT_NE(trial, nullptr);
+    EXPECT_EQ(Game::SportManager().GetLevel(Scrimlands::Sport::BMX), 2);
+    EXPECT_FALSE(trial->IsOnTimer()) << "a wait of" << trial->GetTimerString();
+    EXPECT_EQ(trial->requiredScore, 500);
 }
 
 TEST_F(Journey, TheDriverStopsAtACommandThatCannotBeCarriedOutAndSaysWhy) {

@@ -8,6 +8,7 @@
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Shapes.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/levels/model/LevelManager.h"
@@ -22,6 +23,8 @@
 #include "game/hometrack/overview/TrackOverviewTrickUI.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/meta/player/PlayerDataManager.h"
+#include "game/meta/sports/Challenge.h"
+#include "game/meta/sports/SportManager.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
@@ -257,9 +260,9 @@ TEST_F(TrackOverviewJourney, BestPiecesThenASwapAPieceFromTheCatalogAndAShuffle)
     const std::vector<std::string> best = LanePieces();
     ASSERT_EQ(best.size(), 5u);
     EXPECT_EQ(CardsOnScreen(), best);
-    // The new pieces come without tricks.
+    // The new pieces come with the best of the owned tricks on their spots, and the deck kept holds them.
     EXPECT_FALSE(FirstTricks().empty());
-    for (const std::string& trick : FirstTricks()) EXPECT_EQ(trick, "");
+    for (const std::string& trick : FirstTricks()) EXPECT_NE(trick, "") << "a spot left bare";
     EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
 
     // A piece of the lane, then another: the two change places in the lane and on the screen.
@@ -345,6 +348,13 @@ TEST_F(TrackOverviewJourney, BestPiecesThenASwapAPieceFromTheCatalogAndAShuffle)
 TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     NewTrackOverviewUI& overview = *Overview();
     ASSERT_TRUE(PressButton("action_best_blocks"));
+    // The best pieces come with tricks: a spot's card, clear, and done leave every spot empty to begin with.
+    ASSERT_FALSE(SpotCards().empty());
+    ASSERT_TRUE(SpotCards().front()->TrickUI()) << Report();
+    ASSERT_TRUE(PressCard(SpotCards().front()->TrickUI()->UIA()->BaseElement()));
+    ASSERT_TRUE(PressButton("action_clear_tricks"));
+    ASSERT_TRUE(PressButton("action_done"));
+    for (const std::string& trick : FirstTricks()) ASSERT_EQ(trick, "");
     const std::vector<TrackOverviewSpotUI*> spots = SpotCards();
     // Two spots of one kind and style.
     TrackOverviewSpotUI* a = nullptr;
@@ -470,6 +480,63 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     // Once nothing is selected, the spot's card names its trick again.
     ASSERT_TRUE(a->TrickUI() && a->TrickUI()->UIA());
     EXPECT_TRUE(a->TrickUI()->UIA()->FindElement("name_container").IsActive());
+}
+
+/// A BMX rider at the fifth trial, with the pieces and tricks that the first four trials give.
+class FifthTrialJourney : public TrackOverviewJourney {
+protected:
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        m_sport = Scrimlands::Sport::BMX;
+        static constexpr const char* PIECES[] = {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail",
+                                                 "bmx_lifeguard_gap"};
+        static constexpr const char* TRICKS[] = {"bmxAirTrickBarspin", "bmxAirTrickTabletop",
+                                                 "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"};
+        EditAndRestart([](Scrimlands::Backend::Account& account) {
+            account.careers[Scrimlands::Sport::BMX].level = 5;
+            for (const char* piece : PIECES) account.inventory.trackPieces.push_back(piece);
+            for (const char* trick : TRICKS) account.inventory.tricks[trick] = 1;
+        });
+        if (HasFatalFailure()) return;
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+        ASSERT_TRUE(Until(
+            [] {
+                const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
+                return std::ranges::all_of(PIECES, [&](const char* id) {
+                    return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(config.at(id).blockId) !=
+                           nullptr;
+                });
+            },
+            60))
+            << Report();
+        m_driver.Step(10);
+    }
+};
+
+// The best pieces come with the tricks that fit them, and a run on them beats the trial that asks for both; left
+// bare, the same pieces scored 1,375 against 2,700.
+TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTheTrial) {
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(m_sport);
+    ASSERT_TRUE(trial && trial->requiredScore > 0) << Report();
+    const int target = trial->requiredScore;
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    Picture("fifth-trial-best-pieces");
+    const std::vector<std::string> tricks = FirstTricks();
+    for (const char* owned :
+         {"bmxAirTrickBarspin", "bmxAirTrickTabletop", "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"})
+        EXPECT_EQ(std::ranges::count(tricks, owned), 1) << owned << " is on no spot: " << Kandrel::Join(tricks, ", ");
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    ASSERT_TRUE(PressButton("action_go"));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackPlayState>() != nullptr; }, 10)) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_GE(score, target);
 }
 
 /// The finger on the lobby's track, one event a frame.

@@ -932,7 +932,8 @@ std::vector<std::string> SpotTexts(const Scrimlands::Driver& driver) {
 TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
-    // Two trials on, the tutorial has the player place a trick on a spot; its finger then moves on to GO.
+    // Two trials on, the tutorial has the player place a trick on a spot; its finger then moves on to GO. The trick
+    // that came with the second level's piece is on that piece's spot.
     ASSERT_TRUE(m_driver.RunUntil(
         [this] {
             m_ride = Game::SportManager().GetLevel(Sport::BMX) < 3;
@@ -947,7 +948,7 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
         << Report();
     const std::vector<std::string> spots = SpotTexts(m_driver);
     const auto placed = [](const std::string& spot) { return spot.find("Add") == std::string::npos; };
-    ASSERT_EQ(std::ranges::count_if(spots, placed), 1) << Kandrel::Join(spots, " | ");
+    ASSERT_EQ(std::ranges::count_if(spots, placed), 2) << Kandrel::Join(spots, " | ");
     const Scrimlands::DeckData* deck = Game::PlayerData().GetDeck("home_track");
     ASSERT_NE(deck, nullptr);
     const Scrimlands::DeckData saved = *deck;

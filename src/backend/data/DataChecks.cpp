@@ -28,6 +28,7 @@ public:
         CheckShop();
         CheckLooks();
         CheckTracks();
+        CheckFirstSpots();
         return std::move(m_problems);
     }
 
@@ -237,6 +238,46 @@ private:
             if (!Resolve(piece && piece->sport == sport, track, LowerName(sport) + " piece", id)) continue;
             Expect(track != m_data.tracks.homeTrack || piece->requiredSportLevel == 1, id, "is not owned at first");
         }
+    }
+
+    /// Each piece that a trial gives comes with a trick for each of its spots, given by then: a spot that no owned
+    /// trick fits offers only locked ones.
+    void CheckFirstSpots() {
+        for (Sport sport : SPORTS) {
+            std::vector<const ChallengeResponseData*> trials;
+            for (const ChallengeResponseData& trial : m_catalogues.challenges)
+                if (trial.sport == sport) trials.push_back(&trial);
+            std::ranges::sort(trials, {}, &ChallengeResponseData::sportLevel);
+            std::set<std::string> owned;
+            for (const auto& [id, level] : m_data.rules.newPlayer.inventory.tricks) owned.insert(id);
+            for (const ChallengeResponseData* trial : trials) {
+                const auto box = m_data.boxes.find(trial->rewardGacha);
+                if (box == m_data.boxes.end()) continue;
+                for (const Gift& gift : box->second.gives)
+                    if (gift.give == GiftKind::cards && !gift.id.empty()) owned.insert(gift.id);
+                for (const Gift& gift : box->second.gives) {
+                    const TrackPieceResponseData* piece =
+                        gift.give == GiftKind::piece ? m_data.FindPiece(gift.id) : nullptr;
+                    if (!piece) continue;
+                    for (const TrackPieceSpotData& spot : piece->spots) {
+                        if (spot.spotType != "AIR" && spot.spotType != "GRIND" && spot.spotType != "VAULT") continue;
+                        Expect(std::ranges::any_of(owned, [&](const std::string& id) { return Fits(id, spot); }),
+                               piece->id,
+                               fmt::format("comes before any trick for its {} {} spot", spot.spotType, spot.style));
+                    }
+                }
+            }
+        }
+    }
+
+    /// As the lobby's trick picker offers tricks: an air spot's of its style, a grind or vault spot's of any.
+    bool Fits(const std::string& trickId, const TrackPieceSpotData& spot) const {
+        const TrickResponseData* trick = m_data.FindTrick(trickId);
+        if (!trick) return false;
+        if (spot.spotType == "GRIND") return trick->trickType == TrickType::grindSpot;
+        if (spot.spotType == "VAULT") return trick->trickType == TrickType::vaultSpot;
+        const std::string style = spot.style.empty() ? std::string("NONE") : ToUpper(spot.style);
+        return trick->trickType == TrickType::airSpot && style == engine::EnumName(trick->style);
     }
 
     const GameData& m_data;

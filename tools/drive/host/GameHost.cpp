@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "backend/LocalBackend.h"
+#include "backend/store/Records.h"
 #include "engine/Engine.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/graphics/Graphics.h"
@@ -137,6 +138,12 @@ GameHost::GameHost(Options options) : m_options(std::move(options)), m_umask(uma
         });
         m_serverUrl = m_options.relay ? m_options.relay(m_backend->Url()) : m_backend->Url();
         if (m_backend->StoreRepair()) engine::LogError("[BACKEND] " + m_backend->StoreRepair()->description);
+        // Without a window the clock moves a frame's length each frame, faster than the wall clock: a later start on
+        // the same folder goes on from the last answer, or every time that answer stored would lie ahead as a wait.
+        if (!m_options.windowed) {
+            for (const Backend::Account& account : m_backend->Accounts())
+                if (account.receipt.time > host->Time().UtcNow()) host->Time().SetUtcNow(account.receipt.time);
+        }
     }
 }
 

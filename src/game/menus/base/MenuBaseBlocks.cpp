@@ -42,12 +42,13 @@ bool IsBlockIndex(const LaneControl& lane, int index) {
 
 // Changes of the lane
 
-void MenuBaseState::CommitLaneChange(bool writeDeck, const DeckData& deck) {
+void MenuBaseState::CommitLaneChange(bool writeDeck, const DeckData& deck, bool fillTricks) {
     HomeTrackManager& homeTrack = Game::HomeTrackManager();
     LaneControl& lane = homeTrack.TrackControl().Lane(Game::SelectedSport());
     lane.RePositionBlocks();
     UpdateSpotPositions();
     if (writeDeck) homeTrack.TrackControl().SetDeck(deck);
+    if (fillTricks) lane.AutoFillDeck();
     GameState* gameState = m_gameState.Get();
     if (gameState && gameState->Run()) gameState->Run()->OnSportChanged();
     // The stored tricks move with their blocks, as the track is saved with the change at once.
@@ -101,8 +102,9 @@ void MenuBaseState::ReplaceAllBlocks(const std::vector<AutoFill::BlockInfo>& _bl
         return;
     }
     for (const auto& [place, info] : *plan) ReplaceBlockAt(place, _blockInfos[size_t(info)].blockId);
-    if (_autofillTricks) homeTrack.TrackControl().SetDeck(std::nullopt);
-    CommitLaneChange(false, {});
+    // The pieces are chosen for the tricks the player owns, so they come with them: left bare, every spot the player
+    // had filled would be emptied and the run would score less than before.
+    CommitLaneChange(false, {}, _autofillTricks);
 }
 
 void MenuBaseState::ReplaceSelectedBlock(int _replacedBlockIndex, const std::string& _levelId) {

@@ -210,8 +210,8 @@ protected:
 private:
     void RegisterActions();
     void BindBadges(const std::vector<std::pair<NotificationElementUIA*, std::string>>& badges);
-    /// The steps that end every change of the lane.
-    void CommitLaneChange(bool writeDeck, const DeckData& deck);
+    /// The steps that end every change of the lane; `fillTricks` puts the best owned tricks on its spots.
+    void CommitLaneChange(bool writeDeck, const DeckData& deck, bool fillTricks = false);
     /// Destroys the block at `index` and puts a new one of `blockId` where it stood.
     void ReplaceBlockAt(int index, const std::string& blockId);
     void ShowJamOver(const std::string& bailTextId);
