@@ -178,6 +178,8 @@ TEST_F(JamCardsJourney, TapsWhileAJoinedJamsTrackComesDownReachNothingAndTheJams
         const Scrimlands::Driver::Button& button = buttons[next++ % buttons.size()];
         const Pravix::UIElement taker = m_driver.TapAt(button.center);
         if (++taps == 10) Picture("jam-join-waiting");
+        // A slow download: what the game times meanwhile (offers, refills, the jams' clocks) comes due.
+        if (taps == 12) m_driver.Skip(90);
         if (taker && taker.Name() != "black screen") reached += button.key + " took " + taker.Name() + "; ";
         return false;
     })) << Report();
