@@ -153,6 +153,45 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     EXPECT_EQ(afterJoin.inventory.premiumTickets, afterHost.inventory.premiumTickets);
 }
 
+TEST_F(JamCardsJourney, TapsWhileAJoinedJamsTrackComesDownReachNothingAndTheJamsLobbyComesOnce) {
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    // What a player might press while waiting: the list's own cards, its back button, the top bar.
+    const std::vector<Scrimlands::Driver::Button> buttons = m_driver.Buttons();
+    ASSERT_FALSE(buttons.empty()) << Report();
+    Scrimlands::JamListPopup* list = Active<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(list && list->JoinJamCard() && list->JoinJamCard()->UIA()) << Report();
+    ASSERT_TRUE(Press(list->JoinJamCard()->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+
+    // Until the jam's lobby is entered, the player keeps tapping each of those buttons in turn.
+    std::string reached;
+    std::string popups;
+    size_t next = 0;
+    int taps = 0;
+    ASSERT_TRUE(Until([&] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
+        if (jam && InJamTrack(*jam)) return true;
+        if (auto* popup = Active<Scrimlands::ZvPopupState>(); popup && !dynamic_cast<Scrimlands::JamListPopup*>(popup))
+            popups += popup->GetStateIDForAnalytics().value_or("a popup") + "; ";
+        if (!IsCovered()) reached += "(uncovered) ";
+        const Scrimlands::Driver::Button& button = buttons[next++ % buttons.size()];
+        const Pravix::UIElement taker = m_driver.TapAt(button.center);
+        if (++taps == 10) Picture("jam-join-waiting");
+        // A slow download: what the game times meanwhile (offers, refills, the jams' clocks) comes due.
+        if (taps == 12) m_driver.Skip(90);
+        if (taker && taker.Name() != "black screen") reached += button.key + " took " + taker.Name() + "; ";
+        return false;
+    })) << Report();
+    EXPECT_GT(taps, 10) << "the track came down before the player could tap";
+    EXPECT_TRUE(reached.empty()) << "a tap reached the screen under the wait: " << reached;
+    EXPECT_TRUE(popups.empty()) << "a popup opened during the wait: " << popups;
+    m_driver.Step(120);
+    Picture("jam-joined-lobby");
+    EXPECT_TRUE(InJamTrack(*JamAt(m_sport, 1))) << Report();
+    EXPECT_EQ(Stored().jamIds.size(), 1u) << "the taps joined or hosted another jam";
+}
+
 TEST_F(JamCardsJourney, WithoutTicketsTheJoinCardOffersGemsAndTheBackendTakesThem) {
     EditAndRestart([](Scrimlands::Backend::Account& a) { a.inventory.energy.amount = 0; });
     ASSERT_EQ(Game::PlayerData().Tickets(), 0);
