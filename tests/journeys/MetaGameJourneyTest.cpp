@@ -1204,4 +1204,3 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
 
 }  // namespace
 }  // namespace Journeys
-
