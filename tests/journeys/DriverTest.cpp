@@ -107,6 +107,29 @@ TEST(GameHost, ATrialClaimedLateInALongSessionIsOpenWhenTheGameStartsAgain) {
     EXPECT_EQ(trial->requiredScore, 500);
 }
 
+TEST(GameHost, ASessionStartsNoEarlierThanTheLastOneInItsFolderStopped) {
+    // A session of steps and skips runs ahead of the machine's clock; the next one must not go back behind it, or a
+    // jam's countdown would show more time left than it did before.
+    Testing::TempFolder folder;
+    engine::DateTime reached;
+    {
+        Scrimlands::GameHost first(Scrimlands::GameHost::Options{.dataFolder = folder.Path()});
+        first.Engine().Time().Skip(600);
+        first.Engine().Frame();
+        reached = first.LocalBackend()->Now();
+    }
+    {
+        Scrimlands::GameHost second(Scrimlands::GameHost::Options{.dataFolder = folder.Path()});
+        EXPECT_GE(second.Engine().Time().UtcNow(), reached);
+        EXPECT_GE(second.LocalBackend()->Now(), reached);
+    }
+    // A folder that has not been played in starts from the machine's clock.
+    Testing::TempFolder fresh;
+    const engine::DateTime before = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    Scrimlands::GameHost third(Scrimlands::GameHost::Options{.dataFolder = fresh.Path()});
+    EXPECT_LT(third.Engine().Time().UtcNow() - before, std::chrono::seconds(60));
+}
+
 TEST_F(Journey, TheDriverStopsAtACommandThatCannotBeCarriedOutAndSaysWhy) {
     m_host.Start();
     const struct {

@@ -763,6 +763,47 @@ TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt)
     }
 }
 
+TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPointCountedOnce) {
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    const int points = Stored().inventory.skillPoints;
+    const auto buy = m_driver.FindButton("button_action");
+    ASSERT_TRUE(buy) << Report();
+    m_driver.TapAt(buy->center);
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    const int gained = Stored().inventory.skillPoints - points;
+    m_driver.Tap("yes_button");
+
+    // Each reveal is read once it has settled: the kit's own items first, then the box that it holds.
+    std::vector<std::vector<std::string>> reveals;
+    int boxes = 0;
+    ASSERT_TRUE(Until([&] {
+        if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+        m_driver.Step(40);
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        if (std::ranges::find(texts, "Tap the box to open it") != texts.end()) {
+            ++boxes;
+            Picture("meta-kit-box-" + std::to_string(boxes));
+        } else if (std::ranges::find(texts, "Skill Points") != texts.end()) {
+            reveals.push_back(texts);
+        }
+        if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+        return false;
+    })) << Report();
+    EXPECT_EQ(boxes, 2) << "the kit's items and its Big Box are each opened in sight";
+    ASSERT_EQ(reveals.size(), 2u) << Report();
+    // The first reveal is the kit's 400 skill points; the rest come from the box, and nothing is added twice.
+    const auto pointsOf = [](const std::vector<std::string>& texts) {
+        const auto label = std::ranges::find(texts, "Skill Points");
+        return label == texts.begin() ? 0 : std::stoi(*std::prev(label));
+    };
+    EXPECT_EQ(pointsOf(reveals[0]), 400);
+    EXPECT_GT(pointsOf(reveals[1]), 0);
+    EXPECT_EQ(gained, pointsOf(reveals[0]) + pointsOf(reveals[1]));
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), points + gained);
+}
+
 /// The scores that ghosts reach as they replay.
 struct GhostScores : Kandrel::Object {
     std::vector<int> heard;

@@ -373,6 +373,15 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     Scrimlands::Spot& spotA = *a->GetSpot();
     Scrimlands::Spot& spotB = *b->GetSpot();
     ASSERT_FALSE(spotA.Tricks()[0]);
+    // The dump reads the empty card as drawn: one "Add" over its plus, not the caption that is laid out unseen too.
+    int emptyCards = 0;
+    for (const Scrimlands::Driver::Button& button : m_driver.Buttons()) {
+        if (button.key != "action_trick" || button.text.find("Add") == std::string::npos) continue;
+        ++emptyCards;
+        EXPECT_EQ(button.text.find("Add"), button.text.rfind("Add")) << button.text;
+        EXPECT_TRUE(button.text.ends_with("+")) << button.text;
+    }
+    EXPECT_GT(emptyCards, 0) << Report();
 
     // The empty trick card of a spot selects the spot and opens the catalog of the tricks that fit it; any of them
     // betters the empty spot, so the best tricks are offered.

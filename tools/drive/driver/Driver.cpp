@@ -80,7 +80,8 @@ void VisitAll(const std::function<void(UIElement)>& visit) {
 std::string TextOf(UIElement element) {
     std::string text;
     for (Pravix::Graphics* graphics : element.Graphics()) {
-        if (auto* label = dynamic_cast<Pravix::Text*>(graphics)) {
+        // A text that is laid out but not drawn, such as an empty trick slot's second "Add", is not read.
+        if (auto* label = dynamic_cast<Pravix::Text*>(graphics); label && label->GetVisibility()) {
             const std::string content = Trim(label->ContentString());
             if (!content.empty()) text += (text.empty() ? "" : " ") + content;
         }

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include "backend/LocalBackend.h"
-#include "backend/store/Records.h"
 #include "engine/Engine.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/graphics/Graphics.h"
@@ -120,6 +119,7 @@ GameHost::GameHost(Options options) : m_options(std::move(options)), m_umask(uma
     engineOptions.platform = m_options.platform;
     engineOptions.randomSeed = m_options.randomSeed;
     m_engine = std::make_unique<engine::Engine>(engineOptions);
+    if (!m_options.windowed) ResumeClock();
     // In a window, a player is at the desktop, whose browser opens web links; the driver opens none.
     if (m_options.windowed) m_engine->Outside().Local().links.openInBrowser = engine::Window::OpenInBrowser;
     // What the code draws to see what it thinks is for its developers, not for the players.
@@ -138,12 +138,6 @@ GameHost::GameHost(Options options) : m_options(std::move(options)), m_umask(uma
         });
         m_serverUrl = m_options.relay ? m_options.relay(m_backend->Url()) : m_backend->Url();
         if (m_backend->StoreRepair()) engine::LogError("[BACKEND] " + m_backend->StoreRepair()->description);
-        // Without a window the clock moves a frame's length each frame, faster than the wall clock: a later start on
-        // the same folder goes on from the last answer, or every time that answer stored would lie ahead as a wait.
-        if (!m_options.windowed) {
-            for (const Backend::Account& account : m_backend->Accounts())
-                if (account.receipt.time > host->Time().UtcNow()) host->Time().SetUtcNow(account.receipt.time);
-        }
     }
 }
 
@@ -151,9 +145,26 @@ GameHost::~GameHost() {
     if (m_engine) m_engine->Scene().Clear();
     // The backend's clock is the engine's, and a request still being answered reads it.
     m_backend.reset();
+    if (m_engine && !m_options.windowed) KeepClock();
     m_engine.reset();
     m_logSink.reset();
     umask(m_umask);
+}
+
+void GameHost::ResumeClock() {
+    std::ifstream file(m_engine->Application().PersistentDataPath() / CLOCK_FILE);
+    int64_t kept = 0;
+    if (!(file >> kept)) return;
+    engine::Time& time = m_engine->Time();
+    const engine::DateTime reached = engine::FromUnixMilliseconds(kept);
+    if (reached > time.UtcNow()) time.SetUtcNow(reached);
+}
+
+void GameHost::KeepClock() const {
+    const std::filesystem::path path = m_engine->Application().PersistentDataPath() / CLOCK_FILE;
+    std::ofstream file(path, std::ios::trunc);
+    file << engine::ToUnixMilliseconds(m_engine->Time().UtcNow()) << '\n';
+    if (!file) engine::LogError("The clock could not be kept in " + path.string());
 }
 
 void GameHost::OpenLog() {

@@ -44,6 +44,8 @@ public:
     /// beside it, ending in ".old".
     static constexpr std::string_view LOG_FILE = "scrimlands.log";
     static constexpr std::uintmax_t LOG_LIMIT_BYTES = 8 << 20;
+    /// Where a clock without a window keeps the time it reached, in milliseconds since 1970, for the next session.
+    static constexpr std::string_view CLOCK_FILE = "clock";
 
     /// Raises `IOError` when the engine or the backend cannot start.
     explicit GameHost(Options options);
@@ -67,6 +69,10 @@ public:
 
 private:
     void OpenLog();
+    /// A clock without a window starts from the machine's time, which a session of steps and skips can run ahead of:
+    /// it starts no earlier than where the last session in this folder stopped, so that no jam or wait runs backwards.
+    void ResumeClock();
+    void KeepClock() const;
 
     Options m_options;
     /// The one that the process had before, given back at the end.
