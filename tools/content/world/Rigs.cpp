@@ -391,7 +391,9 @@ ObjectDescription CharacterRagdoll(const Skeleton& skeleton) {
         {"hips", "", {{-0.08f, 0, 0}, {0.08f, 0, 0}, 0.1f}, 14},
         {"back", "hips", along(-0.06f, 0.1f, 0.12f), 10},
         {"chest", "back", along(0.0f, 0.13f, 0.13f), 12},
-        {"head", "chest", along(0.08f, 0.11f, 0.1f), 6},
+        // The whole head with what it wears, up to a helmet's crown: a smaller body let the helmet sink into the
+        // ground that the body itself stopped at.
+        {"head", "chest", along(0.1f, 0.2f, 0.125f), 6},
     };
     for (const char* side : {"l", "r"}) {
         const std::string s(side);
