@@ -205,7 +205,26 @@ std::vector<float4> ParseColors(const Json& colors) {
     return parsed;
 }
 
-std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra) {
+/// The character's models that have a part painted in another than the first colour, and the materials they wear
+/// until dressed. Only their materials keep a palette: a textured part is drawn on its own, not merged with the rest.
+std::set<std::string> PaintedModels(const Json& models) {
+    std::set<std::string> painted;
+    for (const auto& [name, model] : models.AsObject()) {
+        for (const Json& part : model["parts"].AsArray()) {
+            if (part["paint"].IsInteger() && part["paint"].AsInteger() > 0) {
+                painted.insert(name);
+                for (const Json& material : model["materials"].AsArray()) painted.insert(material.AsString());
+            }
+        }
+    }
+    return painted;
+}
+
+std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra, const Json& models) {
+    const std::set<std::string> painted = PaintedModels(models);
+    const auto colorsOf = [&](const std::string& name, const Json& colors) {
+        return painted.contains(name) ? ParseColors(colors) : std::vector<float4>{ParseColors(colors).front()};
+    };
     std::vector<Paint> paints;
     std::set<std::string> seen;
     const auto add = [&](std::string address, std::vector<float4> colors) {
@@ -226,15 +245,15 @@ std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra) {
                     add(std::string(BIKES) + names[i], {color});
                 else if (asset.find("skateboard") != std::string::npos)
                     add(std::string(BOARDS) + names[i], {color});
-                else if (names.size() == 1)
-                    add(std::string(CHARACTER_MATERIALS) + names[i], ParseColors(*colors));
+                else if (names.size() == 1 && entry["objectName"].IsString())
+                    add(std::string(CHARACTER_MATERIALS) + names[i], colorsOf(entry["objectName"].AsString(), *colors));
                 else
                     add(std::string(CHARACTER_MATERIALS) + names[i], {color});
             }
         }
     }
     for (const auto& [name, color] : extra.AsObject()) {
-        add(std::string(CHARACTER_MATERIALS) + name + ".mat", ParseColors(color));
+        add(std::string(CHARACTER_MATERIALS) + name + ".mat", colorsOf(name, color));
     }
     return paints;
 }
@@ -477,7 +496,7 @@ void PlanRiderModels(Step& step, CatalogPlan& catalog, const RiderSources& sourc
         catalog.Reserve(address);
         modelAddresses.push_back(address);
     }
-    const std::vector<Paint> allPaints = CollectPaints(cosmetics, paints["base"]);
+    const std::vector<Paint> allPaints = CollectPaints(cosmetics, paints["base"], character["models"]);
     for (const Paint& paint : allPaints) {
         catalog.Reserve(paint.address);
         if (paint.HasPalette()) catalog.Reserve(paint.PaletteAddress());
