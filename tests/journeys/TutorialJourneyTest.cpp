@@ -937,7 +937,7 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
     EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
-// The tester's back flip on the home track's first kicker, which bails with the rider's head on the sand.
+// A back flip off the home track's first kicker, which bails with the rider's head on the sand.
 TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     engine::EntityManager& entities = App::EntityManager();

@@ -205,7 +205,7 @@ std::vector<float4> ParseColors(const Json& colors) {
     return parsed;
 }
 
-/// The character's models that have a part painted in another than the first colour, and the materials they wear
+/// The character's models that have a part painted in a colour other than the first, and the materials they wear
 /// until dressed. Only their materials keep a palette: a textured part is drawn on its own, not merged with the rest.
 std::set<std::string> PaintedModels(const Json& models) {
     std::set<std::string> painted;
