@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
@@ -25,7 +26,11 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerUtils.h"
+#include "game/riders/physics/Casts.h"
+#include "game/riders/players/BmxPlayer.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -973,5 +978,37 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
     EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
+// A back flip off the home track's first kicker, which bails with the rider's head on the sand.
+TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    engine::EntityManager& entities = App::EntityManager();
+    const engine::Entity player = entities.TryGetSingleton<Scrimlands::ActivePlayer>()->playerEntity;
+    const Kandrel::Ptr<Scrimlands::BmxPlayer> bmx = entities.Get<Kandrel::Ptr<Scrimlands::BmxPlayer>>(player);
+    // The crown of a helmet, the highest thing that a rider wears, in the head's own space, and how far it lies in
+    // the ground below it.
+    const engine::Entity head = entities.LinkedTree(bmx->CharacterRagdollEntity())[4];
+    const auto depth = [&] {
+        const engine::float3 crown =
+            engine::TransformPoint(entities.Get<engine::LocalToWorld>(head).value, engine::float3(0, 0.325f, 0));
+        const Scrimlands::Raycast down =
+            Scrimlands::Raycast::Cast(crown + engine::float3(0, 3, 0), crown - engine::float3(0, 3, 0),
+                                      Scrimlands::PlayerUtils::RAGDOLL_KINEMATIC_COLLISION_FILTER);
+        return down ? down.hit.position.y - crown.y : 0.0f;
+    };
+    m_driver.Key("space", true);
+    m_driver.Step(150);
+    m_driver.Key("space", false);
+    m_driver.Key("a", true);
+    for (int step = 0; step < 60 && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
+    ASSERT_TRUE(ActiveRun()->Failed()) << "the back flip bails";
+    std::vector<float> depths;
+    for (int step = 0; step < 12; ++step) {
+        depths.push_back(depth());
+        m_driver.Step(1);
+    }
+    EXPECT_LE(*std::ranges::max_element(depths), depths.front() + 0.01f)
+        << "the head's body went deeper after the bail: " << testing::PrintToString(depths);
+    EXPECT_LT(depths[5], 0.03f) << "the helmet is still in the sand: " << testing::PrintToString(depths);
+}
 }  // namespace
 }  // namespace Journeys

@@ -140,3 +140,44 @@ TEST_F(BuiltRigTest, TheBuiltRunnerRunsAndJumpsWithoutABail) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+// Drawn through a flip, the runner is a ball until the turn is nearly done, so that a frame of it reads as a flip.
+TEST_F(BuiltRigTest, TheBuiltRunnerStaysTuckedThroughMostOfAFlip) {
+    AddGround({{-5, 0}, {400, 0}, {400, -30}});
+    for (const float tilt : {1.0f, -1.0f}) {
+        const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, tilt > 0 ? 0.0f : 3.0f}, false);
+        Tolvex::SetSingletonData(entities, ActivePlayer(*runner));
+        Input() = {};
+        Step(120);
+        // Off a drop deep enough for the back flip to come round.
+        const float3 at = Position(*runner);
+        entities.Get<engine::LocalTransform>(runner->PlayerEntity()).position = {at.x, 6, at.z};
+        Input().jump = true;
+        Step(3);
+        Input().jump = false;
+        Input().steering.x = tilt;
+        engine::SceneObject& rig = *runner->RigObject();
+        const auto legs = [&] {
+            const float3 hips = rig.FindDescendant("hips")->Position();
+            return std::max(glm::distance(hips, rig.FindDescendant("foot_l")->Position()),
+                            glm::distance(hips, rig.FindDescendant("foot_r")->Position()));
+        };
+        // The turn in which it is measured: from a quarter to three quarters of the way round.
+        float longest = 0;
+        for (int step = 0; step < 120 && !State(*runner).failed; ++step) {
+            Step();
+            const float turned = std::abs(State(*runner).flipAngle);
+            if (State(*runner).flipDirection != 0 && turned >= 90 && turned <= 270) longest = std::max(longest, legs());
+            if (turned > 300) break;
+        }
+        EXPECT_GT(longest, 0) << tilt << ": the runner flipped";
+        EXPECT_LT(longest, 0.6f) << tilt << ": the legs stretched out mid-flip";
+        runner->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

@@ -7,6 +7,7 @@ void MeshBuilder::Face(std::span<const float3> ring, float3 outward) {
     for (const float3& corner : ring) {
         m_mesh.positions.push_back(corner);
         m_mesh.colors.push_back(m_color);
+        if (m_uv) m_mesh.uvs.push_back(*m_uv);
         if (m_bone >= 0) {
             m_mesh.boneIndices.push_back({m_bone, 0, 0, 0});
             m_mesh.boneWeights.push_back({1, 0, 0, 0});
@@ -21,6 +22,11 @@ void MeshBuilder::Face(std::span<const float3> ring, float3 outward) {
         if (glm::dot(normal, outward) < 0) std::swap(b, c);
         indices.insert(indices.end(), {first, b, c});
     }
+}
+
+void MeshBuilder::SetUV(float2 uv) {
+    if (!m_uv) m_mesh.uvs.assign(m_mesh.positions.size(), uv);
+    m_uv = uv;
 }
 
 void MeshBuilder::Hull(std::span<const float3> corners, std::span<const std::vector<int>> faces) {

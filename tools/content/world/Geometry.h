@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/GraphicsAssets.h"
 #include "engine/serialization/Json.h"
 
@@ -22,6 +24,8 @@ public:
     /// The bone that moves what follows, or -1 for a rigid mesh.
     void SetBone(int bone) { m_bone = bone; }
     void SetColor(float4 color) { m_color = color; }
+    /// The texture coordinate of what follows. A mesh has them once this is called; what came before takes `uv`.
+    void SetUV(float2 uv);
 
     /// A box of `size` centred on the frame's origin.
     void Box(const float4x4& frame, float3 size);
@@ -51,6 +55,7 @@ private:
     int m_subMesh = 0;
     int m_bone = -1;
     float4 m_color{1};
+    std::optional<float2> m_uv;
 };
 
 /// A colour from "#rrggbb".

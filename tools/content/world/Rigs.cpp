@@ -87,6 +87,14 @@ RigFrame MakeRigFrame(const Json& character, const Json& gear, const Sport& spor
 
 // Models.
 
+/// A material of several colours holds them in a row of this many texels, the last repeated; a part's texture
+/// coordinate picks one.
+constexpr int PALETTE_SIZE = 4;
+
+float2 PaletteUV(int paint) {
+    return {(float(std::clamp(paint, 0, PALETTE_SIZE - 1)) + 0.5f) / PALETTE_SIZE, 0.5f};
+}
+
 struct Model {
     engine::MeshDescription mesh;
     /// One for each sub-mesh, by name.
@@ -102,8 +110,10 @@ Model MakeCharacterModel(const Skeleton& bones, const Json& model) {
         builder.SetSubMesh(slot);
         builder.SetBone(bones.Require(part["bone"].AsString()));
         // A cosmetic paints the whole model in its one material; a part's own colour tints it under that, for a
-        // stripe or a strap that keeps its colour whatever the cosmetic's.
+        // stripe or a strap that keeps its colour whatever the cosmetic's. A part's paint picks one of the cosmetic's
+        // own colours instead, for a band that is red on one helmet and dark on another.
         builder.SetColor(part["color"].IsString() ? ParseColor(part["color"].AsString()) : float4(1));
+        builder.SetUV(PaletteUV(part["paint"].IsInteger() ? int(part["paint"].AsInteger()) : 0));
         builder.Box(min, max);
         if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
             builder.SetBone(bones.Require(Mirrored(part["bone"].AsString())));
@@ -159,24 +169,66 @@ void AddPieces(MeshBuilder& builder, const Json& pieces, float3 origin) {
     }
 }
 
-Bytes MaterialBytes(float4 color) {
+Bytes MaterialBytes(float4 color, const std::string& texture = {}) {
     engine::MaterialDescription material;
     material.vectors[std::string(engine::BASE_COLOR)] = color;
+    if (!texture.empty()) material.textures[std::string(engine::MAIN_TEXTURE)] = texture;
     return ToBytes(engine::Write(material).ToString());
 }
 
-// Cosmetic materials, named as the catalogue names them: each takes the first of its colours.
+// Cosmetic materials, named as the catalogue names them: each takes the first of its colours, and a character's
+// material of more colours holds them all in its palette.
 
 struct Paint {
     std::string address;
-    float4 color;
+    std::vector<float4> colors;
+
+    bool HasPalette() const { return colors.size() > 1; }
+    std::string PaletteAddress() const { return address.substr(0, address.rfind('.')) + "_palette.png"; }
+    Bytes MaterialBytes() const {
+        return HasPalette() ? Content::MaterialBytes(float4(1), PaletteAddress()) : Content::MaterialBytes(colors[0]);
+    }
+    Bytes PaletteBytes() const {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < PALETTE_SIZE; ++i) {
+            const float4 color = colors[std::min(size_t(i), colors.size() - 1)];
+            for (int c = 0; c < 4; ++c) pixels.push_back(uint8_t(std::lround(std::clamp(color[c], 0.0f, 1.0f) * 255)));
+        }
+        return EncodePng(ByteSpan(pixels), PALETTE_SIZE, 1, 4, RowOrder::TopFirst);
+    }
 };
 
-std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra) {
+std::vector<float4> ParseColors(const Json& colors) {
+    std::vector<float4> parsed;
+    if (colors.IsString()) return {ParseColor(colors.AsString())};
+    for (const Json& color : colors.AsArray()) parsed.push_back(ParseColor(color.AsString()));
+    return parsed;
+}
+
+/// The character's models that have a part painted in a colour other than the first, and the materials they wear
+/// until dressed. Only their materials keep a palette: a textured part is drawn on its own, not merged with the rest.
+std::set<std::string> PaintedModels(const Json& models) {
+    std::set<std::string> painted;
+    for (const auto& [name, model] : models.AsObject()) {
+        for (const Json& part : model["parts"].AsArray()) {
+            if (part["paint"].IsInteger() && part["paint"].AsInteger() > 0) {
+                painted.insert(name);
+                for (const Json& material : model["materials"].AsArray()) painted.insert(material.AsString());
+            }
+        }
+    }
+    return painted;
+}
+
+std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra, const Json& models) {
+    const std::set<std::string> painted = PaintedModels(models);
+    const auto colorsOf = [&](const std::string& name, const Json& colors) {
+        return painted.contains(name) ? ParseColors(colors) : std::vector<float4>{ParseColors(colors).front()};
+    };
     std::vector<Paint> paints;
     std::set<std::string> seen;
-    const auto add = [&](std::string address, float4 color) {
-        if (seen.insert(address).second) paints.push_back({std::move(address), color});
+    const auto add = [&](std::string address, std::vector<float4> colors) {
+        if (seen.insert(address).second) paints.push_back({std::move(address), std::move(colors)});
     };
     for (const auto& [slot, entries] : cosmetics.AsObject()) {
         if (!entries.IsArray()) continue;
@@ -190,16 +242,18 @@ std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra) {
                 const float4 color =
                     ParseColor(colors->AsArray().at(std::min(i, colors->AsArray().size() - 1)).AsString());
                 if (asset.find("bike") != std::string::npos)
-                    add(std::string(BIKES) + names[i], color);
+                    add(std::string(BIKES) + names[i], {color});
                 else if (asset.find("skateboard") != std::string::npos)
-                    add(std::string(BOARDS) + names[i], color);
+                    add(std::string(BOARDS) + names[i], {color});
+                else if (names.size() == 1 && entry["objectName"].IsString())
+                    add(std::string(CHARACTER_MATERIALS) + names[i], colorsOf(entry["objectName"].AsString(), *colors));
                 else
-                    add(std::string(CHARACTER_MATERIALS) + names[i], color);
+                    add(std::string(CHARACTER_MATERIALS) + names[i], {color});
             }
         }
     }
     for (const auto& [name, color] : extra.AsObject()) {
-        add(std::string(CHARACTER_MATERIALS) + name + ".mat", ParseColor(color.AsString()));
+        add(std::string(CHARACTER_MATERIALS) + name + ".mat", colorsOf(name, color));
     }
     return paints;
 }
@@ -391,7 +445,9 @@ ObjectDescription CharacterRagdoll(const Skeleton& skeleton) {
         {"hips", "", {{-0.08f, 0, 0}, {0.08f, 0, 0}, 0.1f}, 14},
         {"back", "hips", along(-0.06f, 0.1f, 0.12f), 10},
         {"chest", "back", along(0.0f, 0.13f, 0.13f), 12},
-        {"head", "chest", along(0.08f, 0.11f, 0.1f), 6},
+        // The whole head with what it wears, up to a helmet's crown: a smaller body let the helmet sink into the
+        // ground that the body itself stopped at.
+        {"head", "chest", along(0.1f, 0.2f, 0.125f), 6},
     };
     for (const char* side : {"l", "r"}) {
         const std::string s(side);
@@ -440,8 +496,11 @@ void PlanRiderModels(Step& step, CatalogPlan& catalog, const RiderSources& sourc
         catalog.Reserve(address);
         modelAddresses.push_back(address);
     }
-    const std::vector<Paint> allPaints = CollectPaints(cosmetics, paints["base"]);
-    for (const Paint& paint : allPaints) catalog.Reserve(paint.address);
+    const std::vector<Paint> allPaints = CollectPaints(cosmetics, paints["base"], character["models"]);
+    for (const Paint& paint : allPaints) {
+        catalog.Reserve(paint.address);
+        if (paint.HasPalette()) catalog.Reserve(paint.PaletteAddress());
+    }
     std::vector<std::string> gearAddresses;
     for (const auto& [kitName, kit] : gear.AsObject()) {
         if (!kit.IsObject()) continue;
@@ -456,7 +515,10 @@ void PlanRiderModels(Step& step, CatalogPlan& catalog, const RiderSources& sourc
             CatalogPlan::Write(output, fmt::format("{}{}.mesh", CHARACTERS, name),
                                MakeCharacterModel(characterBones, model).mesh.Encode());
         }
-        for (const Paint& paint : allPaints) CatalogPlan::Write(output, paint.address, MaterialBytes(paint.color));
+        for (const Paint& paint : allPaints) {
+            CatalogPlan::Write(output, paint.address, paint.MaterialBytes());
+            if (paint.HasPalette()) CatalogPlan::Write(output, paint.PaletteAddress(), paint.PaletteBytes());
+        }
         for (const auto& [kitName, kit] : gear.AsObject()) {
             if (!kit.IsObject()) continue;
             const std::string folder(kitName == "bike" ? BIKES : BOARDS);

@@ -9,6 +9,8 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/scene/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
 #include "support/engine/TestEngine.h"
@@ -261,6 +263,59 @@ TEST(RidersTest, TheHelmetShowsItsRedBandUnderAPlainWhiteMaterial) {
     };
     EXPECT_EQ(redOnTheHead(false), 0);
     EXPECT_GT(redOnTheHead(true), 200);
+}
+
+TEST(RidersTest, EachHelmetWearsItsOwnColoursOnItsBand) {
+    // One model serves both helmets; its band takes the second of the dressing cosmetic's colours: red on the white
+    // helmet, dark on the gold one, where a red tint under gold read as orange.
+    Testing::TestEngine engine({.size = {480, 360}});
+    for (const char* name : {"BmxRigReferences", "AnimationEventForwarder", "EntityLink"})
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.position = {0, 1.7f, -1.2f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+    engine::SceneObject& rider =
+        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
+    rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+    engine::SceneObject* helmet = rider.FindDescendant("headgear_helmet");
+    ASSERT_TRUE(helmet);
+    helmet->SetActive(true);
+    auto* renderer = helmet->GetBehaviour<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+
+    struct Count {
+        int red = 0, gold = 0, dark = 0;
+    };
+    const auto wear = [&](const std::string& cosmetic) {
+        const Ptr<engine::Material> material =
+            catalog.Require<engine::Material>("RemoteAssets/Models/Characters/textures/" + cosmetic + ".mat");
+        std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+        for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
+        renderer->SetMaterials(std::move(materials));
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(cosmetic);
+        const engine::int2 low(camera.WorldToScreenPoint({-0.3f, 1.68f, 0}));
+        const engine::int2 high(camera.WorldToScreenPoint({0.3f, 1.95f, 0}));
+        Count count;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                count.red += c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
+                count.gold += c.r > 150 && c.g > c.r / 2 && c.g < c.r && c.b < c.g / 2;
+                count.dark += c.r < 70 && c.g < 70 && c.b < 70;
+            }
+        }
+        return count;
+    };
+    const Count white = wear("headgear_helmet_White");
+    EXPECT_GT(white.red, 200);
+    EXPECT_EQ(white.gold, 0);
+    const Count gold = wear("headgear_helmet_Gold");
+    EXPECT_EQ(gold.red, 0) << "the gold helmet's band reads red";
+    EXPECT_GT(gold.gold, 1000);
+    EXPECT_GT(gold.dark, white.dark + 200) << "the gold helmet's band is dark";
 }
 
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
