@@ -80,6 +80,34 @@ TEST_P(HomeTrackHopTest, PlainHopsWithNoLeanLandOnTheHomeTracksPieces) {
 INSTANTIATE_TEST_SUITE_P(, HomeTrackHopTest,
                          testing::Combine(testing::Values("bmx", "skate"), testing::Range(20, 181, 20)));
 
+struct LeanTap {
+    std::string sport;
+    float lean;
+    /// Steps after the let-go.
+    int from;
+};
+
+class LeanTapTest : public GameplayRideTest, public testing::WithParamInterface<std::tuple<LeanTap, int>> {};
+
+TEST_P(LeanTapTest, AShortLeanOnceTheRiderIsUpLandsAfterEveryTakeOffOfTheHomeTrack) {
+    // The first lobby page asks for short taps of A and D once up in the air. Forward, from the step after the jump;
+    // back, only once the straight jump's kick has been taken back, five steps in: a back lean held then keeps it.
+    const auto& [tap, hold] = GetParam();
+    constexpr int TAP = 5;
+    hands = [hold, tap](int step) {
+        if (step < hold) return PilotControls{.action = true};
+        const int after = step - hold;
+        return after >= tap.from && after < tap.from + TAP ? PilotControls{.tilt = tap.lean} : PilotControls{};
+    };
+    const RideOutcome outcome = Ride(tap.sport, HomeTrackLane(tap.sport));
+    EXPECT_FALSE(outcome.failed) << outcome.Describe() << ", cause " << int(run->FailCause());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeanTapTest,
+                         testing::Combine(testing::Values(LeanTap{"bmx", 1, 1}, LeanTap{"bmx", -1, 6},
+                                                          LeanTap{"skate", 1, 1}, LeanTap{"skate", -1, 6}),
+                                          testing::Range(40, 201, 40)));
+
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
     for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK,

@@ -134,6 +134,26 @@ bool Level(const BlockView& view, float x) {
     return std::abs(GroundAt(view.ground, x - 0.6f) - GroundAt(view.ground, x + 0.6f)) < 0.3f;
 }
 
+TEST(BlocksTest, TheTutorialsLetGoIsMetOnTheKickerSoThatTheHopItTeachesLeavesFromTheLip) {
+    // A let-go on the flat just before the kicker hopped into its face and touched down within a few steps, too soon
+    // for any lean to come back; a new player's first lean there always bailed.
+    constexpr float TRIGGER_HALF_WIDTH = 1.25f;  // the tutorial triggers' boxes are 2.5 wide
+    for (const char* sport : {"bmx", "skate"}) {
+        const Json source = Source(sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const Json* kind = block.Find("kind");
+            if (!kind || kind->AsString() != "start") continue;
+            const BlockView view = ViewBlock(source, sport, id);
+            const auto release = std::ranges::find(view.placements, std::string("trigger/ftue_release_action"),
+                                                   &std::pair<std::string, engine::float3>::first);
+            ASSERT_NE(release, view.placements.end()) << id;
+            const auto lip = std::ranges::max_element(view.ground, {}, &engine::float2::y);
+            EXPECT_GE(lip->x, release->second.x - TRIGGER_HALF_WIDTH) << id << ": the lip at " << lip->x;
+            EXPECT_LE(lip->x, release->second.x + TRIGGER_HALF_WIDTH) << id << ": the lip at " << lip->x;
+        }
+    }
+}
+
 TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTheStreet) {
     // The beach sees the streets and the rooftops from below: their fronts are walls, and only their tops are the road
     // and the roof that the riders ride on.
