@@ -1006,7 +1006,8 @@ TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
         depths.push_back(depth());
         m_driver.Step(1);
     }
-    EXPECT_LE(*std::ranges::max_element(depths), depths.front() + 0.01f)
+    // A head above the ground at the bail may fall to it, not into it.
+    EXPECT_LE(*std::ranges::max_element(depths), std::max(depths.front(), 0.0f) + 0.01f)
         << "the head's body went deeper after the bail: " << testing::PrintToString(depths);
     EXPECT_LT(depths[5], 0.03f) << "the helmet is still in the sand: " << testing::PrintToString(depths);
 }
