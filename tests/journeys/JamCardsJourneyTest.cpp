@@ -294,5 +294,22 @@ TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIn
     EXPECT_TRUE(Until([&looks] { return looks >= 3; })) << Report();
 }
 
+TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsOffered) {
+    Game::JamManager().HostNew(m_sport, 0, false);
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
+        return jam && InJamTrack(*jam);
+    })) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
+    ASSERT_EQ(jam->GetLeaderboard().Entries().size(), 1u) << "a jam just hosted is the host's alone";
+
+    // Rivals come in the jam's first half; nothing the rider does asks for the board again before the end. The
+    // board that the claim card shows, with the trophies of each place, is the one that the claim pays by.
+    const double toClaim = std::chrono::duration<double>(jam->ClaimableAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toClaim + 1);
+    ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); })) << Report();
+    EXPECT_TRUE(Until([&jam] { return jam->GetLeaderboard().Entries().size() >= 3; }, 10)) << Report();
+}
+
 }  // namespace
 }  // namespace Journeys

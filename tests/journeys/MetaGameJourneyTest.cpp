@@ -64,6 +64,7 @@
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/IPlayer.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
@@ -891,6 +892,12 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     // The first rider joins a jam, sees the rivals' ghosts, and rides.
     ASSERT_TRUE(JoinFromTheJamList()) << Report();
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    // A ghost shows from its first frame as it was recorded: see-through and where its ride begins, never for a
+    // moment as a solid rider at the world's origin.
+    for (Scrimlands::GhostPlayer* ghost : Ghosts()) {
+        EXPECT_TRUE(DrawnSeeThrough(*ghost)) << Report();
+        EXPECT_NE(Scrimlands::PlayerExtensions::GetPosition(*ghost->Player()).x, 0.0f);
+    }
     m_driver.Step(30);
     Picture("meta-jam-lobby-rivals");
     // The board's countdown is dark on its white pill.

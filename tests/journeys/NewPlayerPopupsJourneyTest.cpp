@@ -222,6 +222,18 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     EXPECT_NE(std::ranges::find(cut, Scrimlands::NameInputPopup::LimitText()), cut.end()) << Report();
     EXPECT_NE(Scrimlands::NameInputPopup::LimitText().find("16"), std::string::npos);
     Picture("name-too-long");
+    // A name with the brackets of markup is refused and says why, rather than being stored with them replaced.
+    selectAll();
+    m_driver.Type("<s=gem>Ace");
+    m_driver.Step(2);
+    m_driver.Tap("confirm_name");
+    m_driver.Step(10);
+    EXPECT_TRUE(m_driver.IsStateActive("NameInputPopup"));
+    EXPECT_EQ(popup->Content()->InputTextController().GetValue(), "<s=gem>Ace");
+    const std::vector<std::string> refused = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(refused, Scrimlands::NameInputPopup::CharactersText()), refused.end()) << Report();
+    EXPECT_FALSE(Account().hasChosenName);
+    Picture("name-with-brackets");
     // Too short a name is refused with the rule on the screen, and the field keeps it to go on from.
     selectAll();
     m_driver.Type("Jo");

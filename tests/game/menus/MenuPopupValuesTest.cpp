@@ -42,6 +42,14 @@ TEST(NameInput, NamesAreTrimmedStrippedOfBreaksAndMeasuredInUtf16Units) {
     }
 }
 
+TEST(NameInput, NamesWithTheBracketsOfMarkupOrControlCharactersAreRefused) {
+    for (const std::string_view name : {"<s=reward_gem>Se", "Ace>", "A<ce", "Ace\x01", "Ac\x7f"})
+        EXPECT_TRUE(NameInputPopup::HoldsRefusedCharacter(name)) << name;
+    // Letters past ASCII, blanks and other signs are kept as typed.
+    for (const std::string_view name : {"Jo Rider", "\xC3\xA9t\xC3\xA9", "Ace_[1]!", "A=B&C"})
+        EXPECT_FALSE(NameInputPopup::HoldsRefusedCharacter(name)) << name;
+}
+
 TEST(SettingsValues, RowsReadTheirStoredValuesAndTapsCycleThem) {
     EXPECT_EQ(SettingsPopup::getPerfLocale(0), "performance_auto");
     EXPECT_EQ(SettingsPopup::getPerfLocale(1), "performance_low");

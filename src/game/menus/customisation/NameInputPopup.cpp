@@ -78,6 +78,12 @@ std::string NameInputPopup::LimitText() {
     return fmt::format("That's the longest a name can be: {0} characters.", MAX_NAME_LENGTH);
 }
 
+std::string NameInputPopup::CharactersText() {
+    const std::optional<std::string> rule = App::LocalizationManager().GetFormattedString("name_characters_rule");
+    if (rule && !rule->empty()) return *rule;
+    return "A name can't have < or > in it.";
+}
+
 std::string NameInputPopup::RuleText() {
     const std::optional<std::string> rule =
         App::LocalizationManager().GetFormattedString("name_length_rule", MIN_NAME_LENGTH, MAX_NAME_LENGTH);
@@ -113,6 +119,12 @@ void NameInputPopup::Confirm() {
     if (!validateName(name)) {
         Log::Error("TODO: Name is not valid, communicate to player that its not okay");
         ShowRule(RuleText());
+        return;
+    }
+    // The server keeps a name only once and would store these characters as "_" without a word; the player
+    // chooses again instead.
+    if (HoldsRefusedCharacter(name)) {
+        ShowRule(CharactersText());
         return;
     }
     // One request at a time: the field is gone until the server has answered.

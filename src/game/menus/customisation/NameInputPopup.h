@@ -23,6 +23,9 @@ public:
     static bool validateName(std::string_view _name);
     /// A typed or pasted name as it is sent: trimmed, and without line breaks or tabs inside.
     static std::string CleanName(std::string_view _name);
+    /// Whether the name holds a character that the server would not keep as typed (it writes "_" for the brackets
+    /// of text markup and for control characters).
+    static bool HoldsRefusedCharacter(std::string_view _name);
 
     /// Puts a new random name into the field.
     void Randomize();
@@ -36,6 +39,8 @@ public:
     static std::string RuleText();
     /// What the player reads when typing has reached the longest name there may be.
     static std::string LimitText();
+    /// What the player reads when the name holds a character that cannot be kept.
+    static std::string CharactersText();
 
 protected:
     void OnEnter() override;

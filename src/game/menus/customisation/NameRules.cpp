@@ -1,5 +1,7 @@
 // The rules of a player name, apart from the popup so that anything can check a name.
 
+#include <algorithm>
+
 #include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
 #include "game/menus/customisation/NameInputPopup.h"
@@ -19,6 +21,10 @@ std::string NameInputPopup::CleanName(std::string_view _name) {
         if (c != '\n' && c != '\r' && c != '\t') name.push_back(c);
     }
     return name;
+}
+
+bool NameInputPopup::HoldsRefusedCharacter(std::string_view _name) {
+    return std::ranges::any_of(_name, [](char c) { return c == '<' || c == '>' || (c >= 0 && c < ' ') || c == 0x7f; });
 }
 
 }  // namespace Scrimlands

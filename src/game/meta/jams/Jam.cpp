@@ -46,7 +46,11 @@ void Jam::Watch() {
     if (!IsClaimable()) return;
     const Ptr<UpdateLoop> loop = std::move(m_updateLoop);
     loop->Destroy();
-    if (Game::TryInstance()) Game::JamManager().UpdateNotifications();
+    if (!Game::TryInstance()) return;
+    Game::JamManager().UpdateNotifications();
+    // Rivals who came after the board was last fetched are on the final board: the claim pays by it, so the card
+    // that offers the claim shows it too.
+    Game::JamManager().FetchLeaderboard(*this);
 }
 
 engine::TimeSpan Jam::TimeLeft() const {

@@ -58,6 +58,9 @@ void JamGhostSlot::CreateGhost(const Ptr<GhostData>& ghost) {
     }
     m_ghostPlayer->OnCompleted.Add(this, &JamGhostSlot::OnGhostCompleted);
     m_ghostPlayer->Play();
+    // Posed at the start of its recording at once: until its first step it would be drawn at the world's origin as a
+    // plain, solid rider.
+    m_ghostPlayer->Update(0);
 }
 
 void JamGhostSlot::OnGhostCompleted() {
