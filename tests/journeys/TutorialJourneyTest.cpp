@@ -625,6 +625,9 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
             EXPECT_NE(saidBeforeRun[1].find("plain jumps score nothing"), std::string::npos) << saidBeforeRun[1];
             EXPECT_NE(saidBeforeRun[1].find("press d as you let go of space to flip"), std::string::npos)
                 << saidBeforeRun[1];
+            // The first lane's low walls are vaulted by a let-go just before them, not by a plain jump.
+            EXPECT_NE(saidBeforeRun[1].find("let go just before a low wall to vault it"), std::string::npos)
+                << saidBeforeRun[1];
         }
         // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
         EXPECT_EQ(saidBeforeRun[2].find("jump at the spot"), std::string::npos);

@@ -1,11 +1,15 @@
-// Rides the wheeled sports' lanes as a new player does by hand, holding the button for speed and letting go to jump,
-// with no lean at all, and checks that a bail is put down to what the rider did.
+// Rides the lanes as a new player does by hand, holding the button for speed and letting go to jump, with no lean at
+// all, and checks that a bail is put down to what the rider did, and that a runner's let-go before a wall vaults it.
 
 #include <cctype>
 
 #include "engine/files/Files.h"
 #include "engine/serialization/Json.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerSystemState.h"
+#include "game/riders/PlayerUtils.h"
+#include "game/riders/freerun/FreerunState.h"
+#include "game/riders/physics/Casts.h"
 #include "game/riders/support/GameplayRide.h"
 #include "game/runs/states/RunResultStates.h"
 
@@ -146,6 +150,34 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
 INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,
                          testing::Values(std::pair{"bmx", 1.0f}, std::pair{"bmx", -1.0f}, std::pair{"skate", 1.0f},
                                          std::pair{"skate", -1.0f}));
+
+TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsItAndTheVaultsCount) {
+    // Space is held for speed and let go once a wall stands less than two steps ahead at knee height, as the first
+    // lobby tells a runner to do. The home track holds two such walls.
+    int lettingGo = 0;
+    hands = [&](int) {
+        const float3 p = PlayerExtensions::GetPosition(Rider());
+        const bool wall = Raycast::Cast({p.x, p.y + 0.8f, p.z}, {p.x + 2.2f, p.y + 0.8f, p.z},
+                                        PlayerUtils::PLAYER_CAST_COLLISION_FILTER)
+                              .result;
+        lettingGo = wall && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
+        return PilotControls{.action = lettingGo == 0};
+    };
+    int vaults = 0, stops = 0;
+    FreerunState last = FreerunState::NOT_SET;
+    const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
+        const FreerunState state = entities.Get<PlayerSystemState>(Rider().PlayerEntity()).m_freerunState;
+        vaults += state == FreerunState::VAULT && last != FreerunState::VAULT;
+        stops += state == FreerunState::STOP && last != FreerunState::STOP;
+        last = state;
+    });
+    std::cout << "[ ride ] freerun letting go before walls: " << outcome.Describe() << "\n";
+    EXPECT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_EQ(vaults, 2) << outcome.Describe();
+    EXPECT_EQ(stops, 0) << "no wall stopped the runner";
+    EXPECT_EQ(run->RunMissionData().totalVaults, 2);
+    EXPECT_GT(outcome.score, 0);
+}
 
 }  // namespace
 }  // namespace Scrimlands::Testing
