@@ -117,8 +117,7 @@ TEST(RidersTest, HandsAndFeetReachTheGearThroughoutAPedalStroke) {
 TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
     // The camera looks along the rider's right, so a move across the bike shows nothing: halfway through each air
     // trick a hand or a foot stands well away, in height or fore and aft, from where it sits in the air pose, and
-    // the hips or the head move with it: the rider
-    // does not stay upright in the seat.
+    // the hips or the head move with it, so that the rider does not stay upright in the seat.
     const RigFrame rig = Frame("bmx");
     const Json clips = Source("clips/bmx.json");
     const Json tricks = Source("clips/tricks.json");
