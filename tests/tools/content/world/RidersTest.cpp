@@ -116,6 +116,35 @@ TEST(RidersTest, HandsAndFeetReachTheGearThroughoutAPedalStroke) {
     }
 }
 
+TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
+    // The camera looks along the rider's right, so a move across the bike shows nothing: halfway through each air
+    // trick a hand or a foot stands well away, in height or fore and aft, from where it sits in the air pose, and
+    // the hips or the head move with it, so that the rider does not stay upright in the seat.
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    const Json tricks = Source("clips/tricks.json");
+    const auto side = [](float3 point) { return glm::vec2(point.z, point.y); };
+    for (const auto& [path, clip] : tricks.AsObject()) {
+        if (clip["sport"].AsString() != "bmx" || clip["loop"].IsBool()) continue;
+        const auto at = [&](float time) {
+            const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, time));
+            std::map<std::string, glm::vec2> points;
+            for (const char* bone : {"hand_l", "hand_r", "foot_l", "foot_r", "hips", "head"}) {
+                points[bone] = side(engine::TransformPoint(world[rig.skeleton.Require(bone)], {}));
+            }
+            return points;
+        };
+        const auto seated = at(0), middle = at(float(clip["length"].AsNumber()) / 2);
+        const auto moved = [&](std::initializer_list<const char*> bones) {
+            float most = 0;
+            for (const char* bone : bones) most = std::max(most, glm::distance(seated.at(bone), middle.at(bone)));
+            return most;
+        };
+        EXPECT_GT(moved({"hand_l", "hand_r", "foot_l", "foot_r"}), 0.25f) << path;
+        EXPECT_GT(moved({"hips", "head"}), 0.12f) << path;
+    }
+}
+
 TEST(RidersTest, TheSkatersSolesRestOnTheDeckInEveryClip) {
     // Wherever the board carries the skater, both soles stand on the deck's top, within its outline, and the knees
     // give: at the finish too, where the skater stays on the board. Only the kick's pushing foot leaves it, for the
@@ -331,8 +360,9 @@ TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     camera.backgroundColor = {0.8f, 0.9f, 1, 1};
     const Json tricks = Source("clips/tricks.json");
     const std::vector<std::string> shown{
-        "tricks/bmx/tailwhip",    "tricks/bmx/barspin",       "tricks/bmx/superman",     "tricks/skate/kickflip",
-        "tricks/skate/indy_grab", "tricks/freerun/side_flip", "tricks/freerun/star_jump"};
+        "tricks/bmx/tailwhip",    "tricks/bmx/barspin",        "tricks/bmx/superman",     "tricks/bmx/tabletop",
+        "tricks/bmx/x_up",        "tricks/bmx/tuck_no_hander", "tricks/bmx/one_footer",   "tricks/skate/kickflip",
+        "tricks/skate/indy_grab", "tricks/freerun/side_flip",  "tricks/freerun/star_jump"};
     for (const auto& [path, clip] : tricks.AsObject()) {
         const Ptr<engine::AnimationClip> loaded = engine.Assets().Load<engine::AnimationClip>(path);
         ASSERT_TRUE(loaded) << path;
