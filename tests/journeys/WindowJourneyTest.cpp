@@ -90,16 +90,22 @@ protected:
         return run ? run->Get() : nullptr;
     }
 
-    /// Rides with the space bar: held for speed, let go once on the flat for a hop and its trick, held to the end.
+    /// Rides with the space bar: held for speed, let go once on the flat for a hop and its trick, and wherever the
+    /// tutorial asks for it, held to the end.
     void Ride() {
         constexpr float HOP_AT = 19;
         ASSERT_TRUE(Xdotool("keydown space"));
         bool hopped = false;
+        const auto asked = [this] {
+            const std::vector<std::string> texts = m_driver.VisibleTexts();
+            return std::ranges::find(texts, "Now let go of Space to jump!") != texts.end();
+        };
         m_driver.RunUntil(
             [&] {
                 Scrimlands::GameplayRun* run = ActiveRun();
                 if (!run || run->IsFinished() || run->Failed()) return true;
-                if (!hopped && run->Player() && Scrimlands::PlayerExtensions::GetPosition(*run->Player()).x > HOP_AT) {
+                if ((!hopped && run->Player() && Scrimlands::PlayerExtensions::GetPosition(*run->Player()).x > HOP_AT) ||
+                    asked()) {
                     hopped = true;
                     EXPECT_TRUE(Xdotool("keyup space"));
                     m_driver.Step(4);
