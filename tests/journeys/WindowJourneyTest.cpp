@@ -104,7 +104,8 @@ protected:
             [&] {
                 Scrimlands::GameplayRun* run = ActiveRun();
                 if (!run || run->IsFinished() || run->Failed()) return true;
-                if ((!hopped && run->Player() && Scrimlands::PlayerExtensions::GetPosition(*run->Player()).x > HOP_AT) ||
+                if ((!hopped && run->Player() &&
+                     Scrimlands::PlayerExtensions::GetPosition(*run->Player()).x > HOP_AT) ||
                     asked()) {
                     hopped = true;
                     EXPECT_TRUE(Xdotool("keyup space"));
