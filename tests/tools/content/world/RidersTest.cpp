@@ -258,57 +258,61 @@ TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     }
 }
 
-TEST(RidersTest, TheHelmetShowsItsRedBandUnderAPlainWhiteMaterial) {
+/// The built BMX rider seen from its side, close on the head, with the helmet to look at.
+class HelmetView : public testing::Test {
+protected:
+    HelmetView() {
+        for (const char* name : {"BmxRigReferences", "AnimationEventForwarder", "EntityLink"})
+            engine.Behaviours().Register<AnyBehaviour>(name);
+        catalog =
+            std::make_unique<engine::AssetCatalog>(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+        camera.position = {0, 1.7f, -1.2f};
+        camera.clear = engine::CameraClear::SOLID_COLOR;
+        camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+        engine::SceneObject& rider =
+            engine.Scene().Instantiate(*catalog->Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
+        rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        helmet = rider.FindDescendant("headgear_helmet");
+    }
+
+    /// The pixels of a picture of the head, between two heights, that `counts` looks at.
+    template <class Counts>
+    void Look(const std::string& name, float low, float high, Counts counts) {
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(name);
+        const engine::int2 from(camera.WorldToScreenPoint({-0.3f, low, 0}));
+        const engine::int2 to(camera.WorldToScreenPoint({0.3f, high, 0}));
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x) counts(picture.At(x, y));
+    }
+
+    Testing::TestEngine engine{{.size = {480, 360}}};
+    std::unique_ptr<engine::AssetCatalog> catalog;
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    engine::SceneObject* helmet = nullptr;
+};
+
+bool Red(const engine::int4& c) {
+    return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
+}
+
+TEST_F(HelmetView, TheHelmetShowsItsRedBandUnderAPlainWhiteMaterial) {
     // A cosmetic gives a model one material; the helmet's band keeps its red under it, so that the shell reads as a
     // helmet and not as a block of white hair. Without the helmet nothing on the head is that red.
-    Testing::TestEngine engine({.size = {480, 360}});
-    for (const char* name : {"BmxRigReferences", "AnimationEventForwarder", "EntityLink"})
-        engine.Behaviours().Register<AnyBehaviour>(name);
-    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
-    engine::Camera& camera = *engine.Graphics().MainCamera();
-    camera.position = {0, 1.7f, -1.2f};
-    camera.clear = engine::CameraClear::SOLID_COLOR;
-    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
-    engine::SceneObject& rider =
-        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
-    rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
-    engine::SceneObject* helmet = rider.FindDescendant("headgear_helmet");
     ASSERT_TRUE(helmet);
-
     const auto redOnTheHead = [&](bool worn) {
         helmet->SetActive(worn);
-        engine.Frames(2);
-        const engine::Picture picture = engine.Snapshot(worn ? "helmet-worn" : "helmet-off");
-        const engine::int2 low(camera.WorldToScreenPoint({-0.3f, 1.5f, 0}));
-        const engine::int2 high(camera.WorldToScreenPoint({0.3f, 1.95f, 0}));
         int red = 0;
-        for (int y = low.y; y < high.y; ++y) {
-            for (int x = low.x; x < high.x; ++x) {
-                const engine::int4 c = picture.At(x, y);
-                red += c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
-            }
-        }
+        Look(worn ? "helmet-worn" : "helmet-off", 1.5f, 1.95f, [&](const engine::int4& c) { red += Red(c); });
         return red;
     };
     EXPECT_EQ(redOnTheHead(false), 0);
     EXPECT_GT(redOnTheHead(true), 200);
 }
 
-TEST(RidersTest, EachHelmetWearsItsOwnColoursOnItsBand) {
+TEST_F(HelmetView, EachHelmetWearsItsOwnColoursOnItsBand) {
     // One model serves both helmets; its band takes the second of the dressing cosmetic's colours: red on the white
     // helmet, dark on the gold one, where a red tint under gold read as orange.
-    Testing::TestEngine engine({.size = {480, 360}});
-    for (const char* name : {"BmxRigReferences", "AnimationEventForwarder", "EntityLink"})
-        engine.Behaviours().Register<AnyBehaviour>(name);
-    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
-    engine::Camera& camera = *engine.Graphics().MainCamera();
-    camera.position = {0, 1.7f, -1.2f};
-    camera.clear = engine::CameraClear::SOLID_COLOR;
-    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
-    engine::SceneObject& rider =
-        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
-    rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
-    engine::SceneObject* helmet = rider.FindDescendant("headgear_helmet");
     ASSERT_TRUE(helmet);
     helmet->SetActive(true);
     auto* renderer = helmet->GetBehaviour<engine::Renderer>();
@@ -319,23 +323,16 @@ TEST(RidersTest, EachHelmetWearsItsOwnColoursOnItsBand) {
     };
     const auto wear = [&](const std::string& cosmetic) {
         const Ptr<engine::Material> material =
-            catalog.Require<engine::Material>("RemoteAssets/Models/Characters/textures/" + cosmetic + ".mat");
+            catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/" + cosmetic + ".mat");
         std::vector<Ptr<engine::Material>> materials = renderer->Materials();
         for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
         renderer->SetMaterials(std::move(materials));
-        engine.Frames(2);
-        const engine::Picture picture = engine.Snapshot(cosmetic);
-        const engine::int2 low(camera.WorldToScreenPoint({-0.3f, 1.68f, 0}));
-        const engine::int2 high(camera.WorldToScreenPoint({0.3f, 1.95f, 0}));
         Count count;
-        for (int y = low.y; y < high.y; ++y) {
-            for (int x = low.x; x < high.x; ++x) {
-                const engine::int4 c = picture.At(x, y);
-                count.red += c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
-                count.gold += c.r > 150 && c.g > c.r / 2 && c.g < c.r && c.b < c.g / 2;
-                count.dark += c.r < 70 && c.g < 70 && c.b < 70;
-            }
-        }
+        Look(cosmetic, 1.68f, 1.95f, [&](const engine::int4& c) {
+            count.red += Red(c);
+            count.gold += c.r > 150 && c.g > c.r / 2 && c.g < c.r && c.b < c.g / 2;
+            count.dark += c.r < 70 && c.g < 70 && c.b < 70;
+        });
         return count;
     };
     const Count white = wear("headgear_helmet_White");
