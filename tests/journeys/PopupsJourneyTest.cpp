@@ -499,6 +499,19 @@ TEST_F(PopupJourney, EveryTrialsRewardIsNamedForSomethingThatThePlayerGets) {
             const std::string name = Kandrel::ToLower(box->GetName());
             EXPECT_NE(name, Kandrel::ToLower(trial.rewardGacha)) << "a name of its own";
             for (const char* nothing : {"nothing", "none", "empty"}) EXPECT_NE(name, nothing) << trial.rewardGacha;
+            // A box named after a trick gives that trick's cards.
+            for (const Scrimlands::TrickType type :
+                 {Scrimlands::TrickType::airSpot, Scrimlands::TrickType::grindSpot, Scrimlands::TrickType::vaultSpot}) {
+                for (const auto& trick : Game::TrickManager().GetTricks(type, sport)) {
+                    if (Kandrel::ToLower(trick->GetName()) != name) continue;
+                    bool gives = false;
+                    for (const auto& item : box->Items()) {
+                        const auto* cards = dynamic_cast<const Scrimlands::TrickCardGachaItem*>(item.get());
+                        gives = gives || (cards && cards->GetConfig().id == trick->id);
+                    }
+                    EXPECT_TRUE(gives) << trial.rewardGacha << " is named " << name << " and gives none of its cards";
+                }
+            }
         }
     }
 }
