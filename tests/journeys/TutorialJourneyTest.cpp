@@ -357,6 +357,10 @@ TEST_P(OtherSportTutorialJourney, ANewPlayerOfTheSportFollowsTheFingersThroughIt
     EXPECT_EQ(Stored().careers[m_starter].level, 2) << "the backend has the rank-up";
     ExpectRewardBoxShown();
     Picture(fmt::format("{}-level-2", engine::EnumName(m_starter)));
+    ASSERT_TRUE(ReachLobby([this] {
+        return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup");
+    })) << Report();
+    Picture(fmt::format("{}-level-2-lobby", engine::EnumName(m_starter)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OtherSportTutorialJourney, testing::Values(Sport::SKATE, Sport::FREERUN),

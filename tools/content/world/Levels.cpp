@@ -40,6 +40,8 @@ constexpr float GRAVITY = 9.81f;
 constexpr float STEP_SECONDS = 1.0f / 60;
 /// The depth of the terrain, in front of and behind the lane.
 constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
+/// How far the floor under the lane in front reaches toward the camera, and how thick it is.
+constexpr float APRON_Z = -16, APRON_THICKNESS = 1;
 /// How deep the ground's material reaches under the surface, over the lane's body: two of the volume's cells.
 constexpr float SKIN = 1;
 /// The width of a tile of sky, which the blocks repeat.
@@ -76,10 +78,12 @@ struct SportStyle {
     float jumpCeiling;
     std::string sky;
     std::string groundColor;
+    /// The lane nearest the camera, over which the lobby's camera backs off and rises.
+    bool inFront = false;
 };
 
 const std::vector<SportStyle> SPORTS{{"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD,
-                                      7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f"},
+                                      7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f", true},
                                      {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE,
                                       TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets", "#5d6470"},
                                      {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK,
@@ -514,9 +518,16 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     }
     skin.push_back({skin.back().x, top + SKIN});
     skin.push_back({skin.front().x, top + SKIN});
-    outline.push_back({outline.back().x, bottom});
-    outline.push_back({outline.front().x, bottom});
+    const float left = outline.front().x, right = outline.back().x;
+    outline.push_back({right, bottom});
+    outline.push_back({left, bottom});
     sculptor.Add(TerrainShape::Profile(outline, NEAR_Z, FAR_Z), block.sport->body);
+    // Backed off and risen over the lane in front, the lobby's camera looks down past the lane's foot: a floor runs
+    // on from there toward it, so that no sky shows under the ground, on a screen of any shape.
+    if (block.sport->inFront) {
+        sculptor.Add(TerrainShape::Box({left, bottom - APRON_THICKNESS, APRON_Z}, {right, bottom, NEAR_Z}),
+                     block.sport->body);
+    }
     if (block.sport->body != block.sport->ground) {
         sculptor.Paint(TerrainShape::Profile(skin, NEAR_Z, FAR_Z), block.sport->ground);
     }

@@ -202,6 +202,31 @@ TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTh
     }
 }
 
+TEST(BlocksTest, UnderTheLaneInFrontAFloorReachesAsFarAsTheLobbysWidestViewLooksDown) {
+    // Over the lane in front the lobby's camera backs off to 20 units before it and rises 13 over its ground, pitched
+    // 30 degrees down, with 55 degrees of view from top to bottom, widened on screens narrower than 16:9 (here 5:4).
+    // The bottom edge of that view must meet ground, or the sky shows under the sand.
+    const float halfHeight = std::tan(glm::radians(27.5f)) * (16.0f / 9) / (5.0f / 4);
+    const float down = glm::radians(30.0f) + std::atan(halfHeight);
+    const Json source = Source("bmx");
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "bmx", id);
+        const float camera = std::ranges::min(view.ground, {}, &engine::float2::y).y + 13;
+        for (float x = 1; x < view.length - 1; x += 2) {
+            bool met = false;
+            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                for (size_t i = 0; i < chunk.m_vertices.size() && !met; ++i) {
+                    const engine::float3 p = chunk.m_vertices[i] + center;
+                    met = chunk.m_normals[i].y > 0.9f && std::abs(p.x - x) < 1 &&
+                          p.z <= -20 + (camera - p.y) / std::tan(down);
+                }
+            }
+            EXPECT_TRUE(met) << id << ": sky under the ground at " << x;
+        }
+    }
+}
+
 class AnyBehaviour : public engine::Behaviour {
 public:
     void Load(engine::Archive&) override {}
