@@ -260,6 +260,31 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
 }
 
+TEST_F(NewPlayerPopupsJourney, TheLoadingBarUnderTheDownloadPromptIsEmptyUntilTheDownloadStarts) {
+    m_host.Start();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            TapIfShown("button_consent");
+            return m_driver.FindButton("download_button").has_value();
+        },
+        60))
+        << Report();
+    const std::function<Pravix::UIElement(Pravix::UIElement, std::string_view)> find = [&](Pravix::UIElement under,
+                                                                                           std::string_view name) {
+        for (const Pravix::UIElement child : under.Children()) {
+            if (child.Name() == name) return child;
+            if (const Pravix::UIElement found = find(child, name)) return found;
+        }
+        return Pravix::UIElement();
+    };
+    const Pravix::UIElement bar = find(App::UI().LoadingScreenElement(), "Loading Bar");
+    const Pravix::UIElement fill = bar ? find(bar, "Fill") : Pravix::UIElement();
+    ASSERT_TRUE(bar && fill && bar.IsActive()) << Report();
+    m_driver.Step(2);
+    EXPECT_LT(fill.ScreenSize().x, 1) << "filled " << fill.ScreenSize().x << " of " << bar.ScreenSize().x
+                                      << " before a byte came";
+}
+
 TEST_F(NewPlayerPopupsJourney, ATapOnASportCardAsSoonAsThePickerShowsPicksIt) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();

@@ -119,7 +119,8 @@ void DownloadState::OnEnter() {
     ui.EnableGameLogoSplash();
     ui.EnableLoadingBarContainer();
     ui.EnableLoadingBar();
-    ui.SetLoadingBarText("...");
+    // Nothing is fetched yet: the bar starts empty, not at the fill that its layout was drawn with.
+    ui.UpdateLoadingBar(0, "...");
 
     m_totalBytes = 0;
     for (const FileResponseData& file : MissingContent()) m_totalBytes += file.size;
