@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/Files.h"
 #include "engine/math/Random.h"
+#include "engine/serialization/Json.h"
+#include "game/riders/support/GameplayRide.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/RunResultStates.h"
 
@@ -96,6 +99,31 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
                               : prefix.starts_with("new_best") ? RunFinishState::NEW_BEST_MESSAGE_COUNT
                                                                : 10);
         }
+    }
+}
+
+TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
+    const engine::Json texts =
+        engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US/flow.json"));
+    const auto words = [&texts](const char* prefix, int count) {
+        std::vector<std::string> found;
+        for (int i = 1; i <= count; ++i) {
+            const engine::Json* text = texts.Find(fmt::format("{}{:02}", prefix, i));
+            found.push_back(text ? text->AsString() : "");
+        }
+        return found;
+    };
+    // A run over the score to beat is told so, never that it fell short.
+    for (std::string text : words("high_score_", 10)) {
+        EXPECT_FALSE(text.empty());
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* word : {"try", "next time", "short", "almost", "nearly"})
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
+    }
+    // A new best under the score to beat beat no target.
+    for (const std::string& text : words("new_best_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
+        EXPECT_FALSE(text.empty());
+        for (const char* word : {"arget", "beat", "Beat", "clear"}) EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
 }
 
