@@ -127,5 +127,18 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
     }
 }
 
+TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
+    // The run's best is the track's, from any earlier run; the trial is won only by a run while it is open, so a
+    // plain "Best" above the score to beat reads as a trial already won.
+    const auto text = [](const char* file, const char* key) {
+        const engine::Json texts =
+            engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US" / file));
+        const engine::Json* found = texts.Find(key);
+        return found ? found->AsString() : "";
+    };
+    EXPECT_EQ(text("run.json", "previous_best"), text("menus.json", "best_score"));
+    EXPECT_NE(text("menus.json", "best_score").find("rack"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Scrimlands
