@@ -338,6 +338,9 @@ TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThrough
         << Report();
     m_driver.Step(5);
     ASSERT_EQ(tile(), shown) << "the menu built its tile again";
+    // The offer that a launch brings is closed to see the tile.
+    if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
+    Picture("jam-tile-after-the-end");
     EXPECT_GT(jam->CurrentPlacement(), 1) << "a host who rode nothing is behind the rivals";
     EXPECT_EQ(tile()->ZVTextHeader().Parameters().m_textString,
               Scrimlands::LeaderboardUtils::GetPlacementString(jam->CurrentPlacement()));
