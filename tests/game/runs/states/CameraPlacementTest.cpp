@@ -123,7 +123,8 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
     // A new best under the score to beat beat no target.
     for (const std::string& text : words("new_best_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
         EXPECT_FALSE(text.empty());
-        for (const char* word : {"arget", "beat", "Beat", "clear"}) EXPECT_EQ(text.find(word), std::string::npos) << text;
+        for (const char* word : {"arget", "beat", "Beat", "clear"})
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
 }
 
