@@ -102,15 +102,18 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
     }
 }
 
-TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
+/// The English text of a key in one of the content's text files; empty when it has none.
+std::string EnglishText(std::string_view file, const std::string& key) {
     const engine::Json texts =
-        engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US/flow.json"));
-    const auto words = [&texts](const char* prefix, int count) {
+        engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US" / file));
+    const engine::Json* found = texts.Find(key);
+    return found ? found->AsString() : "";
+}
+
+TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
+    const auto words = [](const char* prefix, int count) {
         std::vector<std::string> found;
-        for (int i = 1; i <= count; ++i) {
-            const engine::Json* text = texts.Find(fmt::format("{}{:02}", prefix, i));
-            found.push_back(text ? text->AsString() : "");
-        }
+        for (int i = 1; i <= count; ++i) found.push_back(EnglishText("flow.json", fmt::format("{}{:02}", prefix, i)));
         return found;
     };
     // A run over the score to beat is told so, never that it fell short.
@@ -131,14 +134,8 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
 TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
     // The run's best is the track's, from any earlier run; the trial is won only by a run while it is open, so a
     // plain "Best" above the score to beat reads as a trial already won.
-    const auto text = [](const char* file, const char* key) {
-        const engine::Json texts =
-            engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US" / file));
-        const engine::Json* found = texts.Find(key);
-        return found ? found->AsString() : "";
-    };
-    EXPECT_EQ(text("run.json", "previous_best"), text("menus.json", "best_score"));
-    EXPECT_NE(text("menus.json", "best_score").find("rack"), std::string::npos);
+    EXPECT_EQ(EnglishText("run.json", "previous_best"), EnglishText("menus.json", "best_score"));
+    EXPECT_NE(EnglishText("menus.json", "best_score").find("rack"), std::string::npos);
 }
 
 }  // namespace
