@@ -6,12 +6,14 @@
 #include "framework/services/accounts/AccountManager.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/CompetitionCards.h"
+#include "game/layouts/modes/GameModesColumn.h"
 #include "game/layouts/popups/DefaultOutOfResourcesPopupUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/timers/TimerUIA.h"
 #include "game/menus/jams/JamButtonUI.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/jams/JamPopup.h"
+#include "game/menus/mainmenu/GameModeButtons.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/popups/ZvPopupState.h"
@@ -309,6 +311,39 @@ TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsO
     m_driver.Skip(toClaim + 1);
     ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); })) << Report();
     EXPECT_TRUE(Until([&jam] { return jam->GetLeaderboard().Entries().size() >= 3; }, 10)) << Report();
+}
+
+TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThroughTheJamsEnd) {
+    Game::JamManager().HostNew(m_sport, 0, false);
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
+        return jam && InJamTrack(*jam);
+    })) << Report();
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    const auto tile = [] {
+        const auto* menu = Active<Scrimlands::NewMainMenuState>();
+        const Scrimlands::EventButtonsUI* buttons = menu ? menu->EventButtons() : nullptr;
+        return buttons && buttons->Events().size() == 1 ? buttons->Events().front()->Content() : nullptr;
+    };
+    ASSERT_TRUE(Until([&tile] { return tile() != nullptr; })) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
+    ASSERT_TRUE(jam);
+    const size_t atLaunch = jam->GetLeaderboard().Entries().size();
+    const Scrimlands::ZVButtonContentGameModesOngoingUIA* shown = tile();
+
+    // The rider stays on the menu while rivals come and the jam ends; the board is fetched once the claim is open.
+    const double toClaim = std::chrono::duration<double>(jam->ClaimableAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toClaim + 1);
+    ASSERT_TRUE(Until([&] { return jam->IsClaimable() && jam->GetLeaderboard().Entries().size() > atLaunch; }, 10))
+        << Report();
+    m_driver.Step(5);
+    ASSERT_EQ(tile(), shown) << "the menu built its tile again";
+    // The offer that a launch brings is closed to see the tile.
+    if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
+    Picture("jam-tile-after-the-end");
+    EXPECT_GT(jam->CurrentPlacement(), 1) << "a host who rode nothing is behind the rivals";
+    EXPECT_EQ(tile()->ZVTextHeader().Parameters().m_textString,
+              Scrimlands::LeaderboardUtils::GetPlacementString(jam->CurrentPlacement()));
 }
 
 }  // namespace

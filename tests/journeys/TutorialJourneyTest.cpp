@@ -249,6 +249,35 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheFirstTrialToTheSeco
     Picture("level-2-lobby");
 }
 
+TEST_F(TutorialJourney, OneTapOnClaimClosesTheFirstTrialsRewards) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) == 2 && m_driver.IsStateActive("RewardClaimPopup");
+        },
+        600))
+        << Report();
+    // The box is opened and each new item seen, as a player does, until the overview offers CLAIM: a new item's own
+    // screen has none, and a tap there (even one aimed at the trial's CLAIM under the popup) shows the next.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.FindButton("Claim Button")) return true;
+            m_driver.TapAt({640, 360});
+            m_driver.Step(40);
+            return false;
+        },
+        60))
+        << Report();
+    Picture("trial-rewards-overview");
+    m_driver.Step(60);
+    ASSERT_TRUE(TapIfShown("Claim Button")) << Report();
+    m_driver.Step(60);
+    Picture("trial-rewards-after-one-claim");
+    EXPECT_FALSE(m_driver.IsStateActive("RewardClaimPopup")) << Report();
+}
+
 TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheTwelveLevelsOfASportIntoTheFirstJam) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();

@@ -14,6 +14,7 @@
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/meta/overlay/FloatingInfoUI.h"
+#include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -185,12 +186,24 @@ EventButtonUI::EventButtonUI(UIElement _parent, Ptr<Jam> _jam) : BaseUI(_parent)
     base.SetParameterButtonAction(CLICK);
     base.SetAction(CLICK, Bind(this, &EventButtonUI::OnClick));
     m_content = New<ZVButtonContentGameModesOngoingUIA>(base.ContentContainer());
+    // The menu stays up while rivals come and the jam ends: the place follows the board, as the jam's other views do,
+    // so that the tile never shows a place that the final board has taken away.
+    if (m_jam) m_jam->GetLeaderboard().OnChanged.Add(this, &EventButtonUI::onLeaderboardChanged);
     UpdateContent();
+}
+
+void EventButtonUI::showPlacement(int placement) {
+    if (m_content) m_content->ZVTextHeader().SetParameterTextString(LeaderboardUtils::GetPlacementString(placement));
+}
+
+void EventButtonUI::onLeaderboardChanged() {
+    // The jam takes its own place from the board just after the board has changed.
+    if (m_jam) showPlacement(m_jam->GetLeaderboard().GetPlacement(Game::PlayerData().Tag()));
 }
 
 void EventButtonUI::UpdateContent() {
     if (!m_content || !m_jam) return;
-    m_content->ZVTextHeader().SetParameterTextString(LeaderboardUtils::GetPlacementString(m_jam->CurrentPlacement()));
+    showPlacement(m_jam->CurrentPlacement());
     m_content->ZVTextHeaderAutosize1().SetParameterTextString(m_jam->HostName() + "'s");
     m_content->ZVTextHeaderAutosize().SetParameterTextString("JAM");
     switch (Game::SelectedSport()) {
@@ -225,6 +238,7 @@ void EventButtonUI::timerEnded() {
 }
 
 void EventButtonUI::OnDestroy() {
+    if (m_jam) m_jam->GetLeaderboard().OnChanged.Remove(this);
     if (m_timer) m_timer->Dispose();
     m_timer = nullptr;
 }

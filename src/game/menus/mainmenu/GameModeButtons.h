@@ -77,6 +77,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void showPlacement(int placement);
+    void onLeaderboardChanged();
+
     Ptr<ZVButtonContentGameModesOngoingUIA> m_content;
     Ptr<Jam> m_jam;
     Ptr<TimerUI> m_timer;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/Files.h"
 #include "engine/math/Random.h"
+#include "engine/serialization/Json.h"
+#include "game/riders/support/GameplayRide.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/RunResultStates.h"
 
@@ -97,6 +100,42 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
                                                                : 10);
         }
     }
+}
+
+/// The English text of a key in one of the content's text files; empty when it has none.
+std::string EnglishText(std::string_view file, const std::string& key) {
+    const engine::Json texts =
+        engine::Json::Parse(engine::ReadTextFile(Testing::Checkout() / "content/texts/en-US" / file));
+    const engine::Json* found = texts.Find(key);
+    return found ? found->AsString() : "";
+}
+
+TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
+    const auto words = [](const char* prefix, int count) {
+        std::vector<std::string> found;
+        for (int i = 1; i <= count; ++i) found.push_back(EnglishText("flow.json", fmt::format("{}{:02}", prefix, i)));
+        return found;
+    };
+    // A run over the score to beat is told so, never that it fell short.
+    for (std::string text : words("high_score_", 10)) {
+        EXPECT_FALSE(text.empty());
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* word : {"try", "next time", "short", "almost", "nearly"})
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
+    }
+    // A new best under the score to beat beat no target.
+    for (const std::string& text : words("new_best_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
+        EXPECT_FALSE(text.empty());
+        for (const char* word : {"arget", "beat", "Beat", "clear"})
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
+    }
+}
+
+TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
+    // The run's best is the track's, from any earlier run; the trial is won only by a run while it is open, so a
+    // plain "Best" above the score to beat reads as a trial already won.
+    EXPECT_EQ(EnglishText("run.json", "previous_best"), EnglishText("menus.json", "best_score"));
+    EXPECT_NE(EnglishText("menus.json", "best_score").find("rack"), std::string::npos);
 }
 
 }  // namespace
