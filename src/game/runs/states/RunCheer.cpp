@@ -29,7 +29,8 @@ std::string RunFinishState::ChooseCheer(int score, std::optional<int> required, 
     // message, but not the same words: neither may claim what the other did.
     static const std::vector<std::string> newBestMessages = Keys("new_best_", NEW_BEST_MESSAGE_COUNT);
     if (required && score >= *required) return Pick(highScoreMessages, random);
-    if (score >= best) return Pick(newBestMessages, random);
+    // A run that scored nothing is no one's best, even against an empty record.
+    if (score > 0 && score >= best) return Pick(newBestMessages, random);
     if (score >= ENCOURAGEMENT_SCORE) return Pick(encouragementMessages, random);
     return Pick(sport == Sport::FREERUN ? parkourTips : genericTips, random);
 }

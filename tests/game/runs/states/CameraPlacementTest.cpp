@@ -84,6 +84,8 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
              Case{100, 9000, 100, Sport::BMX, "new_best_"},
              Case{300, 500, 250, Sport::BMX, "new_best_"},
              Case{4000, std::nullopt, 3500, Sport::SKATE, "new_best_"},
+             Case{0, 500, 0, Sport::BMX, "tip_generic_"},
+             Case{0, std::nullopt, 0, Sport::FREERUN, "tip_parkour_"},
              Case{2999, 9000, 9000, Sport::FREERUN, "tip_parkour_"},
              Case{3000, 9000, 9000, Sport::FREERUN, "finish_run_"},
              Case{2999, 9000, 9000, Sport::BMX, "tip_generic_"},
