@@ -1,8 +1,6 @@
 // Rides the lanes as a new player does by hand, holding the button for speed and letting go to jump, with no lean at
 // all, and checks that a bail is put down to what the rider did, and that a runner's let-go before a wall vaults it.
 
-#include <cctype>
-
 #include "engine/files/Files.h"
 #include "engine/serialization/Json.h"
 #include "game/riders/PlayerExtensions.h"
@@ -45,18 +43,6 @@ TEST_F(HandRideTest, AnUprightRiderThatTouchesDownMidTrickBailsForThatAndNotForA
             EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
         }
     }
-}
-
-/// The home track's pieces of a sport, between its start and end blocks.
-std::vector<std::string> HomeTrackLane(const std::string& sport) {
-    const engine::Json tracks = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
-    const SportBlocks blocks = BlocksOf(sport);
-    std::vector<std::string> lane{blocks.start};
-    std::string upper = sport;
-    for (char& c : upper) c = char(std::toupper(c));
-    for (const engine::Json& piece : tracks["tracks"]["home_track"][upper].AsArray()) lane.push_back(piece.AsString());
-    lane.push_back(blocks.end);
-    return lane;
 }
 
 class HomeTrackHopTest : public GameplayRideTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};

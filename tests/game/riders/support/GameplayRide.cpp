@@ -1,5 +1,7 @@
 #include "game/riders/support/GameplayRide.h"
 
+#include <cctype>
+
 #include "content/world/Levels.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/DrawList.h"
@@ -336,6 +338,17 @@ SportBlocks BlocksOf(const std::string& sport) {
         }
     }
     return blocks;
+}
+
+std::vector<std::string> HomeTrackLane(const std::string& sport) {
+    const engine::Json tracks = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));
+    const SportBlocks blocks = BlocksOf(sport);
+    std::vector<std::string> lane{blocks.start};
+    std::string upper = sport;
+    for (char& c : upper) c = char(std::toupper(c));
+    for (const engine::Json& piece : tracks["tracks"]["home_track"][upper].AsArray()) lane.push_back(piece.AsString());
+    lane.push_back(blocks.end);
+    return lane;
 }
 
 }  // namespace Scrimlands::Testing

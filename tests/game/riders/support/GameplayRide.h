@@ -191,4 +191,7 @@ struct SportBlocks {
 
 SportBlocks BlocksOf(const std::string& sport);
 
+/// The home track's pieces of a sport, between its start and end blocks.
+std::vector<std::string> HomeTrackLane(const std::string& sport);
+
 }  // namespace Scrimlands::Testing

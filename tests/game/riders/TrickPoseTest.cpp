@@ -1,0 +1,130 @@
+// What the side camera sees of a trick in a run: the built rider's drawn pose, step by step, from the let-go that
+// starts the trick to the touchdown, on the home track's pieces, ridden as a new player does (hold for speed, let go to
+// hop).
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "game/riders/PlayerSystemState.h"
+#include "game/riders/players/PlayerBase.h"
+#include "game/riders/support/GameplayRide.h"
+
+namespace Scrimlands::Testing {
+namespace {
+
+/// The rider's limbs and body, in the rig's own frame, seen from the side: up (y) and along the ride (z).
+struct SideView {
+    std::vector<float2> points;
+    /// How far the board has turned from where it rests, in degrees, and how far its deck is tipped from flat; 0
+    /// without a board.
+    float boardTurn = 0;
+    float boardTilt = 0;
+
+    static SideView Of(const PlayerBase& rider) {
+        engine::SceneObject& rig = *rider.RigObject();
+        const float4x4 toRig = glm::inverse(rig.LocalToWorldMatrix());
+        SideView view;
+        for (const char* name : {"hand_l", "hand_r", "foot_l", "foot_r", "hips", "head"}) {
+            const engine::SceneObject* bone = rig.FindDescendant(name);
+            const float3 at = bone ? float3(toRig * float4(bone->Position(), 1)) : float3(0);
+            view.points.emplace_back(at.y, at.z);
+        }
+        if (const engine::SceneObject* board = rig.FindDescendant("board_bone")) {
+            const float turn = glm::degrees(glm::angle(board->LocalRotation()));
+            view.boardTurn = std::min(turn, 360 - turn);
+            const float3 up = board->LocalRotation() * float3(0, 1, 0);
+            view.boardTilt = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+        }
+        return view;
+    }
+
+    /// The most that any limb or the body has moved from where it was in `from`.
+    float Moved(const SideView& from) const {
+        float most = 0;
+        for (size_t i = 0; i < points.size(); ++i) most = std::max(most, glm::distance(points[i], from.points[i]));
+        return most;
+    }
+};
+
+/// One quick trick as it was drawn: from its start to the step in which the rider left its clip.
+struct DrawnTrick {
+    int start = 0;
+    int steps = 0;
+    float moved = 0;
+    float boardTurn = 0;
+    /// The board's tilt in the step in which the clip was left, at the touchdown or the clip's end.
+    float boardTiltAtEnd = 0;
+};
+
+class TrickPoseTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
+    const std::string& sport = GetParam();
+    // A new player's rhythm: 50 steps held, 10 let go, no lean; every let-go hops and starts a quick trick, and the
+    // hops off the rollers touch down from 16 steps on.
+    hands = [](int step) { return PilotControls{.action = step % 60 < 50}; };
+    std::vector<DrawnTrick> tricks;
+    SideView atStart;
+    bool inTrick = false;
+    const RideOutcome outcome = Ride(sport, HomeTrackLane(sport), false, [&](int step) {
+        const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
+        const bool now = rider.Animator().CurrentState() == "trick";
+        const SideView view = SideView::Of(rider);
+        if (now && !inTrick) {
+            tricks.push_back({.start = step});
+            atStart = view;
+        }
+        if (now) {
+            DrawnTrick& trick = tricks.back();
+            ++trick.steps;
+            trick.moved = std::max(trick.moved, view.Moved(atStart));
+            trick.boardTurn = std::max(trick.boardTurn, view.boardTurn);
+        } else if (inTrick) {
+            tricks.back().boardTiltAtEnd = view.boardTilt;
+        }
+        inTrick = now;
+    });
+    ASSERT_FALSE(outcome.failed) << outcome.Describe();
+    ASSERT_GE(tricks.size(), 10u) << outcome.Describe();
+    for (const DrawnTrick& trick : tricks) {
+        const std::string where = fmt::format(
+            "the trick from step {}, drawn for {} steps: moved {:.2f} m, the board turned {:.0f} and {:.0f} "
+            "at the end",
+            trick.start, trick.steps, trick.moved, trick.boardTurn, trick.boardTiltAtEnd);
+        if (sport == "bmx") {
+            // A hand, a foot or the body leaves its place by a sixth of the rider's height, in the plane that the
+            // run's camera sees.
+            EXPECT_GT(trick.moved, 0.3f) << where;
+        } else {
+            EXPECT_GT(trick.boardTurn, 150) << where << ": the board flips or spins under the feet";
+            EXPECT_LT(trick.boardTiltAtEnd, 30) << where << ": the board comes round before the wheels meet the ground";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrickPoseTest, testing::Values("bmx", "skate"), [](const auto& info) { return info.param; });
+
+class RunnerFlipPoseTest : public GameplayRideTest {};
+
+// A front flip is drawn as the runner's whole body turning head over heels, not as a label over an upright runner.
+TEST_F(RunnerFlipPoseTest, TheDrawnRunnerTurnsWithEveryFrontFlip) {
+    // D pressed with each let-go, as the first lobby page says.
+    hands = [](int step) { return PilotControls{.action = step % 60 < 50, .tilt = step % 60 >= 50 ? 1.0f : 0.0f}; };
+    float mostTurned = 0, mostApart = 0;
+    const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
+        const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        if (s.flipDirection == 0 || run->Failed()) return;
+        // Forward is +x, so a front flip tips the body's up from +y towards +x.
+        const float3 up = dynamic_cast<const PlayerBase&>(Rider()).RigObject()->Rotation() * float3(0, 1, 0);
+        const float drawn = glm::degrees(std::atan2(up.x, up.y));
+        const float apart = std::abs(std::remainder(drawn - (s.flipAngle + s.tiltAngle), 360.0f));
+        mostApart = std::max(mostApart, apart);
+        mostTurned = std::max(mostTurned, std::abs(drawn));
+    });
+    std::cout << "[ flips ] " << outcome.Describe() << "\n";
+    EXPECT_GE(outcome.Calls("FrontFlipDone"), 5) << outcome.Describe();
+    EXPECT_GT(mostTurned, 170) << "the runner was drawn upside down";
+    EXPECT_LT(mostApart, 10) << "the drawn body keeps up with the flip";
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
