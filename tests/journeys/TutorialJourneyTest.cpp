@@ -392,8 +392,9 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
 }
 
 // A new runner rides the first lane by hand: a let-go before each wall vaults or climbs it, with the feet on the wall
-// that it runs up, and a D with a let-go elsewhere flips, whose name the run shows as it shows every other trick's.
-TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItAndFlipsOnTheFirstLane) {
+// that it runs up, the slope down is slid into a roll, and a D with a let-go elsewhere flips, whose name the run shows
+// as it shows every other trick's.
+TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRollsAndFlipsOnTheFirstLane) {
     m_starter = Sport::FREERUN;
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     using Scrimlands::FreerunState;
@@ -430,10 +431,14 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItAndFlipsOnT
         if (state == FreerunState::CLIMB_HIGH && climbSteps++ % 6 == 0) {
             Picture(fmt::format("runner-wall-run-{}", climbSteps / 6));
         }
-        // A wall within reach ahead, as the runner's own look ahead finds it.
+        // A wall within reach ahead, as the runner's own look ahead finds it; a pit, which is jumped; a slope down,
+        // which is run onto.
         const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        const bool pit = !below, downhill = below && below.HitDistance() > 0.8f;
         ++sinceLetGo;
-        if (held && ((wall && sinceLetGo > 20) || state == FreerunState::STOP || sinceLetGo > 90)) {
+        if (held && ((wall && sinceLetGo > 20) || state == FreerunState::STOP || (pit && sinceLetGo > 20) ||
+                     (sinceLetGo > 90 && !downhill && state != FreerunState::SLIDE))) {
             const bool flip = !wall && state != FreerunState::STOP;
             if (flip) m_driver.Key("d", true);
             m_driver.Key("space", false);
@@ -453,7 +458,8 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItAndFlipsOnT
     }
     ASSERT_NE(ActiveRun(), nullptr);
     EXPECT_TRUE(ActiveRun()->IsFinished() && !ActiveRun()->Failed()) << Report();
-    for (const FreerunState move : {FreerunState::VAULT, FreerunState::CLIMB_HIGH}) {
+    for (const FreerunState move :
+         {FreerunState::VAULT, FreerunState::CLIMB_HIGH, FreerunState::SLIDE, FreerunState::ROLL}) {
         EXPECT_GT(moves[move], 0) << engine::EnumName(move);
     }
     EXPECT_GT(soleGaps.size(), 5u) << "the runner ran up the wall";
