@@ -1,9 +1,13 @@
 // A new player who does what the tutorial shows: its pages, its fingers and its runs, against the local backend.
 
+#include <map>
+#include <set>
+
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
@@ -28,7 +32,9 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerSystemState.h"
 #include "game/riders/PlayerUtils.h"
+#include "game/riders/freerun/FreerunState.h"
 #include "game/riders/physics/Casts.h"
 #include "game/riders/players/BmxPlayer.h"
 #include "game/riders/world/WorldGrid.h"
@@ -416,6 +422,83 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
     EXPECT_FALSE(ActiveRun()->Failed()) << "after " << jumps << " jumps";
     EXPECT_TRUE(ActiveRun()->IsFinished()) << "after " << jumps << " jumps";
     EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
+}
+
+// A new runner rides the first lane by hand: a let-go before each wall vaults or climbs it, with the feet on the wall
+// that it runs up, the slope down is slid into a roll, and a D with a let-go elsewhere flips, whose name the run shows
+// as it shows every other trick's.
+TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRollsAndFlipsOnTheFirstLane) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    using Scrimlands::FreerunState;
+    std::map<FreerunState, int> moves;
+    std::set<std::string> texts;
+    FreerunState last = FreerunState::NOT_SET;
+    int sinceLetGo = 0, climbSteps = 0;
+    std::vector<float> soleGaps;
+    bool held = true;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const FreerunState state = rider.m_freerunState;
+        if (state != last) ++moves[state];
+        last = state;
+        const engine::float3 at = Scrimlands::PlayerExtensions::GetPosition(runner);
+        // Mid wall-run: waiting at the wall, a fifth of the way into the move and still below the wall's top.
+        if (state == FreerunState::CLIMB_HIGH && rider.vaultAnimationTime >= 12 &&
+            rider.vaultContactPosition.x - at.x < 0.5f && at.y < rider.vaultContactPosition.y - 0.7f) {
+            // How far the front of the nearer sole is from the wall's face at its height.
+            float nearest = 9;
+            for (const char* foot : {"foot_l", "foot_r"}) {
+                const engine::float4x4& m = runner.RigObject()->FindDescendant(foot)->LocalToWorldMatrix();
+                const engine::float3 toe = engine::TransformPoint(m, {0, -0.08f, 0.2f});
+                const engine::float3 heel = engine::TransformPoint(m, {0, -0.08f, -0.07f});
+                const engine::float3 front = toe.x > heel.x ? toe : heel;
+                const auto face = Scrimlands::Raycast::Cast({at.x, front.y, at.z}, {at.x + 2, front.y, at.z},
+                                                            Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+                if (face) nearest = std::min(nearest, std::abs(face.hit.position.x - front.x));
+            }
+            soleGaps.push_back(nearest);
+        }
+        if (state == FreerunState::CLIMB_HIGH && climbSteps++ % 6 == 0) {
+            Picture(fmt::format("runner-wall-run-{}", climbSteps / 6));
+        }
+        // A wall within reach ahead, as the runner's own look ahead finds it; a pit, which is jumped; a slope down,
+        // which is run onto.
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        const bool pit = !below, downhill = below && below.HitDistance() > 0.8f;
+        ++sinceLetGo;
+        if (held && ((wall && sinceLetGo > 20) || state == FreerunState::STOP || (pit && sinceLetGo > 20) ||
+                     (sinceLetGo > 90 && !downhill && state != FreerunState::SLIDE))) {
+            const bool flip = !wall && state != FreerunState::STOP;
+            if (flip) m_driver.Key("d", true);
+            m_driver.Key("space", false);
+            held = false;
+            sinceLetGo = 0;
+            m_driver.Step(1);
+            if (flip) {
+                m_driver.Step(25);
+                m_driver.Key("d", false);
+            }
+        } else if (!held && sinceLetGo > 4) {
+            m_driver.Key("space", true);
+            held = true;
+        }
+        for (const std::string& text : m_driver.VisibleTexts()) texts.insert(text);
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    EXPECT_TRUE(ActiveRun()->IsFinished() && !ActiveRun()->Failed()) << Report();
+    for (const FreerunState move :
+         {FreerunState::VAULT, FreerunState::CLIMB_HIGH, FreerunState::SLIDE, FreerunState::ROLL}) {
+        EXPECT_GT(moves[move], 0) << engine::EnumName(move);
+    }
+    EXPECT_GT(soleGaps.size(), 5u) << "the runner ran up the wall";
+    EXPECT_LT(std::ranges::max(soleGaps), 0.1f) << "the feet stood off the wall, or in it";
+    EXPECT_TRUE(texts.contains("FRONTFLIP")) << Kandrel::Join(std::vector(texts.begin(), texts.end()), " | ");
+    EXPECT_FALSE(texts.contains("Frontflip"));
 }
 
 // The mission of seconds in the air counts a new rider's hops, each under a second, as the lobby shows it after the

@@ -1,6 +1,8 @@
 // The rider of the built content: its rig, its ragdolls and its clips, riding over seams without a bail.
 
 #include "framework/app/entities/Authoring.h"
+#include "framework/app/physics/NarrowphaseContacts.h"
+#include "game/riders/freerun/FreerunState.h"
 #include "game/riders/players/FreerunPlayer.h"
 #include "game/riders/players/SkatePlayer.h"
 #include "game/riders/support/BuiltSurroundings.h"
@@ -175,6 +177,60 @@ TEST_F(BuiltRigTest, TheBuiltRunnerStaysTuckedThroughMostOfAFlip) {
         }
         EXPECT_GT(longest, 0) << tilt << ": the runner flipped";
         EXPECT_LT(longest, 0.6f) << tilt << ": the legs stretched out mid-flip";
+        runner->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+// Up a wall of four steps on the run, let go of far before it or near: once the runner has reached the wall, a sole
+// is on it, neither in the air before it nor deep inside it.
+TEST_F(BuiltRigTest, TheBuiltRunnersFeetAreOnTheWallItRunsUp) {
+    const float wallX = 12, top = 4 * 0.5555556f;
+    AddGround({{-5, 0}, {wallX, 0}});
+    const engine::Entity block = scene->AddStatic(::Testing::PhysicsScene::Box({10, top, 3}), {wallX + 5, top / 2, 0});
+    entities.Add<Tolvex::NarrowphaseContactsTag>(block);
+    Step();
+    for (const float letGo : {2.4f, 1.2f}) {
+        const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 0}, false);
+        Tolvex::SetSingletonData(entities, ActivePlayer(*runner));
+        Input() = {};
+        for (int step = 0; step < 300 && Position(*runner).x < wallX - letGo; ++step) Step();
+        Input().jump = true;
+        Step(2);
+        Input().jump = false;
+        engine::SceneObject& rig = *runner->RigObject();
+        // The front of a shoe's sole, from its toe to its heel, in the foot's own space.
+        const auto front = [&](const char* foot) {
+            const float4x4& m = rig.FindDescendant(foot)->LocalToWorldMatrix();
+            return std::max(engine::TransformPoint(m, {0, -0.08f, 0.2f}).x,
+                            engine::TransformPoint(m, {0, -0.08f, -0.07f}).x);
+        };
+        int measured = 0;
+        float farthest = -1, deepest = 1;
+        for (int step = 0; step < 200; ++step) {
+            Step();
+            const PlayerSystemState& s = State(*runner);
+            if (s.m_freerunState != FreerunState::CLIMB_HIGH && measured > 0) break;
+            // Mid wall-run: at the wall, a fifth of the way into the move and still below the wall's top.
+            const float x = Position(*runner).x, y = Position(*runner).y;
+            if (s.m_freerunState != FreerunState::CLIMB_HIGH || s.vaultAnimationTime < 12 || wallX - x > 0.5f ||
+                y > top - 0.7f) {
+                continue;
+            }
+            const float gap = wallX - std::max(front("foot_l"), front("foot_r"));
+            ++measured;
+            farthest = std::max(farthest, gap);
+            deepest = std::min(deepest, gap);
+        }
+        EXPECT_GT(measured, 5) << letGo << ": the runner ran up the wall";
+        EXPECT_LT(farthest, 0.1f) << letGo << ": the feet stopped short of the wall";
+        EXPECT_GT(deepest, -0.1f) << letGo << ": a foot went into the wall";
+        EXPECT_FALSE(State(*runner).failed) << letGo;
         runner->Destroy();
     }
 }
