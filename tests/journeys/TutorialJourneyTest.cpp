@@ -1130,5 +1130,74 @@ TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
         << "the head's body went deeper after the bail: " << testing::PrintToString(depths);
     EXPECT_LT(depths[5], 0.03f) << "the helmet is still in the sand: " << testing::PrintToString(depths);
 }
+
+// What riding well earns on the third trial, the first whose track the player fills with tricks: a fixed rhythm of
+// hops (Space held for 50 steps, let go, a tap of D) against a ride that lets go at each spot's take-off, on the same
+// trial. The rhythm bails, or ends below the timed ride; the timed ride wins the trial, which asks for most of it.
+class TrialBalanceJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {
+protected:
+    /// Rides the rhythm until the run ends or the rider is a few metres before the line; the run's score then.
+    int Rhythm() {
+        for (int step = 0; step < 6000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+            if (Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).x > ActiveRun()->Course().end.x - 4)
+                break;
+            const int phase = step % 70;
+            if (phase == 0) m_driver.Key("space", true);
+            if (phase == 50) m_driver.Key("space", false);
+            if (phase == 54) m_driver.Key("d", true);
+            if (phase == 60) m_driver.Key("d", false);
+            m_driver.Step(1);
+        }
+        m_driver.Key("space", false);
+        m_driver.Key("d", false);
+        return ActiveRun() && !ActiveRun()->Failed() ? ActiveRun()->Score() : 0;
+    }
+};
+
+TEST_P(TrialBalanceJourney, ARideTimedToTheSpotsBeatsAFixedRhythmOfHopsOnTheSameTrial) {
+    m_starter = GetParam();
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            m_ride = Game::SportManager().GetLevel(m_starter) < 3;
+            if (!m_ride && InRun()) return true;
+            Play();
+            return false;
+        },
+        1200))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(m_starter);
+    ASSERT_NE(trial, nullptr);
+    const int target = trial->requiredScore;
+
+    const int rhythm = Rhythm();
+    if (InRun() && !ActiveRun()->Failed()) {
+        m_driver.Tap("pause");
+        ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+        m_driver.Tap("restart");
+    }
+    // Back on the same trial: the restart, or the lobby's GO after a bail.
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (InRun() && ActiveRun()->RunTicks() < 30) return true;
+            m_ride = false;
+            Play();
+            return false;
+        },
+        120))
+        << Report();
+    ASSERT_EQ(Game::SportManager().GetLevel(m_starter), 3);
+    const auto [outcome, timed] = m_driver.Ride();
+    EXPECT_EQ(outcome, "finished");
+    EXPECT_GE(timed, target);
+    EXPECT_GT(timed, rhythm) << "the rhythm scored " << rhythm << " against " << target;
+    // The score to beat asks for most of what the timed ride makes: 1,200 against 2,050 left the trial to any ride.
+    EXPECT_GE(target, 0.6 * timed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrialBalanceJourney, testing::Values(Sport::BMX, Sport::SKATE),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 }  // namespace
 }  // namespace Journeys
