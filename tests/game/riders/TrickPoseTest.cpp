@@ -14,10 +14,11 @@ namespace {
 /// The rider's limbs and body, in the rig's own frame, seen from the side: up (y) and along the ride (z).
 struct SideView {
     std::vector<float2> points;
-    /// How far the board has turned from where it rests, in degrees, and how far its deck is tipped from flat; 0
-    /// without a board.
+    /// How far the board has turned from where it rests, in degrees, how far its deck is tipped from flat and how
+    /// far its nose has swung about the vertical; 0 without a board.
     float boardTurn = 0;
     float boardTilt = 0;
+    float boardYaw = 0;
 
     static SideView Of(const PlayerBase& rider) {
         engine::SceneObject& rig = *rider.RigObject();
@@ -33,6 +34,8 @@ struct SideView {
             view.boardTurn = std::min(turn, 360 - turn);
             const float3 up = board->LocalRotation() * float3(0, 1, 0);
             view.boardTilt = glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+            const float3 nose = board->LocalRotation() * float3(0, 0, 1);
+            view.boardYaw = std::abs(glm::degrees(std::atan2(nose.x, nose.z)));
         }
         return view;
     }
@@ -53,7 +56,13 @@ struct DrawnTrick {
     float boardTurn = 0;
     /// The board's tilt in the step in which the clip was left, at the touchdown or the clip's end.
     float boardTiltAtEnd = 0;
+    /// The most that the board's nose stood swung about the vertical from that step to the end of the fade back to
+    /// the ride pose.
+    float boardYawAfter = 0;
 };
+
+/// The steps of the fade from a trick back to the ride pose, 0.2 s.
+constexpr int FADE_STEPS = 12;
 
 class TrickPoseTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
 
@@ -65,6 +74,7 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
     std::vector<DrawnTrick> tricks;
     SideView atStart;
     bool inTrick = false;
+    int sinceTrick = FADE_STEPS + 1;
     const RideOutcome outcome = Ride(sport, HomeTrackLane(sport), false, [&](int step) {
         const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
         const bool now = rider.Animator().CurrentState() == "trick";
@@ -80,6 +90,11 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
             trick.boardTurn = std::max(trick.boardTurn, view.boardTurn);
         } else if (inTrick) {
             tricks.back().boardTiltAtEnd = view.boardTilt;
+            sinceTrick = 0;
+        }
+        if (!now && sinceTrick <= FADE_STEPS) {
+            tricks.back().boardYawAfter = std::max(tricks.back().boardYawAfter, view.boardYaw);
+            ++sinceTrick;
         }
         inTrick = now;
     });
@@ -87,9 +102,9 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
     ASSERT_GE(tricks.size(), 10u) << outcome.Describe();
     for (const DrawnTrick& trick : tricks) {
         const std::string where = fmt::format(
-            "the trick from step {}, drawn for {} steps: moved {:.2f} m, the board turned {:.0f} and {:.0f} "
-            "at the end",
-            trick.start, trick.steps, trick.moved, trick.boardTurn, trick.boardTiltAtEnd);
+            "the trick from step {}, drawn for {} steps: moved {:.2f} m, the board turned {:.0f}, tipped {:.0f} "
+            "at the end and swung {:.0f} after it",
+            trick.start, trick.steps, trick.moved, trick.boardTurn, trick.boardTiltAtEnd, trick.boardYawAfter);
         if (sport == "bmx") {
             // A hand, a foot or the body leaves its place by a sixth of the rider's height, in the plane that the
             // run's camera sees.
@@ -97,6 +112,7 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
         } else {
             EXPECT_GT(trick.boardTurn, 150) << where << ": the board flips or spins under the feet";
             EXPECT_LT(trick.boardTiltAtEnd, 30) << where << ": the board comes round before the wheels meet the ground";
+            EXPECT_LT(trick.boardYawAfter, 30) << where << ": the board lands nose first, not spinning back";
         }
     }
 }

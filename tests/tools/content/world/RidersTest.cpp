@@ -145,6 +145,25 @@ TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
     }
 }
 
+TEST(RidersTest, EverySkateAirTrickLandsTheBoardAsItLeftTheFeet) {
+    // The ride pose's fade takes the board from wherever the trick's clip leaves it, so a board still turned at the
+    // clip's end spins or flips back under the feet at touchdown: each air trick's turns add up to whole turns.
+    const RigFrame rig = Frame("skate");
+    const Json clips = Source("clips/skate.json");
+    const Json tricks = Source("clips/tricks.json");
+    const int board = rig.skeleton.Require("board_bone");
+    int checked = 0;
+    for (const auto& [path, clip] : tricks.AsObject()) {
+        if (clip["sport"].AsString() != "skate" || clip["loop"].IsBool()) continue;
+        const quaternion start = PoseAt(rig, clips["poses"], clip, 0)[board].rotation;
+        const quaternion end = PoseAt(rig, clips["poses"], clip, float(clip["length"].AsNumber()))[board].rotation;
+        const float apart = glm::degrees(glm::angle(glm::normalize(glm::inverse(start) * end)));
+        EXPECT_LT(std::min(apart, 360 - apart), 10) << path << " ends with the board turned by " << apart;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
+
 TEST(RidersTest, TheSkatersSolesRestOnTheDeckInEveryClip) {
     // Wherever the board carries the skater, both soles stand on the deck's top, within its outline, and the knees
     // give: at the finish too, where the skater stays on the board. Only the kick's pushing foot leaves it, for the
