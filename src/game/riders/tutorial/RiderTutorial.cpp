@@ -65,10 +65,6 @@ void MoveLane(const WheeledPlayer& player, float z, quaternion rotation) {
     PhysicsUtils::SetLockOffsetZ(Ecs::Entities(), player.LimitsEntity(), z, rotation, lockLinear, lockAngular);
 }
 
-bool Released(const PlayerSystemData& data) {
-    return !data.input.jump && data.state.wasJumpDown;
-}
-
 void ShowHint(std::string_view text, std::string_view actionImage = {}, std::string_view actionText = {}) {
     RiderTutorial::ShowPrompt({.visible = true,
                                .callsForAction = true,
@@ -159,7 +155,8 @@ void RiderTutorial::Hold(PlayerSystemData& data, std::string_view actionImage) {
 
 void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_view actionImage) {
     PlayerSystemState& s = data.state;
-    if (Released(data) || s.ftueTick >= PATIENCE) {
+    // The button up: let go in this step, or already before the volume, and no prompt waits for a let-go that was.
+    if (!data.input.jump || s.ftueTick >= PATIENCE) {
         s.activeFtueTriggerFinished = true;
         Log::Info("HOLD FINISHED");
         SetTimeScale(1);

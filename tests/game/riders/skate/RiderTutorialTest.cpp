@@ -91,6 +91,26 @@ TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps)
     EXPECT_EQ(State(*player).lastJumpTime, 1) << "the release jumps as usual";
 }
 
+TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpLeavesNoPromptWaitingForALetGo) {
+    for (const bool bmx : {false, true}) {
+        SCOPED_TRACE(bmx ? "bmx" : "skate");
+        AddTutorialVolume(6, "release_action");
+        AddGround({{-5, 0}, {300, 0}});
+        Step();
+        // Space was let go before the volume, or never held.
+        Input().jump = false;
+        const Ptr<IPlayer> player = bmx ? Ptr<IPlayer>(CreateLiveBmx({0, 0, 0})) : CreateLive<SkatePlayer>({0, 0, 0});
+        RideInto(*player, FtueTrigger::RELEASE_ACTION);
+        EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        EXPECT_TRUE(std::ranges::none_of(tutorialSurroundings->prompts, [](const TutorialPrompt& prompt) {
+            return prompt.text == "tutorial_release_action";
+        })) << "no \"let go\" prompt";
+        player->Destroy();
+        tutorialSurroundings->prompts.clear();
+    }
+}
+
 TEST_F(RiderTutorialTest, ABailOrAFinishInSlowMotionGivesTheGameItsSpeedBack) {
     for (const bool bail : {true, false}) {
         SCOPED_TRACE(bail ? "bail" : "finish");
