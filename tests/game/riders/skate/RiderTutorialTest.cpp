@@ -91,7 +91,7 @@ TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps)
     EXPECT_EQ(State(*player).lastJumpTime, 1) << "the release jumps as usual";
 }
 
-TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpLeavesNoPromptWaitingForALetGo) {
+TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpAsksToHoldItBeforeItAsksToLetGo) {
     for (const bool bmx : {false, true}) {
         SCOPED_TRACE(bmx ? "bmx" : "skate");
         AddTutorialVolume(6, "release_action");
@@ -101,11 +101,18 @@ TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpLeavesNoPromptWait
         Input().jump = false;
         const Ptr<IPlayer> player = bmx ? Ptr<IPlayer>(CreateLiveBmx({0, 0, 0})) : CreateLive<SkatePlayer>({0, 0, 0});
         RideInto(*player, FtueTrigger::RELEASE_ACTION);
+        Step(10);
+        EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down") << "no \"let go\" while nothing is held";
+        EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
+        Input().jump = true;
+        Step(2);
+        EXPECT_EQ(LastPrompt().text, "tutorial_release_action");
+        EXPECT_EQ(LastPrompt().actionText, "release_to_jump");
+        Input().jump = false;
+        Step();
         EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
         EXPECT_FLOAT_EQ(TimeScale(), 1);
-        EXPECT_TRUE(std::ranges::none_of(tutorialSurroundings->prompts, [](const TutorialPrompt& prompt) {
-            return prompt.text == "tutorial_release_action";
-        })) << "no \"let go\" prompt";
+        EXPECT_EQ(State(*player).lastJumpTime, 1) << "the let-go asked for jumps";
         player->Destroy();
         tutorialSurroundings->prompts.clear();
     }
