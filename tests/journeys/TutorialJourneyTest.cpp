@@ -20,11 +20,14 @@
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/LaneLayout.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -62,6 +65,9 @@ using Tolvex::App;
 
 class TutorialJourney : public Journey {
 protected:
+    TutorialJourney() = default;
+    explicit TutorialJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+
     Scrimlands::Backend::Account Stored() const {
         const std::string id = App::AccountManager().PlayerId();
         for (const auto& account : m_host.LocalBackend()->Accounts())
@@ -136,7 +142,9 @@ protected:
             if (!TapIfShown("COOL")) m_driver.Step(5);
         } else if (InRun() && m_ride) {
             Picture(fmt::format("run-{}", ++m_runs));
-            const auto [outcome, score] = m_driver.Ride();
+            const int level = Game::SportManager().GetLevel(Game::SelectedSport());
+            const bool badly = m_loseAt.erase(level) > 0;
+            const auto [outcome, score] = m_driver.Ride(Scrimlands::Driver::WAIT_LIMIT_SECONDS, badly);
             m_rides.push_back(fmt::format("{} {}", outcome, score));
             m_driver.Step(60);
             Picture(fmt::format("after-run-{}", m_runs));
@@ -146,6 +154,11 @@ protected:
             // A popup that has come over the finger meanwhile, such as the rating question, is the next move's.
             if (m_driver.ActiveStateIds() != screen) return;
             if (!m_driver.FingerTargets().empty()) {
+                m_followed.push_back({Game::SportManager().GetLevel(Game::SelectedSport()),
+                                      m_driver.FingerTargets().back().key, Game::PlayerData().SkillPoints(),
+                                      m_driver.ActiveStateIds().back()});
+                if (m_followed.back().screen.starts_with("MainMenuState"))
+                    m_trialsButton = m_driver.FingerTargets().back().center;
                 try {
                     m_driver.Follow();
                 } catch (const Scrimlands::DriveError& error) {
@@ -157,6 +170,18 @@ protected:
         } else if (++m_idle > 20 && m_driver.IsStateActive("HomeTrackLobbyState") && TapIfShown("action_done")) {
             // A piece or spot was chosen and no finger shows what next, because an upgrade elsewhere is pending that
             // only the overview points at: a player leaves the choice with DONE.
+            m_idle = 0;
+        } else if (m_goWithoutFinger && m_idle > 20 && m_driver.IsStateActive("HomeTrackLobbyState") &&
+                   !m_driver.IsStateActive("TutorialPopup") && TapIfShown("action_go")) {
+            // A trial's lobby with no finger left to follow: the player rides again.
+            m_idle = 0;
+        } else if (m_goWithoutFinger && m_idle > 20 && m_driver.ActiveStateIds().back().starts_with("MainMenuState") &&
+                   m_trialsButton) {
+            // Back on the main menu after the game was closed: the trials, where the finger once led.
+            m_driver.TapAt(*m_trialsButton);
+            m_idle = 0;
+        } else if (m_goWithoutFinger && m_idle > 20 && m_driver.IsStateActive("RankProgressionPopup") &&
+                   TapIfShown("PLAY")) {
             m_idle = 0;
         } else if (m_idle > 20 && m_driver.IsStateActive("JamLobbyState") && !m_driver.IsStateActive("TutorialPopup")) {
             // The jam's own run, which no finger points at.
@@ -216,8 +241,23 @@ protected:
         ASSERT_TRUE(ReachHomeTrack()) << Report();
     }
 
+    /// A button that the player pressed because the finger was on it.
+    struct Followed {
+        int level;
+        std::string key;
+        int skillPoints;
+        std::string screen;
+    };
+
     Sport m_starter = Sport::BMX;
     bool m_ride = true;
+    /// Whether the player goes on into the trial and its run where no finger shows.
+    bool m_goWithoutFinger = false;
+    /// Where the finger showed the main menu's trials.
+    std::optional<engine::float2> m_trialsButton;
+    /// The levels whose next run is ridden badly, so that it is lost.
+    std::set<int> m_loseAt;
+    std::vector<Followed> m_followed;
     int m_runs = 0;
     /// The moves since a finger was last followed.
     int m_idle = 0;
@@ -322,6 +362,61 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheFingersThroughTheTwelveLevelsOfASpor
     EXPECT_GT(bmxPieces, 5) << "pieces won in the trials, beyond the five of the first track";
 }
 
+// A player who follows the finger through the first trials, loses one now and then and leaves the game in the middle
+// of a run, is led through each of the tutorial's steps once, and the run starts from GO whenever the finger is on it.
+TEST_F(TutorialJourney, EachStepIsShownOnceAndGoUnderTheFingerStartsTheRun) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_loseAt = {3, 9};
+    m_goWithoutFinger = true;
+    bool restarted = false;
+    std::vector<std::string> unstarted;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            const int level = Game::SportManager().GetLevel(Sport::BMX);
+            if (level == 6 && InRun() && !restarted) {
+                // The game is closed in the middle of the sixth trial's run.
+                restarted = true;
+                m_driver.Step(120);
+                RestartAndReachHomeTrack();
+                return false;
+            }
+            const size_t followed = m_followed.size();
+            Play();
+            if (m_followed.size() > followed && m_followed.back().key == "action_go") {
+                if (!m_driver.RunUntil([] { return InRun(); }, 10)) unstarted.push_back(fmt::format("level {}", level));
+            }
+            return level == 10;
+        },
+        1200))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    EXPECT_TRUE(restarted);
+    EXPECT_TRUE(std::ranges::any_of(m_rides, [](const std::string& ride) { return ride.starts_with("failed"); }))
+        << Kandrel::Join(m_rides, ", ");
+    EXPECT_TRUE(unstarted.empty()) << "GO under the finger started no run at " << Kandrel::Join(unstarted, ", ");
+
+    // Once a level's run has been started from the finger, the lost runs and the closed game lead through no upgrade
+    // and no shuffle again: each level's upgrade is made once, and the pieces chosen since stay.
+    std::vector<std::string> lines;
+    std::map<int, bool> started;
+    std::map<int, int> upgrades;
+    std::vector<std::string> again;
+    for (const Followed& f : m_followed) {
+        lines.push_back(fmt::format("{} {} {} {}", f.level, f.screen, f.key, f.skillPoints));
+        const bool spends = f.screen.starts_with("TrickUpgradePopup") || f.key == "action_upgrade" ||
+                            f.key == "action_randomise_blocks";
+        if (started[f.level] && spends) again.push_back(lines.back());
+        if (f.key == "action_go") started[f.level] = true;
+        if (f.screen.starts_with("TrickUpgradePopup") && f.key == "button_action") ++upgrades[f.level];
+    }
+    EXPECT_TRUE(again.empty()) << Kandrel::Join(again, "\n") << "\nall:\n" << Kandrel::Join(lines, "\n");
+    for (const auto& [level, count] : upgrades) EXPECT_EQ(count, 1) << "upgrades at level " << level;
+    for (int level = 4; level <= 9; ++level) EXPECT_TRUE(upgrades.contains(level)) << level;
+    // The popups seen before the game was closed do not open again in the next run of the game.
+    for (const std::string& popup : Game::FTUEManager().m_alreadyOpenedPopups)
+        EXPECT_FALSE(popup.starts_with("BMX_6_")) << popup;
+}
+
 // A trial past the first two asks for the tricks that the player puts on the track's spots: a run that only jumps,
 // each take-off starting a quick trick, falls short of its score, and the same run with the tricks beats it.
 TEST_F(TutorialJourney, ATrialPastTheFirstTwoIsWonByTheTricksOnTheSpotsNotByJumpingAlone) {
@@ -372,6 +467,71 @@ TEST_F(TutorialJourney, ATrialPastTheFirstTwoIsWonByTheTricksOnTheSpotsNotByJump
     EXPECT_TRUE(m_driver.RunUntil([this] { return Stored().careers[Sport::BMX].isTrialWon; }, 30))
         << "the backend has the trial won";
 }
+
+// Every page that the tutorial's mentors speak, in each sport, keeps its words inside the speech bubble with room to
+// spare, on each screen that the game is played on.
+class TutorialPagesJourney : public TutorialJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    TutorialPagesJourney() : TutorialJourney(GetParam()) {}
+};
+
+TEST_P(TutorialPagesJourney, EveryPageOfEverySportFitsInsideItsBubble) {
+    ASSERT_TRUE(PlayFromStartUntil([this] { return m_driver.ActiveStateIds().back().starts_with("MainMenuState"); }))
+        << Report();
+    // The tutorial's own steps stay out of the way: only the pages shown here open.
+    Game::FTUEManager().SetDisabled(true);
+    const float margin = 10 * float(GetParam().y) / 720;
+    int pages = 0;
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport)) {
+            for (const std::string& page : step.m_contentLocaIds) {
+                Scrimlands::FTUEStep shown = step;
+                shown.m_contentLocaIds = {page};
+                Scrimlands::FTUE::ShowPopup(shown);
+                ASSERT_TRUE(m_driver.RunUntil(
+                    [] {
+                        const auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(Scrimlands::FTUE::TutorialPopup());
+                        return popup && popup->Content();
+                    },
+                    10))
+                    << page << "\n"
+                    << Report();
+                m_driver.Step(30);  // past the popup's fade and the bubble's growth
+                const auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(Scrimlands::FTUE::TutorialPopup());
+                ASSERT_TRUE(popup && popup->IsEntered()) << page << "\n" << Report();
+                const Pravix::UIElement bubble = popup->Content()->SpeechBubble();
+                const Pravix::UIElement text = Testing::Descend(bubble, {"text"});
+                const Pravix::Bounds box = Testing::TextPart(text).GetBounds();
+                // Both on the screen, whatever scales the popup's canvas: the bubble's corners and the words' block.
+                const auto corners = [](Pravix::UIElement element, Pravix::Float2 a, Pravix::Float2 b) {
+                    const Pravix::Float2 p = element.ToScreenPosition(a), q = element.ToScreenPosition(b);
+                    return std::array<float, 4>{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
+                                                std::max(p.y, q.y)};
+                };
+                const auto frame = corners(bubble, {0, 0}, {bubble.Width(), bubble.Height()});
+                const auto words = corners(text, {box.left, box.bottom}, {box.right, box.top});
+                const std::string where =
+                    fmt::format("{} {} ({} rows)", step.m_id, page, Testing::TextPart(text).GetRowCount());
+                for (int side = 0; side < 2; ++side) {
+                    EXPECT_GE(words[side] - frame[side], margin) << where << (side ? " top or bottom" : " left");
+                    EXPECT_GE(frame[side + 2] - words[side + 2], margin)
+                        << where << (side ? " top or bottom" : " right");
+                }
+                if (page.starts_with("tutorial_3_") || page == "tutorial_add_trick_2_alt")
+                    Picture(fmt::format("page-{}-{}", engine::EnumName(sport), page));
+                ++pages;
+                Scrimlands::FTUE::DestroyPopup();
+                ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("TutorialPopup"); }, 10));
+                m_driver.Step(2);
+            }
+        }
+    }
+    EXPECT_GE(pages, 3 * 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialPagesJourney,
+                         testing::Values(engine::int2{1280, 720}, engine::int2{1920, 1080}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 class OtherSportTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};
 

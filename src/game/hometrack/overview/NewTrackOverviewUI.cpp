@@ -216,7 +216,9 @@ void NewTrackOverviewUI::UpdateState(TrackOverviewState state) {
     // A pending upgrade holds the fingers on Go and Done back so that the lobby points at it. With a spot chosen, one
     // on a spot of another style shows only its arrow and gets no finger; Done, which leads back to the lobby's
     // finger on it, is offered then, or the tutorial would point at nothing and refuse every other press.
-    const bool upgradePending = upgradeableTricks > 0 && UpgradeAmount() == 0 && state == TrackOverviewState::Lobby;
+    // An upgrade that the player has already made at this level holds nothing back: the next finger shows.
+    const bool upgradePending = upgradeableTricks > 0 && UpgradeAmount() == 0 && state == TrackOverviewState::Lobby &&
+                                FTUE::Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON);
     const bool busy = betterTricks > 0 || betterBlocks > 0 || upgradePending || fingerCount > 0;
     fingerCount = PlaceTutorialFingers(state, fingerCount, busy);
     engine::LogError("TUTORAL FINGERS: " + std::to_string(fingerCount));

@@ -65,10 +65,6 @@ void MoveLane(const WheeledPlayer& player, float z, quaternion rotation) {
     PhysicsUtils::SetLockOffsetZ(Ecs::Entities(), player.LimitsEntity(), z, rotation, lockLinear, lockAngular);
 }
 
-bool Released(const PlayerSystemData& data) {
-    return !data.input.jump && data.state.wasJumpDown;
-}
-
 void ShowHint(std::string_view text, std::string_view actionImage = {}, std::string_view actionText = {}) {
     RiderTutorial::ShowPrompt({.visible = true,
                                .callsForAction = true,
@@ -159,19 +155,31 @@ void RiderTutorial::Hold(PlayerSystemData& data, std::string_view actionImage) {
 
 void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_view actionImage) {
     PlayerSystemState& s = data.state;
-    if (Released(data) || s.ftueTick >= PATIENCE) {
+    const bool held = data.input.jump;
+    if ((!held && s.wasJumpDown) || s.ftueTick >= PATIENCE) {
         s.activeFtueTriggerFinished = true;
         Log::Info("HOLD FINISHED");
         SetTimeScale(1);
         HideHint();
-    } else if (s.ftueTick == 0) {
+        return;
+    }
+    if (s.ftueTick == 0) {
         engine::Time& time = engine::Engine::Current().Time();
         time.SetFixedDeltaTime(slowStep);
         time.SetTimeScale(SLOW_MOTION);
         if (auto* group = Ecs::World().FindSystem<engine::FixedStepSimulationSystemGroup>()) {
             if (engine::RateManager* rate = group->GetRateManager()) rate->SetTimestep(time.FixedDeltaTime());
         }
-        ShowHint("tutorial_release_action", actionImage, "release_to_jump");
+    }
+    // The prompt asks for a let-go only while the button is held: one let go before the volume is asked to hold it
+    // first, so that no prompt waits for a let-go that has already happened.
+    if (s.ftueTick == 0 || held != s.m_ftue_hold_active) {
+        s.m_ftue_hold_active = held;
+        if (held) {
+            ShowHint("tutorial_release_action", actionImage, "release_to_jump");
+        } else {
+            ShowHint("tutorial_hold_action_down", actionImage);
+        }
     }
 }
 

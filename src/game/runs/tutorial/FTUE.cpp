@@ -32,6 +32,10 @@ bool FTUE::HasFTUESteps() {
     return Manager().HasFTUESteps();
 }
 
+bool FTUE::Expects(const std::string& buttonId) {
+    return Manager().Expects(buttonId);
+}
+
 void FTUE::ShowPopup(const FTUEStep& step) {
     Manager().ShowPopup(step);
 }

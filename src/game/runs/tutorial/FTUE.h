@@ -83,6 +83,8 @@ public:
     static void Press(const std::string& buttonId, Action then, bool isPopup = false);
     /// Whether any step applies to the active state now.
     static bool HasFTUESteps();
+    /// Whether a step not done yet expects the button on the active screen now.
+    static bool Expects(const std::string& buttonId);
 
     /// Opens the tutorial popup of a step, closing an earlier one.
     static void ShowPopup(const FTUEStep& step);

@@ -1,3 +1,5 @@
+#include "foundation/text/Strings.h"
+#include "framework/app/managers/SettingsManager.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/leagues/LeagueManager.h"
 #include "game/meta/overlay/FloatingInfoUI.h"
@@ -10,6 +12,11 @@
 // What the tutorial reads of the running game.
 
 namespace Scrimlands {
+
+namespace {
+/// The steps done, by id, with commas between them.
+constexpr char DONE_STEPS_KEY[] = "TUTORIAL_DONE_STEPS";
+}  // namespace
 
 FTUEManager::Context FTUEManager::GameContext() {
     return {
@@ -25,6 +32,17 @@ FTUEManager::Context FTUEManager::GameContext() {
         // The hint floats and fades by itself; it keeps itself alive meanwhile.
         .showFloatingInfo = [](const std::string& locaId) { New<FloatingInfoUI>(locaId); },
         .openPopup = [](const Ptr<Tolvex::State>& popup) { Game::Popups().OpenState(popup); },
+        .loadDoneSteps =
+            [] {
+                const std::optional<std::string> done = App::SettingsManager().LoadSetting<std::string>(DONE_STEPS_KEY);
+                return done ? Kandrel::Split(*done, ',', Kandrel::SplitOptions::RemoveEmpty)
+                            : std::vector<std::string>{};
+            },
+        .storeDoneSteps =
+            [](const std::vector<std::string>& ids) {
+                App::SettingsManager().SetSetting(DONE_STEPS_KEY, Kandrel::Join(ids, ","));
+                App::SettingsManager().Save();
+            },
     };
 }
 

@@ -37,7 +37,7 @@ bool FTUEManager::ShowFinger(const std::string& buttonId, const std::string& sta
     Log::Info(fmt::format("[FTUE] show finger steps: {} - {}", steps.size(), buttonId));
     const FTUEStep* chosen = nullptr;
     for (const FTUEStep* step : steps) {
-        if (step->m_expectedButtonId == buttonId && !step->m_buttonLocked) {
+        if (step->m_expectedButtonId == buttonId && !step->m_buttonLocked && !DoneForGood(*step)) {
             chosen = step;
             break;
         }
@@ -87,7 +87,9 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
     const FTUEStep* chosen = nullptr;
     for (const FTUEStep* step : steps) {
         Log::Info(fmt::format("[FTUE] potential step: {}, locked: {}", step->m_id, step->m_buttonLocked));
-        if (step->m_expectedButtonId == buttonId &&
+        // A popup seen in an earlier run of the game is not shown again either.
+        const bool seen = step->m_type == FTUEStepType::Popup && IsDone(*step);
+        if (step->m_expectedButtonId == buttonId && !seen &&
             std::ranges::find(m_alreadyOpenedPopups, step->m_id) == m_alreadyOpenedPopups.end()) {
             chosen = step;
             Log::Info("[FTUE] valid step: " + step->m_id);
@@ -106,9 +108,15 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
         if (step.m_type == FTUEStepType::Popup) {
             Log::Info("[FTUE] " + step.m_id + " passed, opening popup");
             m_alreadyOpenedPopups.push_back(step.m_id);
+            MarkDone(step);
             ShowPopup(step);
         } else {
             Log::Info("[FTUE] " + step.m_id + " passed, calling button action");
+            // Of the steps of this button, the first not done yet is the one done now.
+            const auto undone = std::ranges::find_if(steps, [&](const FTUEStep* each) {
+                return each->m_expectedButtonId == buttonId && each->m_type == FTUEStepType::Button && !IsDone(*each);
+            });
+            if (undone != steps.end()) MarkDone(**undone);
             if (then) then();
         }
         m_context.stepCompleted(step, SelectedSport());
@@ -122,9 +130,11 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
         Log::Info("[FTUE] passed, only locked buttons preventing, calling button action");
         if (then) then();
     } else if (all([this](const FTUEStep* step) {
-                   return step->m_type == FTUEStepType::Popup || step->m_buttonLocked || OnlyPoints(*step);
+                   return step->m_type == FTUEStepType::Popup || step->m_buttonLocked || OnlyPoints(*step) ||
+                          IsDone(*step);
                })) {
-        // A lesson taught before, or any step after the goodbye, is a hint: the player may do something else.
+        // A lesson taught before, any step after the goodbye, or a step done, is a hint: the player may do something
+        // else.
         Log::Info("[FTUE] passed, only hints pending, calling button action");
         if (then) then();
     } else if (!isPopup) {
@@ -132,6 +142,13 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
             "[FTUE] FLOATER - no valid step found, display generic info overlay to follow the highlighted button");
         m_context.showFloatingInfo(FTUE::FOLLOW_THE_FINGER);
     }
+}
+
+bool FTUEManager::Expects(const std::string& buttonId) const {
+    if (IsDisabled(SelectedSport())) return false;
+    return std::ranges::any_of(ActiveSteps(false), [&](const FTUEStep* step) {
+        return step->m_expectedButtonId == buttonId && !step->m_buttonLocked && !DoneForGood(*step);
+    });
 }
 
 bool FTUEManager::HasFTUESteps() const {

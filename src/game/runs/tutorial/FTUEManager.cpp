@@ -88,6 +88,25 @@ std::vector<const FTUEStep*> FTUEManager::GetMatchingSteps(Sport sport, const st
 
 void FTUEManager::ApplyLoginData(const ILoginResponse& loginResponse) {
     if (!dynamic_cast<const TXLoginResponse*>(&loginResponse)) throw std::invalid_argument("Invalid login data");
+    m_doneSteps.clear();
+    if (m_context.loadDoneSteps) {
+        for (std::string& id : m_context.loadDoneSteps()) m_doneSteps.insert(std::move(id));
+    }
+}
+
+void FTUEManager::MarkDone(const FTUEStep& step) {
+    if (!m_doneSteps.insert(step.m_id).second || !m_context.storeDoneSteps) return;
+    if (step.m_type != FTUEStepType::Popup && !m_onceSteps.contains(step.m_id)) return;
+    std::vector<std::string> kept;
+    for (const auto& [sport, steps] : m_FTUESteps) {
+        const int level = m_context.sportLevel(sport);
+        for (const FTUEStep& each : steps) {
+            const bool lasting = each.m_type == FTUEStepType::Popup || m_onceSteps.contains(each.m_id);
+            if (lasting && each.m_expectedSportRank >= level && m_doneSteps.contains(each.m_id))
+                kept.push_back(each.m_id);
+        }
+    }
+    m_context.storeDoneSteps(kept);
 }
 
 void FTUEManager::AddStep(Sport sport, FTUEStep step) {
@@ -106,6 +125,9 @@ void FTUEManager::AddStep(Sport sport, std::string suffix, std::string state, st
     // Each lesson is held to once, at the first level that teaches it, and nothing is held to after the goodbye:
     // later it only points, or the same taps would be forced again before every trial.
     if (m_buildFarewell || m_buildTaught.contains(lesson)) m_pointingSteps.insert(step.m_id);
+    // Followed again after a lost run or a restart, these would spend the skill points again, or throw away the
+    // pieces that the player has since chosen: once done at a level, they are done.
+    if (lesson == "upgrade_trick" || lesson == "randomize_tp") m_onceSteps.insert(step.m_id);
     m_buildLevelLessons.insert(std::move(lesson));
     step.m_stateId = state + "." + name;
     step.m_expectedButtonId = std::move(buttonId);

@@ -26,6 +26,9 @@ public:
         std::function<void(const std::string& locaId)> showFloatingInfo;
         /// Opens a state as a popup over the active state.
         std::function<void(const Ptr<Tolvex::State>&)> openPopup;
+        /// The ids of the steps that the player has done, as kept beside the player's other options.
+        std::function<std::vector<std::string>()> loadDoneSteps;
+        std::function<void(const std::vector<std::string>&)> storeDoneSteps;
     };
 
     /// The context of the running game.
@@ -40,6 +43,8 @@ public:
     void AllowPopup(const std::string& expectedButtonId, const std::string& stateId, bool forceSkip);
     void Press(const std::string& buttonId, const Action& then, bool isPopup);
     bool HasFTUESteps() const;
+    /// Whether a step that the player has not done yet expects the button on the active screen now.
+    bool Expects(const std::string& buttonId) const;
     void ShowPopup(const FTUEStep& step);
     void DestroyPopup();
 
@@ -58,8 +63,14 @@ public:
     /// earlier level, or the mentor has said goodbye before it.
     bool OnlyPoints(const FTUEStep& step) const;
 
-    /// Accepts only the game's login response, and takes nothing from it.
+    /// Accepts only the game's login response, and takes nothing from it; the steps that the player has done are read
+    /// again then.
     void ApplyLoginData(const ILoginResponse& loginResponse) override;
+    /// Whether the player has done the step: pressed its button, or seen its popup.
+    bool IsDone(const FTUEStep& step) const { return m_doneSteps.contains(step.m_id); }
+    /// Whether the step is done and is not pointed at again, in this run of the game or a later one: an upgrade, which
+    /// spends the player's skill points, and a shuffle, which replaces the player's pieces.
+    bool DoneForGood(const FTUEStep& step) const { return IsDone(step) && m_onceSteps.contains(step.m_id); }
 
     // What the gate works on.
     std::vector<std::string> m_pressCheckFilter;
@@ -80,6 +91,8 @@ private:
     std::vector<const FTUEStep*> ActiveSteps(bool usePressCheckFilter) const;
     void ResetFilter(const std::string& stateId, bool asError);
     void PressMatched(const std::string& buttonId, const Action& then, bool isPopup);
+    /// Keeps a step as done, and stores the popups seen and the steps done for good at the levels not passed yet.
+    void MarkDone(const FTUEStep& step);
 
     void BuildTable(Sport sport);
     void AddLevel(Sport sport, int level, const std::function<void()>& steps);
@@ -94,6 +107,10 @@ private:
     Context m_context;
     /// The ids of the button steps that only point.
     std::set<std::string> m_pointingSteps;
+    /// The ids of the steps that the player has done; those of popups and of the steps done once for good are kept
+    /// across runs of the game.
+    std::set<std::string> m_doneSteps;
+    std::set<std::string> m_onceSteps;
     // While the table is built: the level and the step's position within it, the lessons of the earlier levels and of
     // this one, and whether the mentor has said goodbye.
     int m_buildLevel = 0;

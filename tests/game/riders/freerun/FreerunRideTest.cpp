@@ -366,6 +366,22 @@ TEST_F(FreerunRideTest, TheTutorialsSlowMotionEndsWithAReleaseOrABail) {
     EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
 }
 
+TEST_F(FreerunRideTest, AReleaseVolumeReachedWithSpaceAlreadyLetGoAsksToHoldItFirst) {
+    AddGround({{-5, 0}, {300, 0}});
+    AddTutorialVolume(5, "release_action");
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    for (int step = 0; step < 300 && State(*player).activeFtueTrigger == FtueTrigger::NONE; ++step) Step();
+    ASSERT_EQ(State(*player).activeFtueTrigger, FtueTrigger::RELEASE_ACTION);
+    Step(5);
+    EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_hold_action_down");
+    EXPECT_TRUE(std::ranges::none_of(tutorialSurroundings->prompts, [](const TutorialPrompt& prompt) {
+        return prompt.text == "tutorial_release_action";
+    })) << "no \"let go\" while Space is up";
+    Input().jump = true;
+    Step(2);
+    EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_release_action");
+}
+
 TEST_F(FreerunRideTest, PastTheFinishLineTheRunnerBrakesAndIdles) {
     AddGround({{-5, 0}, {100, 0}});
     run->finishX = 5;

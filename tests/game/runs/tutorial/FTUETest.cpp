@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/http/CoreMessages.h"
+#include "game/protocol/messages/Login.h"
 #include "game/runs/tutorial/FTUEManager.h"
 
 namespace Scrimlands {
@@ -16,6 +17,8 @@ struct FakeGame {
     std::vector<std::string> completedSteps;
     std::vector<std::string> hints;
     int popupsOpened = 0;
+    /// The done steps as the game keeps them between its runs.
+    std::vector<std::string> storedDone;
 
     FTUEManager::Context Context() {
         return {
@@ -27,6 +30,8 @@ struct FakeGame {
             .stepCompleted = [this](const FTUEStep& step, Sport) { completedSteps.push_back(step.m_id); },
             .showFloatingInfo = [this](const std::string& id) { hints.push_back(id); },
             .openPopup = [this](const Ptr<Tolvex::State>&) { ++popupsOpened; },
+            .loadDoneSteps = [this] { return storedDone; },
+            .storeDoneSteps = [this](const std::vector<std::string>& ids) { storedDone = ids; },
         };
     }
 };
@@ -175,6 +180,56 @@ TEST_F(FTUETest, TutorialPopupOpensOncePerRun) {
     manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
     EXPECT_FALSE(Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true)) << "a pending button step holds it back";
     EXPECT_TRUE(game.hints.empty());
+}
+
+TEST_F(FTUETest, APopupSeenOrAnUpgradeOrShuffleDoneIsNotShownAgainInThisRunOrTheNext) {
+    InLobby(1);
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
+    Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
+    EXPECT_EQ(game.storedDone, std::vector<std::string>{"BMX_1_5_popup_welcome_1_3"});
+    // Back in the lobby after a lost run, the finger shows GO again, and GO, done, holds nothing back.
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
+    EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_DONE_BUTTON));
+
+    InLobby(5);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON));
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, game.stateId, false));
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_EQ(game.storedDone, (std::vector<std::string>{"BMX_5_10_randomize_tp", "BMX_5_11_upgrade_trick"}))
+        << "the popups and steps of the levels passed are not kept";
+
+    // The next run of the game opens no popup seen before and points at neither again.
+    manager = New<FTUEManager>(game.Context());
+    manager->ApplyLoginData(TXLoginResponse{});
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, game.stateId, false));
+    EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    game.storedDone.push_back("BMX_1_5_popup_welcome_1_3");
+    manager = New<FTUEManager>(game.Context());
+    manager->ApplyLoginData(TXLoginResponse{});
+    InLobby(1);
+    manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
+    Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true);
+    EXPECT_TRUE(manager->m_alreadyOpenedPopups.empty()) << "the welcome was seen in the run before";
+}
+
+TEST_F(FTUETest, AnUpgradeDoneAtALevelIsExpectedNoMore) {
+    InLobby(4);
+    EXPECT_TRUE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    EXPECT_FALSE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON)) << "a step of another screen";
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    EXPECT_FALSE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    game.stateId = "TrickUpgradePopup.BMX";
+    EXPECT_TRUE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON));
+    manager->SetDisabled(true);
+    EXPECT_FALSE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON));
 }
 
 TEST_F(FTUETest, ForceSkippedPopupStillResetsTheFilter) {
