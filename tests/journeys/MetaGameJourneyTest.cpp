@@ -106,6 +106,34 @@ protected:
         });
     }
 
+    /// What a reward popup revealed, read once each step had settled, as it is tapped through until it has gone.
+    struct Reveals {
+        int boxes = 0;                                // box screens, each waiting for a tap to open it
+        std::vector<std::vector<std::string>> shown;  // the texts of each overview that lists skill points
+    };
+    bool TapThroughReveals(Reveals& reveals, std::string_view picture) {
+        return Until([&] {
+            if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+            m_driver.Step(40);
+            const std::vector<std::string> texts = m_driver.VisibleTexts();
+            if (std::ranges::find(texts, "Tap the box to open it") != texts.end()) {
+                ++reveals.boxes;
+                Picture(std::string(picture) + "-box-" + std::to_string(reveals.boxes));
+            } else if (std::ranges::find(texts, "Skill Points") != texts.end()) {
+                reveals.shown.push_back(texts);
+                Picture(std::string(picture) + "-overview-" + std::to_string(reveals.shown.size()));
+            }
+            if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+            return false;
+        });
+    }
+    /// The amount that an overview lists over a label, such as "Skill Points"; 0 when it lists none. The popup's
+    /// texts come after those of the screen under it, so the last such label is the overview's.
+    static int AmountOf(const std::vector<std::string>& texts, std::string_view label) {
+        const auto found = std::ranges::find(texts.rbegin(), texts.rend(), label);
+        return found == texts.rend() || std::next(found) == texts.rend() ? 0 : std::stoi(*std::next(found));
+    }
+
     /// Just short of the second league: even the last place of a jam in the first one gains enough.
     void JustShortOfTheSecondLeague(Sport sport) {
         EditAndRestart([sport](Scrimlands::Backend::Account& account) {
@@ -381,6 +409,37 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     m_driver.TapAt({card.x, card.y});
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     EXPECT_EQ(Stored().inventory.gems, 120);
+}
+
+TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!offer) offer = OfferOn(placement.Get(), "offer_free_gift");
+    ASSERT_TRUE(offer);
+    const Scrimlands::Backend::Account before = Stored();
+    const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
+    m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    m_driver.Step(10);
+    Picture("meta-free-gift-receipt");
+    m_driver.Tap("yes_button");
+
+    // The gift is one box: it drops, is opened by a tap, and lists what it held.
+    Reveals reveals;
+    ASSERT_TRUE(TapThroughReveals(reveals, "meta-free-gift")) << Report();
+    EXPECT_EQ(reveals.boxes, 1) << "the Mystery Box is opened in sight";
+    ASSERT_EQ(reveals.shown.size(), 1u) << Report();
+    const std::vector<std::string>& shown = reveals.shown[0];
+    // Every skill point and gem that reached the player is on the overview, and none is added twice.
+    const Scrimlands::Backend::Account after = Stored();
+    EXPECT_GT(AmountOf(shown, "Skill Points"), 0);
+    EXPECT_EQ(after.inventory.skillPoints - before.inventory.skillPoints, AmountOf(shown, "Skill Points"));
+    EXPECT_EQ(after.inventory.gems - before.inventory.gems, AmountOf(shown, "Gems")) << "nothing was paid";
+    EXPECT_EQ(Game::PlayerData().SkillPoints(), after.inventory.skillPoints);
+    EXPECT_EQ(Game::PlayerData().Gems(), after.inventory.gems);
 }
 
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
@@ -777,31 +836,14 @@ TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPoin
     m_driver.Tap("yes_button");
 
     // Each reveal is read once it has settled: the kit's own items first, then the box that it holds.
-    std::vector<std::vector<std::string>> reveals;
-    int boxes = 0;
-    ASSERT_TRUE(Until([&] {
-        if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
-        m_driver.Step(40);
-        const std::vector<std::string> texts = m_driver.VisibleTexts();
-        if (std::ranges::find(texts, "Tap the box to open it") != texts.end()) {
-            ++boxes;
-            Picture("meta-kit-box-" + std::to_string(boxes));
-        } else if (std::ranges::find(texts, "Skill Points") != texts.end()) {
-            reveals.push_back(texts);
-        }
-        if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
-        return false;
-    })) << Report();
-    EXPECT_EQ(boxes, 2) << "the kit's items and its Big Box are each opened in sight";
-    ASSERT_EQ(reveals.size(), 2u) << Report();
+    Reveals reveals;
+    ASSERT_TRUE(TapThroughReveals(reveals, "meta-kit")) << Report();
+    EXPECT_EQ(reveals.boxes, 2) << "the kit's items and its Big Box are each opened in sight";
+    ASSERT_EQ(reveals.shown.size(), 2u) << Report();
     // The first reveal is the kit's 400 skill points; the rest come from the box, and nothing is added twice.
-    const auto pointsOf = [](const std::vector<std::string>& texts) {
-        const auto label = std::ranges::find(texts, "Skill Points");
-        return label == texts.begin() ? 0 : std::stoi(*std::prev(label));
-    };
-    EXPECT_EQ(pointsOf(reveals[0]), 400);
-    EXPECT_GT(pointsOf(reveals[1]), 0);
-    EXPECT_EQ(gained, pointsOf(reveals[0]) + pointsOf(reveals[1]));
+    EXPECT_EQ(AmountOf(reveals.shown[0], "Skill Points"), 400);
+    EXPECT_GT(AmountOf(reveals.shown[1], "Skill Points"), 0);
+    EXPECT_EQ(gained, AmountOf(reveals.shown[0], "Skill Points") + AmountOf(reveals.shown[1], "Skill Points"));
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + gained);
 }
 

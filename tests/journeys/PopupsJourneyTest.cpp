@@ -19,6 +19,7 @@
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/base/MenuBaseState.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -488,9 +489,10 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
 }
 
 // Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
-TEST_F(PopupJourney, EveryTrialsRewardIsNamedForSomethingThatThePlayerGets) {
+TEST_F(PopupJourney, EveryTrialsRewardIsNamedForWhatThePlayerGets) {
     // The trial path writes each reward's name over its box: a name that reads as no reward at all, such as a trick
-    // called "Nothing", tells a player that the trial gives nothing.
+    // called "Nothing", tells a player that the trial gives nothing. A box that brings a piece and a trick names
+    // both ("Big Dune + Tabletop"), so that the piece that comes out of it is the one that its trial promised.
     using Scrimlands::Sport;
     for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
         for (const Scrimlands::ChallengeResponseData& trial : Game::SportManager().GetChallengeDefinitions(sport)) {
@@ -499,11 +501,21 @@ TEST_F(PopupJourney, EveryTrialsRewardIsNamedForSomethingThatThePlayerGets) {
             const std::string name = Kandrel::ToLower(box->GetName());
             EXPECT_NE(name, Kandrel::ToLower(trial.rewardGacha)) << "a name of its own";
             for (const char* nothing : {"nothing", "none", "empty"}) EXPECT_NE(name, nothing) << trial.rewardGacha;
+            std::vector<std::string> parts;
+            for (size_t start = 0;;) {
+                const size_t plus = name.find(" + ", start);
+                parts.push_back(name.substr(start, plus - start));
+                if (plus == std::string::npos) break;
+                start = plus + 3;
+            }
+            const auto named = [&](const std::string& thing) {
+                return std::ranges::find(parts, Kandrel::ToLower(thing)) != parts.end();
+            };
             // A box named after a trick gives that trick's cards.
             for (const Scrimlands::TrickType type :
                  {Scrimlands::TrickType::airSpot, Scrimlands::TrickType::grindSpot, Scrimlands::TrickType::vaultSpot}) {
                 for (const auto& trick : Game::TrickManager().GetTricks(type, sport)) {
-                    if (Kandrel::ToLower(trick->GetName()) != name) continue;
+                    if (!named(trick->GetName())) continue;
                     bool gives = false;
                     for (const auto& item : box->Items()) {
                         const auto* cards = dynamic_cast<const Scrimlands::TrickCardGachaItem*>(item.get());
@@ -511,6 +523,14 @@ TEST_F(PopupJourney, EveryTrialsRewardIsNamedForSomethingThatThePlayerGets) {
                     }
                     EXPECT_TRUE(gives) << trial.rewardGacha << " is named " << name << " and gives none of its cards";
                 }
+            }
+            // Every piece that it gives is in its name.
+            for (const auto& item : box->Items()) {
+                const auto* piece = dynamic_cast<const Scrimlands::TrackPieceGachaItem*>(item.get());
+                if (!piece || piece->GetConfig().id.empty()) continue;
+                EXPECT_TRUE(named(Scrimlands::Localized(piece->GetConfig().id)))
+                    << trial.rewardGacha << " is named " << name << " and gives "
+                    << Scrimlands::Localized(piece->GetConfig().id);
             }
         }
     }
