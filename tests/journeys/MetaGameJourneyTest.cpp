@@ -1157,6 +1157,13 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
             }
         }
         EXPECT_EQ(covered, 0) << Testing::TextOf(amount) << " is written over the trophy";
+        // ... and on its own row's face, whose edge the next row's frame covers.
+        const Kandrel::Rect written = Testing::ScreenRect(amount);
+        const float scale = amount.Height() > 0 ? written.height / amount.Height() : 1;
+        const Kandrel::Rect face = Testing::ScreenRect(row->Content().BaseElement());
+        EXPECT_GE(written.y + box.bottom * scale, face.y + 1)
+            << Testing::TextOf(amount) << " runs off its row " << face.ToString();
+        EXPECT_LE(written.y + box.top * scale, face.y + face.height) << Testing::TextOf(amount);
     }
 
     ASSERT_GE(captions.size(), 2u);
