@@ -9,6 +9,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Renderers.h"
@@ -1166,6 +1167,39 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
             captions.emplace_back(caption.ScreenPosition().x, caption.ScreenPosition().x + caption.ScreenSize().x);
         }
     }
+    // Every spot's badge and caption lie on the screen and over no other spot's card, on pieces of one, two or three
+    // spots alike.
+    {
+        struct Card {
+            Kandrel::Rect face;
+            std::vector<Kandrel::Rect> marks;
+        };
+        std::vector<Card> cards;
+        for (const auto& block : overview->BlockUIs()) {
+            for (const auto& spot : block->SpotUIs()) {
+                if (!spot->TrickUI() || !spot->TrickUI()->UIA()) continue;
+                const Pravix::UIElement face = spot->TrickUI()->UIA()->BaseElement();
+                Card card{Testing::ScreenRect(face), {}};
+                for (const char* mark : {"notification_container 1", "name_container"}) {
+                    const Pravix::UIElement at = spot->TrickUI()->UIA()->FindElement(mark);
+                    if (at && at.IsActive() && at.IsVisible()) card.marks.push_back(Testing::ScreenRect(at));
+                }
+                cards.push_back(card);
+            }
+        }
+        ASSERT_GE(cards.size(), 10u) << Report();
+        const engine::float2 size = engine::float2(m_host.Engine().Screen().Size());
+        const Kandrel::Rect screen{0, 0, size.x, size.y};
+        for (size_t a = 0; a < cards.size(); ++a) {
+            for (const Kandrel::Rect& mark : cards[a].marks) {
+                EXPECT_TRUE(Testing::Within(mark, screen)) << mark.ToString();
+                for (size_t b = 0; b < cards.size(); ++b)
+                    EXPECT_TRUE(a == b || !Testing::Overlap(mark, cards[b].face))
+                        << "a mark of card " << a << mark.ToString() << " lies over card " << b
+                        << cards[b].face.ToString();
+            }
+        }
+    }
     // The jam board is sheared; none of its rows leans past the screen's right edge.
     Scrimlands::LeaderboardUI* board = lobby.Leaderboard();
     ASSERT_TRUE(board && board->UIA());
@@ -1199,6 +1233,13 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
             }
         }
         EXPECT_EQ(covered, 0) << Testing::TextOf(amount) << " is written over the trophy";
+        // ... and on its own row's face, whose edge the next row's frame covers.
+        const Kandrel::Rect written = Testing::ScreenRect(amount);
+        const float scale = amount.Height() > 0 ? written.height / amount.Height() : 1;
+        const Kandrel::Rect face = Testing::ScreenRect(row->Content().BaseElement());
+        EXPECT_GE(written.y + box.bottom * scale, face.y + 1)
+            << Testing::TextOf(amount) << " runs off its row " << face.ToString();
+        EXPECT_LE(written.y + box.top * scale, face.y + face.height) << Testing::TextOf(amount);
     }
 
     ASSERT_GE(captions.size(), 2u);

@@ -47,7 +47,9 @@ ZVButtonContentLeaderboardEntryUIA::ZVButtonContentLeaderboardEntryUIA(UIElement
     divider.Active(Use(p.m_fullSizeEntry)).Image(Solids::RECT).Stretch().Color("878787");
     auto rewards =
         row.Child("rewards_container", FixedSize(80), ContainerSize(), List().Alignment(Alignment::CENTER).Spacing(2));
-    rewards.Padding(Lrtb(6, 6, 0, 2)).Active(Use(p.m_fullSizeEntry)).As(RewardsContainer);
+    // The trophy's figure hangs a fifth of its height under the trophy: the bottom padding keeps it on this row's
+    // face, where 2 left it under the next row's frame.
+    rewards.Padding(Lrtb(6, 6, 0, 8)).Active(Use(p.m_fullSizeEntry)).As(RewardsContainer);
     Initialized(base);
 }
 

@@ -218,6 +218,71 @@ public:
     void Load(engine::Archive&) override {}
 };
 
+TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
+    // The menus show the rider close up, leaning to the bars with straight arms: every shirt's shoulders, the top of
+    // its chest and of its sleeves as that pose turns them, stay clearly below the bottom of the face.
+    const Json character = Source("rigs/character.json");
+    struct Box {
+        std::string bone;
+        float3 min, max;
+    };
+    std::vector<Box> sleeves, faces;
+    for (const auto& [model, description] : character["models"].AsObject()) {
+        for (const Json& part : description["parts"].AsArray()) {
+            const auto corner = [&](int i) {
+                const auto& v = part["box"].AsArray().at(size_t(i)).AsArray();
+                return float3(float(v[0].AsNumber()), float(v[1].AsNumber()), float(v[2].AsNumber()));
+            };
+            const std::string bone = part["bone"].AsString();
+            // The shirt's torso (not a hood hanging behind the neck) and its sleeves.
+            const bool torso = bone == "chest" && corner(1).z > 0 && description.Find("parts") &&
+                               std::ranges::any_of(description["parts"].AsArray(), [](const Json& other) {
+                                   return other["bone"].AsString().starts_with("upper_arm_");
+                               });
+            if (torso) sleeves.push_back({bone, corner(0), corner(1)});
+            if (bone.starts_with("upper_arm_")) {
+                sleeves.push_back({bone, corner(0), corner(1)});
+                if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
+                    const std::string other = bone.ends_with("_l") ? "upper_arm_r" : "upper_arm_l";
+                    sleeves.push_back({other, corner(0) * float3(-1, 1, 1), corner(1) * float3(-1, 1, 1)});
+                }
+            }
+            if (bone == "head" && model.ends_with("_face")) faces.push_back({bone, corner(0), corner(1)});
+        }
+    }
+    ASSERT_GE(sleeves.size(), 12u);
+    ASSERT_GE(faces.size(), 2u);
+    const std::map<std::string, std::vector<std::string>> menus{
+        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
+    for (const auto& [sport, states] : menus) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        for (const std::string& state : states) {
+            const Json& clip = clips["clips"][state];
+            const float length = float(clip["length"].AsNumber());
+            for (float t = 0; t <= length; t += length / 24) {
+                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+                // The highest or lowest corner of a box, as its bone carries it.
+                const auto extreme = [&](const Box& box, bool highest) {
+                    const int bone = rig.skeleton.Require(box.bone);
+                    float y = highest ? -1e9f : 1e9f;
+                    for (int i = 0; i < 8; ++i) {
+                        const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                                           i & 4 ? box.max.z : box.min.z};
+                        const float at = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
+                        y = highest ? std::max(y, at) : std::min(y, at);
+                    }
+                    return y;
+                };
+                float chin = 1e9f, shoulder = -1e9f;
+                for (const Box& face : faces) chin = std::min(chin, extreme(face, false));
+                for (const Box& sleeve : sleeves) shoulder = std::max(shoulder, extreme(sleeve, true));
+                EXPECT_GT(chin - shoulder, 0.04f) << sport << " " << state << " at " << t;
+            }
+        }
+    }
+}
+
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
