@@ -501,6 +501,48 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
     EXPECT_FALSE(texts.contains("Frontflip"));
 }
 
+// A new runner who lets go just before each low wall of the first lane vaults them, and the lobby's first mission
+// counts every vault of the run; on the way, the roofs' boxes and chimneys stand behind the lane (pictures).
+TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const auto vaultMission = [] {
+        const Scrimlands::SportMissions* missions =
+            Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Sport::FREERUN);
+        if (!missions) return -1;
+        for (const Scrimlands::Mission& mission : missions->missions)
+            if (mission.action == "vaults") return mission.currentAmount;
+        return -1;
+    };
+    ASSERT_EQ(vaultMission(), 0);
+    bool held = true;
+    int sinceLetGo = 0;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        ++sinceLetGo;
+        if (held && sinceLetGo > 20 && (wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP)) {
+            m_driver.Key("space", false);
+            held = false;
+            sinceLetGo = 0;
+        } else if (!held && sinceLetGo > 4) {
+            m_driver.Key("space", true);
+            held = true;
+        }
+        if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    ASSERT_TRUE(ActiveRun()->IsFinished() && !ActiveRun()->Failed()) << Report();
+    const int vaults = ActiveRun()->RunMissionData().totalVaults;
+    EXPECT_GE(vaults, 2);
+    ASSERT_TRUE(m_driver.RunUntil([&] { return vaultMission() > 0; }, 600)) << Report();
+    EXPECT_EQ(vaultMission(), vaults);
+}
+
 // The mission of seconds in the air counts a new rider's hops, each under a second, as the lobby shows it after the
 // run.
 TEST_F(TutorialJourney, HopsRiddenByHandFillTheMissionOfSecondsInTheAir) {

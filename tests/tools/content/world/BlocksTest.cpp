@@ -263,6 +263,46 @@ TEST(BlocksTest, TheStartingPiecesThumbnailsLookUnlikeEachOther) {
     }
 }
 
+/// How near to the lane a prop's pieces reach, from its foot (a tube's or a taper's size taken whole, to be safe).
+float NearestDepth(const Json& prop) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        if (const Json* box = piece.Find("box")) {
+            for (const Json& corner : box->AsArray())
+                nearest = std::min(nearest, float(corner.AsArray().at(2).AsNumber()));
+        } else if (const Json* tube = piece.Find("tube")) {
+            const float size = float(tube->AsArray().at(2).AsArray().at(0).AsNumber());
+            for (int end : {0, 1})
+                nearest = std::min(nearest, float(tube->AsArray().at(end).AsArray().at(2).AsNumber()) - size);
+        } else if (const Json* taper = piece.Find("taper")) {
+            const auto& values = taper->AsArray();
+            const float size =
+                std::max(values.at(1).AsArray().at(1).AsNumber(), values.at(2).AsArray().at(1).AsNumber());
+            nearest = std::min(nearest, float(values.at(0).AsArray().at(2).AsNumber()) - size / 2);
+        }
+    }
+    return nearest;
+}
+
+/// A runner vaults low walls, so a box on the roof beside the lane reads as one to vault: the rooftops' scenery stands
+/// well back on the roof, where the run's camera shows its foot above the runner's, and the only things in the lane
+/// are the walls that are solid.
+TEST(BlocksTest, TheRooftopsSceneryStandsWellBehindTheRunnersLane) {
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    const Json source = Source("freerun");
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "freerun", id);
+        for (const auto& [name, at] : view.placements) {
+            if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_")) continue;
+            const Json* prop = props.Find(name.substr(5));
+            ASSERT_NE(prop, nullptr) << id << ": " << name;
+            // The windows hang from the roof's front edge down the building's wall, below the lane.
+            if (name == "prop/windows") continue;
+            EXPECT_GE(at.z + NearestDepth(*prop), 3.0f) << id << ": " << name << " at " << at.x;
+        }
+    }
+}
+
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});
     for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",
