@@ -263,6 +263,40 @@ TEST(BlocksTest, TheStartingPiecesThumbnailsLookUnlikeEachOther) {
     }
 }
 
+/// A piece's card lays its spot over the middle of the thumbnail and its name along the foot: a block whose ground
+/// rises anywhere draws that rise tall enough to be seen beside them.
+TEST(BlocksTest, EveryThumbnailDrawsItsGroundsRiseTallEnoughToSee) {
+    const Json pieces = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/pieces.json"));
+    int checked = 0;
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"})
+        for (const Json& piece : pieces[sport].AsArray()) {
+            const std::string file = piece["id"].AsString() + ".thumbnail.png";
+            const Kandrel::RawImage picture =
+                Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / file));
+            const int channels = picture.ChannelCount(), width = picture.Width(), height = picture.Height();
+            const auto at = [&](int x, int y) { return &picture.RowFromTop(y)[size_t(x) * size_t(channels)]; };
+            // The ground's fill, at the picture's foot, where pits run off it; the flat lies 96 rows down, and a spot's
+            // dot may cover the top of a kicker.
+            const uint8_t* ground = at(width / 2, height - 3);
+            int top = height;
+            for (int y = 0; y < height && top == height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const uint8_t* p = at(x, y);
+                    int distance = 0;
+                    for (int c = 0; c < 3; ++c) distance += std::abs(int(p[c]) - int(ground[c]));
+                    if (distance < 12) {
+                        top = y;
+                        break;
+                    }
+                }
+            }
+            if (top >= 92) continue;  // flat throughout
+            ++checked;
+            EXPECT_LE(top, 96 - 24) << file;
+        }
+    EXPECT_GT(checked, 20);
+}
+
 /// How near to the lane a prop's pieces reach, from its foot (a tube's or a taper's size taken whole, to be safe).
 float NearestDepth(const Json& prop) {
     float nearest = std::numeric_limits<float>::max();
