@@ -517,6 +517,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
     ASSERT_EQ(vaultMission(), 0);
     bool held = true;
     int sinceLetGo = 0;
+    std::set<std::string> prompts;
     m_driver.Key("space", true);
     for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
         const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
@@ -533,6 +534,12 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
             held = true;
         }
         if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
+        for (const std::string& text : m_driver.VisibleTexts()) {
+            for (const char* prompt : {"Hold down for speed", "Release to jump"}) {
+                if (text == prompt && prompts.insert(text).second)
+                    Picture(fmt::format("runner-prompt-{}", prompts.size()));
+            }
+        }
         m_driver.Step(1);
     }
     ASSERT_NE(ActiveRun(), nullptr);
