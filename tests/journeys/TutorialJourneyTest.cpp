@@ -550,6 +550,44 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
     EXPECT_EQ(vaultMission(), vaults);
 }
 
+// A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
+// the wall's near edge, not reaching through its face: the stop serves every wall height, so the hands go no further
+// than the face.
+TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    bool held = true;
+    int sinceLetGo = 0, stopped = 0;
+    float deepest = -9;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        ++sinceLetGo;
+        if (rider.m_freerunState == Scrimlands::FreerunState::STOP) {
+            if (++stopped > 12) {
+                for (const char* hand : {"hand_l", "hand_r"}) {
+                    const engine::float3 p = runner.RigObject()->FindDescendant(hand)->LocalToWorldMatrix()[3];
+                    deepest = std::max(deepest, p.x - rider.vaultContactPosition.x);
+                }
+                if (stopped == 13) Picture("runner-stopped-at-the-wall");
+            }
+            if (stopped > 40) break;
+        } else if (held && sinceLetGo > 20 && !below) {
+            m_driver.Key("space", false);
+            held = false;
+            sinceLetGo = 0;
+        } else if (!held && sinceLetGo > 4) {
+            m_driver.Key("space", true);
+            held = true;
+        }
+        m_driver.Step(1);
+    }
+    ASSERT_GT(stopped, 12) << Report();
+    EXPECT_LT(deepest, 0.05f) << "the hands reached past the wall's face";
+}
+
 // The mission of seconds in the air counts a new rider's hops, each under a second, as the lobby shows it after the
 // run.
 TEST_F(TutorialJourney, HopsRiddenByHandFillTheMissionOfSecondsInTheAir) {
