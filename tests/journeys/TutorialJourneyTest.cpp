@@ -60,6 +60,16 @@ using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
 
+/// How far the lobby's home-track mission of a sport with that action has come, or -1 when there is none.
+int MissionProgress(Sport sport, std::string_view action) {
+    const Scrimlands::SportMissions* missions =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+    if (!missions) return -1;
+    for (const Scrimlands::Mission& mission : missions->missions)
+        if (mission.action == action) return mission.currentAmount;
+    return -1;
+}
+
 class TutorialJourney : public Journey {
 protected:
     Scrimlands::Backend::Account Stored() const {
@@ -506,14 +516,7 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
 TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
     m_starter = Sport::FREERUN;
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
-    const auto vaultMission = [] {
-        const Scrimlands::SportMissions* missions =
-            Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Sport::FREERUN);
-        if (!missions) return -1;
-        for (const Scrimlands::Mission& mission : missions->missions)
-            if (mission.action == "vaults") return mission.currentAmount;
-        return -1;
-    };
+    const auto vaultMission = [] { return MissionProgress(Sport::FREERUN, "vaults"); };
     ASSERT_EQ(vaultMission(), 0);
     bool held = true;
     int sinceLetGo = 0;
@@ -592,14 +595,7 @@ TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
 // run.
 TEST_F(TutorialJourney, HopsRiddenByHandFillTheMissionOfSecondsInTheAir) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
-    const auto airMission = [] {
-        const Scrimlands::SportMissions* missions =
-            Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Sport::BMX);
-        if (!missions) return -1;
-        for (const Scrimlands::Mission& mission : missions->missions)
-            if (mission.action == "airTime") return mission.currentAmount;
-        return -1;
-    };
+    const auto airMission = [] { return MissionProgress(Sport::BMX, "airTime"); };
     ASSERT_EQ(airMission(), 0);
     // Space held for speed and let go, hop after hop, with no lean, to the end.
     int hops = 0;
