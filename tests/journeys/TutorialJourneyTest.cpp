@@ -70,6 +70,24 @@ int MissionProgress(Sport sport, std::string_view action) {
     return -1;
 }
 
+/// A runner's thumb on Space: held, let go when asked (at most every 20 steps), and held again 5 steps later.
+struct SpaceHand {
+    bool held = true;
+    int sinceLetGo = 0;
+
+    void Step(Scrimlands::Driver& driver, bool letGo) {
+        ++sinceLetGo;
+        if (held && sinceLetGo > 20 && letGo) {
+            driver.Key("space", false);
+            held = false;
+            sinceLetGo = 0;
+        } else if (!held && sinceLetGo > 4) {
+            driver.Key("space", true);
+            held = true;
+        }
+    }
+};
+
 class TutorialJourney : public Journey {
 protected:
     Scrimlands::Backend::Account Stored() const {
@@ -518,8 +536,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     const auto vaultMission = [] { return MissionProgress(Sport::FREERUN, "vaults"); };
     ASSERT_EQ(vaultMission(), 0);
-    bool held = true;
-    int sinceLetGo = 0;
+    SpaceHand hand;
     std::set<std::string> prompts;
     m_driver.Key("space", true);
     for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
@@ -527,15 +544,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
         const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
         const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
         const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
-        ++sinceLetGo;
-        if (held && sinceLetGo > 20 && (wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP)) {
-            m_driver.Key("space", false);
-            held = false;
-            sinceLetGo = 0;
-        } else if (!held && sinceLetGo > 4) {
-            m_driver.Key("space", true);
-            held = true;
-        }
+        hand.Step(m_driver, wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP);
         if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
         for (const std::string& text : m_driver.VisibleTexts()) {
             for (const char* prompt : {"Hold down for speed", "Release to jump"}) {
@@ -559,15 +568,14 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
 TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
     m_starter = Sport::FREERUN;
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
-    bool held = true;
-    int sinceLetGo = 0, stopped = 0;
+    SpaceHand hand;
+    int stopped = 0;
     float deepest = -9;
     m_driver.Key("space", true);
     for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
         const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
         const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
         const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
-        ++sinceLetGo;
         if (rider.m_freerunState == Scrimlands::FreerunState::STOP) {
             if (++stopped > 12) {
                 for (const char* hand : {"hand_l", "hand_r"}) {
@@ -577,13 +585,8 @@ TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
                 if (stopped == 13) Picture("runner-stopped-at-the-wall");
             }
             if (stopped > 40) break;
-        } else if (held && sinceLetGo > 20 && !below) {
-            m_driver.Key("space", false);
-            held = false;
-            sinceLetGo = 0;
-        } else if (!held && sinceLetGo > 4) {
-            m_driver.Key("space", true);
-            held = true;
+        } else {
+            hand.Step(m_driver, !below);
         }
         m_driver.Step(1);
     }
