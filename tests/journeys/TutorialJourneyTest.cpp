@@ -63,6 +63,34 @@ using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
 
+/// How far the lobby's home-track mission of a sport with that action has come, or -1 when there is none.
+int MissionProgress(Sport sport, std::string_view action) {
+    const Scrimlands::SportMissions* missions =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+    if (!missions) return -1;
+    for (const Scrimlands::Mission& mission : missions->missions)
+        if (mission.action == action) return mission.currentAmount;
+    return -1;
+}
+
+/// A runner's thumb on Space: held, let go when asked (at most every 20 steps), and held again 5 steps later.
+struct SpaceHand {
+    bool held = true;
+    int sinceLetGo = 0;
+
+    void Step(Scrimlands::Driver& driver, bool letGo) {
+        ++sinceLetGo;
+        if (held && sinceLetGo > 20 && letGo) {
+            driver.Key("space", false);
+            held = false;
+            sinceLetGo = 0;
+        } else if (!held && sinceLetGo > 4) {
+            driver.Key("space", true);
+            held = true;
+        }
+    }
+};
+
 class TutorialJourney : public Journey {
 protected:
     TutorialJourney() = default;
@@ -661,18 +689,76 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
     EXPECT_FALSE(texts.contains("Frontflip"));
 }
 
+// A new runner who lets go just before each low wall of the first lane vaults them, and the lobby's first mission
+// counts every vault of the run; on the way, the roofs' boxes and chimneys stand behind the lane (pictures).
+TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const auto vaultMission = [] { return MissionProgress(Sport::FREERUN, "vaults"); };
+    ASSERT_EQ(vaultMission(), 0);
+    SpaceHand hand;
+    std::set<std::string> prompts;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        hand.Step(m_driver, wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP);
+        if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
+        for (const std::string& text : m_driver.VisibleTexts()) {
+            for (const char* prompt : {"Hold down for speed", "Release to jump"}) {
+                if (text == prompt && prompts.insert(text).second)
+                    Picture(fmt::format("runner-prompt-{}", prompts.size()));
+            }
+        }
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    ASSERT_TRUE(ActiveRun()->IsFinished() && !ActiveRun()->Failed()) << Report();
+    const int vaults = ActiveRun()->RunMissionData().totalVaults;
+    EXPECT_GE(vaults, 2);
+    ASSERT_TRUE(m_driver.RunUntil([&] { return vaultMission() > 0; }, 600)) << Report();
+    EXPECT_EQ(vaultMission(), vaults);
+}
+
+// A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
+// the wall's near edge, not reaching through its face: the stop serves every wall height, so the hands go no further
+// than the face.
+TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    SpaceHand hand;
+    int stopped = 0;
+    float deepest = -9;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        if (rider.m_freerunState == Scrimlands::FreerunState::STOP) {
+            if (++stopped > 12) {
+                for (const char* hand : {"hand_l", "hand_r"}) {
+                    const engine::float3 p = runner.RigObject()->FindDescendant(hand)->LocalToWorldMatrix()[3];
+                    deepest = std::max(deepest, p.x - rider.vaultContactPosition.x);
+                }
+                if (stopped == 13) Picture("runner-stopped-at-the-wall");
+            }
+            if (stopped > 40) break;
+        } else {
+            hand.Step(m_driver, !below);
+        }
+        m_driver.Step(1);
+    }
+    ASSERT_GT(stopped, 12) << Report();
+    EXPECT_LT(deepest, 0.05f) << "the hands reached past the wall's face";
+}
+
 // The mission of seconds in the air counts a new rider's hops, each under a second, as the lobby shows it after the
 // run.
 TEST_F(TutorialJourney, HopsRiddenByHandFillTheMissionOfSecondsInTheAir) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
-    const auto airMission = [] {
-        const Scrimlands::SportMissions* missions =
-            Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Sport::BMX);
-        if (!missions) return -1;
-        for (const Scrimlands::Mission& mission : missions->missions)
-            if (mission.action == "airTime") return mission.currentAmount;
-        return -1;
-    };
+    const auto airMission = [] { return MissionProgress(Sport::BMX, "airTime"); };
     ASSERT_EQ(airMission(), 0);
     // Space held for speed and let go, hop after hop, with no lean, to the end.
     int hops = 0;

@@ -1,4 +1,4 @@
-// The mentors' portraits and the jam pictures as the art step draws them for the game.
+// The mentors' portraits, the jam pictures and the run's hint marker as the art step draws them for the game.
 
 #include <png.h>
 
@@ -73,6 +73,20 @@ TEST(PortraitsTest, AJamsPictureIsRoundAndFillsTheRoundButtonOfTheMainMenu) {
         EXPECT_EQ(opaqueOutside, 0) << name;
         EXPECT_EQ(clearInside, 0) << name;
     }
+}
+
+TEST(PortraitsTest, TheRunsButtonHintPointsAtTheButtonWithoutAPushDownArrow) {
+    // The hint that stands over the run's button says "Hold down for speed" and then "Release to jump" over the same
+    // marker: a head pointing at the button, with no shaft above it that reads as pressing down.
+    const std::optional<Rgba> image = Read(Images() / "ftue_arrow.png");
+    ASSERT_TRUE(image);
+    int opaqueAbove = 0, opaqueBelow = 0;
+    for (uint32_t y = 0; y < image->height; ++y) {
+        for (uint32_t x = 0; x < image->width; ++x)
+            (y < image->height * 2 / 5 ? opaqueAbove : opaqueBelow) += image->At(x, y)[3] > 8;
+    }
+    EXPECT_EQ(opaqueAbove, 0);
+    EXPECT_GT(opaqueBelow, int(image->width * image->height / 8));
 }
 
 }  // namespace

@@ -707,7 +707,7 @@ std::string PropSilhouette(const Json& prop, float x, float y, float scale) {
 /// and the spots as dots. The block's length fills the width; its heights are drawn up to three times as tall, so
 /// that a low roller or a plateau reads at the size of a card, while the scenery keeps its proportions.
 std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& props) {
-    constexpr float WIDTH = 256, HEIGHT = 128, BASE = 96, RELIEF = 56, EXAGGERATION = 3;
+    constexpr float WIDTH = 256, HEIGHT = 128, BASE = 96, RELIEF = 56, LEAST_RELIEF = 32, EXAGGERATION = 3;
     const float length = Steps(float(block.lengthSteps));
     const auto& g = block.ground;
     // The surface's range, leaving out the bottoms of pits, which run off the picture's foot.
@@ -721,7 +721,10 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
     for (const auto& [from, to] : block.rails) high = std::max({high, from.y, to.y});
     for (const auto& [min, max] : block.walls) high = std::max(high, max.y);
     const float scale = WIDTH / length;
-    const float lift = std::min(scale * EXAGGERATION, RELIEF / std::max(high - low, 1e-3f));
+    // A low block's kicker or bump, drawn as tall as the block is long, would be a sliver under the card's spot and
+    // name: its relief is drawn at least LEAST_RELIEF tall.
+    const float relief = std::max(high - low, 1e-3f);
+    const float lift = std::clamp(scale * EXAGGERATION, LEAST_RELIEF / relief, RELIEF / relief);
     const auto X = [&](float x) { return x * scale; };
     const auto Y = [&](float y) { return BASE - (y - low) * lift; };
     std::string svg = fmt::format(

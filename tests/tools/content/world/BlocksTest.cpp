@@ -263,6 +263,80 @@ TEST(BlocksTest, TheStartingPiecesThumbnailsLookUnlikeEachOther) {
     }
 }
 
+/// A piece's card lays its spot over the middle of the thumbnail and its name along the foot: a block whose ground
+/// rises anywhere draws that rise tall enough to be seen beside them.
+TEST(BlocksTest, EveryThumbnailDrawsItsGroundsRiseTallEnoughToSee) {
+    const Json pieces = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/pieces.json"));
+    int checked = 0;
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"})
+        for (const Json& piece : pieces[sport].AsArray()) {
+            const std::string file = piece["id"].AsString() + ".thumbnail.png";
+            const Kandrel::RawImage picture =
+                Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / file));
+            const int channels = picture.ChannelCount(), width = picture.Width(), height = picture.Height();
+            const auto at = [&](int x, int y) { return &picture.RowFromTop(y)[size_t(x) * size_t(channels)]; };
+            // The ground's fill, at the picture's foot, where pits run off it; the flat lies 96 rows down, and a spot's
+            // dot may cover the top of a kicker.
+            const uint8_t* ground = at(width / 2, height - 3);
+            int top = height;
+            for (int y = 0; y < height && top == height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const uint8_t* p = at(x, y);
+                    int distance = 0;
+                    for (int c = 0; c < 3; ++c) distance += std::abs(int(p[c]) - int(ground[c]));
+                    if (distance < 12) {
+                        top = y;
+                        break;
+                    }
+                }
+            }
+            if (top >= 92) continue;  // flat throughout
+            ++checked;
+            EXPECT_LE(top, 96 - 24) << file;
+        }
+    EXPECT_GT(checked, 20);
+}
+
+/// How near to the lane a prop's pieces reach, from its foot (a tube's or a taper's size taken whole, to be safe).
+float NearestDepth(const Json& prop) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        if (const Json* box = piece.Find("box")) {
+            for (const Json& corner : box->AsArray())
+                nearest = std::min(nearest, float(corner.AsArray().at(2).AsNumber()));
+        } else if (const Json* tube = piece.Find("tube")) {
+            const float size = float(tube->AsArray().at(2).AsArray().at(0).AsNumber());
+            for (int end : {0, 1})
+                nearest = std::min(nearest, float(tube->AsArray().at(end).AsArray().at(2).AsNumber()) - size);
+        } else if (const Json* taper = piece.Find("taper")) {
+            const auto& values = taper->AsArray();
+            const float size =
+                std::max(values.at(1).AsArray().at(1).AsNumber(), values.at(2).AsArray().at(1).AsNumber());
+            nearest = std::min(nearest, float(values.at(0).AsArray().at(2).AsNumber()) - size / 2);
+        }
+    }
+    return nearest;
+}
+
+/// A runner vaults low walls, so a box on the roof beside the lane reads as one to vault: the rooftops' scenery stands
+/// well back on the roof, where the run's camera shows its foot above the runner's, and the only things in the lane
+/// are the walls that are solid.
+TEST(BlocksTest, TheRooftopsSceneryStandsWellBehindTheRunnersLane) {
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    const Json source = Source("freerun");
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "freerun", id);
+        for (const auto& [name, at] : view.placements) {
+            if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_")) continue;
+            const Json* prop = props.Find(name.substr(5));
+            ASSERT_NE(prop, nullptr) << id << ": " << name;
+            // The windows hang from the roof's front edge down the building's wall, below the lane.
+            if (name == "prop/windows") continue;
+            EXPECT_GE(at.z + NearestDepth(*prop), 3.0f) << id << ": " << name << " at " << at.x;
+        }
+    }
+}
+
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});
     for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",
