@@ -5,9 +5,11 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
@@ -1199,5 +1201,49 @@ TEST_P(TrialBalanceJourney, ARideTimedToTheSpotsBeatsAFixedRhythmOfHopsOnTheSame
 INSTANTIATE_TEST_SUITE_P(, TrialBalanceJourney, testing::Values(Sport::BMX, Sport::SKATE),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+/// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held.
+struct TaughtHopTap {
+    const char* key;
+    int steps;
+};
+
+void PrintTo(const TaughtHopTap& tap, std::ostream* out) {
+    *out << tap.key << " for " << tap.steps << " steps";
+}
+
+class TaughtHopTapJourney : public TutorialJourney, public testing::WithParamInterface<TaughtHopTap> {};
+
+// A new skater's rhythm on the first run: Space held for 80 steps and let go, then 8 steps later a short lean, three
+// times. The first let-go comes before the kicker and is swallowed; the second is the one the slow motion on the
+// kicker waits for, with the board's nose already over the lip.
+TEST_P(TaughtHopTapJourney, ASkaterWhoHoldsIntoTheSlowMotionAndTapsALeanAfterTheHopLands) {
+    const auto [key, steps] = GetParam();
+    m_starter = Sport::SKATE;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const engine::Time& time = engine::Engine::Current().Time();
+    float slowest = 1;
+    const auto step = [&](int count) {
+        for (int i = 0; i < count && !ActiveRun()->Failed(); ++i) {
+            m_driver.Step(1);
+            slowest = std::min(slowest, time.TimeScale());
+        }
+    };
+    for (int jump = 0; jump < 3 && !ActiveRun()->Failed(); ++jump) {
+        m_driver.Key("space", true);
+        step(80);
+        m_driver.Key("space", false);
+        step(8);
+        if (steps > 0) m_driver.Key(key, true);
+        step(steps);
+        m_driver.Key(key, false);
+        step(62 - steps);
+    }
+    EXPECT_LT(slowest, 0.1f) << "the hop was let go of in the slow motion";
+    EXPECT_FALSE(ActiveRun()->Failed()) << key << " for " << steps << " steps, cause " << int(ActiveRun()->FailCause());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaughtHopTapJourney,
+                         testing::Values(TaughtHopTap{"d", 0}, TaughtHopTap{"d", 2}, TaughtHopTap{"a", 6}),
+                         [](const auto& info) { return fmt::format("{}{}", info.param.key, info.param.steps); });
 }  // namespace
 }  // namespace Journeys

@@ -1,9 +1,11 @@
 #include "game/riders/WheeledStep.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SoftBone.h"
 #include "engine/entities/Transforms.h"
+#include "engine/time/Time.h"
 #include "framework/app/Log.h"
 #include "framework/app/camera/CameraTarget.h"
 #include "framework/app/physics/PhysicsData.h"
@@ -166,6 +168,16 @@ void Accelerate(WheeledStep& step, const WheeledTuning& tuning) {
 float DampSpin(float omega, const WheeledTuning& tuning) {
     const float least = tuning.minAngularOnAirDamp, most = tuning.maxAngularOnAirDamp;
     return omega * (least - (least - most) * Clamp01(std::abs(omega) / tuning.maxAngularVelocity));
+}
+
+void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore) {
+    // The lean and the pitch pushes are sized for a step of a sixtieth of a second. In the tutorial's slow motion a
+    // step is a twentieth of that: in full they turned the rider twenty times as hard as the world moved, so that a
+    // board resting on one end for a moment took its pushes as a fast spin into the jump.
+    const float share = std::clamp(engine::Engine::Current().Time().FixedDeltaTime() * 60, 0.0f, 1.0f);
+    if (share >= 1) return;
+    step.omega2 = omegaBefore + (step.omega2 - omegaBefore) * share;
+    step.v2 = velocityBefore + (step.v2 - velocityBefore) * share;
 }
 
 void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {

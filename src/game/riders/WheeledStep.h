@@ -183,6 +183,9 @@ std::optional<State> BrakeToFinish(WheeledStep& step, State state) {
 
 /// The spin without a lean: damped the more, the faster it turns.
 float DampSpin(float omega, const WheeledTuning& tuning);
+/// Keeps only the share of this step's change to the pitch and the speed that the step's own length is of a full step
+/// (a sixtieth of a second).
+void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore);
 /// On letting go of the button near the ground the rider jumps; a straight jump kicks the nose up, and the kick is
 /// taken back five steps later.
 void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning);
@@ -275,7 +278,9 @@ void RunStages(System& system, SportStep& step, const WheeledTuning& tuning) {
     }
     system.ReadGrindAndManual(step);
     system.MoveAlongGround(step);
+    const float2 beforeLean = step.v2;
     system.LeanAndPitch(step);
+    LeanForTheStepsLength(step, step.omega, beforeLean);
     JumpOnRelease(step, tuning);
     system.LandingDrag(step);
     ReportManualAndGrind(step);
