@@ -1099,7 +1099,7 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
     EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
-// A back flip off the home track's first kicker, which bails with the rider's head on the sand.
+// A forward lean held from the let-go off the home track's first kicker, which bails with the rider's head on the sand.
 TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     engine::EntityManager& entities = App::EntityManager();
@@ -1116,12 +1116,16 @@ TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
                                       Scrimlands::PlayerUtils::RAGDOLL_KINEMATIC_COLLISION_FILTER);
         return down ? down.hit.position.y - crown.y : 0.0f;
     };
+    // Held until the slow motion on the kicker asks for the let-go, and let go there with a forward lean held.
     m_driver.Key("space", true);
-    m_driver.Step(150);
+    const auto timeScale = [] { return engine::Engine::Current().Time().TimeScale(); };
+    ASSERT_TRUE(m_driver.RunUntil([&] { return timeScale() == 1; }, 20)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return timeScale() < 0.1f; }, 20)) << Report();
+    m_driver.Step(20);
     m_driver.Key("space", false);
-    m_driver.Key("a", true);
-    for (int step = 0; step < 60 && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
-    ASSERT_TRUE(ActiveRun()->Failed()) << "the back flip bails";
+    m_driver.Key("d", true);
+    for (int step = 0; step < 120 && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
+    ASSERT_TRUE(ActiveRun()->Failed()) << "the forward lean bails";
     std::vector<float> depths;
     for (int step = 0; step < 12; ++step) {
         depths.push_back(depth());
@@ -1201,14 +1205,16 @@ TEST_P(TrialBalanceJourney, ARideTimedToTheSpotsBeatsAFixedRhythmOfHopsOnTheSame
 INSTANTIATE_TEST_SUITE_P(, TrialBalanceJourney, testing::Values(Sport::BMX, Sport::SKATE),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
-/// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held.
+/// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held, and how many
+/// steps into the run the rhythm starts, which moves the let-go within the slow motion.
 struct TaughtHopTap {
     const char* key;
     int steps;
+    int delay;
 };
 
 void PrintTo(const TaughtHopTap& tap, std::ostream* out) {
-    *out << tap.key << " for " << tap.steps << " steps";
+    *out << tap.key << " for " << tap.steps << " steps from step " << tap.delay;
 }
 
 class TaughtHopTapJourney : public TutorialJourney, public testing::WithParamInterface<TaughtHopTap> {};
@@ -1217,7 +1223,7 @@ class TaughtHopTapJourney : public TutorialJourney, public testing::WithParamInt
 // times. The first let-go comes before the kicker and is swallowed; the second is the one the slow motion on the
 // kicker waits for, with the board's nose already over the lip.
 TEST_P(TaughtHopTapJourney, ASkaterWhoHoldsIntoTheSlowMotionAndTapsALeanAfterTheHopLands) {
-    const auto [key, steps] = GetParam();
+    const auto [key, steps, delay] = GetParam();
     m_starter = Sport::SKATE;
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     const engine::Time& time = engine::Engine::Current().Time();
@@ -1228,6 +1234,7 @@ TEST_P(TaughtHopTapJourney, ASkaterWhoHoldsIntoTheSlowMotionAndTapsALeanAfterThe
             slowest = std::min(slowest, time.TimeScale());
         }
     };
+    step(delay);
     for (int jump = 0; jump < 3 && !ActiveRun()->Failed(); ++jump) {
         m_driver.Key("space", true);
         step(80);
@@ -1239,11 +1246,15 @@ TEST_P(TaughtHopTapJourney, ASkaterWhoHoldsIntoTheSlowMotionAndTapsALeanAfterThe
         step(62 - steps);
     }
     EXPECT_LT(slowest, 0.1f) << "the hop was let go of in the slow motion";
-    EXPECT_FALSE(ActiveRun()->Failed()) << key << " for " << steps << " steps, cause " << int(ActiveRun()->FailCause());
+    EXPECT_FALSE(ActiveRun()->Failed()) << key << " for " << steps << " steps from step " << delay << ", cause "
+                                        << int(ActiveRun()->FailCause());
 }
 
 INSTANTIATE_TEST_SUITE_P(, TaughtHopTapJourney,
-                         testing::Values(TaughtHopTap{"d", 0}, TaughtHopTap{"d", 2}, TaughtHopTap{"a", 6}),
-                         [](const auto& info) { return fmt::format("{}{}", info.param.key, info.param.steps); });
+                         testing::Values(TaughtHopTap{"d", 0, 0}, TaughtHopTap{"d", 2, 0}, TaughtHopTap{"d", 2, 60},
+                                         TaughtHopTap{"d", 2, 120}, TaughtHopTap{"a", 6, 0}, TaughtHopTap{"a", 6, 120}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}after{}", info.param.key, info.param.steps, info.param.delay);
+                         });
 }  // namespace
 }  // namespace Journeys

@@ -171,13 +171,15 @@ float DampSpin(float omega, const WheeledTuning& tuning) {
 }
 
 void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore) {
-    // The lean and the pitch pushes are sized for a step of a sixtieth of a second. In the tutorial's slow motion a
-    // step is a twentieth of that: in full they turned the rider twenty times as hard as the world moved, so that a
-    // board resting on one end for a moment took its pushes as a fast spin into the jump.
+    // The lean and the pitch pushes are sized for a step of a sixtieth of a second, and the pushes that right a rider
+    // on one end wait for that end to be up for some steps. In the tutorial's slow motion a step is a twentieth as
+    // long: a lean keeps its share of a full step, and without one the world alone turns the rider. In full, a board
+    // whose nose was over the kicker's lip for a moment built a fast forward spin that the let-go took into the jump.
     const float share = std::clamp(engine::Engine::Current().Time().FixedDeltaTime() * 60, 0.0f, 1.0f);
     if (share >= 1) return;
-    step.omega2 = omegaBefore + (step.omega2 - omegaBefore) * share;
-    step.v2 = velocityBefore + (step.v2 - velocityBefore) * share;
+    const float kept = step.S == 0 ? 0 : share;
+    step.omega2 = omegaBefore + (step.omega2 - omegaBefore) * kept;
+    step.v2 = velocityBefore + (step.v2 - velocityBefore) * kept;
 }
 
 void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {

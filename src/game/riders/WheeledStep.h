@@ -183,8 +183,8 @@ std::optional<State> BrakeToFinish(WheeledStep& step, State state) {
 
 /// The spin without a lean: damped the more, the faster it turns.
 float DampSpin(float omega, const WheeledTuning& tuning);
-/// Keeps only the share of this step's change to the pitch and the speed that the step's own length is of a full step
-/// (a sixtieth of a second).
+/// In a step shorter than a sixtieth of a second, keeps of the lean's change to the pitch and the speed only the step's
+/// share of a full step, and nothing of the change without a lean.
 void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore);
 /// On letting go of the button near the ground the rider jumps; a straight jump kicks the nose up, and the kick is
 /// taken back five steps later.
