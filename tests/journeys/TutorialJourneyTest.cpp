@@ -5,9 +5,11 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
@@ -1343,7 +1345,7 @@ TEST_F(TutorialJourney, ATrickPlacedOnASpotIsSavedAndFoundAgainAfterARestart) {
     EXPECT_EQ(*Game::PlayerData().GetDeck("home_track"), saved);
 }
 
-// A back flip off the home track's first kicker, which bails with the rider's head on the sand.
+// A forward lean held from the let-go off the home track's first kicker, which bails with the rider's head on the sand.
 TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
     engine::EntityManager& entities = App::EntityManager();
@@ -1360,12 +1362,16 @@ TEST_F(TutorialJourney, ABailedRidersHelmetComesOutOfTheSandAndSinksNoFurther) {
                                       Scrimlands::PlayerUtils::RAGDOLL_KINEMATIC_COLLISION_FILTER);
         return down ? down.hit.position.y - crown.y : 0.0f;
     };
+    // Held until the slow motion on the kicker asks for the let-go, and let go there with a forward lean held.
     m_driver.Key("space", true);
-    m_driver.Step(150);
+    const auto timeScale = [] { return engine::Engine::Current().Time().TimeScale(); };
+    ASSERT_TRUE(m_driver.RunUntil([&] { return timeScale() == 1; }, 20)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([&] { return timeScale() < 0.1f; }, 20)) << Report();
+    m_driver.Step(20);
     m_driver.Key("space", false);
-    m_driver.Key("a", true);
-    for (int step = 0; step < 60 && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
-    ASSERT_TRUE(ActiveRun()->Failed()) << "the back flip bails";
+    m_driver.Key("d", true);
+    for (int step = 0; step < 120 && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
+    ASSERT_TRUE(ActiveRun()->Failed()) << "the forward lean bails";
     std::vector<float> depths;
     for (int step = 0; step < 12; ++step) {
         depths.push_back(depth());
@@ -1445,5 +1451,56 @@ TEST_P(TrialBalanceJourney, ARideTimedToTheSpotsBeatsAFixedRhythmOfHopsOnTheSame
 INSTANTIATE_TEST_SUITE_P(, TrialBalanceJourney, testing::Values(Sport::BMX, Sport::SKATE),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+/// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held, and how many
+/// steps into the run the rhythm starts, which moves the let-go within the slow motion.
+struct TaughtHopTap {
+    const char* key;
+    int steps;
+    int delay;
+};
+
+void PrintTo(const TaughtHopTap& tap, std::ostream* out) {
+    *out << tap.key << " for " << tap.steps << " steps from step " << tap.delay;
+}
+
+class TaughtHopTapJourney : public TutorialJourney, public testing::WithParamInterface<TaughtHopTap> {};
+
+// A new skater's rhythm on the first run: Space held for 80 steps and let go, then 8 steps later a short lean, three
+// times. The first let-go comes before the kicker and is swallowed; the second is the one the slow motion on the
+// kicker waits for, with the board's nose already over the lip.
+TEST_P(TaughtHopTapJourney, ASkaterWhoHoldsIntoTheSlowMotionAndTapsALeanAfterTheHopLands) {
+    const auto [key, steps, delay] = GetParam();
+    m_starter = Sport::SKATE;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const engine::Time& time = engine::Engine::Current().Time();
+    float slowest = 1;
+    const auto step = [&](int count) {
+        for (int i = 0; i < count && !ActiveRun()->Failed(); ++i) {
+            m_driver.Step(1);
+            slowest = std::min(slowest, time.TimeScale());
+        }
+    };
+    step(delay);
+    for (int jump = 0; jump < 3 && !ActiveRun()->Failed(); ++jump) {
+        m_driver.Key("space", true);
+        step(80);
+        m_driver.Key("space", false);
+        step(8);
+        if (steps > 0) m_driver.Key(key, true);
+        step(steps);
+        m_driver.Key(key, false);
+        step(62 - steps);
+    }
+    EXPECT_LT(slowest, 0.1f) << "the hop was let go of in the slow motion";
+    EXPECT_FALSE(ActiveRun()->Failed()) << key << " for " << steps << " steps from step " << delay << ", cause "
+                                        << int(ActiveRun()->FailCause());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaughtHopTapJourney,
+                         testing::Values(TaughtHopTap{"d", 0, 0}, TaughtHopTap{"d", 2, 0}, TaughtHopTap{"d", 2, 60},
+                                         TaughtHopTap{"d", 2, 120}, TaughtHopTap{"a", 6, 0}, TaughtHopTap{"a", 6, 120}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}after{}", info.param.key, info.param.steps, info.param.delay);
+                         });
 }  // namespace
 }  // namespace Journeys

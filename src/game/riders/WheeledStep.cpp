@@ -1,9 +1,11 @@
 #include "game/riders/WheeledStep.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SoftBone.h"
 #include "engine/entities/Transforms.h"
+#include "engine/time/Time.h"
 #include "framework/app/Log.h"
 #include "framework/app/camera/CameraTarget.h"
 #include "framework/app/physics/PhysicsData.h"
@@ -166,6 +168,18 @@ void Accelerate(WheeledStep& step, const WheeledTuning& tuning) {
 float DampSpin(float omega, const WheeledTuning& tuning) {
     const float least = tuning.minAngularOnAirDamp, most = tuning.maxAngularOnAirDamp;
     return omega * (least - (least - most) * Clamp01(std::abs(omega) / tuning.maxAngularVelocity));
+}
+
+void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore) {
+    // The lean and the pitch pushes are sized for a step of a sixtieth of a second, and the pushes that right a rider
+    // on one end wait for that end to be up for some steps. In the tutorial's slow motion a step is a twentieth as
+    // long: a lean keeps its share of a full step, and without one the world alone turns the rider. In full, a board
+    // whose nose was over the kicker's lip for a moment built a fast forward spin that the let-go took into the jump.
+    const float share = std::clamp(engine::Engine::Current().Time().FixedDeltaTime() * 60, 0.0f, 1.0f);
+    if (share >= 1) return;
+    const float kept = step.S == 0 ? 0 : share;
+    step.omega2 = omegaBefore + (step.omega2 - omegaBefore) * kept;
+    step.v2 = velocityBefore + (step.v2 - velocityBefore) * kept;
 }
 
 void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {

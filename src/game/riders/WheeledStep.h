@@ -183,6 +183,9 @@ std::optional<State> BrakeToFinish(WheeledStep& step, State state) {
 
 /// The spin without a lean: damped the more, the faster it turns.
 float DampSpin(float omega, const WheeledTuning& tuning);
+/// In a step shorter than a sixtieth of a second, keeps of the lean's change to the pitch and the speed only the step's
+/// share of a full step, and nothing of the change without a lean.
+void LeanForTheStepsLength(WheeledStep& step, float omegaBefore, float2 velocityBefore);
 /// On letting go of the button near the ground the rider jumps; a straight jump kicks the nose up, and the kick is
 /// taken back five steps later.
 void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning);
@@ -275,7 +278,9 @@ void RunStages(System& system, SportStep& step, const WheeledTuning& tuning) {
     }
     system.ReadGrindAndManual(step);
     system.MoveAlongGround(step);
+    const float2 beforeLean = step.v2;
     system.LeanAndPitch(step);
+    LeanForTheStepsLength(step, step.omega, beforeLean);
     JumpOnRelease(step, tuning);
     system.LandingDrag(step);
     ReportManualAndGrind(step);
