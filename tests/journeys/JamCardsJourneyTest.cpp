@@ -296,6 +296,28 @@ TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIn
     EXPECT_TRUE(Until([&looks] { return looks >= 3; })) << Report();
 }
 
+TEST_F(JamCardsJourney, AJamsCardPastItsEndShowsNoCountdownWhileItWaitsForItsResults) {
+    Game::JamManager().JoinNew(m_sport, 1, false);
+    ASSERT_TRUE(Until([this] {
+        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
+        return jam && InJamTrack(*jam);
+    })) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
+    const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
+    m_driver.Skip(toEnd + 5);
+    // Back at the menu, where the jams' list is opened.
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+    ASSERT_TRUE(jam->HasEnded());
+    ASSERT_FALSE(jam->IsClaimable()) << "the results come later than this";
+
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    Picture("jams-list-waiting-for-results");
+    for (const std::string& text : m_driver.VisibleTexts()) EXPECT_FALSE(text.starts_with("Ends in -")) << text;
+}
+
 TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsOffered) {
     Game::JamManager().HostNew(m_sport, 0, false);
     ASSERT_TRUE(Until([this] {

@@ -130,6 +130,9 @@ void JamPlayCardUI::ShowJam(bool _claimable) {
     m_jamTimer->OnChange.Add(this, &JamPlayCardUI::updateTimer);
     m_jamTimer->OnEnded.Add(this, &JamPlayCardUI::timerEnded);
     updateTimer(m_jamTimer->GetTimerString());
+    // A jam past its end that waits for its results has no time left to count: its timer never runs, and its text
+    // would read below zero until the claim comes.
+    if (m_jam->HasEnded()) timerEnded();
     m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId("play_jam");
     m_playButtonContent->SetParameterCostVisible(false);
     m_content->SetParameterLeaderboardVisible(true);
