@@ -91,6 +91,14 @@ protected:
         return state && state->Jam().MatchId() == jam.MatchId();
     }
 
+    /// Until the rider is on the track of the sport's jam in the menu slot.
+    bool UntilInJamTrack(int placement) {
+        return Until([this, placement] {
+            const Scrimlands::Jam* jam = JamAt(m_sport, placement);
+            return jam && InJamTrack(*jam);
+        });
+    }
+
     /// An overlay for a round jam card, which no menu of the game holds.
     template <class Card>
     Ptr<Card> ShowCard() {
@@ -118,10 +126,7 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     Scrimlands::JamPlayCardUI* hostSlot = Active<Scrimlands::JamListPopup>()->HostJamCard();
     ASSERT_TRUE(hostSlot && hostSlot->UIA());
     ASSERT_TRUE(Press(hostSlot->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
     const Scrimlands::Jam& hosted = *JamAt(m_sport, 0);
     EXPECT_EQ(hosted.HostTag(), Game::PlayerData().Tag());
     EXPECT_TRUE(hosted.IsPremium());
@@ -142,10 +147,7 @@ TEST_F(JamCardsJourney, TheSlotCardHostsTheRoundCardJoinsAndTheBackendSeatsTheRi
     EXPECT_TRUE(joinButton->IsJoinJam());
     m_driver.Step(2);
     ASSERT_TRUE(Press(joinCard->BaseElement())) << Report();
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
     const Scrimlands::Jam& joined = *JamAt(m_sport, 1);
     EXPECT_NE(joined.MatchId(), hosted.MatchId());
     EXPECT_FALSE(joined.IsPremium());
@@ -233,10 +235,7 @@ TEST_F(JamCardsJourney, WithoutTicketsTheJoinCardOffersGemsAndTheBackendTakesThe
 TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIntoTheClaimCard) {
     Game::JamManager().JoinNew(m_sport, 1, false);
     // A jam joined goes on to its track once the track is down: wait for that, or it takes the rider off the cards.
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
     m_driver.Step(10);
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
 
@@ -298,10 +297,7 @@ TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIn
 
 TEST_F(JamCardsJourney, AJamsCardPastItsEndShowsNoCountdownWhileItWaitsForItsResults) {
     Game::JamManager().JoinNew(m_sport, 1, false);
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 1);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
     const double toEnd = std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count();
     m_driver.Skip(toEnd + 5);
@@ -320,10 +316,7 @@ TEST_F(JamCardsJourney, AJamsCardPastItsEndShowsNoCountdownWhileItWaitsForItsRes
 
 TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsOffered) {
     Game::JamManager().HostNew(m_sport, 0, false);
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
     ASSERT_EQ(jam->GetLeaderboard().Entries().size(), 1u) << "a jam just hosted is the host's alone";
 
@@ -337,10 +330,7 @@ TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsO
 
 TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThroughTheJamsEnd) {
     Game::JamManager().HostNew(m_sport, 0, false);
-    ASSERT_TRUE(Until([this] {
-        const Scrimlands::Jam* jam = JamAt(m_sport, 0);
-        return jam && InJamTrack(*jam);
-    })) << Report();
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
     ASSERT_TRUE(RestartToMainMenu(120)) << Report();
     const auto tile = [] {
         const auto* menu = Active<Scrimlands::NewMainMenuState>();
