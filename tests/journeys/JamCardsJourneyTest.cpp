@@ -22,6 +22,7 @@
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -356,6 +357,67 @@ TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThrough
     EXPECT_GT(jam->CurrentPlacement(), 1) << "a host who rode nothing is behind the rivals";
     EXPECT_EQ(tile()->ZVTextHeader().Parameters().m_textString,
               Scrimlands::LeaderboardUtils::GetPlacementString(jam->CurrentPlacement()));
+}
+
+TEST_F(JamCardsJourney, AHostedJamsRivalsShowOnItsBoardsWhileItRuns) {
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    ASSERT_TRUE(Press(Active<Scrimlands::JamListPopup>()->HostJamCard()->UIA()->ZVButtonBaseCircle().BaseElement()))
+        << Report();
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
+    const auto inLobby = [this] {
+        return Until([this] {
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+        });
+    };
+    const auto shownNames = [this, &jam] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        std::string missing;
+        for (const Ptr<Scrimlands::LeaderboardEntry>& entry : jam->GetLeaderboard().Entries())
+            if (std::ranges::find(texts, entry->name) == texts.end()) missing += entry->name + "; ";
+        return missing;
+    };
+    ASSERT_TRUE(inLobby()) << Report();
+    ASSERT_EQ(jam->GetLeaderboard().Entries().size(), 1u) << "a jam just hosted is the host's alone";
+
+    // The host rides the first run; the board that its end brings has a rival on it to beat, there and in the lobby.
+    const auto go = m_driver.FindButton("action_go");
+    ASSERT_TRUE(go && Press(go->element)) << Report();
+    ASSERT_TRUE(Until([this] { return !m_driver.FindButton("action_go"); }, 30)) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    m_driver.Step(120);
+    Picture("hosted-jam-first-run-end");
+    EXPECT_GE(jam->GetLeaderboard().Entries().size(), 2u) << outcome << " " << score << "\n" << Report();
+    for (int i = 0; i < 10 && !Active<Scrimlands::JamLobbyState>(); ++i) {
+        TapIfShown("Back");
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(inLobby()) << Report();
+    m_driver.Step(30);
+    Picture("hosted-jam-lobby-after-first-run");
+    EXPECT_EQ(shownNames(), "") << "not on the lobby's board";
+
+    // Into the jam's middle, and back at the menu: the jam's list shows every rival who came by then.
+    m_driver.Skip(std::chrono::duration<double>(jam->TimeLeft()).count() / 2);
+    for (int i = 0; i < 10 && !Active<Scrimlands::NewMainMenuState>(); ++i) {
+        TapIfShown("Main menu");
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    const auto* menu = Active<Scrimlands::NewMainMenuState>();
+    ASSERT_TRUE(menu && menu->EventButtons() && menu->EventButtons()->Events().size() == 1) << Report();
+    ASSERT_TRUE(Until([&jam] { return jam->GetLeaderboard().Entries().size() >= 3; }, 10)) << Report();
+    if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
+    ASSERT_TRUE(Press(menu->EventButtons()->Events().front()->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("hosted-jam-list-in-its-middle");
+    EXPECT_FALSE(jam->HasEnded());
+    EXPECT_EQ(shownNames(), "") << "not on the jam list's card";
 }
 
 }  // namespace
