@@ -238,17 +238,23 @@ TEST_F(BackendRules, RivalsBringTheirOwnRidesAndComeToAHostedJamOnlyAfterItsStar
     for (const auto& [who, scores] : scoresOf) EXPECT_EQ(scores.size(), 1u) << who.second << " on " << who.first;
     EXPECT_GT(sizes.size(), 1u);
 
-    // The host of a new jam has it to themselves at first; rivals come in its first half.
+    // The host of a new jam has it to themselves at first. Its first rival comes while the host could ride one run,
+    // so that the board that the run's end brings has someone on it; the others come in its first half.
     Edit(player, [](Account& account) { account.inventory.premiumTickets = 5; });
     const Json hosted =
         Ask(player, "/v1/match/jam/host", R"({"sport": "BMX", "expectedGemCost": 0, "displayPlacement": 0})");
     EXPECT_EQ(Scores(hosted["leaderboard"]), std::vector{0});
     EXPECT_EQ(hosted["ownerTag"], player.login["account"]["tag"]);
     const std::string request = Fill(R"({"jamMatchId": $})", hosted["matchId"]);
-    Wait(length / 10 - 1s);
-    EXPECT_EQ(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 1u);
+    const auto boardSize = [&] {
+        return Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size();
+    };
+    Wait(length / 60 - 1s);
+    EXPECT_EQ(boardSize(), 1u);
+    Wait(length / 30 - length / 60 + 2s);
+    EXPECT_EQ(boardSize(), 2u) << "one rival by the end of the host's first run, the others later";
     Wait(length / 2);
-    EXPECT_GE(Ask(player, "/v1/match/jam/getLeaderboard", request)["leaderboard"].AsArray().size(), 3u);
+    EXPECT_GE(boardSize(), 3u);
 }
 
 TEST_F(BackendRules, AJamWithoutRidesHasNoRivalsAndPaysLastPlaceWithoutAScore) {

@@ -22,6 +22,7 @@
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/LobbyStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -356,6 +357,151 @@ TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThrough
     EXPECT_GT(jam->CurrentPlacement(), 1) << "a host who rode nothing is behind the rivals";
     EXPECT_EQ(tile()->ZVTextHeader().Parameters().m_textString,
               Scrimlands::LeaderboardUtils::GetPlacementString(jam->CurrentPlacement()));
+}
+
+TEST_F(JamCardsJourney, AHostedJamsRivalsShowOnItsBoardsWhileItRuns) {
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    ASSERT_TRUE(Press(Active<Scrimlands::JamListPopup>()->HostJamCard()->UIA()->ZVButtonBaseCircle().BaseElement()))
+        << Report();
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
+    const auto inLobby = [this] {
+        return Until([this] {
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+        });
+    };
+    const auto shownNames = [this, &jam] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        std::string missing;
+        for (const Ptr<Scrimlands::LeaderboardEntry>& entry : jam->GetLeaderboard().Entries())
+            if (std::ranges::find(texts, entry->name) == texts.end()) missing += entry->name + "; ";
+        return missing;
+    };
+    ASSERT_TRUE(inLobby()) << Report();
+    ASSERT_EQ(jam->GetLeaderboard().Entries().size(), 1u) << "a jam just hosted is the host's alone";
+
+    // The host rides the first run; the board that its end brings has a rival on it to beat, there and in the lobby.
+    const auto go = m_driver.FindButton("action_go");
+    ASSERT_TRUE(go && Press(go->element)) << Report();
+    ASSERT_TRUE(Until([this] { return !m_driver.FindButton("action_go"); }, 30)) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    m_driver.Step(120);
+    Picture("hosted-jam-first-run-end");
+    EXPECT_GE(jam->GetLeaderboard().Entries().size(), 2u) << outcome << " " << score << "\n" << Report();
+    for (int i = 0; i < 10 && !Active<Scrimlands::JamLobbyState>(); ++i) {
+        TapIfShown("Back");
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(inLobby()) << Report();
+    m_driver.Step(30);
+    Picture("hosted-jam-lobby-after-first-run");
+    EXPECT_EQ(shownNames(), "") << "not on the lobby's board";
+
+    // Into the jam's middle, and back at the menu: the jam's list shows every rival who came by then.
+    m_driver.Skip(std::chrono::duration<double>(jam->TimeLeft()).count() / 2);
+    for (int i = 0; i < 10 && !Active<Scrimlands::NewMainMenuState>(); ++i) {
+        TapIfShown("Main menu");
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    const auto* menu = Active<Scrimlands::NewMainMenuState>();
+    ASSERT_TRUE(menu && menu->EventButtons() && menu->EventButtons()->Events().size() == 1) << Report();
+    ASSERT_TRUE(Until([&jam] { return jam->GetLeaderboard().Entries().size() >= 3; }, 10)) << Report();
+    if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
+    ASSERT_TRUE(Press(menu->EventButtons()->Events().front()->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("hosted-jam-list-in-its-middle");
+    EXPECT_FALSE(jam->HasEnded());
+    EXPECT_EQ(shownNames(), "") << "not on the jam list's card";
+}
+
+TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimInBothSlots) {
+    Game::JamManager().JoinNew(m_sport, 1, false);
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(Until([this] { return JamAt(m_sport, 1) != nullptr; })) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
+    // What the menu opens by itself after a launch is put away first.
+    int quietFrames = 0;
+    ASSERT_TRUE(Until([this, &quietFrames] {
+        const bool shown = Active<Scrimlands::ZvPopupState>() != nullptr;
+        if (shown) TapIfShown("close") || TapIfShown("back");
+        quietFrames = shown ? 0 : quietFrames + 1;
+        return quietFrames > QUIET_FRAMES;
+    })) << Report();
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    const Scrimlands::JamListPopup* list = Active<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(list && list->JoinJamCard() && list->JoinJamCard()->UIA() && list->HostJamCard()) << Report();
+    const Scrimlands::ZVContainerPlayCardUIA& joined = *list->JoinJamCard()->UIA();
+    const Scrimlands::ZVContainerPlayCardUIA& open = *list->HostJamCard()->UIA();
+    ASSERT_TRUE(joined.Parameters().m_roundButtonVisible);
+    const auto countsBelowZero = [this] {
+        for (const std::string& text : m_driver.VisibleTexts())
+            if (text.starts_with("Ends in -")) return text;
+        return std::string();
+    };
+
+    // Past the end, the card waits for the results with nothing to press.
+    m_driver.Skip(std::chrono::duration<double>(jam->TimeLeft()).count() + 2);
+    m_driver.Step(10);
+    ASSERT_TRUE(jam->WaitingResults());
+    Picture("jams-list-left-open-past-the-end");
+    EXPECT_FALSE(joined.Parameters().m_roundButtonVisible) << "a play button that does nothing";
+    EXPECT_FALSE(joined.Parameters().m_rectButtonVisible);
+    EXPECT_EQ(countsBelowZero(), "");
+
+    // Once the results are in, the card offers the claim, and the open slot sends the player to it first.
+    m_driver.Skip(Scrimlands::Jam::END_THRESHOLD + Scrimlands::Jam::CLAIM_THRESHOLD);
+    ASSERT_TRUE(Until([&jam] { return jam->IsClaimable(); }, 10)) << Report();
+    m_driver.Step(10);
+    Picture("jams-list-left-open-at-the-claim");
+    EXPECT_TRUE(joined.Parameters().m_rectButtonVisible) << Report();
+    EXPECT_FALSE(joined.Parameters().m_roundButtonVisible);
+    EXPECT_EQ(countsBelowZero(), "");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Claim your jam rewards first"), texts.end()) << Report();
+    EXPECT_EQ(open.ZVButtonBaseCircle().BaseElement().Color(), Kandrel::Color("888888"));
+}
+
+TEST_F(JamCardsJourney, ARunThatOutlastsItsJamEndsOnABoardThatSaysTheJamIsOverAsDoesTheLobbyAfterIt) {
+    Game::JamManager().JoinNew(m_sport, 1, false);
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
+    ASSERT_TRUE(Until([this] {
+        if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+        return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+    })) << Report();
+    const auto go = m_driver.FindButton("action_go");
+    ASSERT_TRUE(go && Press(go->element)) << Report();
+    ASSERT_TRUE(Until([this] { return !m_driver.FindButton("action_go"); }, 30)) << Report();
+    m_driver.Step(60);
+    m_driver.Skip(std::chrono::duration<double>(jam->TimeLeft()).count() + 2);
+    m_driver.Ride();
+    m_driver.Step(120);
+    ASSERT_TRUE(jam->WaitingResults());
+    const auto timerTexts = [this] {
+        std::string found;
+        for (const std::string& text : m_driver.VisibleTexts())
+            if (text.starts_with("Ends in -") || text == "Jam ended") found += text + "; ";
+        return found;
+    };
+    Picture("jam-result-after-the-end");
+    EXPECT_EQ(timerTexts(), "Jam ended; ") << "the result's board";
+    for (int i = 0; i < 10 && !Active<Scrimlands::JamLobbyState>(); ++i) {
+        TapIfShown("Back");
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(Active<Scrimlands::JamLobbyState>()) << Report();
+    m_driver.Step(30);
+    Picture("jam-lobby-after-the-end");
+    EXPECT_EQ(timerTexts(), "Jam ended; ") << "the lobby's board";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ bool HasJoined(const Call& call, const JamEntry& entry) {
 
 /// The rivals who ride the jam's track, each with a ride of their own, in a room with at least one seat left free.
 /// A jam that a rival hosts has them from its start and some more come later; one that the player hosts has the
-/// player alone, until rivals come in its first half.
+/// player alone at first: its first rival comes while the host rides the first run, the others in its first half.
 std::vector<JamEntry> DrawRivals(Call& call, const Jam& jam, bool isHosted) {
     std::vector<Ride> rides = call.downloads.Rides();
     std::erase_if(rides, [&](const Ride& ride) {
@@ -68,7 +68,10 @@ std::vector<JamEntry> DrawRivals(Call& call, const Jam& jam, bool isHosted) {
                        .isRival = true,
                        .score = rides[i].score,
                        .ghost = *call.downloads.FindFile(rides[i].file)};
-        if (isHosted || i > 0) {
+        if (isHosted && i == 0) {
+            // The game asks for the board when a run starts and ends, so the host's first run ends against someone.
+            rival.joinsAt = call.now + std::chrono::seconds(call.Roll(seconds(length) / 60, seconds(length) / 30));
+        } else if (isHosted || i > 0) {
             rival.joinsAt = call.now + std::chrono::seconds(call.Roll(seconds(length) / 10, seconds(length) / 2));
         }
         rivals.push_back(std::move(rival));

@@ -133,6 +133,14 @@ void JamPlayCardUI::ShowJam(bool _claimable) {
     // A jam past its end that waits for its results has no time left to count: its timer never runs, and its text
     // would read below zero until the claim comes.
     if (m_jam->HasEnded()) timerEnded();
+    // The list may stay open through the jam's end and the opening of its claim: without a new look at each, the card
+    // kept a play button that does nothing and never offered the claim.
+    m_jamTimer->OnEnded.Add(this, &JamPlayCardUI::followJam);
+    if (m_jam->WaitingResults()) {
+        DisposeTimer();
+        m_jamTimer = New<TimerUI>(m_jam->ClaimableAt());
+        m_jamTimer->OnEnded.Add(this, &JamPlayCardUI::followJam);
+    }
     m_playButtonContent->ZVTextHeaderAutosize().SetParameterTextLocaId("play_jam");
     m_playButtonContent->SetParameterCostVisible(false);
     m_content->SetParameterLeaderboardVisible(true);
@@ -198,6 +206,15 @@ void JamPlayCardUI::updateTimer(const std::string& _timeString) {
 
 void JamPlayCardUI::timerEnded() {
     if (UIA()) UIA()->VZContentProgressionSelection().ZVTextTimer().BaseElement().SetActivity(false);
+}
+
+void JamPlayCardUI::followJam() {
+    // The other slot may now have to send the player to this claim first.
+    if (JamListPopup* popup = m_popup.Get()) {
+        popup->UpdateContent();
+    } else {
+        UpdateContent();
+    }
 }
 
 void JamPlayCardUI::onClickPlay() {

@@ -51,6 +51,8 @@ private:
     void ShowUnclaimedRewards(bool _hasUnclaimed);
     void updateTimer(const std::string& _timeString);
     void timerEnded();
+    /// Shows both slots again once the jam has ended or its claim has opened.
+    void followJam();
     void DisposeTimer();
 
     Weak<JamListPopup> m_popup;

@@ -41,6 +41,9 @@ void LeaderboardUI::StartTimer(const Jam& jam) {
     m_timer->OnChange.Add(this, &LeaderboardUI::OnTimerChanged);
     m_timer->OnEnded.Add(this, &LeaderboardUI::OnJamEnded);
     OnTimerChanged(m_timer->GetTimerString());
+    // A timer whose end has passed never runs: a panel made after the jam's end, as the run that outlasted it and the
+    // lobby after that run make one, would read below zero instead of saying that the jam is over.
+    if (jam.HasEnded()) OnJamEnded();
 }
 
 void LeaderboardUI::OnTimerChanged(const std::string& timeText) {
