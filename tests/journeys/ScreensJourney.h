@@ -21,6 +21,10 @@ protected:
     /// Frames without a popup after which the menu has opened all that it opens by itself.
     static constexpr int QUIET_FRAMES = 200;
 
+    ScreensJourney() = default;
+    /// The same on a window of this size.
+    explicit ScreensJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+
     void SetUp() override;
 
     static Scrimlands::NewMainMenuState* Menu();
