@@ -1,12 +1,7 @@
 // The texts that a run shows over the world, read frame by frame while a rider grinds, jumps and does tricks: the
 // distance line of a grind or manual and its score under the rider, and the floaters that fly into the total.
 
-#include "backend/LocalBackend.h"
-#include "backend/store/Records.h"
 #include "framework/app/App.h"
-#include "framework/app/ui/UIManager.h"
-#include "framework/levels/model/LevelManager.h"
-#include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
@@ -14,15 +9,10 @@
 #include "game/layouts/run/Floaters.h"
 #include "game/layouts/run/HudUIA.h"
 #include "game/runs/hud/TrickIndicatorUI.h"
-#include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
-#include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickCombo.h"
-#include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/HudState.h"
-#include "game/runs/states/LobbyStates.h"
-#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "journeys/ScreensJourney.h"
 #include "ui/core/runtime/Updatable.h"
@@ -81,53 +71,11 @@ protected:
         ScreensJourney::SetUp();
         if (HasFatalFailure()) return;
         const Scrimlands::Sport sport = Game::SelectedSport();
-        std::vector<std::string> pieces;
-        for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
-            if (piece.sport == sport) pieces.push_back(id);
-        std::vector<std::string> tricks;
-        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetAirTricks(sport))
-            tricks.push_back(trick->id);
-        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetGrindTricks(sport))
-            tricks.push_back(trick->id);
-        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&](Scrimlands::Backend::Account& a) {
-            for (const std::string& id : pieces)
-                if (std::ranges::find(a.inventory.trackPieces, id) == a.inventory.trackPieces.end())
-                    a.inventory.trackPieces.push_back(id);
-            for (const std::string& id : tricks) a.inventory.tricks[id] = std::max(a.inventory.tricks[id], 1);
-        });
-        ASSERT_TRUE(RestartToMainMenu(60)) << Report();
-        ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
-        ASSERT_TRUE(Quieten()) << Report();
-        // The tutorial's finger would hold the lobby's other buttons back.
-        Game::FTUEManager().SetDisabled(true);
-        Game::HomeTrackManager().EnterHomeTrack(true);
-        ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackLobbyState>() != nullptr; })) << Report();
-        ASSERT_TRUE(Quieten()) << Report();
-        ASSERT_TRUE(Until(
-            [&] {
-                return std::ranges::all_of(pieces, [](const std::string& id) {
-                    const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
-                    return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(config.at(id).blockId) !=
-                           nullptr;
-                });
-            },
-            60))
-            << Report();
-        m_driver.Step(10);
+        OwnTheSportAndEnterTheLobby();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(PressButton("action_best_blocks"));
         m_driver.Step(30);
         ASSERT_FALSE(Game::HomeTrackManager().TrackControl().Lane(sport).GrindSpots().empty()) << Report();
-    }
-
-    bool PressButton(std::string_view key) {
-        const auto button = m_driver.FindButton(key);
-        if (!button) {
-            ADD_FAILURE() << "no button " << key << "\n" << Report();
-            return false;
-        }
-        const bool pressed = Press(button->element);
-        m_driver.Step(5);
-        return pressed;
     }
 
     std::string Size() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
