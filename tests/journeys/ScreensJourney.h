@@ -21,6 +21,10 @@ protected:
     /// Frames without a popup after which the menu has opened all that it opens by itself.
     static constexpr int QUIET_FRAMES = 200;
 
+    ScreensJourney() = default;
+    /// The same on a window of this size.
+    explicit ScreensJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+
     void SetUp() override;
 
     static Scrimlands::NewMainMenuState* Menu();
@@ -47,6 +51,22 @@ protected:
     /// Changes the stored account, then starts the game again so that it logs in with the change, and waits until
     /// the main menu is on and quiet.
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit);
+    /// Presses the visible button that answers to the key, and runs a few frames; false, and a failure, when there
+    /// is none or the press goes elsewhere.
+    bool PressButton(std::string_view key) {
+        const auto button = m_driver.FindButton(key);
+        if (!button) {
+            ADD_FAILURE() << "no button " << key << "\n" << Report();
+            return false;
+        }
+        const bool pressed = Press(button->element);
+        m_driver.Step(5);
+        return pressed;
+    }
+    /// Gives the player every piece and every trick of the selected sport, starts the game again, and enters the
+    /// home track's lobby, with the tutorial's fingers off so that they hold back no button, once every piece is at
+    /// hand to be put into the lane.
+    void OwnTheSportAndEnterTheLobby();
     /// Starts the game again, and runs until the condition holds in the new game and, unless told not to wait,
     /// its fade from black is over.
     bool RestartUntil(const std::function<bool()>& condition, bool awaitUncovered = true);

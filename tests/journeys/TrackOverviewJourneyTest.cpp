@@ -57,43 +57,9 @@ protected:
         ScreensJourney::SetUp();
         if (HasFatalFailure()) return;
         m_sport = Game::SelectedSport();
-        std::vector<std::string> pieces;
-        for (const auto& [id, piece] : Game::HomeTrackManager().GetTrackPieceConfigData())
-            if (piece.sport == m_sport) pieces.push_back(id);
-        std::vector<std::string> tricks;
-        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetAirTricks(m_sport))
-            tricks.push_back(trick->id);
-        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetGrindTricks(m_sport))
-            tricks.push_back(trick->id);
-        for (const Ptr<Scrimlands::Trick>& trick : Game::TrickManager().GetVaultTricks(m_sport))
-            tricks.push_back(trick->id);
-        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&](Scrimlands::Backend::Account& a) {
-            for (const std::string& id : pieces)
-                if (std::ranges::find(a.inventory.trackPieces, id) == a.inventory.trackPieces.end())
-                    a.inventory.trackPieces.push_back(id);
-            for (const std::string& id : tricks) a.inventory.tricks[id] = std::max(a.inventory.tricks[id], 1);
-        });
-        ASSERT_TRUE(RestartToMainMenu(60)) << Report();
-        ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
-        ASSERT_TRUE(Quieten()) << Report();
-
-        // The tutorial's finger would hold the lobby's other buttons back.
-        Game::FTUEManager().SetDisabled(true);
-        Game::HomeTrackManager().EnterHomeTrack(true);
+        OwnTheSportAndEnterTheLobby();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
-        ASSERT_TRUE(Quieten()) << Report();
-        // Every owned piece is at hand to be put into the lane.
-        ASSERT_TRUE(Until(
-            [&] {
-                return std::ranges::all_of(pieces, [](const std::string& id) {
-                    const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
-                    return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(config.at(id).blockId) !=
-                           nullptr;
-                });
-            },
-            60))
-            << Report();
-        m_driver.Step(10);
     }
 
     static Scrimlands::HomeTrackLobbyState* Lobby() { return Active<Scrimlands::HomeTrackLobbyState>(); }
@@ -215,17 +181,6 @@ protected:
     }
 
     /// Presses an overview button by its action key.
-    bool PressButton(std::string_view key) {
-        const auto button = m_driver.FindButton(key);
-        if (!button) {
-            ADD_FAILURE() << "no button " << key << "\n" << Report();
-            return false;
-        }
-        const bool pressed = Press(button->element);
-        m_driver.Step(5);
-        return pressed;
-    }
-
     Scrimlands::Sport m_sport = Scrimlands::Sport::NONE;
 };
 

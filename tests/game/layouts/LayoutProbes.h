@@ -62,6 +62,15 @@ inline Kandrel::Rect ScreenRect(Pravix::UIElement element) {
     return {element.ScreenPosition(), element.ScreenSize()};
 }
 
+/// Where the characters of the element's first text are drawn on the screen, with the pulls, pops and flights of
+/// the modifiers on the way up; the text's box is kept upright.
+inline Kandrel::Rect DrawnTextRect(Pravix::UIElement element) {
+    const Kandrel::Bounds box = TextPart(element).GetBounds();
+    const Kandrel::Float2 a = element.ToScreenPosition({box.left, box.bottom});
+    const Kandrel::Float2 b = element.ToScreenPosition({box.right, box.top});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 /// Whether two rectangles share more than an edge.
 inline bool Overlap(Kandrel::Rect a, Kandrel::Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

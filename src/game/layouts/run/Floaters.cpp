@@ -71,8 +71,9 @@ TrickTimeFloaterUIA::TrickTimeFloaterUIA(UIElement parent, Params params) : Para
     auto base = Base(parent, AspectRatio(), FixedSize(260));
     base.Transform().Offset(-117, -39).As(BaseElementModifier);
     BuildRings(base.Child("Time Indicator").As(TimeIndicator));
-    // Tall enough that the running score below hangs clear of the distance line, which overruns its row.
-    constexpr float DISTANCE_INDICATOR_HEIGHT = 130;
+    // Tall enough that the score below stays clear of the distance line, which overruns its row, also while both
+    // pulse at the move's start and while the banked score rises and pops under the line that is fading out.
+    constexpr float DISTANCE_INDICATOR_HEIGHT = 190;
     BuildDistance(base.Child("Distance Counter Indicator", ContainerSize(3),
                              FixedSize(DISTANCE_INDICATOR_HEIGHT).PivotAndAlignment(1, 0))
                       .As(DistanceCounterIndicator));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/ui/UIManager.h"
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/run/Floaters.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/runs/hud/ScoreFloaterUI.h"
 #include "game/runs/hud/TrickIndicatorUI.h"
@@ -110,6 +112,33 @@ TEST_F(FloatersTest, IndicatorFeedsOneComboFloaterAndBanksIt) {
     EXPECT_FALSE(indicator->ComboScoreFloater());
     app.host.RunFor(1);
     EXPECT_TRUE(banked);
+}
+
+TEST_F(FloatersTest, ABankedGrindScoreRisesAndPopsClearOfItsDistanceLine) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    indicator->GrindStarted("DOUBLE PEG");
+    indicator->DoGrind(0, 276);
+    app.host.RunFor(0.3);  // past the start's pulse
+    UIElement container = indicator->UIA()->ManualScoreContainer();
+    ASSERT_EQ(container.ChildCount(), 1);
+    const UIElement score = dynamic_cast<ScoreFloaterUIA&>(*container.GetChildAt(0).Assembly()).Score();
+    const UIElement label = indicator->UIA()->FindElement("Distaance Counter Text");
+    const UIElement distance = indicator->UIA()->FindElement("Distance Counter");
+
+    bool landed = false;
+    indicator->ScoreGrind(276, ScoreMultiplier(1), [&] { landed = true; });
+    // The line stays up, fading, while the score rises and pops before it flies to the total.
+    for (int frame = 0; frame < 28; ++frame) {
+        app.host.Frames(1);
+        for (UIElement line : {label, distance}) {
+            const Kandrel::Rect number = Testing::DrawnTextRect(score);
+            const Kandrel::Rect words = Testing::DrawnTextRect(line);
+            EXPECT_FALSE(Testing::Overlap(number, words))
+                << "frame " << frame << ": " << number.ToString() << " over " << line.Name() << " " << words.ToString();
+        }
+    }
+    app.host.RunFor(0.6);
+    EXPECT_TRUE(landed);
 }
 
 TEST_F(FloatersTest, StyleBonusCountsUpDuringTheTrickAndHidesOnCompletion) {

@@ -1,0 +1,154 @@
+// The texts that a run shows over the world, read frame by frame while a rider grinds, jumps and does tricks: the
+// distance line of a grind or manual and its score under the rider, and the floaters that fly into the total.
+
+#include "framework/app/App.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/hometrack/model/LaneControl.h"
+#include "game/hometrack/model/TrackControl.h"
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/run/Floaters.h"
+#include "game/layouts/run/HudUIA.h"
+#include "game/runs/hud/TrickIndicatorUI.h"
+#include "game/runs/level/Spot.h"
+#include "game/runs/scoring/GameplayRun.h"
+#include "game/runs/scoring/TrickCombo.h"
+#include "game/runs/states/HudState.h"
+#include "game/shell/Game.h"
+#include "journeys/ScreensJourney.h"
+#include "ui/core/runtime/Updatable.h"
+#include "ui/elements/text/Text.h"
+
+namespace Journeys {
+namespace {
+
+using Kandrel::Ptr;
+using Kandrel::Rect;
+using Pravix::UIElement;
+using Scrimlands::Game;
+using Tolvex::App;
+
+/// One text as it is drawn now.
+struct DrawnText {
+    UIElement element;
+    std::string text;
+    std::string path;
+    Rect at;
+};
+
+/// The path of names from the HUD down to the element, for a report.
+std::string PathOf(UIElement element, UIElement top) {
+    std::string path = element.Name();
+    for (UIElement up = element.Parent(); up && up != top; up = up.Parent()) path = up.Name() + "/" + path;
+    return path;
+}
+
+bool Visible(UIElement element, UIElement top) {
+    for (UIElement up = element; up; up = up.Parent()) {
+        if (!up.IsActive() || !up.IsVisible()) return false;
+        if (up == top) break;
+    }
+    return element.RenderColor().a > 0.05f;
+}
+
+/// Every drawn text under the element, with where its characters are on the screen.
+void CollectTexts(UIElement element, UIElement top, std::vector<DrawnText>& texts) {
+    if (element.IsDestroyed() || !element.IsActive()) return;
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        auto* text = dynamic_cast<Pravix::Text*>(graphics);
+        if (!text || !text->GetVisibility() || text->ContentString().empty() || !Visible(element, top)) continue;
+        texts.push_back({element, text->ContentString(), PathOf(element, top), Testing::DrawnTextRect(element)});
+        break;
+    }
+    for (UIElement child : element.Children()) CollectTexts(child, top, texts);
+}
+
+class RunTextsJourney : public ScreensJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    RunTextsJourney() : ScreensJourney(GetParam()) {}
+
+    /// A rider who owns every piece and trick of the sport rides a lane of the best pieces, rails among them.
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        const Scrimlands::Sport sport = Game::SelectedSport();
+        OwnTheSportAndEnterTheLobby();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(PressButton("action_best_blocks"));
+        m_driver.Step(30);
+        ASSERT_FALSE(Game::HomeTrackManager().TrackControl().Lane(sport).GrindSpots().empty()) << Report();
+    }
+
+    std::string Size() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+};
+
+TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksNothing) {
+    ASSERT_TRUE(PressButton("action_go"));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HudState>() != nullptr; })) << Report();
+    Scrimlands::HudState* hud = Active<Scrimlands::HudState>();
+    Scrimlands::GameplayRun* run = (*App::EntityManager().TryGetSingleton<Ptr<Scrimlands::GameplayRun>>()).Get();
+    ASSERT_TRUE(run);
+
+    int frame = 0, grinds = 0, combos = 0, clashes = 0;
+    std::set<int> pictures;
+    std::vector<std::string> banked;
+    const auto bank = [&](const char* what, int score) {
+        banked.push_back(fmt::format("frame {}: {} {}", frame, what, score));
+        EXPECT_GT(score, 0) << banked.back();
+    };
+    const Ptr<Kandrel::Object> tokens[] = {
+        run->OnGrindScored.Subscribe([&](int score, Scrimlands::ScoreMultiplier) {
+            ++grinds;
+            bank("grind", score);
+            pictures.insert(frame + 8);
+        }),
+        run->OnManualScored.Subscribe([&](int score, Scrimlands::ScoreMultiplier) { bank("manual", score); }),
+        run->OnSlideScored.Subscribe([&](int score, Scrimlands::ScoreMultiplier) { bank("slide", score); }),
+        run->OnComboCompleted.Subscribe([&](const Scrimlands::TrickCombo& combo) {
+            ++combos;
+            bank("combo", combo.FinalScore());
+        }),
+    };
+
+    const auto look = [&] {
+        ++frame;
+        Scrimlands::HudState* now = Active<Scrimlands::HudState>();
+        if (now != hud || !now || now->IsDestroyed()) return;
+        if (pictures.erase(frame)) Picture(fmt::format("run-texts-{}-grind-{}", Size(), frame));
+        Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
+        if (!indicator || !indicator->UIA()) return;
+        const UIElement top = now->UIA().BaseElement();
+        std::vector<DrawnText> line, scores, flown;
+        CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
+        CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);
+        // A move's score stays over its line until it has flown into the total.
+        for (const DrawnText& score : scores)
+            for (const DrawnText& text : line)
+                if (Testing::Overlap(score.at, text.at) && ++clashes <= 5) {
+                    ADD_FAILURE() << Size() << " frame " << frame << ": \"" << score.text << "\" "
+                                  << score.at.ToString() << " over \"" << text.text << "\" " << text.at.ToString();
+                    Picture(fmt::format("run-texts-{}-clash-{}", Size(), frame));
+                }
+        // What flies into the total is worth something.
+        const UIElement total = now->UIA().Score().Score();
+        CollectTexts(total.Parent(), top, flown);
+        for (const DrawnText& text : flown) {
+            if (text.element == total) continue;
+            EXPECT_NE(text.text, "0") << Size() << " frame " << frame << ": a floater flies 0 into the total";
+        }
+    };
+    const Ptr<Pravix::UpdateLoop> loop = Kandrel::New<Pravix::UpdateLoop>("RunTexts", look);
+    const auto [outcome, score] = m_driver.Ride();
+    loop->Destroy();
+    m_log << outcome << " " << score << "\n";
+    for (const std::string& line : banked) m_log << line << "\n";
+    EXPECT_EQ(clashes, 0) << Report();
+    EXPECT_GE(grinds, 2) << "the ride grinds the lane's rails\n" << Report();
+    EXPECT_GE(combos, 4) << "and jumps with tricks around them\n" << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RunTextsJourney,
+                         testing::Values(engine::int2{1280, 720}, engine::int2{1920, 1080}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace Journeys
