@@ -59,6 +59,7 @@
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
@@ -821,6 +822,50 @@ TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt)
             EXPECT_FALSE(covered) << "the name of item " << parts[i].tile << " lies under the icon of item "
                                   << parts[j].tile;
         }
+    }
+}
+
+TEST_F(MenuOfferJourney, TheReceiptOfABoughtKitShowsEachItemsPictureAboveItsLines) {
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    const auto buy = m_driver.FindButton("button_action");
+    ASSERT_TRUE(buy) << Report();
+    m_driver.TapAt(buy->center);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("meta-offer-receipt");
+    const Scrimlands::PurchaseSuccessPopup* receipt = Active<Scrimlands::PurchaseSuccessPopup>();
+    ASSERT_TRUE(receipt->Content() && receipt->ItemsShown()) << Report();
+    EXPECT_EQ(receipt->ItemsShown()->ItemCount(), 3) << "the kit's box, skill points and street cred";
+
+    // Each picture lies on the card, clear of the other pictures and of the lines that name the purchase.
+    std::vector<std::pair<std::string, Kandrel::Rect>> icons;
+    const std::function<void(Pravix::UIElement)> collect = [&](Pravix::UIElement element) {
+        if (!element || !element.IsActive()) return;
+        if (const auto* tile = dynamic_cast<const Scrimlands::ZVRewardItemUIA*>(element.Assembly());
+            tile && element == tile->BaseElement()) {
+            for (Pravix::UIElement part : element.Children()) {
+                if (part.Name() == "icon")
+                    icons.emplace_back(tile->Parameters().m_itemImage, Testing::ScreenRect(part));
+            }
+        }
+        for (Pravix::UIElement child : element.Children()) collect(child);
+    };
+    const Scrimlands::ZVContainerPurchaseSuccessUIA& card = *receipt->Content();
+    collect(card.ContentContainer());
+    ASSERT_EQ(icons.size(), 3u) << Report();
+    const Kandrel::Rect face = Testing::ScreenRect(card.ContentContainer());
+    const Kandrel::Rect header = Testing::ScreenRect(card.HeaderTextGraphics().Element());
+    const Kandrel::Rect body = Testing::ScreenRect(card.BodyTextGraphics().Element());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const auto& [image, rect] = icons[i];
+        EXPECT_FALSE(image.empty());
+        EXPECT_TRUE(Testing::Within(rect, face)) << image << " leaves the card";
+        EXPECT_FALSE(Testing::Overlap(rect, header)) << image << " covers the line of what was bought";
+        EXPECT_FALSE(Testing::Overlap(rect, body)) << image << " covers the price";
+        for (size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_FALSE(Testing::Overlap(rect, icons[j].second)) << image << " and " << icons[j].first;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 
@@ -18,12 +19,21 @@ void Say(Text& line, const std::string& text) {
     line.SetContent(text);
 }
 
+/// A receipt with pictures is taller than one without, its lines lower, and the pictures in the band over them.
+constexpr float CARD_WITH_ITEMS = 0.6f;
+constexpr float CARD_WITH_ITEMS_MAX = 900;
+constexpr float LINES_WITH_ITEMS = 0.42f;
+constexpr float ITEMS_BAND = 0.34f;
+constexpr float ITEMS_MARGIN = 36;
+
 }  // namespace
 
 PurchaseSuccessPopup::PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt)
     : ZvPopupState("PurchaseSuccessPopup"),
       m_addedResources(std::move(addedResources)),
       m_receipt(std::move(receipt)) {}
+
+PurchaseSuccessPopup::~PurchaseSuccessPopup() = default;
 
 Ptr<PurchaseSuccessPopup> PurchaseSuccessPopup::OpenPaid(const std::string& titleId, int gemsBefore) {
     const int paid = gemsBefore - Game::PlayerData().Gems();
@@ -43,9 +53,27 @@ void PurchaseSuccessPopup::OnEnter() {
         Say(m_content->BodyTextGraphics(),
             m_receipt->gems ? LocalizedFormat("purchase_success_paid", price, "Paid " + price + " gems.")
                             : Localized("purchase_success_free"));
+        if (!m_receipt->items.empty()) showItems();
     }
     m_content->SetAction("yes_button", Bind(this, &PurchaseSuccessPopup::Proceed));
     Game::PlaySound("/UI/os-claim");
+}
+
+void PurchaseSuccessPopup::showItems() {
+    // The same views as on the card that was tapped, so that the receipt shows the thing bought and not only its name.
+    ContainerSize& height = m_content->BaseElement().RulerV<ContainerSize>();
+    height.SetRatio(CARD_WITH_ITEMS);
+    height.SetMaxSize(CARD_WITH_ITEMS_MAX);
+    for (const UIElement child : m_content->ContentContainer().Children()) {
+        if (child.Name() == "text_container") child.RulerV<ContainerSize>().SetAlignment(LINES_WITH_ITEMS);
+    }
+    const UIElement band = UIElement::Create(m_content->ContentContainer(), ContainerSize(),
+                                             ContainerSize(ITEMS_BAND).PivotAndAlignment(1).Offset(-ITEMS_MARGIN));
+    band.SetName("items");
+    m_items = CreateOfferLayout("", band);
+    for (const std::shared_ptr<ItemResponseData>& item : m_receipt->items) {
+        if (item) m_items->AddItem(*item);
+    }
 }
 
 void PurchaseSuccessPopup::OnExit() {

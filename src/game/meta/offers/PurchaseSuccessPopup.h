@@ -1,29 +1,37 @@
 #pragma once
 
 #include "game/menus/popups/ZvPopupState.h"
+#include "game/protocol/gamedata/Items.h"
 #include "game/protocol/records/Inventory.h"
 
 namespace Scrimlands {
 
+class IOfferLayout;
 class ZVContainerPurchaseSuccessUIA;
 
 /// Confirms a purchase, and hands what it granted to the reward popup that reveals it. The shop has applied the grant
 /// by then, so closing this popup loses nothing.
 class PurchaseSuccessPopup : public ZvPopupState {
 public:
-    /// What was bought, as the player saw it on its card: its title, and its price in gems (none when it was free).
+    /// What was bought, as the player saw it on its card: its title, its price in gems (none when it was free) and
+    /// the items that the card showed, drawn again on the receipt.
     struct Receipt {
         std::string title;
         std::optional<double> gems;
+        std::vector<std::shared_ptr<ItemResponseData>> items;
     };
 
     explicit PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt = {});
+    ~PurchaseSuccessPopup() override;
 
     /// Opens the receipt of something bought for gems that grants no box to reveal, such as a wait skipped: the text
     /// of `titleId` names it, and its price is what the gems have dropped by since the player held `gemsBefore`.
     static Ptr<PurchaseSuccessPopup> OpenPaid(const std::string& titleId, int gemsBefore);
 
     const AddResourceResponseData& AddedResources() const { return m_addedResources; }
+    ZVContainerPurchaseSuccessUIA* Content() const { return m_content.Get(); }
+    /// The pictures of what was bought, over the receipt's lines; none when the receipt names no items.
+    const IOfferLayout* ItemsShown() const { return m_items.get(); }
     /// Exits and opens the reward popup, when there is a grant to reveal.
     void Proceed();
 
@@ -33,9 +41,12 @@ protected:
     void OnExit() override;
 
 private:
+    void showItems();
+
     AddResourceResponseData m_addedResources;
     std::optional<Receipt> m_receipt;
     Ptr<ZVContainerPurchaseSuccessUIA> m_content;
+    std::unique_ptr<IOfferLayout> m_items;
 };
 
 }  // namespace Scrimlands
