@@ -579,8 +579,11 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "en-US");
     EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
 
-    // Signing in links the account to the account service; the row then offers to sign out.
+    // Signing in links the account to the account service; the row then offers to sign out. It leaves the name as
+    // it was: one not chosen yet may still be chosen.
     ASSERT_TRUE(Stored().identity.empty());
+    ASSERT_FALSE(Stored().hasChosenName);
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
     m_driver.Tap("settings_sign_in");
     ASSERT_TRUE(SignIn("rider.jo", "short")) << Report();
     // Too short a password for a new name: the page asks again, and no tokens come.
@@ -601,6 +604,7 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(2);
     EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
     EXPECT_FALSE(m_driver.FindButton("Sign in")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
     EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
     ASSERT_TRUE(Quieten()) << Report();
     m_driver.Tap("Settings");
@@ -608,6 +612,7 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(10);
     Picture("meta-settings-signed-in");
     EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
 
     // Deleting asks first; the confirmation ends the account on the backend and starts a new player.
     m_driver.Tap("settings_delete");
