@@ -96,6 +96,43 @@ using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
 
+/// The receipt draws the items bought, each view on the card and clear of the lines that name the purchase and of the
+/// other views: a view that grows with its place once stood over the lines.
+void ExpectItemsClearOfLines(const Scrimlands::PurchaseSuccessPopup& receipt, int count) {
+    ASSERT_TRUE(receipt.Content());
+    EXPECT_EQ(receipt.ItemsShown(), count);
+    const Scrimlands::ZVContainerPurchaseSuccessUIA& card = *receipt.Content();
+    Pravix::UIElement band;
+    for (Pravix::UIElement child : card.ContentContainer().Children())
+        if (child.Name() == "items") band = child;
+    ASSERT_TRUE(band);
+    std::vector<std::vector<Kandrel::Rect>> places;
+    const std::function<void(Pravix::UIElement, std::vector<Kandrel::Rect>&)> collect =
+        [&](Pravix::UIElement element, std::vector<Kandrel::Rect>& rects) {
+            if (!element || !element.IsActive()) return;
+            const Kandrel::Rect rect = Testing::ScreenRect(element);
+            if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
+            for (Pravix::UIElement child : element.Children()) collect(child, rects);
+        };
+    for (Pravix::UIElement place : band.Children()) collect(place, places.emplace_back());
+    ASSERT_EQ(places.size(), size_t(count));
+    const Kandrel::Rect face = Testing::ScreenRect(card.ContentContainer());
+    const Kandrel::Rect header = Testing::ScreenRect(card.HeaderTextGraphics().Element());
+    const Kandrel::Rect body = Testing::ScreenRect(card.BodyTextGraphics().Element());
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(places[i].empty());
+        for (const Kandrel::Rect& part : places[i]) {
+            EXPECT_TRUE(Testing::Within(part, face)) << "a part of an item leaves the card";
+            EXPECT_FALSE(Testing::Overlap(part, header)) << "an item covers the line of what was bought";
+            EXPECT_FALSE(Testing::Overlap(part, body)) << "an item covers the price";
+            for (size_t j = i + 1; j < places.size(); ++j)
+                for (const Kandrel::Rect& other : places[j])
+                    EXPECT_FALSE(Testing::Overlap(part, other)) << "items " << i << " and " << j << " overlap";
+        }
+    }
+}
+
 class MetaGameJourney : public ScreensJourney {
 protected:
     /// Taps through a reward popup until it has gone.
@@ -413,6 +450,22 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     EXPECT_EQ(Stored().inventory.gems, 120);
 }
 
+TEST_F(MetaGameJourney, TheReceiptOfABoughtBikeShowsItsCardClearOfItsLines) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!offer) offer = OfferOn(placement.Get(), "offer_gold_bike");
+    ASSERT_TRUE(offer);
+    offer->Purchase();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("meta-bike-receipt");
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
+}
+
 TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
     Game::Popups().OpenShop();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
@@ -427,6 +480,7 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     m_driver.Step(10);
     Picture("meta-free-gift-receipt");
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
     m_driver.Tap("yes_button");
 
     // The gift is one box: it drops, is opened by a tap, and lists what it held.
@@ -840,38 +894,8 @@ TEST_F(MenuOfferJourney, TheReceiptOfABoughtKitShowsEachItemsPictureAboveItsLine
     ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
     m_driver.Step(30);
     Picture("meta-offer-receipt");
-    const Scrimlands::PurchaseSuccessPopup* receipt = Active<Scrimlands::PurchaseSuccessPopup>();
-    ASSERT_TRUE(receipt->Content() && receipt->ItemsShown()) << Report();
-    EXPECT_EQ(receipt->ItemsShown()->ItemCount(), 3) << "the kit's box, skill points and street cred";
-
-    // Each picture lies on the card, clear of the other pictures and of the lines that name the purchase.
-    std::vector<std::pair<std::string, Kandrel::Rect>> icons;
-    const std::function<void(Pravix::UIElement)> collect = [&](Pravix::UIElement element) {
-        if (!element || !element.IsActive()) return;
-        if (const auto* tile = dynamic_cast<const Scrimlands::ZVRewardItemUIA*>(element.Assembly());
-            tile && element == tile->BaseElement()) {
-            for (Pravix::UIElement part : element.Children()) {
-                if (part.Name() == "icon")
-                    icons.emplace_back(tile->Parameters().m_itemImage, Testing::ScreenRect(part));
-            }
-        }
-        for (Pravix::UIElement child : element.Children()) collect(child);
-    };
-    const Scrimlands::ZVContainerPurchaseSuccessUIA& card = *receipt->Content();
-    collect(card.ContentContainer());
-    ASSERT_EQ(icons.size(), 3u) << Report();
-    const Kandrel::Rect face = Testing::ScreenRect(card.ContentContainer());
-    const Kandrel::Rect header = Testing::ScreenRect(card.HeaderTextGraphics().Element());
-    const Kandrel::Rect body = Testing::ScreenRect(card.BodyTextGraphics().Element());
-    for (size_t i = 0; i < icons.size(); ++i) {
-        const auto& [image, rect] = icons[i];
-        EXPECT_FALSE(image.empty());
-        EXPECT_TRUE(Testing::Within(rect, face)) << image << " leaves the card";
-        EXPECT_FALSE(Testing::Overlap(rect, header)) << image << " covers the line of what was bought";
-        EXPECT_FALSE(Testing::Overlap(rect, body)) << image << " covers the price";
-        for (size_t j = i + 1; j < icons.size(); ++j)
-            EXPECT_FALSE(Testing::Overlap(rect, icons[j].second)) << image << " and " << icons[j].first;
-    }
+    // The kit's box, skill points and street cred.
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 3);
 }
 
 TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPointCountedOnce) {

@@ -6,7 +6,7 @@
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/popups/PopupManager.h"
-#include "game/meta/offers/OfferLayouts.h"
+#include "game/meta/offers/ZVItem.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 
@@ -23,8 +23,10 @@ void Say(Text& line, const std::string& text) {
 constexpr float CARD_WITH_ITEMS = 0.6f;
 constexpr float CARD_WITH_ITEMS_MAX = 900;
 constexpr float LINES_WITH_ITEMS = 0.42f;
-constexpr float ITEMS_BAND = 0.34f;
-constexpr float ITEMS_MARGIN = 36;
+constexpr float ITEMS_BAND = 0.42f;
+constexpr float ITEMS_MARGIN = 24;
+constexpr float ITEMS_SPACING = 40;
+constexpr float ITEM_PLACE_RATIO = 0.7f;
 
 }  // namespace
 
@@ -32,8 +34,6 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(AddResourceResponseData addedResource
     : ZvPopupState("PurchaseSuccessPopup"),
       m_addedResources(std::move(addedResources)),
       m_receipt(std::move(receipt)) {}
-
-PurchaseSuccessPopup::~PurchaseSuccessPopup() = default;
 
 Ptr<PurchaseSuccessPopup> PurchaseSuccessPopup::OpenPaid(const std::string& titleId, int gemsBefore) {
     const int paid = gemsBefore - Game::PlayerData().Gems();
@@ -68,11 +68,14 @@ void PurchaseSuccessPopup::showItems() {
         if (child.Name() == "text_container") child.RulerV<ContainerSize>().SetAlignment(LINES_WITH_ITEMS);
     }
     const UIElement band = UIElement::Create(m_content->ContentContainer(), ContainerSize(),
-                                             ContainerSize(ITEMS_BAND).PivotAndAlignment(1).Offset(-ITEMS_MARGIN));
+                                             ContainerSize(ITEMS_BAND).PivotAndAlignment(1).Offset(-ITEMS_MARGIN),
+                                             List(Axle::HORIZONTAL, Alignment::CENTER).Spacing(ITEMS_SPACING));
     band.SetName("items");
-    m_items = CreateOfferLayout("", band);
+    // Each view gets a place as narrow as the band is high: a view that grows with its width stays in the band.
     for (const std::shared_ptr<ItemResponseData>& item : m_receipt->items) {
-        if (item) m_items->AddItem(*item);
+        if (!item) continue;
+        ZVItem(UIElement::Create(band, AspectRatio(ITEM_PLACE_RATIO), ContainerSize()), *item);
+        ++m_itemsShown;
     }
 }
 

@@ -6,7 +6,6 @@
 
 namespace Scrimlands {
 
-class IOfferLayout;
 class ZVContainerPurchaseSuccessUIA;
 
 /// Confirms a purchase, and hands what it granted to the reward popup that reveals it. The shop has applied the grant
@@ -22,7 +21,6 @@ public:
     };
 
     explicit PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt = {});
-    ~PurchaseSuccessPopup() override;
 
     /// Opens the receipt of something bought for gems that grants no box to reveal, such as a wait skipped: the text
     /// of `titleId` names it, and its price is what the gems have dropped by since the player held `gemsBefore`.
@@ -30,8 +28,8 @@ public:
 
     const AddResourceResponseData& AddedResources() const { return m_addedResources; }
     ZVContainerPurchaseSuccessUIA* Content() const { return m_content.Get(); }
-    /// The pictures of what was bought, over the receipt's lines; none when the receipt names no items.
-    const IOfferLayout* ItemsShown() const { return m_items.get(); }
+    /// How many of the items bought are drawn over the receipt's lines; none when the receipt names no items.
+    int ItemsShown() const { return m_itemsShown; }
     /// Exits and opens the reward popup, when there is a grant to reveal.
     void Proceed();
 
@@ -46,7 +44,7 @@ private:
     AddResourceResponseData m_addedResources;
     std::optional<Receipt> m_receipt;
     Ptr<ZVContainerPurchaseSuccessUIA> m_content;
-    std::unique_ptr<IOfferLayout> m_items;
+    int m_itemsShown = 0;
 };
 
 }  // namespace Scrimlands
