@@ -196,6 +196,17 @@ protected:
             if (shown->Offer().id == id) return shown.Get();
         return nullptr;
     }
+
+    /// Opens the shop and finds the offer on it, once the shop has settled; none when either is missing.
+    Scrimlands::OfferUI* ShopOffer(std::string_view id) {
+        Game::Popups().OpenShop();
+        if (!Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) return nullptr;
+        m_driver.Step(20);
+        Scrimlands::OfferUI* offer = nullptr;
+        for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+            if (!offer) offer = OfferOn(placement.Get(), id);
+        return offer;
+    }
 };
 
 TEST_F(MetaGameJourney, TheLobbysRankPanelShowsTheSportsOwnPicture) {
@@ -422,13 +433,8 @@ TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverW
 
 TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNextTapDoes) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_cred");
-    ASSERT_TRUE(offer);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_cred");
+    ASSERT_TRUE(offer) << Report();
     const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
     m_driver.TapAt({card.x, card.y});
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
@@ -452,13 +458,8 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
 
 TEST_F(MetaGameJourney, TheReceiptOfABoughtBikeShowsItsCardClearOfItsLines) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_gold_bike");
-    ASSERT_TRUE(offer);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_gold_bike");
+    ASSERT_TRUE(offer) << Report();
     offer->Purchase();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
     m_driver.Step(30);
@@ -467,13 +468,8 @@ TEST_F(MetaGameJourney, TheReceiptOfABoughtBikeShowsItsCardClearOfItsLines) {
 }
 
 TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_free_gift");
-    ASSERT_TRUE(offer);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_free_gift");
+    ASSERT_TRUE(offer) << Report();
     const Scrimlands::Backend::Account before = Stored();
     const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
     m_driver.TapAt({card.x, card.y});
@@ -500,14 +496,9 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
 
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_points");
+    ASSERT_TRUE(offer) << Report();
     Picture("meta-shop");
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_points");
-    ASSERT_TRUE(offer);
 
     // Spent elsewhere meanwhile: the backend refuses, the player hears so, and nothing changes hands.
     m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
