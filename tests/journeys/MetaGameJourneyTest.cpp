@@ -59,6 +59,7 @@
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
+#include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
@@ -94,6 +95,43 @@ namespace {
 using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
+
+/// The receipt draws the items bought, each view on the card and clear of the lines that name the purchase and of the
+/// other views: a view that grows with its place once stood over the lines.
+void ExpectItemsClearOfLines(const Scrimlands::PurchaseSuccessPopup& receipt, int count) {
+    ASSERT_TRUE(receipt.Content());
+    EXPECT_EQ(receipt.ItemsShown(), count);
+    const Scrimlands::ZVContainerPurchaseSuccessUIA& card = *receipt.Content();
+    Pravix::UIElement band;
+    for (Pravix::UIElement child : card.ContentContainer().Children())
+        if (child.Name() == "items") band = child;
+    ASSERT_TRUE(band);
+    std::vector<std::vector<Kandrel::Rect>> places;
+    const std::function<void(Pravix::UIElement, std::vector<Kandrel::Rect>&)> collect =
+        [&](Pravix::UIElement element, std::vector<Kandrel::Rect>& rects) {
+            if (!element || !element.IsActive()) return;
+            const Kandrel::Rect rect = Testing::ScreenRect(element);
+            if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
+            for (Pravix::UIElement child : element.Children()) collect(child, rects);
+        };
+    for (Pravix::UIElement place : band.Children()) collect(place, places.emplace_back());
+    ASSERT_EQ(places.size(), size_t(count));
+    const Kandrel::Rect face = Testing::ScreenRect(card.ContentContainer());
+    const Kandrel::Rect header = Testing::ScreenRect(card.HeaderTextGraphics().Element());
+    const Kandrel::Rect body = Testing::ScreenRect(card.BodyTextGraphics().Element());
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(places[i].empty());
+        for (const Kandrel::Rect& part : places[i]) {
+            EXPECT_TRUE(Testing::Within(part, face)) << "a part of an item leaves the card";
+            EXPECT_FALSE(Testing::Overlap(part, header)) << "an item covers the line of what was bought";
+            EXPECT_FALSE(Testing::Overlap(part, body)) << "an item covers the price";
+            for (size_t j = i + 1; j < places.size(); ++j)
+                for (const Kandrel::Rect& other : places[j])
+                    EXPECT_FALSE(Testing::Overlap(part, other)) << "items " << i << " and " << j << " overlap";
+        }
+    }
+}
 
 class MetaGameJourney : public ScreensJourney {
 protected:
@@ -157,6 +195,17 @@ protected:
         for (const auto& shown : placement->PlacementLayout().GetOffers())
             if (shown->Offer().id == id) return shown.Get();
         return nullptr;
+    }
+
+    /// Opens the shop and finds the offer on it, once the shop has settled; none when either is missing.
+    Scrimlands::OfferUI* ShopOffer(std::string_view id) {
+        Game::Popups().OpenShop();
+        if (!Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) return nullptr;
+        m_driver.Step(20);
+        Scrimlands::OfferUI* offer = nullptr;
+        for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+            if (!offer) offer = OfferOn(placement.Get(), id);
+        return offer;
     }
 };
 
@@ -384,13 +433,8 @@ TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverW
 
 TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNextTapDoes) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_cred");
-    ASSERT_TRUE(offer);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_cred");
+    ASSERT_TRUE(offer) << Report();
     const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
     m_driver.TapAt({card.x, card.y});
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
@@ -412,20 +456,27 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     EXPECT_EQ(Stored().inventory.gems, 120);
 }
 
+TEST_F(MetaGameJourney, TheReceiptOfABoughtBikeShowsItsCardClearOfItsLines) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    Scrimlands::OfferUI* offer = ShopOffer("offer_gold_bike");
+    ASSERT_TRUE(offer) << Report();
+    offer->Purchase();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("meta-bike-receipt");
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
+}
+
 TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_free_gift");
-    ASSERT_TRUE(offer);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_free_gift");
+    ASSERT_TRUE(offer) << Report();
     const Scrimlands::Backend::Account before = Stored();
     const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
     m_driver.TapAt({card.x, card.y});
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     m_driver.Step(10);
     Picture("meta-free-gift-receipt");
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
     m_driver.Tap("yes_button");
 
     // The gift is one box: it drops, is opened by a tap, and lists what it held.
@@ -445,14 +496,9 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
 
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
-    Game::Popups().OpenShop();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
-    m_driver.Step(20);
+    Scrimlands::OfferUI* offer = ShopOffer("offer_points");
+    ASSERT_TRUE(offer) << Report();
     Picture("meta-shop");
-    Scrimlands::OfferUI* offer = nullptr;
-    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
-        if (!offer) offer = OfferOn(placement.Get(), "offer_points");
-    ASSERT_TRUE(offer);
 
     // Spent elsewhere meanwhile: the backend refuses, the player hears so, and nothing changes hands.
     m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
@@ -578,8 +624,11 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     EXPECT_EQ(App::LocalizationManager().GetCurrentLocale(), "en-US");
     EXPECT_TRUE(m_driver.FindButton("Language English")) << Report();
 
-    // Signing in links the account to the account service; the row then offers to sign out.
+    // Signing in links the account to the account service; the row then offers to sign out. It leaves the name as
+    // it was: one not chosen yet may still be chosen.
     ASSERT_TRUE(Stored().identity.empty());
+    ASSERT_FALSE(Stored().hasChosenName);
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
     m_driver.Tap("settings_sign_in");
     ASSERT_TRUE(SignIn("rider.jo", "short")) << Report();
     // Too short a password for a new name: the page asks again, and no tokens come.
@@ -600,6 +649,7 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(2);
     EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
     EXPECT_FALSE(m_driver.FindButton("Sign in")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
     EXPECT_EQ(App::AccountManager().PlayerId(), id) << "the same player, now signed in";
     ASSERT_TRUE(Quieten()) << Report();
     m_driver.Tap("Settings");
@@ -607,6 +657,7 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     m_driver.Step(10);
     Picture("meta-settings-signed-in");
     EXPECT_TRUE(m_driver.FindButton("Sign out")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("settings_change_name")) << Report();
 
     // Deleting asks first; the confirmation ends the account on the backend and starts a new player.
     m_driver.Tap("settings_delete");
@@ -822,6 +873,20 @@ TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt)
                                   << parts[j].tile;
         }
     }
+}
+
+TEST_F(MenuOfferJourney, TheReceiptOfABoughtKitShowsEachItemsPictureAboveItsLines) {
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(20);
+    const auto buy = m_driver.FindButton("button_action");
+    ASSERT_TRUE(buy) << Report();
+    m_driver.TapAt(buy->center);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("meta-offer-receipt");
+    // The kit's box, skill points and street cred.
+    ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 3);
 }
 
 TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPointCountedOnce) {

@@ -165,6 +165,14 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
         m_driver.Tap("settings_change_name");
         ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 10)) << Report();
         m_driver.Step(5);
+        // The remark under the question holds to the rule that a name is set once, and says how to leave.
+        const std::vector<std::string> remark = m_driver.VisibleTexts();
+        EXPECT_TRUE(std::ranges::none_of(remark, [](const std::string& text) {
+            return text.find("change your name later") != std::string::npos;
+        })) << Report();
+        EXPECT_TRUE(std::ranges::any_of(remark, [](const std::string& text) {
+            return text.find("Tap outside to cancel") != std::string::npos;
+        })) << Report();
         if (byEscape) {
             m_driver.Key("ESCAPE", true);
             m_driver.Step(1);

@@ -204,7 +204,8 @@ void OfferUI::OnPurchaseSuccess(const AddResourceResponseData& resources) {
     const OfferResponseData& offer = *m_offerResponseData;
     const OfferVisualsResponseData* visuals = offer.visuals ? &*offer.visuals : nullptr;
     PurchaseSuccessPopup::Receipt receipt{
-        .title = Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id)};
+        .title = Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id),
+        .items = offer.items};
     if (offer.currency == "gems" && offer.price > 0) receipt.gems = offer.price;
     Game::Popups().Open(New<PurchaseSuccessPopup>(resources, std::move(receipt)));
     if (OnPurchaseSuccessUICallback) OnPurchaseSuccessUICallback(resources);

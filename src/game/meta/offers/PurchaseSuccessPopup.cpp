@@ -6,6 +6,7 @@
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/meta/offers/ZVItem.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
 
@@ -17,6 +18,15 @@ void Say(Text& line, const std::string& text) {
     line.SetLocalizationId("");
     line.SetContent(text);
 }
+
+/// A receipt with pictures is taller than one without, its lines lower, and the pictures in the band over them.
+constexpr float CARD_WITH_ITEMS = 0.6f;
+constexpr float CARD_WITH_ITEMS_MAX = 900;
+constexpr float LINES_WITH_ITEMS = 0.42f;
+constexpr float ITEMS_BAND = 0.42f;
+constexpr float ITEMS_MARGIN = 24;
+constexpr float ITEMS_SPACING = 40;
+constexpr float ITEM_PLACE_RATIO = 0.7f;
 
 }  // namespace
 
@@ -43,9 +53,30 @@ void PurchaseSuccessPopup::OnEnter() {
         Say(m_content->BodyTextGraphics(),
             m_receipt->gems ? LocalizedFormat("purchase_success_paid", price, "Paid " + price + " gems.")
                             : Localized("purchase_success_free"));
+        if (!m_receipt->items.empty()) showItems();
     }
     m_content->SetAction("yes_button", Bind(this, &PurchaseSuccessPopup::Proceed));
     Game::PlaySound("/UI/os-claim");
+}
+
+void PurchaseSuccessPopup::showItems() {
+    // The same views as on the card that was tapped, so that the receipt shows the thing bought and not only its name.
+    ContainerSize& height = m_content->BaseElement().RulerV<ContainerSize>();
+    height.SetRatio(CARD_WITH_ITEMS);
+    height.SetMaxSize(CARD_WITH_ITEMS_MAX);
+    for (const UIElement child : m_content->ContentContainer().Children()) {
+        if (child.Name() == "text_container") child.RulerV<ContainerSize>().SetAlignment(LINES_WITH_ITEMS);
+    }
+    const UIElement band = UIElement::Create(m_content->ContentContainer(), ContainerSize(),
+                                             ContainerSize(ITEMS_BAND).PivotAndAlignment(1).Offset(-ITEMS_MARGIN),
+                                             List(Axle::HORIZONTAL, Alignment::CENTER).Spacing(ITEMS_SPACING));
+    band.SetName("items");
+    // Each view gets a place as narrow as the band is high: a view that grows with its width stays in the band.
+    for (const std::shared_ptr<ItemResponseData>& item : m_receipt->items) {
+        if (!item) continue;
+        ZVItem(UIElement::Create(band, AspectRatio(ITEM_PLACE_RATIO), ContainerSize()), *item);
+        ++m_itemsShown;
+    }
 }
 
 void PurchaseSuccessPopup::OnExit() {

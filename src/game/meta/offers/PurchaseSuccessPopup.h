@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/popups/ZvPopupState.h"
+#include "game/protocol/gamedata/Items.h"
 #include "game/protocol/records/Inventory.h"
 
 namespace Scrimlands {
@@ -11,10 +12,12 @@ class ZVContainerPurchaseSuccessUIA;
 /// by then, so closing this popup loses nothing.
 class PurchaseSuccessPopup : public ZvPopupState {
 public:
-    /// What was bought, as the player saw it on its card: its title, and its price in gems (none when it was free).
+    /// What was bought, as the player saw it on its card: its title, its price in gems (none when it was free) and
+    /// the items that the card showed, drawn again on the receipt.
     struct Receipt {
         std::string title;
         std::optional<double> gems;
+        std::vector<std::shared_ptr<ItemResponseData>> items;
     };
 
     explicit PurchaseSuccessPopup(AddResourceResponseData addedResources, std::optional<Receipt> receipt = {});
@@ -24,6 +27,9 @@ public:
     static Ptr<PurchaseSuccessPopup> OpenPaid(const std::string& titleId, int gemsBefore);
 
     const AddResourceResponseData& AddedResources() const { return m_addedResources; }
+    ZVContainerPurchaseSuccessUIA* Content() const { return m_content.Get(); }
+    /// How many of the items bought are drawn over the receipt's lines; none when the receipt names no items.
+    int ItemsShown() const { return m_itemsShown; }
     /// Exits and opens the reward popup, when there is a grant to reveal.
     void Proceed();
 
@@ -33,9 +39,12 @@ protected:
     void OnExit() override;
 
 private:
+    void showItems();
+
     AddResourceResponseData m_addedResources;
     std::optional<Receipt> m_receipt;
     Ptr<ZVContainerPurchaseSuccessUIA> m_content;
+    int m_itemsShown = 0;
 };
 
 }  // namespace Scrimlands
