@@ -72,13 +72,16 @@ void EnableRagdoll(engine::Entity ragdoll, float3 velocity, int32_t groupIndex) 
         }
     }
     // The lane holds the ragdoll's first body at its depth and turning in the lane only, as it held the rider: free, a
-    // tumble carried it off the near edge of the track, where it sank out of sight below the ground.
+    // tumble carried it off the near edge of the track, where it sank out of sight below the ground. It holds the
+    // body as it is turned now: the bones face along the lane, and held to the world's axes the bike swung across
+    // the lane, a wheel down the track's near edge.
     if (mainBody != engine::Entity()) {
         const engine::AxisSet lockLinear{false, false, true};
         const engine::AxisSet lockAngular{true, true, false};
-        const float depth = entities.Get<engine::LocalToWorld>(mainBody).Position().z;
+        const engine::LocalToWorld& place = entities.Get<engine::LocalToWorld>(mainBody);
         const engine::Entity lock = PhysicsUtils::LockZ(entities, mainBody, lockLinear, lockAngular);
-        PhysicsUtils::SetLockOffsetZ(entities, lock, depth, {}, lockLinear, lockAngular);
+        PhysicsUtils::SetLockOffsetZ(entities, lock, place.Position().z, glm::inverse(place.Rotation()), lockLinear,
+                                     lockAngular);
         Tolvex::LinkEntities(entities, ragdoll, lock);
     }
 }

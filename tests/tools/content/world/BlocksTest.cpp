@@ -337,6 +337,46 @@ TEST(BlocksTest, TheRooftopsSceneryStandsWellBehindTheRunnersLane) {
     }
 }
 
+/// The highest point of a prop's pieces above its foot.
+float PropHeight(const Json& prop) {
+    float top = 0;
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        if (const Json* box = piece.Find("box")) {
+            for (const Json& corner : box->AsArray()) top = std::max(top, float(corner.AsArray().at(1).AsNumber()));
+        } else if (const Json* tube = piece.Find("tube")) {
+            const float size = float(tube->AsArray().at(2).AsArray().at(1).AsNumber());
+            for (int end : {0, 1})
+                top = std::max(top, float(tube->AsArray().at(end).AsArray().at(1).AsNumber()) + size);
+        } else if (const Json* taper = piece.Find("taper")) {
+            const auto& values = taper->AsArray();
+            top = std::max(top, float(values.at(0).AsArray().at(1).AsNumber() + values.at(3).AsNumber()));
+        }
+    }
+    return top;
+}
+
+/// The run's camera looks at the rider from 5 in front and about 1.9 above the ground, so the beach's sand up to 3
+/// behind the lane is drawn across the bike: a prop there no taller than a rider on a bike (a bench, a buoy, driftwood)
+/// stands in the bike's picture and reads as one that the bike rides through. Those stand far enough back for their
+/// foot to show above the bike's frame.
+TEST(BlocksTest, OnTheBeachNoLowPropStandsWhereItIsDrawnOverTheBike) {
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    const Json source = Source("bmx");
+    int low = 0;
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "bmx", id);
+        for (const auto& [name, at] : view.placements) {
+            if (!name.starts_with("prop/") || name.starts_with("prop/sky_")) continue;
+            const Json* prop = props.Find(name.substr(5));
+            ASSERT_NE(prop, nullptr) << id << ": " << name;
+            if (PropHeight(*prop) > 1.6f) continue;
+            ++low;
+            EXPECT_GE(at.z + NearestDepth(*prop), 3.0f) << id << ": " << name << " at " << at.x;
+        }
+    }
+    EXPECT_GT(low, 10) << "the beach's benches, buoys and driftwood";
+}
+
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});
     for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",

@@ -116,6 +116,70 @@ TEST(RidersTest, HandsAndFeetReachTheGearThroughoutAPedalStroke) {
     }
 }
 
+float3 ToFloat3(const Json& json) {
+    const auto& v = json.AsArray();
+    return {float(v.at(0).AsNumber()), float(v.at(1).AsNumber()), float(v.at(2).AsNumber())};
+}
+
+/// How far a point lies outside a box, negative inside.
+float OutsideBox(float3 point, float3 min, float3 max) {
+    const float3 q = glm::abs(point - (min + max) * 0.5f) - (max - min) * 0.5f;
+    return glm::length(glm::max(q, float3(0))) + std::min(std::max({q.x, q.y, q.z}), 0.0f);
+}
+
+TEST(RidersTest, WhileBothHandsHoldTheBarsEachClosesRoundItsGripAndHidesTheBarsEnd) {
+    // The side camera sees the near hand in front of the bars: a grip at the edge of the hand, or a bar's end out
+    // through its back, reads as the bars passing through the arm. Every hands model, in every clip that keeps both
+    // hands on the grips.
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    std::map<std::string, std::vector<std::pair<float3, float3>>> hands;
+    for (const auto& [model, description] : character["models"].AsObject()) {
+        if (!model.ends_with("_hands_01")) continue;
+        for (const Json& part : description["parts"].AsArray()) {
+            const float3 a = ToFloat3(part["box"].AsArray().at(0)), b = ToFloat3(part["box"].AsArray().at(1));
+            hands[part["bone"].AsString()].emplace_back(a, b);
+            const float3 mirror(-1, 1, 1);
+            if (part["mirror"].IsBool() && part["mirror"].AsBool())
+                hands["hand_r"].emplace_back(glm::min(a * mirror, b * mirror), glm::max(a * mirror, b * mirror));
+        }
+    }
+    ASSERT_EQ(hands["hand_r"].size(), 2u);
+    // The bar that the grips are on is the widest of the handlebar's tubes; its end, with its thickness.
+    float3 barEnd(0);
+    for (const Json& piece : gear["bike"]["parts"]["handlebar"]["pieces"].AsArray()) {
+        const float3 end = ToFloat3(piece["tube"].AsArray().at(1));
+        const float radius = float(piece["tube"].AsArray().at(2).AsArray().at(0).AsNumber());
+        if (end.x > barEnd.x) barEnd = end + float3(radius, 0, 0);
+    }
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    for (const char* state :
+         {"default_pose", "idle_menu", "bmx_rig_ride_pedal", "bmx_rig_ride_zoom", "bmx_rig_ride", "grind",
+          "bmx_rig_run_finish_brake", "bmx_rig_run_finish_step", "bmx_rig_run_finish_idle"}) {
+        const Json& clip = clips["clips"][state];
+        const float length = float(clip["length"].AsNumber());
+        for (float t = 0; t <= length; t += length / 12) {
+            const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+            const auto inBone = [&](const char* bone, float3 point, const char* into) {
+                const int from = rig.skeleton.Require(bone), to = rig.skeleton.Require(into);
+                const float3 at = engine::TransformPoint(world[from], point - rig.skeleton.Bones()[from].head);
+                return engine::TransformPoint(glm::inverse(world[to]), at) + rig.skeleton.Bones()[to].head;
+            };
+            for (const auto& [side, sign] : {std::pair{"l", -1.0f}, std::pair{"r", 1.0f}}) {
+                const std::string hand = fmt::format("hand_{}", side);
+                const Anchor& grip = rig.anchors.at(fmt::format("grip_{}", side));
+                const float3 gripInHand =
+                    inBone(rig.skeleton.Bones()[grip.bone].name.c_str(), grip.point, hand.c_str());
+                const float3 endInHand = inBone("bike_bars", barEnd * float3(sign, 1, 1), hand.c_str());
+                for (const auto& [min, max] : hands[hand]) {
+                    EXPECT_LT(OutsideBox(gripInHand, min, max), -0.01f) << state << " at " << t << ": " << hand;
+                    EXPECT_LT(OutsideBox(endInHand, min, max), 0.0f) << state << " at " << t << ": " << hand;
+                }
+            }
+        }
+    }
+}
+
 TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
     // The camera looks along the rider's right, so a move across the bike shows nothing: halfway through each air
     // trick a hand or a foot stands well away, in height or fore and aft, from where it sits in the air pose, and
