@@ -6,9 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
-#include "framework/services/accounts/AccountManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/levels/model/LevelManager.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
@@ -52,7 +52,8 @@ protected:
             if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
             return Active<Scrimlands::HomeTrackLobbyState>() && m_driver.FindButton("action_go").has_value();
         })) << Report();
-        ASSERT_TRUE(Until([&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(piece) != nullptr; }, 60))
+        ASSERT_TRUE(
+            Until([&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(piece) != nullptr; }, 60))
             << Report();
         Active<Scrimlands::HomeTrackLobbyState>()->ReplaceSelectedBlock(1, piece);
         m_driver.Step(5);
@@ -68,7 +69,7 @@ protected:
     static std::vector<BodyPoint> BodyPoints(const Scrimlands::IPlayer& rider) {
         std::vector<BodyPoint> points;
         const std::pair<const char*, bool> bones[] = {{"head", false},  {"chest", false}, {"hips", false},
-                                                      {"hand_l", true}, {"hand_r", true},  {"foot_l", true},
+                                                      {"hand_l", true}, {"hand_r", true}, {"foot_l", true},
                                                       {"foot_r", true}};
         for (const auto& [bone, limb] : bones) {
             if (const engine::SceneObject* part = rider.RigObject()->FindDescendant(bone))
@@ -79,8 +80,8 @@ protected:
 };
 
 // A runner who runs into the Alley Gap without a jump falls into it and bails; while the bail's message stands on
-// screen, the camera shows the fallen runner: each part of the body lies on the screen, with no wall or roof
-// between it and the camera.
+// screen, the camera stays over the roofs and shows the fallen runner: every part of the body lies on the screen,
+// with no wall or roof between its trunk and the camera.
 TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBetween) {
     InTheLobbyWith("freerun_alley_gap");
     if (HasFatalFailure()) return;
@@ -131,9 +132,8 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
             const Scrimlands::Raycast between =
                 Scrimlands::Raycast::Cast(camera, point, Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
             EXPECT_FALSE(between && between.HitDistance() < glm::distance(camera, point) - 0.2f)
-                << "frame " << frame << ": a wall at " << between.hit.position.x << " " << between.hit.position.y
-                << " " << between.hit.position.z << " hides the body at " << point.x << " " << point.y << " "
-                << point.z;
+                << "frame " << frame << ": a wall at " << between.hit.position.x << " " << between.hit.position.y << " "
+                << between.hit.position.z << " hides the body at " << point.x << " " << point.y << " " << point.z;
         }
         m_driver.Step(12);
     }
