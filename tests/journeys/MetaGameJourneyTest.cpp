@@ -17,6 +17,7 @@
 #include "foundation/compression/Deflate.h"
 #include "foundation/image/ImageConverter.h"
 #include "framework/app/App.h"
+#include "framework/app/camera/CameraManager.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
@@ -1355,6 +1356,50 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     ASSERT_TRUE(bar && bar->SeasonButton() && bar->SeasonButton()->UIA());
     EXPECT_TRUE(bar->SeasonButton()->UIA()->BaseElement().IsActive());
     Picture("meta-jam-lobby-trick-placed");
+}
+
+// In a jam's lobby the camera follows the first ghost along the track. Once it has backed off to its far view, the
+// ghost's badge stays whole on the screen and clear of the lobby's buttons, its score with it.
+TEST_F(GhostJourney, AFollowedGhostsBadgeInTheJamLobbyIsNeitherUnderAButtonNorOffTheScreen) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    const engine::float2 size = engine::float2(m_host.Engine().Screen().Size());
+    const Kandrel::Rect screen{0, 0, size.x, size.y};
+    int seen = 0;
+    for (int frame = 0; frame < 900 && Active<Scrimlands::JamLobbyState>(); frame += 10) {
+        m_driver.Step(10);
+        if (Active<Scrimlands::ZvPopupState>()) {
+            Quieten2();
+            continue;
+        }
+        const std::vector<Scrimlands::GhostPlayer*> ghosts = Ghosts();
+        if (ghosts.empty() || !ghosts.front()->Player()) continue;
+        const float away = glm::distance(App::CameraManager().Position(),
+                                         Scrimlands::PlayerExtensions::GetCenterOfMass(*ghosts.front()->Player()));
+        for (const Pravix::UIElement badge : m_driver.ElementsNamed("Scale Element")) {
+            const Pravix::UIElement root = badge.Parent();
+            if (!root.IsActive() || !root.IsVisible() || root.Color().a < 0.05f) continue;
+            const Kandrel::Rect tag = Testing::ScreenRect(badge);
+            const Kandrel::Rect under = Testing::ScreenRect(Testing::Descend(badge, {"Score Container", "Score"}));
+            m_log << "frame " << frame << ", " << away << " from the camera: badge " << tag.ToString() << " score "
+                  << under.ToString() << "\n";
+            // Near the start of the lane the camera stands 3 in front of it, and the ghost that it follows rides 5
+            // ahead of it, past the screen's edge, until the camera has backed off and risen.
+            if (away < 22) continue;
+            ++seen;
+            EXPECT_TRUE(Testing::Within(tag, screen) && Testing::Within(under, screen))
+                << "frame " << frame << " " << tag.ToString() << " " << under.ToString();
+            for (const Scrimlands::Driver::Button& button : m_driver.Buttons()) {
+                const Kandrel::Rect face = Testing::ScreenRect(button.element);
+                EXPECT_FALSE(Testing::Overlap(tag, face) || Testing::Overlap(under, face))
+                    << "frame " << frame << ": the badge " << tag.ToString() << " lies under " << button.key << " "
+                    << button.text << face.ToString();
+            }
+        }
+        if (frame == 300) Picture("meta-jam-lobby-followed-ghost");
+    }
+    EXPECT_GT(seen, 60) << Report();
 }
 
 }  // namespace

@@ -657,7 +657,7 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
         // A wall within reach ahead, as the runner's own look ahead finds it; a pit, which is jumped; a slope down,
         // which is run onto.
         const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
-        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -3, 0});
         const bool pit = !below, downhill = below && below.HitDistance() > 0.8f;
         ++sinceLetGo;
         if (held && ((wall && sinceLetGo > 20) || state == FreerunState::STOP || (pit && sinceLetGo > 20) ||
@@ -705,7 +705,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
         const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
         const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
         const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
-        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -3, 0});
         hand.Step(m_driver, wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP);
         if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
         for (const std::string& text : m_driver.VisibleTexts()) {
@@ -737,7 +737,7 @@ TEST_F(TutorialJourney, ARunnerWhoRunsIntoALowWallStopsWithItsHandsOnIt) {
     for (int step = 0; step < 3000 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
         const Scrimlands::IPlayer& runner = *ActiveRun()->Player();
         const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
-        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -4, 0});
+        const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -3, 0});
         if (rider.m_freerunState == Scrimlands::FreerunState::STOP) {
             if (++stopped > 12) {
                 for (const char* hand : {"hand_l", "hand_r"}) {
