@@ -862,9 +862,8 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
     const auto* failure = dynamic_cast<const Scrimlands::RunFailureState*>(&App::RootState().ActiveState());
     ASSERT_NE(failure, nullptr) << Report();
     const std::string message = App::LocalizationManager().GetString(failure->RandomBail()).value();
-    // The message is one of those for what happened: a lean held until the rider came down on its head, not a rail
-    // or a wall.
-    EXPECT_EQ(ActiveRun()->FailCause(), Scrimlands::BailCause::LEAN_HELD);
+    // The message is one of those for what happened: a flip landed on the head, not a rail or a wall.
+    EXPECT_EQ(ActiveRun()->FailCause(), Scrimlands::BailCause::UPSIDE_DOWN);
     EXPECT_EQ(
         std::ranges::count(Scrimlands::RunFailureState::BailMessages(ActiveRun()->FailCause()), failure->RandomBail()),
         1)
