@@ -1502,5 +1502,40 @@ INSTANTIATE_TEST_SUITE_P(, TaughtHopTapJourney,
                          [](const auto& info) {
                              return fmt::format("{}{}after{}", info.param.key, info.param.steps, info.param.delay);
                          });
+
+// The same rhythm with the lean held for 40 steps: the board turns over before it comes down, and the failure screen
+// says to ease off the lean. "Jump sooner to finish the flip in time" told a skater who had leaned all the way down to
+// do what would not have helped.
+TEST_F(TutorialJourney, ASkaterWhoHoldsALeanThroughTheTaughtHopIsToldToEaseOffIt) {
+    m_starter = Sport::SKATE;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const auto step = [&](int count) {
+        for (int i = 0; i < count && !ActiveRun()->Failed(); ++i) m_driver.Step(1);
+    };
+    for (int jump = 0; jump < 3 && !ActiveRun()->Failed(); ++jump) {
+        m_driver.Key("space", true);
+        step(80);
+        m_driver.Key("space", false);
+        step(8);
+        m_driver.Key("d", true);
+        step(40);
+        m_driver.Key("d", false);
+        step(22);
+    }
+    ASSERT_TRUE(ActiveRun()->Failed());
+    EXPECT_EQ(ActiveRun()->FailCause(), Scrimlands::BailCause::LEAN_HELD);
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackRunFailureState"); }, 5))
+        << Report();
+    const auto* failure = dynamic_cast<const Scrimlands::RunFailureState*>(&App::RootState().ActiveState());
+    ASSERT_NE(failure, nullptr) << Report();
+    const std::vector<std::string> keys = Scrimlands::RunFailureState::BailMessages(ActiveRun()->FailCause());
+    EXPECT_EQ(std::ranges::count(keys, failure->RandomBail()), 1);
+    for (const std::string& key : keys) {
+        const std::string message = App::LocalizationManager().GetString(key).value();
+        for (const char* word : {"sooner to finish", "Flip sooner", "flip earlier"}) {
+            EXPECT_EQ(message.find(word), std::string::npos) << message;
+        }
+    }
+}
 }  // namespace
 }  // namespace Journeys

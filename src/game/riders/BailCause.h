@@ -18,6 +18,8 @@ enum class BailCause {
     TOO_FAR_FORWARD,
     /// The rider came down on its back or head, or in the middle of a flip.
     UPSIDE_DOWN,
+    /// The rider came down on its back or head still leaning, or having let go of the lean only just before.
+    LEAN_HELD,
 };
 
 }  // namespace Scrimlands

@@ -94,6 +94,8 @@ struct PlayerSystemState {
     /// Radians turned in this air phase, positive backward.
     float flipRotation = 0;
     int lastJumpTime = LONG_AGO;
+    /// Steps since a wheeled rider last leaned.
+    int lastLeanTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;
     int airTime = 0;
     int onGroundTime = 0;

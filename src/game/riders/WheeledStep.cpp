@@ -45,6 +45,8 @@ constexpr float RAIL_BELOW = 4;
 /// Beyond this tilt from upright a bail counts as landing on the back or head; within the other, as hitting something.
 constexpr float UPSIDE_DOWN_TILT = 2.0943952f;
 constexpr float UPRIGHT_TILT = 0.6108652f;
+/// A lean let go of fewer steps than this before an upside-down touchdown is the lean that put the rider there.
+constexpr int LEAN_HELD_STEPS = 8;
 
 }  // namespace
 
@@ -409,6 +411,7 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     const bool wrongWay = glm::dot(step.right, step.d) < 0 && oneEndDown;
     const bool midTrick =
         step.castHit || (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity()));
+    if (step.S != 0) s.lastLeanTime = 0;
     const bool bail =
         step.railBackwards || step.failTrigger || midTrick || counted(rider.CharacterRagdollEntity()) || wrongWay;
     if (!bail) {
@@ -419,12 +422,15 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     // A bail in a tutorial's slow motion would leave the game slowed down for good.
     if (tutorial) tutorial->EndOfRide(s);
     if (!s.finished) {
-        step.run.Fail(step.railBackwards ? BailCause::RAIL_BACKWARDS
-                      : step.failTrigger ? BailCause::OBSTACLE
-                      : midTrick         ? BailCause::MID_TRICK
-                      : std::abs(step.airTurn) > QUARTER_TURN
-                          ? BailCause::UPSIDE_DOWN
-                          : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up)));
+        BailCause cause = step.railBackwards ? BailCause::RAIL_BACKWARDS
+                          : step.failTrigger ? BailCause::OBSTACLE
+                          : midTrick         ? BailCause::MID_TRICK
+                          : std::abs(step.airTurn) > QUARTER_TURN
+                              ? BailCause::UPSIDE_DOWN
+                              : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up));
+        // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
+        if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
+        step.run.Fail(cause);
         s.runStateSoundNext = RunStateSound::Fail;
         rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);
         s.runStateChangedTicks = 0;
@@ -442,8 +448,8 @@ BailCause BailCauseOfTilt(float tilt) {
 
 void AdvanceCounters(WheeledStep& step) {
     PlayerSystemState& s = step.s;
-    for (int* counter : {&s.lastJumpTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime, &s.frontAirTime,
-                         &s.rearAirTime, &s.lastGrindTime}) {
+    for (int* counter : {&s.lastJumpTime, &s.lastLeanTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime,
+                         &s.frontAirTime, &s.rearAirTime, &s.lastGrindTime}) {
         *counter += 1;
     }
 }

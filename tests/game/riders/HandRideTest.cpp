@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(, LeanTapTest,
 
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
-    for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK,
-                                  BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN}) {
+    for (const BailCause cause :
+         {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK, BailCause::TOO_FAR_BACK,
+          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -118,15 +119,37 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_08"));
     EXPECT_TRUE(has(BailCause::TOO_FAR_BACK, "bailed_16"));
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
+    // A lean held into the ground is let go of sooner; jumping or flipping sooner would not have helped.
+    EXPECT_TRUE(has(BailCause::LEAN_HELD, "bailed_05"));
+    EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
+    EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_18"));
+    EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_29"));
 }
 
 class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};
 
 TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverTheNosePoints) {
-    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the flip that failed.
+    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the lean held into
+    // the ground that failed, whichever way the nose points.
     const auto& [sport, lean] = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
     hands = [lean](int step) { return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = lean}; };
+    const RideOutcome outcome =
+        Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_EQ(run->FailCause(), BailCause::LEAN_HELD);
+}
+
+class LetGoFlipTest : public GameplayRideTest,
+                      public testing::WithParamInterface<std::tuple<std::string, float, int>> {};
+
+TEST_P(LetGoFlipTest, AFlipLeanLetGoOfLongBeforeTheGroundBailsForTheFlipLeftHalfDone) {
+    // A lean from the jump let go of after some steps: the turn it began carries the rider over.
+    const auto& [sport, lean, steps] = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    hands = [lean, steps](int step) {
+        return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = step < 200 + steps ? lean : 0.0f};
+    };
     const RideOutcome outcome =
         Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
@@ -136,6 +159,10 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
 INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,
                          testing::Values(std::pair{"bmx", 1.0f}, std::pair{"bmx", -1.0f}, std::pair{"skate", 1.0f},
                                          std::pair{"skate", -1.0f}));
+
+INSTANTIATE_TEST_SUITE_P(, LetGoFlipTest,
+                         testing::Values(std::tuple{"bmx", 1.0f, 12}, std::tuple{"bmx", -1.0f, 20},
+                                         std::tuple{"skate", 1.0f, 12}, std::tuple{"skate", -1.0f, 20}));
 
 TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsItAndTheVaultsCount) {
     // Space is held for speed and let go once a wall stands less than two steps ahead at knee height, as the first

@@ -228,6 +228,36 @@ TEST(RidersTest, EverySkateAirTrickLandsTheBoardAsItLeftTheFeet) {
     EXPECT_GE(checked, 10);
 }
 
+TEST(RidersTest, TheVarialFlipAndThe360FlipReadApartFromTheSide) {
+    // The run's camera looks at the rider's right side, so a spin's direction cannot be seen: only how long the board
+    // looks (its length turned toward the camera reads short) and whether its wheels or its grip face up. Two flips
+    // that differ in spin direction alone look the same trick.
+    const RigFrame rig = Frame("skate");
+    const Json clips = Source("clips/skate.json");
+    const Json tricks = Source("clips/tricks.json");
+    const int board = rig.skeleton.Require("board_bone");
+    struct Side {
+        float length;
+        float upright;
+    };
+    const auto side = [&](const char* path, float part) {
+        const Json& clip = tricks[path];
+        const quaternion turn =
+            PoseAt(rig, clips["poses"], clip, part * float(clip["length"].AsNumber()))[board].rotation;
+        const float3 along = turn * float3(0, 0, 1), up = turn * float3(0, 1, 0);
+        return Side{glm::length(engine::float2(along.y, along.z)), up.y};
+    };
+    float length = 0, upright = 0;
+    for (float part = 0; part <= 1; part += 0.02f) {
+        const Side varial = side("tricks/skate/varial_flip", part), tre = side("tricks/skate/tre_flip", part);
+        length = std::max(length, std::abs(varial.length - tre.length));
+        upright = std::max(upright, std::abs(varial.upright - tre.upright));
+    }
+    // At some point of the flight one board shows its length while the other is end-on, or one shows its wheels
+    // while the other shows its grip.
+    EXPECT_GT(std::max(length, upright), 1.0f) << "length apart " << length << ", wheels apart " << upright;
+}
+
 TEST(RidersTest, TheSkatersSolesRestOnTheDeckInEveryClip) {
     // Wherever the board carries the skater, both soles stand on the deck's top, within its outline, and the knees
     // give: at the finish too, where the skater stays on the board. Only the kick's pushing foot leaves it, for the
