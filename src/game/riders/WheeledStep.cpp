@@ -332,7 +332,10 @@ void AdvanceRunningTrick(WheeledStep& step) {
 
 void PlayAirTrick(WheeledStep& step, const BegunAirTrick& begun) {
     PlayerSystemState& s = step.s;
-    const auto* airSpot = s.activeSpot != engine::Entity() ? step.entities.TryGet<AirSpotData>(s.activeSpot) : nullptr;
+    // Only the spot's own trick is stretched over the flight that the spot is built for: a quick trick of a let-go in
+    // the spot's box before the lip, or after its slots, stretched so, outlasted the hop and bailed a plain jump.
+    const bool spotTrick = begun.start.trickState == AirTrickSource::SPOT && s.activeSpot != engine::Entity();
+    const auto* airSpot = spotTrick ? step.entities.TryGet<AirSpotData>(s.activeSpot) : nullptr;
     const float speed = FitToAirTime(s, airSpot, begun.clip.Get()).value_or(1);
     step.Animator().SetSpeed(speed);
     step.Animator().SetTrigger("trick");

@@ -9,6 +9,7 @@
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/physics/Casts.h"
 #include "game/riders/support/GameplayRide.h"
+#include "game/runs/scoring/TrickCombo.h"
 #include "game/runs/states/RunResultStates.h"
 
 namespace Scrimlands::Testing {
@@ -69,6 +70,45 @@ TEST_P(HomeTrackHopTest, PlainHopsWithNoLeanLandOnTheHomeTracksPieces) {
 
 INSTANTIATE_TEST_SUITE_P(, HomeTrackHopTest,
                          testing::Combine(testing::Values("bmx", "skate"), testing::Range(20, 181, 20)));
+
+class WonPiecesHopTest : public GameplayRideTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(WonPiecesHopTest, APlainHopBeforeAKickersLipOrAfterItsSpotsTrickIsNeverBailedByAQuickTrick) {
+    // A lane of pieces won by the third rank, all kickers and spots, ridden by plain hops with no lean. A let-go in a
+    // spot's box takes the spot's trick first; the hops after it, or one before the lip that lands on the face, start
+    // a quick trick, which lasts as long as it does on open ground: stretched over the kicker's whole flight, it
+    // outlasted the hop and the rider bailed "mid-trick".
+    const auto& [sport, hold] = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
+    std::vector<std::string> lane{blocks.start};
+    const std::vector<std::string> won =
+        sport == "bmx" ? std::vector<std::string>{"bmx_breaker_ramp", "bmx_jetty_line", "bmx_twin_dunes",
+                                                  "bmx_surf_shack", "bmx_marina_run"}
+                       : std::vector<std::string>{"skate_big_bank", "skate_bus_stop", "skate_funbox",
+                                                  "skate_loading_dock", "skate_school_yard"};
+    lane.insert(lane.end(), won.begin(), won.end());
+    lane.push_back(blocks.end);
+    hands = HoldAndLetGo(hold, 10);
+    bool quickAtBail = false;
+    float longestQuick = 0, ownLength = 0;
+    const RideOutcome outcome = Ride(sport, lane, false, [&](int) {
+        if (run->Failed()) return;
+        const TrickCombo* combo = run->CurrentCombo();
+        const TrickExecution* trick = combo ? combo->CurrentTrick() : nullptr;
+        quickAtBail = trick && trick->trick->type == TrickType::quickTrick;
+        const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        if (quickAtBail && s.trickPhase != TrickPhase::COMPLETED) {
+            longestQuick = std::max(longestQuick, s.trickDuration.trick);
+            ownLength = trick->trick->length;
+        }
+    });
+    std::cout << "[ ride ] " << sport << " won pieces, hold " << hold << ": " << outcome.Describe() << "\n";
+    EXPECT_FALSE(outcome.failed && quickAtBail) << outcome.Describe() << ", cause " << int(run->FailCause());
+    EXPECT_LE(longestQuick, ownLength) << "a quick trick stretched over a spot's flight";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WonPiecesHopTest,
+                         testing::Combine(testing::Values("bmx", "skate"), testing::Range(30, 151, 40)));
 
 struct LeanTap {
     std::string sport;
