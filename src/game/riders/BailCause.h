@@ -18,6 +18,8 @@ enum class BailCause {
     TOO_FAR_FORWARD,
     /// The rider came down on its back or head, or in the middle of a flip.
     UPSIDE_DOWN,
+    /// The rider turned a whole flip and on past upright before it came down.
+    OVERTURNED,
 };
 
 }  // namespace Scrimlands
