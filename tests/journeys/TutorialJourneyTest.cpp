@@ -1537,5 +1537,68 @@ TEST_F(TutorialJourney, ASkaterWhoHoldsALeanThroughTheTaughtHopIsToldToEaseOffIt
         }
     }
 }
+
+struct TaughtHopFlip {
+    /// Steps after the let-go that A goes down.
+    int from;
+    /// Steps that A is held; none holds it until the wheels are down.
+    std::optional<int> steps;
+    bool lands;
+};
+
+class TaughtHopFlipJourney : public TutorialJourney, public testing::WithParamInterface<TaughtHopFlip> {};
+
+// A new BMX player's first run as the tips teach a flip: Space held, let go where the slow motion on the kicker asks,
+// and A held from the let-go until the wheels are down. A lean let go of in the air leaves the flip short of round.
+TEST_P(TaughtHopFlipJourney, ABmxRiderWhoHoldsABackLeanFromTheTaughtLetGoToTheGroundLandsABackFlip) {
+    const auto [from, steps, lands] = GetParam();
+    m_starter = Sport::BMX;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    int flips = 0;
+    const Kandrel::Ptr<Kandrel::Object> listener =
+        run.OnBackFlipScored.Subscribe([&flips](int, Scrimlands::ScoreMultiplier) { ++flips; });
+    const engine::Time& time = engine::Engine::Current().Time();
+    const auto asksForTheLetGo = [&] {
+        const auto& s = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
+        return s.activeFtueTrigger == Scrimlands::FtueTrigger::RELEASE_ACTION && time.TimeScale() < 0.1f;
+    };
+    m_driver.Key("space", true);
+    for (int i = 0; i < 1200 && !asksForTheLetGo() && !run.Failed(); ++i) m_driver.Step(1);
+    ASSERT_TRUE(asksForTheLetGo()) << "the kicker's slow motion asks for the let-go";
+    m_driver.Key("space", false);
+    bool flew = false, down = false;
+    for (int i = 0; i < 240 && !run.Failed(); ++i) {
+        if (i == from) m_driver.Key("a", true);
+        if (!down && i > from && (steps ? i == from + *steps : flew && !run.IsOnAir())) {
+            m_driver.Key("a", false);
+            down = true;
+        }
+        m_driver.Step(1);
+        flew = flew || run.IsOnAir();
+        if (i == 30) Picture(fmt::format("flip-a{}-midair", from));
+    }
+    m_driver.Key("a", false);
+    if (run.Failed()) m_driver.Step(40);
+    Picture(fmt::format("flip-a{}for{}-end", from, steps.value_or(0)));
+    EXPECT_TRUE(flew);
+    if (lands) {
+        EXPECT_FALSE(run.Failed()) << "cause " << int(run.FailCause());
+        EXPECT_EQ(flips, 1);
+    } else {
+        ASSERT_TRUE(run.Failed());
+        EXPECT_EQ(flips, 0);
+        EXPECT_EQ(run.FailCause(), Scrimlands::BailCause::UPSIDE_DOWN) << "a flip short of round";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaughtHopFlipJourney,
+                         testing::Values(TaughtHopFlip{0, std::nullopt, true}, TaughtHopFlip{2, std::nullopt, true},
+                                         TaughtHopFlip{4, std::nullopt, true}, TaughtHopFlip{0, 20, false},
+                                         TaughtHopFlip{0, 30, false}),
+                         [](const auto& info) {
+                             return fmt::format("a{}for{}", info.param.from,
+                                                info.param.steps ? std::to_string(*info.param.steps) : "ground");
+                         });
 }  // namespace
 }  // namespace Journeys

@@ -20,6 +20,8 @@ enum class BailCause {
     UPSIDE_DOWN,
     /// The rider came down on its back or head still leaning, or having let go of the lean only just before.
     LEAN_HELD,
+    /// The rider turned a whole flip and on past upright before it came down.
+    OVERTURNED,
 };
 
 }  // namespace Scrimlands

@@ -93,6 +93,8 @@ struct PlayerSystemState {
     float2 lastUpVector;
     /// Radians turned in this air phase, positive backward.
     float flipRotation = 0;
+    /// Radians turned in this air phase, positive backward, counting on through the flips that it scored.
+    float flightTurn = 0;
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;

@@ -34,6 +34,7 @@ using Tolvex::CollisionData;
 constexpr float PI = 3.1415927f;
 constexpr float QUARTER_TURN = 1.5707964f;
 constexpr float THREE_QUARTER_TURN = 4.712389f;
+constexpr float FULL_TURN = 6.2831855f;
 constexpr float SPEED_EPSILON = 1.1920929e-7f;
 
 constexpr float JUMP_KICK = 7;
@@ -230,7 +231,10 @@ void CountFlips(WheeledStep& step) {
     PlayerSystemState& s = step.s;
     if (!step.grounded) {
         const float delta = MathUtils::AngleSigned(s.lastUpVector, step.up);
-        if (std::isnormal(delta)) s.flipRotation += delta;
+        if (std::isnormal(delta)) {
+            s.flipRotation += delta;
+            s.flightTurn += delta;
+        }
     }
     const float tilt = MathUtils::Angle360(step.up);
     if (tilt > THREE_QUARTER_TURN || tilt < QUARTER_TURN) {
@@ -242,8 +246,8 @@ void CountFlips(WheeledStep& step) {
             step.run.FrontFlipDone();
         }
     }
-    step.airTurn = s.flipRotation;
-    if (step.grounded && !step.jumpStep) s.flipRotation = 0;
+    step.airTurn = s.flightTurn;
+    if (step.grounded && !step.jumpStep) s.flipRotation = s.flightTurn = 0;
     s.lastUpVector = step.up;
 }
 
@@ -428,9 +432,7 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         BailCause cause = step.railBackwards ? BailCause::RAIL_BACKWARDS
                           : step.failTrigger ? BailCause::OBSTACLE
                           : midTrick         ? BailCause::MID_TRICK
-                          : std::abs(step.airTurn) > QUARTER_TURN
-                              ? BailCause::UPSIDE_DOWN
-                              : BailCauseOfTilt(MathUtils::AngleSigned({0, 1}, step.up));
+                                             : BailCauseOfTurn(step.airTurn, MathUtils::AngleSigned({0, 1}, step.up));
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
         step.run.Fail(cause);
@@ -441,6 +443,15 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         RiderSurroundings::Current().MuffleMusic();
     }
     rider.EnableRagdoll();
+}
+
+BailCause BailCauseOfTurn(float turn, float tilt) {
+    // A flip that scored resets the turn that scores the next one, so a flip cut short and one turned on past
+    // upright are told apart by the whole flight's turn: telling a rider who came down short of round to stop
+    // leaning sooner taught the opposite of what lands the flip.
+    if (std::abs(turn) >= FULL_TURN) return BailCause::OVERTURNED;
+    if (std::abs(turn) > QUARTER_TURN) return BailCause::UPSIDE_DOWN;
+    return BailCauseOfTilt(tilt);
 }
 
 BailCause BailCauseOfTilt(float tilt) {

@@ -61,7 +61,7 @@ struct WheeledStep {
     // Rails, tricks and failing
     bool railAhead = false, railBelow = false;
     bool railBackwards = false, castHit = false, failTrigger = false;
-    /// How far the rider turned in this air phase, before a touchdown forgets it; positive backwards.
+    /// How far the rider turned in this air phase, flips and all, before a touchdown forgets it; positive backwards.
     float airTurn = 0;
 
     engine::Animator& Animator() const;
@@ -259,8 +259,10 @@ void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// Rolling back on a rail, a hit, a fail trigger, a ragdoll that touched something or landing the wrong way round on
 /// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
-/// What a bail that no rail, trigger or trick explains is put down to, by the rider's tilt from upright in radians,
-/// positive leaning back.
+/// What a bail that no rail, trigger or trick explains is put down to: by the turn of the flight in radians, a flip
+/// turned past a whole turn or one short of it; after a smaller turn, by the rider's tilt.
+BailCause BailCauseOfTurn(float turn, float tilt);
+/// What a bail is put down to by the rider's tilt from upright in radians, positive leaning back.
 BailCause BailCauseOfTilt(float tilt);
 void AdvanceCounters(WheeledStep& step);
 

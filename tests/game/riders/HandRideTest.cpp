@@ -6,6 +6,7 @@
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/PlayerUtils.h"
+#include "game/riders/WheeledStep.h"
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/physics/Casts.h"
 #include "game/riders/support/GameplayRide.h"
@@ -142,7 +143,8 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
     for (const BailCause cause :
          {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK, BailCause::TOO_FAR_BACK,
-          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD}) {
+          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD,
+          BailCause::OVERTURNED}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -164,6 +166,38 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_18"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_29"));
+    // A flip that came down short of round is never told to stop leaning sooner, nor one turned past round to flip
+    // sooner.
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    const auto says = [&](BailCause cause, const char* words) {
+        for (const std::string& key : RunFailureState::BailMessages(cause)) {
+            if (texts.Find(key)->AsString().find(words) != std::string::npos) return key;
+        }
+        return std::string();
+    };
+    for (const char* words : {"leaning sooner", "too many", "Too much", "Ease off", "Let go of A and D"}) {
+        EXPECT_EQ(says(BailCause::UPSIDE_DOWN, words), "") << words;
+    }
+    for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
+        EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
+    }
+}
+
+TEST(BailMessages, AFlipCutShortAndOneTurnedPastUprightAreToldApartByTheWholeFlightsTurn) {
+    // Turn and tilt in degrees, positive backward: a scored flip starts its count again, not the flight's turn.
+    const struct {
+        float turn, tilt;
+        BailCause cause;
+    } rows[] = {
+        {0, 5, BailCause::OBSTACLE},         {10, 60, BailCause::TOO_FAR_BACK},  {-10, -60, BailCause::TOO_FAR_FORWARD},
+        {-60, -150, BailCause::UPSIDE_DOWN}, {120, 120, BailCause::UPSIDE_DOWN}, {250, -110, BailCause::UPSIDE_DOWN},
+        {-300, 60, BailCause::UPSIDE_DOWN},  {300, -60, BailCause::UPSIDE_DOWN}, {370, 10, BailCause::OVERTURNED},
+        {-420, -60, BailCause::OVERTURNED},  {500, 140, BailCause::OVERTURNED},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(WheeledStages::BailCauseOfTurn(glm::radians(row.turn), glm::radians(row.tilt)), row.cause)
+            << row.turn << " turned, " << row.tilt << " tilted";
+    }
 }
 
 class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};

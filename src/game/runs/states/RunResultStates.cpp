@@ -129,7 +129,8 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
         case BailCause::MID_TRICK: return keys({12, 21, 25});
         case BailCause::TOO_FAR_BACK: return levelAnd(16);
         case BailCause::TOO_FAR_FORWARD: return levelAnd(17);
-        case BailCause::UPSIDE_DOWN: return keys({2, 4, 5, 6, 8, 15, 18, 26, 27, 29});
+        case BailCause::UPSIDE_DOWN: return keys({2, 6, 8, 15, 18, 29});
+        case BailCause::OVERTURNED: return keys({4, 5, 15, 26, 27});
         case BailCause::LEAN_HELD: return keys({4, 5, 8, 15, 27});
         case BailCause::UNKNOWN: break;
     }
