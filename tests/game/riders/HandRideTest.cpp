@@ -143,8 +143,7 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
     for (const BailCause cause :
          {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK, BailCause::TOO_FAR_BACK,
-          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD,
-          BailCause::OVERTURNED}) {
+          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD, BailCause::OVERTURNED}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
