@@ -4,12 +4,15 @@
 #include "framework/app/states/StateTree.h"
 #include "framework/app/ui/PopupHandle.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/CompetitionCards.h"
 #include "game/layouts/modes/GameModesColumn.h"
 #include "game/layouts/popups/DefaultOutOfResourcesPopupUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
+#include "game/layouts/run/StartRunButtonUIA.h"
 #include "game/layouts/timers/TimerUIA.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/jams/JamButtonUI.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/jams/JamPopup.h"
@@ -23,6 +26,7 @@
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/LobbyStates.h"
+#include "game/runs/states/RunResultStates.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -494,6 +498,30 @@ TEST_F(JamCardsJourney, ARunThatOutlastsItsJamEndsOnABoardThatSaysTheJamIsOverAs
     };
     Picture("jam-result-after-the-end");
     EXPECT_EQ(timerTexts(), "Jam ended; ") << "the result's board";
+    // Each word that the result's start button carries keeps clear of the button's black frame.
+    {
+        auto* finish = Active<Scrimlands::JamRunFinishState>();
+        ASSERT_NE(finish, nullptr) << Report();
+        Scrimlands::StartRunButtonUIA& button = finish->UIA().StartRunButton();
+        const Pravix::UIElement content = Testing::Descend(button.BaseElement(), {"Button Content"});
+        const Pravix::UIElement text = Testing::Descend(content, {"Text"});
+        const float scale = content.ScreenSize().y / content.Height();
+        const float inset = (10 + 6) * scale;  // the frame's edge, then room to breathe
+        const Kandrel::Rect frame = Testing::ScreenRect(content),
+                            bar = Testing::ScreenRect(Testing::Descend(content, {"Sport Color"}));
+        const std::string waiting = Testing::TextOf(text);
+        for (const std::string& words :
+             {waiting, Scrimlands::Localized("restart_button_text"), std::string("Restart")}) {
+            button.SetParameterText(words);
+            m_driver.Step(2);
+            const Kandrel::Rect drawn = Testing::WordsOnScreen(text);
+            EXPECT_GE(drawn.x - (bar.x + bar.width), 6 * scale) << words << drawn.ToString() << frame.ToString();
+            EXPECT_GE(frame.x + frame.width - (drawn.x + drawn.width), inset) << words << drawn.ToString();
+            EXPECT_GE(drawn.y - frame.y, inset) << words << drawn.ToString() << frame.ToString();
+            EXPECT_GE(frame.y + frame.height - (drawn.y + drawn.height), inset) << words << drawn.ToString();
+        }
+        button.SetParameterText(waiting);
+    }
     for (int i = 0; i < 10 && !Active<Scrimlands::JamLobbyState>(); ++i) {
         TapIfShown("Back");
         m_driver.Step(60);

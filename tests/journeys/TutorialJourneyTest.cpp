@@ -439,6 +439,17 @@ TEST_F(TutorialJourney, EachStepIsShownOnceAndGoUnderTheFingerStartsTheRun) {
         if (f.key == "action_go") started[f.level] = true;
         if (f.screen.starts_with("TrickUpgradePopup") && f.key == "button_action") ++upgrades[f.level];
     }
+    // The upgrade lesson leads to Back only once the upgrade under its finger is paid for; the popup then shows the
+    // next level's price, which the points left may not reach.
+    int backs = 0;
+    for (size_t i = 1; i < m_followed.size(); ++i) {
+        const Followed &upgrade = m_followed[i - 1], &back = m_followed[i];
+        if (!back.screen.starts_with("TrickUpgradePopup") || back.key != "back") continue;
+        ++backs;
+        EXPECT_EQ(upgrade.key, "button_action") << lines[i];
+        EXPECT_LT(back.skillPoints, upgrade.skillPoints) << lines[i];
+    }
+    EXPECT_EQ(backs, 6) << "one upgrade lesson at each of levels 4 to 9";
     EXPECT_TRUE(again.empty()) << Kandrel::Join(again, "\n") << "\nall:\n" << Kandrel::Join(lines, "\n");
     for (const auto& [level, count] : upgrades) EXPECT_EQ(count, 1) << "upgrades at level " << level;
     for (int level = 4; level <= 9; ++level) EXPECT_TRUE(upgrades.contains(level)) << level;

@@ -13,8 +13,9 @@ StartRunButtonUIA::StartRunButtonUIA(UIElement parent, Params params) : Paramete
     timer.Padding(Lrtb(0, 0, 4, 0)).Active(Use(p.m_timer)).As(TimerContainer);
     timer.Nest<TimerUIA>("Timer").As(Timer);
 
-    auto content =
-        base.Child("Button Content", ContainerSize().PivotAndAlignment(1), ContainerSize(), List().Padding(10));
+    // The words keep clear of the black edge and of the sport bar, even one that is shrunk to fit the button.
+    auto content = base.Child("Button Content", ContainerSize().PivotAndAlignment(1), ContainerSize(),
+                              List().Padding(Lrtb(10, 18, 10, 10)).Spacing(8));
     content.Image("default").Stretch();
     content.Image("default").Stretch(10).OnlyEdges().Clipping().Color("000000");
 
