@@ -514,7 +514,7 @@ TEST_F(JamCardsJourney, ARunThatOutlastsItsJamEndsOnABoardThatSaysTheJamIsOverAs
              {waiting, Scrimlands::Localized("restart_button_text"), std::string("Restart")}) {
             button.SetParameterText(words);
             m_driver.Step(2);
-            const Kandrel::Rect drawn = Testing::WordsOnScreen(text);
+            const Kandrel::Rect drawn = Testing::DrawnTextRect(text);
             EXPECT_GE(drawn.x - (bar.x + bar.width), 6 * scale) << words << drawn.ToString() << frame.ToString();
             EXPECT_GE(frame.x + frame.width - (drawn.x + drawn.width), inset) << words << drawn.ToString();
             EXPECT_GE(drawn.y - frame.y, inset) << words << drawn.ToString() << frame.ToString();

@@ -40,14 +40,6 @@ inline Pravix::Text& TextPart(Pravix::UIElement element) {
     throw std::logic_error("no text on " + element.Name());
 }
 
-/// Where the rows of the element's text are drawn on the screen: its words' own block, not the element's box.
-inline Kandrel::Rect WordsOnScreen(Pravix::UIElement element) {
-    const Pravix::Bounds box = TextPart(element).GetBounds();
-    const Pravix::Float2 a = element.ToScreenPosition({box.left, box.bottom}),
-                         b = element.ToScreenPosition({box.right, box.top});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 inline const std::string& TextOf(Pravix::UIElement element) {
     return TextPart(element).GetDefaultContent();
 }
