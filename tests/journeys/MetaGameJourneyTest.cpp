@@ -40,6 +40,7 @@
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -50,6 +51,7 @@
 #include "game/menus/settings/LanguageSelectionPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -1508,6 +1510,51 @@ TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsA
 }
 INSTANTIATE_TEST_SUITE_P(EachSport, FirstJamJourney, ::testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+/// A rider at the level whose tutorial leads into the first jam, with the tutorial on.
+class TutoredFirstJamJourney : public GhostJourney {
+protected:
+    TutoredFirstJamJourney() : GhostJourney(StartLevel{12}) {}
+
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+        EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.mentorTokens.clear(); });
+    }
+};
+
+// The jam lobby's tutorial pages say how the empty spots of the jam's track are filled, by the button that does it.
+TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptySpots) {
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+    ASSERT_TRUE(join && join->UIA() && Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] {
+        return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
+    })) << Report();
+    // What the mentor says, page by page.
+    std::string pages;
+    const std::function<void(Pravix::UIElement)> read = [&](Pravix::UIElement element) {
+        if (!element || !element.IsActive()) return;
+        for (Pravix::Graphics* graphics : element.Graphics())
+            if (auto* text = dynamic_cast<Pravix::Text*>(graphics)) pages += text->ContentString() + "\n";
+        for (Pravix::UIElement child : element.Children()) read(child);
+    };
+    ASSERT_TRUE(Until([&] {
+        const Scrimlands::TutorialPopup* popup = Active<Scrimlands::TutorialPopup>();
+        if (!popup) return true;
+        m_driver.Step(20);
+        if (pages.empty()) Picture("first-jam-tutorial");
+        if (popup->Content()) read(popup->Content()->BaseElement());
+        m_driver.TapAt({640, 360});
+        return false;
+    })) << Report();
+    const std::string button = App::LocalizationManager().GetString("best_tricks_button").value_or("");
+    ASSERT_FALSE(button.empty());
+    EXPECT_NE(pages.find(button), std::string::npos) << pages;
+    EXPECT_NE(pages.find("spots"), std::string::npos) << pages;
+}
 
 }  // namespace
 }  // namespace Journeys
