@@ -1499,12 +1499,13 @@ TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsA
     Picture("first-jam-best-tricks");
     const int filled = RideAndReturn("first-jam-run-filled-spots");
     EXPECT_GT(filled, bare);
+    // The tricks stay on the jam's track for the next run.
+    EXPECT_EQ(EmptySpots(*Active<Scrimlands::JamLobbyState>()->TrackOverviewUI()), left);
 
     int lowest = std::numeric_limits<int>::max();
     for (const auto& entry : jam->GetLeaderboard().Entries())
         if (!entry->isLocalPlayer) lowest = std::min(lowest, entry->score);
     m_log << "empty " << bare << ", filled " << filled << ", lowest rival " << lowest << "\n";
-    std::cerr << m_log.str();
     ASSERT_LT(lowest, std::numeric_limits<int>::max()) << "the jam has a rival";
     EXPECT_GT(filled, lowest) << Report();
 }
