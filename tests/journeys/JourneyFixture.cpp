@@ -22,6 +22,13 @@ Journey::Journey(std::string platform) : Journey(std::move(platform), ScreenSize
 Journey::Journey(std::string platform, engine::int2 size)
     : m_host({.dataFolder = m_folder.Path(), .size = size, .platform = std::move(platform), .randomSeed = 1}) {}
 
+Journey::Journey(StartLevel start)
+    : m_host({.dataFolder = m_folder.Path(),
+              .size = ScreenSize(),
+              .platform = "LinuxPlayer",
+              .randomSeed = 1,
+              .startLevel = start.level}) {}
+
 bool Journey::SignIn(const std::string& name, const std::string& password) {
     try {
         m_driver.Execute(fmt::format("sign-in {} {}", name, password));

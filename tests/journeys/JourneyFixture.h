@@ -13,6 +13,12 @@ protected:
     explicit Journey(std::string platform = "LinuxPlayer");
     /// The same on a window of this size, whatever SCRIMLANDS_SCREEN says.
     Journey(std::string platform, engine::int2 size);
+    /// The level at which the local backend starts new accounts, with all that the trials before it give.
+    struct StartLevel {
+        int level = 1;
+    };
+    /// A new player who starts at that level, on the window that SCRIMLANDS_SCREEN gives.
+    explicit Journey(StartLevel start);
 
     /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
     /// player who accepts them would. False when that does not happen in time.

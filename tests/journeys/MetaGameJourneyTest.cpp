@@ -40,6 +40,7 @@
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -50,6 +51,7 @@
 #include "game/menus/settings/LanguageSelectionPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopups.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -136,6 +138,8 @@ void ExpectItemsClearOfLines(const Scrimlands::PurchaseSuccessPopup& receipt, in
 
 class MetaGameJourney : public ScreensJourney {
 protected:
+    using ScreensJourney::ScreensJourney;
+
     /// Taps through a reward popup until it has gone.
     bool TapThroughRewards() {
         return Until([this] {
@@ -923,6 +927,8 @@ struct GhostScores : Kandrel::Object {
 /// Rides in jams, against the ghosts of the rivals and of other players.
 class GhostJourney : public MetaGameJourney {
 protected:
+    using MetaGameJourney::MetaGameJourney;
+
     static constexpr int JAM_LEVEL = 13;
 
     /// A rider past the tutorial, of a rank that jams are open to, with whatever else the account is given.
@@ -1400,6 +1406,155 @@ TEST_F(GhostJourney, AFollowedGhostsBadgeInTheJamLobbyIsNeitherUnderAButtonNorOf
         if (frame == 300) Picture("meta-jam-lobby-followed-ghost");
     }
     EXPECT_GT(seen, 60) << Report();
+}
+
+/// A rider who has just reached the rank that opens jams, with what the trials before it gave, and the tutorial on.
+class FirstJamJourney : public GhostJourney, public ::testing::WithParamInterface<Sport> {
+protected:
+    static constexpr int FIRST_JAM_LEVEL = 11;
+    FirstJamJourney() : GhostJourney(StartLevel{FIRST_JAM_LEVEL}) {}
+
+    /// Past the mentor that the trials' token offers, which the menu would otherwise open again and again, and past
+    /// the tutorial, which has no step in a jam at this level.
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+        App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
+        App::SettingsManager().Save();
+        EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.mentorTokens.clear(); });
+        Game::Instance().ChangeSport(GetParam());
+        m_driver.Step(5);
+    }
+
+    /// Rides the lobby's track with the autopilot, and comes back to the lobby; the run's score.
+    int RideAndReturn(std::string_view picture) {
+        if (!Go()) {
+            ADD_FAILURE() << "no run\n" << Report();
+            return -1;
+        }
+        const auto [outcome, score] = m_driver.Ride();
+        m_log << picture << ": " << outcome << " " << score << "\n";
+        m_driver.Step(90);
+        Picture(picture);
+        const bool back = Until([this] {
+            Quieten2();
+            if (Active<Scrimlands::JamLobbyState>() && m_driver.FindButton("action_go")) return true;
+            TapIfShown("back");
+            m_driver.Step(10);
+            return false;
+        });
+        if (!back) ADD_FAILURE() << "not back in the lobby\n" << Report();
+        return score;
+    }
+
+    /// The spots of the lobby's track that hold no trick.
+    static int EmptySpots(Scrimlands::NewTrackOverviewUI& overview) {
+        int empty = 0;
+        for (const auto& block : overview.BlockUIs())
+            for (const auto& spot : block->SpotUIs())
+                if (spot->GetSpot() && !spot->GetSpot()->Tricks()[0]) ++empty;
+        return empty;
+    }
+};
+
+// The first jam at the rank that opens jams: its track's spots start empty, a tap on one offers the best tricks, which
+// fill them all, and with them the rider's run beats at least one rival.
+TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsARival) {
+    const Sport sport = Game::SelectedSport();
+    ASSERT_EQ(sport, GetParam());
+    ASSERT_EQ(Game::SportManager().GetRank(sport), 3) << Report();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    int quiet = 0;
+    ASSERT_TRUE(Until([&] {
+        Quieten2();
+        quiet = Active<Scrimlands::ZvPopupState>() ? 0 : quiet + 1;
+        return quiet > QUIET_FRAMES;
+    })) << Report();
+    Picture("first-jam-lobby");
+    Scrimlands::NewTrackOverviewUI* overview = Active<Scrimlands::JamLobbyState>()->TrackOverviewUI();
+    ASSERT_TRUE(overview && overview->IsJam());
+    const int spots = EmptySpots(*overview);
+    ASSERT_GE(spots, 5) << "a jam's track starts with its spots empty";
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    m_log << "track " << jam->TrackId() << ", " << spots << " empty spots\n";
+    const int bare = RideAndReturn("first-jam-run-empty-spots");
+
+    // A tap on an empty spot opens its tricks and offers the best tricks for the whole track.
+    overview = Active<Scrimlands::JamLobbyState>()->TrackOverviewUI();
+    Scrimlands::TrackOverviewSpotUI* spot = nullptr;
+    for (const auto& card : overview->BlockUIs())
+        for (const auto& candidate : card->SpotUIs())
+            if (!spot && candidate->GetSpot() && candidate->TrickUI()) spot = candidate.Get();
+    ASSERT_TRUE(spot);
+    ASSERT_TRUE(Press(spot->TrickUI()->UIA()->BaseElement())) << Report();
+    m_driver.Step(5);
+    ASSERT_EQ(overview->State(), Scrimlands::TrackOverviewState::SpotSelected) << Report();
+    Picture("first-jam-spot-selected");
+    ASSERT_TRUE(PressButton("action_best_tricks"));
+    m_driver.Step(10);
+    EXPECT_EQ(overview->State(), Scrimlands::TrackOverviewState::Lobby);
+    const int left = EmptySpots(*overview);
+    m_log << "after the best tricks: " << left << " of " << spots << " spots empty\n";
+    EXPECT_LT(left, spots / 2) << Report();
+    Picture("first-jam-best-tricks");
+    const int filled = RideAndReturn("first-jam-run-filled-spots");
+    EXPECT_GT(filled, bare);
+    // The tricks stay on the jam's track for the next run.
+    EXPECT_EQ(EmptySpots(*Active<Scrimlands::JamLobbyState>()->TrackOverviewUI()), left);
+
+    int lowest = std::numeric_limits<int>::max();
+    for (const auto& entry : jam->GetLeaderboard().Entries())
+        if (!entry->isLocalPlayer) lowest = std::min(lowest, entry->score);
+    m_log << "empty " << bare << ", filled " << filled << ", lowest rival " << lowest << "\n";
+    ASSERT_LT(lowest, std::numeric_limits<int>::max()) << "the jam has a rival";
+    EXPECT_GT(filled, lowest) << Report();
+}
+INSTANTIATE_TEST_SUITE_P(EachSport, FirstJamJourney, ::testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+/// A rider at the level whose tutorial leads into the first jam, with the tutorial on.
+class TutoredFirstJamJourney : public GhostJourney {
+protected:
+    TutoredFirstJamJourney() : GhostJourney(StartLevel{12}) {}
+
+    void SetUp() override {
+        m_host.Start();
+        ASSERT_TRUE(ReachHomeTrack()) << Report();
+        EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.mentorTokens.clear(); });
+    }
+};
+
+// The jam lobby's tutorial pages say how the empty spots of the jam's track are filled, by the button that does it.
+TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptySpots) {
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+    ASSERT_TRUE(join && join->UIA() && Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] {
+        return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
+    })) << Report();
+    // What the mentor says, page by page.
+    std::string pages;
+    const std::function<void(Pravix::UIElement)> read = [&](Pravix::UIElement element) {
+        if (!element || !element.IsActive()) return;
+        for (Pravix::Graphics* graphics : element.Graphics())
+            if (auto* text = dynamic_cast<Pravix::Text*>(graphics)) pages += text->ContentString() + "\n";
+        for (Pravix::UIElement child : element.Children()) read(child);
+    };
+    ASSERT_TRUE(Until([&] {
+        const Scrimlands::TutorialPopup* popup = Active<Scrimlands::TutorialPopup>();
+        if (!popup) return true;
+        m_driver.Step(20);
+        if (pages.empty()) Picture("first-jam-tutorial");
+        if (popup->Content()) read(popup->Content()->BaseElement());
+        m_driver.TapAt({640, 360});
+        return false;
+    })) << Report();
+    const std::string button = App::LocalizationManager().GetString("best_tricks_button").value_or("");
+    ASSERT_FALSE(button.empty());
+    EXPECT_NE(pages.find(button), std::string::npos) << pages;
+    EXPECT_NE(pages.find("spots"), std::string::npos) << pages;
 }
 
 }  // namespace

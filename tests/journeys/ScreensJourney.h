@@ -24,6 +24,7 @@ protected:
     ScreensJourney() = default;
     /// The same on a window of this size.
     explicit ScreensJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+    explicit ScreensJourney(StartLevel start) : Journey(start) {}
 
     void SetUp() override;
 
