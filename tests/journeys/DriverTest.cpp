@@ -171,9 +171,19 @@ TEST_F(Journey, TheDriverPressesWhatTheDumpLists) {
 
 TEST_F(Journey, ATapOnAButtonThatAPopupCoversFailsAndNamesWhatTookIt) {
     m_host.Start();
-    // A new player meets the welcome mail with the starter sport selection over it.
+    // A new player chooses a sport and meets the welcome mail; a sport selection is then opened over it.
     ASSERT_TRUE(ReachHomeTrack()) << Report();
-    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.IsStateActive("SportSelectionPopup") && !TapIfShown("sport_choose_click"))
+                TapIfShown("sport_card_click");
+            m_driver.Step(5);
+            return m_driver.IsStateActive("MailPopup");
+        },
+        60))
+        << Report();
+    Game::Popups().OpenSportSelection([](Scrimlands::Sport) {});
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 10)) << Report();
     m_driver.Step(30);
     ASSERT_TRUE(m_driver.FindButton("claim").has_value()) << Report();
 

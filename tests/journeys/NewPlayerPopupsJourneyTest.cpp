@@ -308,6 +308,31 @@ TEST_F(NewPlayerPopupsJourney, ATapOnASportCardAsSoonAsThePickerShowsPicksIt) {
     EXPECT_TRUE(m_driver.FindButton("sport_choose_click").has_value()) << "the first tap picks the card\n" << Report();
 }
 
+// The welcome mail waits for the starter sport: it is not opened (and so not marked seen) under the picker, a game
+// closed at the picker still offers it, and once a sport is chosen it is in front and its gift is taken at one tap.
+TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftComesInFrontOnceTheSportIsChosenEvenAfterAClosedPicker) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 60)) << Report();
+    m_driver.Step(60);
+    EXPECT_FALSE(m_driver.IsStateActive("MailPopup")) << "the mail lies under the picker\n" << Report();
+    EXPECT_TRUE(Account().viewedMails.empty()) << "the hidden mail was marked seen";
+
+    // Closed and started again: a new process has no sport chosen yet, and the picker comes back.
+    Game::SetSportSelected(false);
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailPopup"); }, 10)) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("TutorialPopup")) << Report();
+    EXPECT_EQ(Account().viewedMails, std::vector<std::string>{"welcome"});
+    Picture("welcome-mail-after-the-picker");
+    // The driver's tap fails when anything in front takes the press.
+    std::istringstream script("tap CLAIM GIFT\nstep 30\n");
+    ASSERT_TRUE(m_driver.Run(script)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
+    EXPECT_TRUE(m_driver.IsStateActive("RewardClaimPopup")) << Report();
+}
+
 TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();

@@ -117,7 +117,10 @@ void NewMainMenuState::OnEnter() {
     Game::JamManager().FetchJams(Bind(this, &NewMainMenuState::onJamsFetched));
     Game::Instance().OnSportChanged.Add(this, &NewMainMenuState::onSportChanged);
     Game::SportManager().OnChallengeTimerChange.Add(this, &NewMainMenuState::onChallengeTimerChange);
-    m_hasForcedMail = Game::MailManager().ShowForcedMail(popups);
+    // Opened under the starter sport's picker, a forced mail would be marked seen while hidden, its gift out of
+    // reach, and never open again if the game closed there: it waits until the picker has closed.
+    m_forcedMailWaits = m_hasNotProgressed && !Game::SportSelected();
+    if (!m_forcedMailWaits) m_hasForcedMail = Game::MailManager().ShowForcedMail(popups);
     ApplyOfferRule();
     if (GameState* gameState = m_gameState.Get(); gameState && gameState->Run()) gameState->Run()->Reset();
 }
@@ -184,6 +187,8 @@ void NewMainMenuState::OnFocus() {
     if (m_hasNotProgressed && !Game::SportSelected()) {
         Game::Popups().OpenSportSelection([](Sport) {});
         Game::SetSportSelected(true);
+    } else if (showWaitingForcedMail()) {
+        // The checks below run when the mail closes.
     } else if (!checkMentorUnlock()) {
         // Dropped with the menu when it is left first: run over the next screen, the check would take over the
         // tutorial's hold on that screen's buttons.
@@ -231,6 +236,12 @@ void NewMainMenuState::OnExit() {
 }
 
 // The popups that the menu opens by itself
+
+bool NewMainMenuState::showWaitingForcedMail() {
+    if (!std::exchange(m_forcedMailWaits, false)) return false;
+    m_hasForcedMail = Game::MailManager().ShowForcedMail(Game::Popups());
+    return m_hasForcedMail;
+}
 
 bool NewMainMenuState::checkMentorUnlock() {
     const Sport sport = Game::SelectedSport();

@@ -69,6 +69,8 @@ private:
     void ApplyOfferRule();
     void OfferAtMainMenu();
     void CheckTutorialPopup();
+    /// Opens the forced mail held back while the starter sport's picker was up; says whether one opened.
+    bool showWaitingForcedMail();
     /// A finger or the mouse button is down.
     static bool IsPointerHeld();
 
@@ -84,6 +86,7 @@ private:
     UIElement m_shopButtonContainer;
     Weak<GameState> m_gameState;
     bool m_hasForcedMail = false;
+    bool m_forcedMailWaits = false;
     bool m_hasNotProgressed = false;
     bool m_offFocus = false;
     Ptr<ZVTutorialFingerUIA> m_rankTrialsFTUEFinger;
