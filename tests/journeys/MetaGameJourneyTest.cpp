@@ -301,6 +301,31 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     Picture("meta-lobby-missions-bought");
 }
 
+TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
+    const Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        for (auto& board : account.missions)
+            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
+                board.missions.front().claimable = true;
+    });
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_TRUE(PressButton("action_go"));
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
+    m_driver.Step(90);
+    Picture("meta-result-missions");
+    // The done mission's row is its claim, on the result as in the lobby.
+    std::optional<Scrimlands::Driver::Button> claim;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
+    ASSERT_TRUE(claim) << Report();
+    ASSERT_TRUE(Press(claim->element)) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+}
+
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
     const Sport sport = Game::SelectedSport();
     JustShortOfTheSecondLeague(sport);
