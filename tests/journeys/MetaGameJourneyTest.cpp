@@ -35,11 +35,14 @@
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
+#include "game/layouts/run/ScoreAndTextsUIA.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -317,6 +320,11 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
     m_driver.Step(90);
     Picture("meta-result-missions");
+    // The longest tip, between the missions and the trial.
+    Active<Scrimlands::RunFinishState>()->UIA().ScoreAndTexts().SetParameterBailText(
+        Scrimlands::Localized("tip_parkour_02"));
+    m_driver.Step(2);
+    Picture("meta-result-tip");
     // The done mission's row is its claim, on the result as in the lobby.
     std::optional<Scrimlands::Driver::Button> claim;
     for (const auto& button : m_driver.Buttons())
