@@ -178,6 +178,21 @@ TEST_F(BackendRules, MissionsCountARunOnceAndAreReplacedAfterAWait) {
     EXPECT_TRUE(board["nextRegenTime"].IsNull());
 }
 
+TEST_F(BackendRules, ABailCompletesNoRunButWhatItDidStillCounts) {
+    const Player player = LogIn();
+    constexpr char REPORT[] = R"([{"category": "complete", "action": "runs", "amount": 1},
+                                  {"category": "feature", "action": "quickTricks", "amount": 2}])";
+    const auto amountOf = [](const Json& answer, const char* id) {
+        return Where(MissionsOf(answer["missions"], "single")["missions"], "missionId", id)["currentAmount"];
+    };
+    const Json bailed = RideHome(player, "BMX", 400, REPORT, "bailed");
+    EXPECT_EQ(amountOf(bailed, "mission_bmx_runs"), Json(0));
+    EXPECT_EQ(amountOf(bailed, "mission_bmx_quick_tricks"), Json(2));
+    const Json finished = RideHome(player, "BMX", 400, REPORT);
+    EXPECT_EQ(amountOf(finished, "mission_bmx_runs"), Json(1));
+    EXPECT_EQ(amountOf(finished, "mission_bmx_quick_tricks"), Json(4));
+}
+
 TEST_F(BackendRules, TwoPlayersShareAJamWithRecordedRivalsUntilItEnds) {
     const Player anna = PlayerAt(12), ben = LogIn();
     const Json annasTag = anna.login["account"]["tag"];

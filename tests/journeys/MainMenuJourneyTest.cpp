@@ -50,6 +50,8 @@ TEST_F(MainMenuJourney, TheMentorUnlockOpensOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(first.Get(), Open<Scrimlands::MentorUnlockPopup>().front());
     m_driver.Step(10);
     EXPECT_EQ(Open<Scrimlands::MentorUnlockPopup>().size(), 1u) << Report();
+    m_driver.Step(60);
+    Picture("mentor-unlock");
 }
 
 }  // namespace

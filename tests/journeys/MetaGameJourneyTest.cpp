@@ -35,12 +35,15 @@
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
+#include "game/layouts/run/ScoreAndTextsUIA.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
@@ -303,6 +306,36 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->missions.size(), dealt);
     Picture("meta-lobby-missions-bought");
+}
+
+TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
+    const Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        for (auto& board : account.missions)
+            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
+                board.missions.front().claimable = true;
+    });
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_TRUE(PressButton("action_go"));
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
+    m_driver.Step(90);
+    Picture("meta-result-missions");
+    // The longest tip, between the missions and the trial.
+    Active<Scrimlands::RunFinishState>()->UIA().ScoreAndTexts().SetParameterBailText(
+        Scrimlands::Localized("tip_parkour_02"));
+    m_driver.Step(2);
+    Picture("meta-result-tip");
+    // The done mission's row is its claim, on the result as in the lobby.
+    std::optional<Scrimlands::Driver::Button> claim;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
+    ASSERT_TRUE(claim) << Report();
+    ASSERT_TRUE(Press(claim->element)) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
 }
 
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {

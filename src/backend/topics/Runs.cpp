@@ -19,6 +19,14 @@ void RequireRun(const Visit& visit, const std::string& id) {
     Require(!id.empty() && visit.runId == id, Status::NOT_FOUND, "Unknown run");
 }
 
+/// What a run counts toward the missions: a bail completes no run, though its tricks and distances count.
+std::vector<MissionProgressRequestData> Counted(std::vector<MissionProgressRequestData> report,
+                                                MatchRunOutcome outcome) {
+    if (outcome != MatchRunOutcome::finished)
+        std::erase_if(report, [](const auto& line) { return line.category == "complete"; });
+    return report;
+}
+
 /// Closes the run, and gives the score that counts: none for a bail.
 int EndRun(PlayerCall& call, Visit& visit, const std::string& runId, MatchRunOutcome outcome, int score) {
     RequireRun(visit, runId);
@@ -58,7 +66,8 @@ RestartHomeMatchRunResponse RestartHomeRun(PlayerCall& call, const RestartHomeMa
 FinishHomeMatchRunResponse FinishHomeRun(PlayerCall& call, const FinishHomeMatchRunRequest& request) {
     Visit& visit = call.account.homeVisit;
     const int score = EndRun(call, visit, request.runId, request.results.outcome, request.results.score);
-    CountRun(call, MissionGameMode::single, visit.sport, request.results.missionProgress);
+    CountRun(call, MissionGameMode::single, visit.sport,
+             Counted(request.results.missionProgress, request.results.outcome));
     return {.claimableChallenge = AttemptTrial(call, visit.sport, score), .missions = ListMissions(call)};
 }
 
@@ -95,7 +104,7 @@ FinishJamMatchRunResponse FinishJamRun(PlayerCall& call, const FinishJamMatchRun
 
     const bool isBest = call.now < jam.endsAt && score > entry.score;
     // The game reports a posted score with every run that begins at zero, a bail too.
-    std::vector<MissionProgressRequestData> report = results.missionProgress;
+    std::vector<MissionProgressRequestData> report = Counted(results.missionProgress, results.outcome);
     if (!isBest || entry.score > 0)
         std::erase_if(report, [](const auto& line) { return line.category == "postScore"; });
     CountRun(call, MissionGameMode::multi, jam.sport, report);

@@ -279,7 +279,7 @@ TEST(ButtonContents, RewardMentorAndSportCardsChangeOnlyWhatTheirParametersName)
     EXPECT_EQ(reward->BaseElement().Color(), Color("888888"));
     reward->Destroy();
 
-    // A mentor's style row stands 29 above the card, and takes its icon while hidden.
+    // A mentor's style row stands on the card's top edge, lifted clear of a frame, and takes its icon while hidden.
     const auto mentor = New<ZVButtonMentorContentUIA>(ui.Screen());
     const UIElement title = Descend(mentor->BaseElement(), {"title_container"});
     const UIElement icon = Descend(title, {"style_container", "icon_container", "icon"});
@@ -289,7 +289,7 @@ TEST(ButtonContents, RewardMentorAndSportCardsChangeOnlyWhatTheirParametersName)
     mentor->SetParameterTitleVisible(true);
     ui.Step();
     const Rect card = mentor->BaseElement().Rect();
-    EXPECT_NEAR(title.Rect().y + title.Rect().height, card.y + card.height + 29, 0.5f);
+    EXPECT_NEAR(title.Rect().y, card.y + card.height + ZVButtonMentorContentUIA::TITLE_LIFT, 0.5f);
     mentor->Destroy();
 
     // The sport card keeps its palette until its owner applies it.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/mentors/MentorContainers.h"
 #include "game/layouts/mentors/MentorPage.h"
+#include "game/layouts/mentors/ZVButtonMentorContentUIA.h"
 #include "game/layouts/mentors/pages/MentorFullscreenUIA.h"
 #include "game/layouts/mentors/pages/MentorPathItemUIA.h"
 #include "game/layouts/mentors/pages/MentorsMenuUIA.h"
@@ -17,6 +20,27 @@ namespace {
 using Testing::Descend;
 using Testing::Listen;
 using Testing::Part;
+
+TEST(MentorUnlockCard, ItsStyleTitleStandsAboveTheCardAndItsFrame) {
+    Testing::UITestContext ui;
+    const auto card = New<ZVContainerMentorCardUIA>(Testing::GameLayer(ui));
+    ZVButtonBaseUIA& frame = card->ZVButtonBase();
+    frame.SetParameterOuterOutlineVisible(true);
+    const auto content = New<ZVButtonMentorContentUIA>(frame.ContentContainer());
+    content->SetParameterTitleVisible(true);
+    content->ZVTextFloatingStyle().SetParameterTextString("DARK FREERUN");
+    content->ZVTextFloatingStyle1().SetParameterTextString("MENTOR");
+    ui.Step(2);
+    const UIElement outline = Descend(frame.BaseElement(), {"selection_outline"});
+    const Rect top = Testing::ScreenRect(outline);
+    for (UIElement text :
+         {content->ZVTextFloatingStyle().BaseElement(), content->ZVTextFloatingStyle1().BaseElement()}) {
+        const Rect drawn = Testing::DrawnTextRect(Descend(text, {"text"}));
+        EXPECT_GT(drawn.height, 10) << text.Name();
+        EXPECT_GE(drawn.y, top.y + top.height)
+            << text.Name() << " at " << drawn.ToString() << " crosses the frame at " << top.ToString();
+    }
+}
 
 TEST(MentorsMenu, WritesItsHeadersInCapitalsAndKeepsTheStatsBackgroundAway) {
     Testing::UITestContext ui;

@@ -1,10 +1,14 @@
+#include "engine/files/Files.h"
+#include "engine/serialization/Json.h"
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/layouts/missions/MissionEntryUIA.h"
 #include "game/layouts/missions/MissionsPanel.h"
 #include "game/layouts/ranks/RankChallengeUIA.h"
 #include "game/layouts/run/Floaters.h"
 #include "game/layouts/run/GhostBadgeUIA.h"
 #include "game/layouts/run/PausedUIA.h"
+#include "game/layouts/run/ScoreAndTextsUIA.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -89,6 +93,38 @@ TEST(MissionEntry, ShowsItsClaimAndHidesItsProgressOnlyWhenAsked) {
     ui.Step();
     EXPECT_NEAR(base.Width(), 0.5f * width, 0.5f);
     EXPECT_NEAR(row->FindElement("Prize").Height(), 0.5f * prize, 0.5f);
+}
+
+TEST(RunResult, EveryCheerAndTipStandsClearOfTheMissionsAndTheTrialBesideIt) {
+    const engine::Json texts = engine::Json::Parse(
+        engine::ReadTextFile(engine::ProgramPath().parent_path().parent_path().parent_path().parent_path() /
+                             "content/texts/en-US/flow.json"));
+    std::vector<std::string> keys;
+    for (const auto& [prefix, count] : {std::pair{"tip_parkour_", 4},
+                                        {"tip_generic_", 4},
+                                        {"high_score_", 10},
+                                        {"finish_run_", 10},
+                                        {"new_best_", 5}})
+        for (int i = 1; i <= count; ++i) keys.push_back(fmt::format("{}{:02}", prefix, i));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto menu = New<MenuBaseUIA>(Testing::GameLayer(ui));
+        MissionsUIA& missions = menu->MissionsContainer().Missions();
+        for (int i = 0; i < 3; ++i) New<MissionEntryUIA>(missions.MissionContainer());
+        menu->ScoreAndTexts().SetParameterDebriefText("FINISHED!");
+        for (const std::string& key : keys) {
+            const std::string text = texts[key].AsString();
+            menu->ScoreAndTexts().SetParameterBailText(text);
+            ui.Step(2);
+            const Kandrel::Rect copy = Testing::DrawnTextRect(menu->ScoreAndTexts().Copy());
+            const Kandrel::Rect left = Testing::ScreenRect(missions.BaseElement());
+            const Kandrel::Rect right = Testing::ScreenRect(menu->RankChallenge().BaseElement());
+            EXPECT_FALSE(Testing::Overlap(copy, left)) << width << "x" << height << " \"" << text << "\" "
+                                                       << copy.ToString() << " under the missions " << left.ToString();
+            EXPECT_FALSE(Testing::Overlap(copy, right)) << width << "x" << height << " \"" << text << "\" "
+                                                        << copy.ToString() << " under the trial " << right.ToString();
+        }
+    }
 }
 
 TEST(RankChallenge, ShowsTheScoreToBeatOrTheSkipButtonAndWritesNumbersPlainly) {

@@ -148,15 +148,15 @@ std::string BackendTest::Md5Of(const std::string& bytes) {
     return ToHex(Md5(AsBytes(bytes)));
 }
 
-Json BackendTest::RideHome(const Player& player, std::string_view sport, int score, std::string_view missionProgress) {
+Json BackendTest::RideHome(const Player& player, std::string_view sport, int score, std::string_view missionProgress,
+                           std::string_view outcome) {
     const Json session = Ask(player, "/v1/match/home/session/start")["sessionId"];
     Json run =
         Ask(player, "/v1/match/home/run/start", Fill(R"({"sessionId": $, "sport": $})", session, std::string(sport)));
     run = Ask(player, "/v1/match/home/run/restart", Fill(R"({"runId": $})", run["runId"]));
-    const Json answer =
-        Ask(player, "/v1/match/home/run/finish",
-            Fill(R"({"runId": $, "results": {"outcome": "finished", "score": $, "missionProgress": $}})", run["runId"],
-                 score, Json::Parse(missionProgress)));
+    const Json answer = Ask(player, "/v1/match/home/run/finish",
+                            Fill(R"({"runId": $, "results": {"outcome": $, "score": $, "missionProgress": $}})",
+                                 run["runId"], std::string(outcome), score, Json::Parse(missionProgress)));
     Ask(player, "/v1/match/home/session/finish", Fill(R"({"sessionId": $})", session));
     return answer;
 }

@@ -60,7 +60,8 @@ protected:
     static std::string Md5Of(const std::string& bytes);
 
     /// A whole visit to the home track, or to a jam, with one finished run. Gives the answer to the run's finish.
-    Json RideHome(const Player& player, std::string_view sport, int score, std::string_view missionProgress = "[]");
+    Json RideHome(const Player& player, std::string_view sport, int score, std::string_view missionProgress = "[]",
+                  std::string_view outcome = "finished");
     Json RideJam(const Player& player, const Json& jam, int score, const std::string& ghost = {});
     Json JoinJam(const Player& player, std::string_view sport = "BMX");
     Json ClaimTrial(const Player& player, std::string_view sport, int level);

@@ -17,7 +17,9 @@ ZVButtonMentorContentUIA::ZVButtonMentorContentUIA(UIElement parent, Params para
     ClaimedTick(base).Active(Use(p.m_claimed));
     auto name = base.Child("mentor_name_container").Active(Use(p.m_nameVisible));
     name.Nest<ZVTextMentorUIA>("ZV Text Mentor", {.m_textMentor = "Mentor Name"}).As(ZVTextMentor);
-    BuildTitle(base.Child("title_container", ContainerSize(), ContentSize().PivotAndAlignment(1).Offset(29),
+    // The row stands on the card's top edge, lifted clear of the frame drawn round a button's content: hung 29 from
+    // above, its 35-high texts ran through that frame.
+    BuildTitle(base.Child("title_container", ContainerSize(), ContentSize().Pivot(0).Alignment(1).Offset(TITLE_LIFT),
                           List().Alignment(Alignment::MAX))
                    .Active(Use(p.m_titleVisible)));
     // The badge waits for the mentor logic to show it, so that a fresh button shows no made-up count.

@@ -18,6 +18,9 @@ struct ZVButtonMentorContentParams {
 /// The face of a mentor's button: picture, name, state and badge, under a row that names the style.
 class ZVButtonMentorContentUIA : public ParameterizedAssembly<ZVButtonMentorContentParams> {
 public:
+    /// How far the style row stands above the card: past the 12 by which a button's frame reaches beyond its content.
+    static constexpr float TITLE_LIFT = 12;
+
     explicit ZVButtonMentorContentUIA(UIElement parent = {}, Params params = {});
 
     void SetParameterLocked(bool value) { Set(m_parameters.m_locked, value); }
