@@ -85,7 +85,7 @@ void TutorialPopup::Proceed() {
     if (m_index < PageCount()) {
         updateContent();
     } else {
-        FTUE::DestroyPopup();
+        FTUE::FinishPopup();
         // Not opened through the tutorial (or already forgotten by it): leave all the same.
         if (IsEntered()) Exit();
     }

@@ -44,6 +44,10 @@ void FTUE::DestroyPopup() {
     Manager().DestroyPopup();
 }
 
+void FTUE::FinishPopup() {
+    Manager().FinishPopup();
+}
+
 Tolvex::State* FTUE::TutorialPopup() {
     return Manager().m_tutorialPopup.Get();
 }

@@ -89,6 +89,8 @@ public:
     /// Opens the tutorial popup of a step, closing an earlier one.
     static void ShowPopup(const FTUEStep& step);
     static void DestroyPopup();
+    /// Closes the tutorial popup after its last page, which keeps it as seen.
+    static void FinishPopup();
     /// The tutorial popup that is open, or null.
     static Tolvex::State* TutorialPopup();
 

@@ -108,7 +108,6 @@ void FTUEManager::PressMatched(const std::string& buttonId, const Action& then, 
         if (step.m_type == FTUEStepType::Popup) {
             Log::Info("[FTUE] " + step.m_id + " passed, opening popup");
             m_alreadyOpenedPopups.push_back(step.m_id);
-            MarkDone(step);
             ShowPopup(step);
         } else {
             Log::Info("[FTUE] " + step.m_id + " passed, calling button action");
@@ -162,11 +161,19 @@ void FTUEManager::ShowPopup(const FTUEStep& step) {
         Log::Error("[FTUE] no tutorial popup to show " + step.m_id);
         return;
     }
+    m_tutorialPopupStep = step;
     m_tutorialPopup = m_popupFactory(step);
     if (m_tutorialPopup) m_context.openPopup(m_tutorialPopup);
 }
 
+void FTUEManager::FinishPopup() {
+    // Kept as seen only once read: kept as it opened, a popup that the game closed over was never shown again.
+    if (std::optional<FTUEStep> step = std::exchange(m_tutorialPopupStep, std::nullopt)) MarkDone(*step);
+    DestroyPopup();
+}
+
 void FTUEManager::DestroyPopup() {
+    m_tutorialPopupStep.reset();
     if (!m_tutorialPopup) return;
     const Ptr<Tolvex::State> popup = std::move(m_tutorialPopup);
     m_tutorialPopup = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/app/Manager.h"
 #include "game/runs/tutorial/FTUE.h"
 
@@ -47,6 +49,8 @@ public:
     bool Expects(const std::string& buttonId) const;
     void ShowPopup(const FTUEStep& step);
     void DestroyPopup();
+    /// The open popup was read to its last page: it is kept as seen, also for the next runs of the game.
+    void FinishPopup();
 
     bool IsDisabled(Sport sport) const;
     /// Switches the tutorial on or off for every sport.
@@ -76,8 +80,9 @@ public:
     std::vector<std::string> m_pressCheckFilter;
     std::vector<std::string> m_alreadyOpenedPopups;
     std::string m_pressCheckFilterStateId;
-    /// The tutorial popup that is open.
+    /// The tutorial popup that is open, and its step.
     Ptr<Tolvex::State> m_tutorialPopup;
+    std::optional<FTUEStep> m_tutorialPopupStep;
     FTUE::PopupFactory m_popupFactory;
 
 protected:

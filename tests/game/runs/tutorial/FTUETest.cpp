@@ -182,10 +182,12 @@ TEST_F(FTUETest, TutorialPopupOpensOncePerRun) {
     EXPECT_TRUE(game.hints.empty());
 }
 
-TEST_F(FTUETest, APopupSeenOrAnUpgradeOrShuffleDoneIsNotShownAgainInThisRunOrTheNext) {
+TEST_F(FTUETest, APopupReadOrAnUpgradeOrShuffleDoneIsNotShownAgainInThisRunOrTheNext) {
     InLobby(1);
     manager->AllowPopup(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, game.stateId, false);
     Press(FTUE::TUTORIAL_POPUP_RANK_TRIALS_LOBBY, true);
+    EXPECT_TRUE(game.storedDone.empty()) << "a popup that the game closes over before its last page comes again";
+    manager->FinishPopup();
     ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
     EXPECT_TRUE(Press(FTUE::LOBBY_GO_BUTTON));
     EXPECT_EQ(game.storedDone, std::vector<std::string>{"BMX_1_5_popup_welcome_1_3"});
