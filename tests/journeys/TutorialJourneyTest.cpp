@@ -1462,6 +1462,55 @@ TEST_P(TrialBalanceJourney, ARideTimedToTheSpotsBeatsAFixedRhythmOfHopsOnTheSame
 INSTANTIATE_TEST_SUITE_P(, TrialBalanceJourney, testing::Values(Sport::BMX, Sport::SKATE),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+// From a new player's start to the third rank's first trial, each trial is won by the first ride timed to its spots on
+// the pieces and tricks that the tutorial leaves, and each asks for more than the one before it.
+class TrialRiseJourney : public TrialBalanceJourney {};
+
+TEST_P(TrialRiseJourney, EachTrialToTheThirdRankIsWonByARideTimedToTheSpots) {
+    m_starter = GetParam();
+    m_goWithoutFinger = true;  // a lost trial is ridden again
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    constexpr int LAST = 11;
+    struct Trial {
+        int level;
+        int target;
+        std::string ride;
+    };
+    std::vector<Trial> trials;
+    const auto table = [&] {
+        std::vector<std::string> lines;
+        for (const Trial& t : trials) lines.push_back(fmt::format("{} {} {}", t.level, t.target, t.ride));
+        return Kandrel::Join(lines, "\n");
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            const int level = Game::SportManager().GetLevel(m_starter);
+            if (level > LAST) return true;
+            const Scrimlands::Challenge* trial =
+                InRun() ? Game::SportManager().GetCurrentChallenge(m_starter) : nullptr;
+            const size_t rides = m_rides.size();
+            Play();
+            if (trial && m_rides.size() > rides) trials.push_back({level, trial->requiredScore, m_rides.back()});
+            return false;
+        },
+        2400))
+        << Report() << "\n"
+        << table();
+    int previous = 0;
+    for (int level = 1; level <= LAST; ++level) {
+        const auto first = std::ranges::find(trials, level, &Trial::level);
+        ASSERT_NE(first, trials.end()) << level << "\n" << table();
+        EXPECT_TRUE(first->ride.starts_with("finished")) << level << "\n" << table();
+        EXPECT_GE(std::stoi(first->ride.substr(first->ride.find(' ') + 1)), first->target) << level << "\n" << table();
+        EXPECT_GT(first->target, previous) << level;
+        previous = first->target;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrialRiseJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 /// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held, and how many
 /// steps into the run the rhythm starts, which moves the let-go within the slow motion.
 struct TaughtHopTap {
