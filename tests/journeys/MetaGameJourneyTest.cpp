@@ -1002,6 +1002,16 @@ protected:
         if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
     }
 
+    /// Runs until no popup has stood over the screen for a while, putting away those that the game opens.
+    bool UntilNoPopupStays() {
+        int quiet = 0;
+        return Until([&] {
+            Quieten2();
+            quiet = Active<Scrimlands::ZvPopupState>() ? 0 : quiet + 1;
+            return quiet > QUIET_FRAMES;
+        });
+    }
+
     /// The ghosts that ride beside the player in a jam's run.
     static std::vector<Scrimlands::GhostPlayer*> RunGhosts() {
         Scrimlands::PlayState* play = Active<Scrimlands::PlayState>();
@@ -1249,12 +1259,7 @@ TEST_F(GhostJourney, InAJamLobbyThePiecesStayTheTricksMoveAndADragLetsTheFollowe
     ASSERT_TRUE(JoinFromTheJamList()) << Report();
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
     // Until the lobby's own tutorial has shown and gone.
-    int quiet = 0;
-    ASSERT_TRUE(Until([&] {
-        Quieten2();
-        quiet = Active<Scrimlands::ZvPopupState>() ? 0 : quiet + 1;
-        return quiet > QUIET_FRAMES;
-    })) << Report();
+    ASSERT_TRUE(UntilNoPopupStays()) << Report();
     Scrimlands::JamLobbyState& lobby = *Active<Scrimlands::JamLobbyState>();
     Scrimlands::NewTrackOverviewUI* overview = lobby.TrackOverviewUI();
     ASSERT_TRUE(overview && overview->IsJam());
@@ -1497,12 +1502,7 @@ TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsA
     ASSERT_EQ(sport, GetParam());
     ASSERT_EQ(Game::SportManager().GetRank(sport), 3) << Report();
     ASSERT_TRUE(JoinFromTheJamList()) << Report();
-    int quiet = 0;
-    ASSERT_TRUE(Until([&] {
-        Quieten2();
-        quiet = Active<Scrimlands::ZvPopupState>() ? 0 : quiet + 1;
-        return quiet > QUIET_FRAMES;
-    })) << Report();
+    ASSERT_TRUE(UntilNoPopupStays()) << Report();
     Picture("first-jam-lobby");
     Scrimlands::NewTrackOverviewUI* overview = Active<Scrimlands::JamLobbyState>()->TrackOverviewUI();
     ASSERT_TRUE(overview && overview->IsJam());
