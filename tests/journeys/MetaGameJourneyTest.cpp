@@ -338,6 +338,41 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
 }
 
+// A won trial's claim takes the place of RESTART on the result, beside a done mission whose claim is its own row: the
+// big button says whose claim it is, in words that fit it, and leads to the trial, leaving the mission to its row.
+TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) {
+    const Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        for (auto& board : account.missions)
+            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
+                board.missions.front().claimable = true;
+        account.careers[sport].isTrialWon = true;
+    });
+    Game::FTUEManager().SetDisabled(true);
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    ASSERT_TRUE(PressButton("action_go"));
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
+    m_driver.Step(90);
+    Picture("meta-result-trial-claim");
+
+    Scrimlands::ClaimButtonUIA& claim = Active<Scrimlands::RunFinishState>()->UIA().ClaimButton();
+    ASSERT_TRUE(claim.BaseElement().IsActive()) << Report();
+    const std::string words = Testing::TextPart(claim.ClaimText()).ContentString();
+    EXPECT_NE(Kandrel::ToUpper(words).find("TRIAL"), std::string::npos) << words;
+    EXPECT_TRUE(Testing::Within(Testing::DrawnTextRect(claim.ClaimText()), Testing::ScreenRect(claim.BaseElement())))
+        << words;
+
+    ASSERT_TRUE(Press(claim.BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RankProgressionPopup"); })) << Report();
+    const Scrimlands::SportMissions* missions =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+    ASSERT_TRUE(missions && !missions->missions.empty());
+    EXPECT_TRUE(missions->missions.front().claimable) << "the done mission waits for its row";
+}
+
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
     const Sport sport = Game::SelectedSport();
     JustShortOfTheSecondLeague(sport);
