@@ -143,6 +143,32 @@ class MetaGameJourney : public ScreensJourney {
 protected:
     using ScreensJourney::ScreensJourney;
 
+    /// Rides one run of the home track to its result with the sport's first mission done, and with its trial won when
+    /// asked; false, and a failure, when the result does not come.
+    bool RideToAResultWithADoneMission(bool trialWon) {
+        const Sport sport = Game::SelectedSport();
+        EditAndRestart([&](Scrimlands::Backend::Account& account) {
+            for (auto& board : account.missions)
+                if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
+                    board.missions.front().claimable = true;
+            if (trialWon) account.careers[sport].isTrialWon = true;
+        });
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        if (!Until([] { return Active<Scrimlands::LobbyState>() != nullptr; }) || !Quieten() ||
+            !PressButton("action_go")) {
+            ADD_FAILURE() << "no ride from the lobby\n" << Report();
+            return false;
+        }
+        const auto [outcome, score] = m_driver.Ride();
+        if (!Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) {
+            ADD_FAILURE() << outcome << " " << score << " and no result\n" << Report();
+            return false;
+        }
+        m_driver.Step(90);
+        return true;
+    }
+
     /// Taps through a reward popup until it has gone.
     bool TapThroughRewards() {
         return Until([this] {
@@ -309,20 +335,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
 }
 
 TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
-    const Sport sport = Game::SelectedSport();
-    EditAndRestart([&](Scrimlands::Backend::Account& account) {
-        for (auto& board : account.missions)
-            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
-                board.missions.front().claimable = true;
-    });
-    Game::FTUEManager().SetDisabled(true);
-    Game::HomeTrackManager().EnterHomeTrack(true);
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
-    ASSERT_TRUE(Quieten()) << Report();
-    ASSERT_TRUE(PressButton("action_go"));
-    const auto [outcome, score] = m_driver.Ride();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
-    m_driver.Step(90);
+    ASSERT_TRUE(RideToAResultWithADoneMission(false));
     Picture("meta-result-missions");
     // The longest tip, between the missions and the trial.
     Active<Scrimlands::RunFinishState>()->UIA().ScoreAndTexts().SetParameterBailText(
@@ -341,21 +354,7 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
 // A won trial's claim takes the place of RESTART on the result, beside a done mission whose claim is its own row: the
 // big button says whose claim it is, in words that fit it, and leads to the trial, leaving the mission to its row.
 TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) {
-    const Sport sport = Game::SelectedSport();
-    EditAndRestart([&](Scrimlands::Backend::Account& account) {
-        for (auto& board : account.missions)
-            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
-                board.missions.front().claimable = true;
-        account.careers[sport].isTrialWon = true;
-    });
-    Game::FTUEManager().SetDisabled(true);
-    Game::HomeTrackManager().EnterHomeTrack(true);
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
-    ASSERT_TRUE(Quieten()) << Report();
-    ASSERT_TRUE(PressButton("action_go"));
-    const auto [outcome, score] = m_driver.Ride();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
-    m_driver.Step(90);
+    ASSERT_TRUE(RideToAResultWithADoneMission(true));
     Picture("meta-result-trial-claim");
 
     Scrimlands::ClaimButtonUIA& claim = Active<Scrimlands::RunFinishState>()->UIA().ClaimButton();
@@ -368,7 +367,7 @@ TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) 
     ASSERT_TRUE(Press(claim.BaseElement())) << Report();
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RankProgressionPopup"); })) << Report();
     const Scrimlands::SportMissions* missions =
-        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Game::SelectedSport());
     ASSERT_TRUE(missions && !missions->missions.empty());
     EXPECT_TRUE(missions->missions.front().claimable) << "the done mission waits for its row";
 }
