@@ -1589,18 +1589,23 @@ protected:
         ASSERT_TRUE(ReachHomeTrack()) << Report();
         EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.mentorTokens.clear(); });
     }
+
+    /// Joins a jam from the jam list, and runs until the jam lobby's tutorial page has opened.
+    bool JoinUntilTheLobbysTutorial() {
+        Game::Popups().Open<Scrimlands::JamListPopup>();
+        if (!Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) return false;
+        m_driver.Step(10);
+        Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+        if (!join || !join->UIA() || !Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) return false;
+        return Until([this] {
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
+        });
+    }
 };
 
 // The jam lobby's tutorial pages say how the empty spots of the jam's track are filled, by the button that does it.
 TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptySpots) {
-    Game::Popups().Open<Scrimlands::JamListPopup>();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
-    m_driver.Step(10);
-    Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
-    ASSERT_TRUE(join && join->UIA() && Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
-    ASSERT_TRUE(Until([this] {
-        return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
-    })) << Report();
+    ASSERT_TRUE(JoinUntilTheLobbysTutorial()) << Report();
     // What the mentor says, page by page.
     std::string pages;
     const std::function<void(Pravix::UIElement)> read = [&](Pravix::UIElement element) {
@@ -1622,6 +1627,28 @@ TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptyS
     ASSERT_FALSE(button.empty());
     EXPECT_NE(pages.find(button), std::string::npos) << pages;
     EXPECT_NE(pages.find("spots"), std::string::npos) << pages;
+}
+
+// The page speaks of the track behind it: it opens once the track has come in from black, over a picture of the
+// lobby rather than of the black screen, and no black lies over the page itself.
+TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialOpensOverTheLobbyOnceTheFadeFromBlackIsOver) {
+    ASSERT_TRUE(JoinUntilTheLobbysTutorial()) << Report();
+    EXPECT_FALSE(IsCovered()) << "the page opened under the fade from black";
+    m_driver.Step(20);  // past the page's own fade-in
+    Picture("first-jam-tutorial-over-the-lobby");
+    // The band above the mentor and the bubble shows only the picture behind the page.
+    const engine::Picture shot = m_host.Engine().TakePicture();
+    long sum = 0;
+    int count = 0;
+    for (int y = shot.size.y * 2 / 3; y < shot.size.y; y += 4) {
+        for (int x = 0; x < shot.size.x; x += 4) {
+            const engine::int4 pixel = shot.At(x, y);
+            sum += (pixel.x + pixel.y + pixel.z) / 3;
+            ++count;
+        }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_GT(sum / count, 60) << "the page stands over a dark screen";
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ public:
     void BlackScreenTweenOut(Action callback = {});
     void BlackScreenImmediatelyIn() { SetBlackScreen(true); }
     void BlackScreenImmediatelyOut() { SetBlackScreen(false); }
+    /// Whether the black screen is up, fading or not.
+    bool IsBlackScreenShown() const { return m_blackScreenElement.IsActive(); }
 
     // Materials of whole subtrees. What is not found is passed over.
     void SetGrayscaleMaterialToElement(const ElementTarget& target) const;
