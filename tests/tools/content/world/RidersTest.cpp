@@ -180,6 +180,95 @@ TEST(RidersTest, WhileBothHandsHoldTheBarsEachClosesRoundItsGripAndHidesTheBarsE
     }
 }
 
+/// A box of a model on its bone, in the rig's space at rest.
+struct ModelBox {
+    std::string model, bone;
+    float3 min, max;
+};
+
+/// Every box of the models that `wanted` picks, a mirrored part made for the other side as well.
+std::vector<ModelBox> ModelBoxes(const Json& character, const std::function<bool(const std::string&)>& wanted) {
+    std::vector<ModelBox> boxes;
+    for (const auto& [model, description] : character["models"].AsObject()) {
+        if (!wanted(model)) continue;
+        for (const Json& part : description["parts"].AsArray()) {
+            const float3 a = ToFloat3(part["box"].AsArray().at(0)), b = ToFloat3(part["box"].AsArray().at(1));
+            const std::string bone = part["bone"].AsString();
+            boxes.push_back({model, bone, a, b});
+            if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
+                std::string other = bone;
+                if (bone.ends_with("_l"))
+                    other.back() = 'r';
+                else if (bone.ends_with("_r"))
+                    other.back() = 'l';
+                const float3 mirror(-1, 1, 1);
+                boxes.push_back({model, other, glm::min(a * mirror, b * mirror), glm::max(a * mirror, b * mirror)});
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEveryShoe) {
+    // The side camera sees the near shoe's outer face: a pedal that leaves its plane, or a pedal longer than the sole
+    // is wide, shows its end through that face. Each pedal goes once round the crank's axle in a stroke, and no point
+    // of it within a shoe's length and height lies beyond the shoe's side.
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    const std::vector<ModelBox> shoes =
+        ModelBoxes(character, [](const std::string& model) { return model.find("_shoes_") != std::string::npos; });
+    ASSERT_GE(shoes.size(), 8u);
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    const int crank = rig.skeleton.Require("crank");
+    const float3 axle = rig.skeleton.Bones()[crank].head;
+    for (const char* state : {"bmx_rig_ride_pedal", "bmx_rig_ride_zoom"}) {
+        const Json& clip = clips["clips"][state];
+        const float length = float(clip["length"].AsNumber());
+        for (const auto& [side, name, sign] : {std::tuple{"r", "right", 1.0f}, std::tuple{"l", "left", -1.0f}}) {
+            const Anchor& anchor = rig.anchors.at(fmt::format("pedal_{}", side));
+            const Json::Array& box =
+                gear["bike"]["parts"][fmt::format("pedal_{}", name)]["pieces"].AsArray().at(0)["box"].AsArray();
+            const float3 low = ToFloat3(box.at(0)), high = ToFloat3(box.at(1));
+            const int foot = rig.skeleton.Require(fmt::format("foot_{}", side));
+            const auto pedalAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
+                return engine::TransformPoint(world[crank], point - axle);
+            };
+            const float3 start = pedalAt(rig.skeleton.World(PoseAt(rig, clips["poses"], clip, 0)), anchor.point);
+            for (float t = 0; t <= length + 1e-4f; t += length / 24) {
+                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+                const float3 at = pedalAt(world, anchor.point);
+                EXPECT_NEAR(at.x, anchor.point.x, 1e-3f) << state << " " << name << " at " << t;
+                const engine::float2 arm(at.y - axle.y, at.z - axle.z), first(start.y - axle.y, start.z - axle.z);
+                EXPECT_NEAR(glm::length(arm), glm::length(first), 1e-3f) << state << " " << name << " at " << t;
+                // Halfway through the stroke the pedal stands across the axle from where it started.
+                const float turned =
+                    glm::degrees(std::acos(std::clamp(glm::dot(arm, first) / glm::dot(first, first), -1.0f, 1.0f)));
+                EXPECT_NEAR(turned, 180 - std::abs(360 * t / length - 180), 2) << state << " at " << t;
+
+                const engine::float4x4 toFoot = glm::inverse(world[foot]);
+                constexpr int STEPS = 6;
+                for (const ModelBox& shoe : shoes) {
+                    if (shoe.bone != rig.skeleton.Bones()[foot].name) continue;
+                    float out = -1;
+                    for (int i = 0; i <= STEPS; ++i)
+                        for (int j = 0; j <= STEPS; ++j)
+                            for (int k = 0; k <= STEPS; ++k) {
+                                const float3 part = float3(i, j, k) / float(STEPS);
+                                const float3 in =
+                                    engine::TransformPoint(toFoot, pedalAt(world, low + (high - low) * part)) +
+                                    rig.skeleton.Bones()[foot].head;
+                                if (in.y < shoe.min.y || in.y > shoe.max.y || in.z < shoe.min.z || in.z > shoe.max.z)
+                                    continue;
+                                out = std::max(out, sign > 0 ? in.x - shoe.max.x : shoe.min.x - in.x);
+                            }
+                    EXPECT_LT(out, 0) << state << " at " << t << ": the " << name << " pedal's end through "
+                                      << shoe.model;
+                }
+            }
+        }
+    }
+}
+
 TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
     // The camera looks along the rider's right, so a move across the bike shows nothing: halfway through each air
     // trick a hand or a foot stands well away, in height or fore and aft, from where it sits in the air pose, and
