@@ -1,6 +1,8 @@
 // The riders as the world step builds them: poses that keep the ragdoll clear of the ground, and rigs that load from
 // the built catalog and draw a rider.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "content/world/Clips.h"
@@ -401,6 +403,36 @@ public:
     void Load(engine::Archive&) override {}
 };
 
+/// The highest or lowest corner of a box on a bone, as a pose carries it.
+float CornerHeight(const RigFrame& rig, const std::vector<engine::float4x4>& world, std::string_view boneName,
+                   float3 min, float3 max, bool highest) {
+    const int bone = rig.skeleton.Require(boneName);
+    float y = highest ? -1e9f : 1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const float3 local{i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+        const float at = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
+        y = highest ? std::max(y, at) : std::min(y, at);
+    }
+    return y;
+}
+
+/// Calls `look(sport, state, time, rig, world)` at moments through every clip that the menus show a rider in.
+void ForEachMenuPose(const std::function<void(const std::string&, const std::string&, float, const RigFrame&,
+                                              const std::vector<engine::float4x4>&)>& look) {
+    const std::map<std::string, std::vector<std::string>> menus{
+        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
+    for (const auto& [sport, states] : menus) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        for (const std::string& state : states) {
+            const Json& clip = clips["clips"][state];
+            const float length = float(clip["length"].AsNumber());
+            for (float t = 0; t <= length; t += length / 24)
+                look(sport, state, t, rig, rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t)));
+        }
+    }
+}
+
 TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
     // The menus show the rider close up, leaning to the bars with straight arms: every shirt's shoulders, the top of
     // its chest and of its sleeves as that pose turns them, stay clearly below the bottom of the face.
@@ -435,35 +467,45 @@ TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
     }
     ASSERT_GE(sleeves.size(), 12u);
     ASSERT_GE(faces.size(), 2u);
-    const std::map<std::string, std::vector<std::string>> menus{
-        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
-    for (const auto& [sport, states] : menus) {
-        const RigFrame rig = Frame(sport);
-        const Json clips = Source(fmt::format("clips/{}.json", sport));
-        for (const std::string& state : states) {
-            const Json& clip = clips["clips"][state];
-            const float length = float(clip["length"].AsNumber());
-            for (float t = 0; t <= length; t += length / 24) {
-                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
-                // The highest or lowest corner of a box, as its bone carries it.
-                const auto extreme = [&](const Box& box, bool highest) {
-                    const int bone = rig.skeleton.Require(box.bone);
-                    float y = highest ? -1e9f : 1e9f;
-                    for (int i = 0; i < 8; ++i) {
-                        const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                                           i & 4 ? box.max.z : box.min.z};
-                        const float at = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
-                        y = highest ? std::max(y, at) : std::min(y, at);
-                    }
-                    return y;
-                };
-                float chin = 1e9f, shoulder = -1e9f;
-                for (const Box& face : faces) chin = std::min(chin, extreme(face, false));
-                for (const Box& sleeve : sleeves) shoulder = std::max(shoulder, extreme(sleeve, true));
-                EXPECT_GT(chin - shoulder, 0.04f) << sport << " " << state << " at " << t;
-            }
-        }
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        float chin = 1e9f, shoulder = -1e9f;
+        for (const Box& face : faces)
+            chin = std::min(chin, CornerHeight(rig, world, face.bone, face.min, face.max, false));
+        for (const Box& sleeve : sleeves)
+            shoulder = std::max(shoulder, CornerHeight(rig, world, sleeve.bone, sleeve.min, sleeve.max, true));
+        EXPECT_GT(chin - shoulder, 0.04f) << sport << " " << state << " at " << t;
+    });
+}
+
+TEST(RidersTest, InTheMenusAHoodHangsBelowTheHeadgear) {
+    // The customisation screen shows the rider close from the side: a hood down the back whose top reaches the
+    // headgear's rim reads as the arm, in the hoodie's colour, going up into the helmet. Behind the neck, every hood's
+    // top stays clearly below the lowest rim of every headgear, as each menu clip turns the back and the head.
+    const Json character = Source("rigs/character.json");
+    // A hood is a box on the chest wholly behind the neck; the headgear's boxes that reach as far back as a hood.
+    const std::vector<ModelBox> shirts =
+        ModelBoxes(character, [](const std::string& model) { return model.find("_shirt_") != std::string::npos; });
+    std::vector<ModelBox> behind, rims;
+    for (const ModelBox& box : shirts)
+        if (box.bone == "chest" && box.max.z < -0.05f) behind.push_back(box);
+    ASSERT_GE(behind.size(), 2u);
+    float hoodFront = -1;
+    for (const ModelBox& hood : behind) hoodFront = std::max(hoodFront, hood.max.z);
+    for (const ModelBox& box :
+         ModelBoxes(character, [](const std::string& model) { return model.starts_with("headgear_"); })) {
+        if (box.min.z < hoodFront) rims.push_back(box);
     }
+    ASSERT_GE(rims.size(), 3u);
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        float rim = 1e9f, hood = -1e9f;
+        for (const ModelBox& box : rims)
+            rim = std::min(rim, CornerHeight(rig, world, box.bone, box.min, box.max, false));
+        for (const ModelBox& box : behind)
+            hood = std::max(hood, CornerHeight(rig, world, box.bone, box.min, box.max, true));
+        EXPECT_GT(rim - hood, 0.04f) << sport << " " << state << " at " << t;
+    });
 }
 
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
