@@ -403,17 +403,22 @@ public:
     void Load(engine::Archive&) override {}
 };
 
-/// The highest or lowest corner of a box on a bone, as a pose carries it.
-float CornerHeight(const RigFrame& rig, const std::vector<engine::float4x4>& world, std::string_view boneName,
-                   float3 min, float3 max, bool highest) {
-    const int bone = rig.skeleton.Require(boneName);
-    float y = highest ? -1e9f : 1e9f;
-    for (int i = 0; i < 8; ++i) {
-        const float3 local{i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
-        const float at = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
-        y = highest ? std::max(y, at) : std::min(y, at);
-    }
-    return y;
+/// How far the lowest corner of the boxes `above` stands over the highest corner of the boxes `below`, as a pose
+/// carries each on its bone.
+float Clearance(const RigFrame& rig, const std::vector<engine::float4x4>& world, const std::vector<ModelBox>& below,
+                const std::vector<ModelBox>& above) {
+    const auto corners = [&](const ModelBox& box, auto&& visit) {
+        const int bone = rig.skeleton.Require(box.bone);
+        for (int i = 0; i < 8; ++i) {
+            const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                               i & 4 ? box.max.z : box.min.z};
+            visit(engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y);
+        }
+    };
+    float top = -1e9f, bottom = 1e9f;
+    for (const ModelBox& box : below) corners(box, [&](float y) { top = std::max(top, y); });
+    for (const ModelBox& box : above) corners(box, [&](float y) { bottom = std::min(bottom, y); });
+    return bottom - top;
 }
 
 /// Calls `look(sport, state, time, rig, world)` at moments through every clip that the menus show a rider in.
@@ -437,11 +442,7 @@ TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
     // The menus show the rider close up, leaning to the bars with straight arms: every shirt's shoulders, the top of
     // its chest and of its sleeves as that pose turns them, stay clearly below the bottom of the face.
     const Json character = Source("rigs/character.json");
-    struct Box {
-        std::string bone;
-        float3 min, max;
-    };
-    std::vector<Box> sleeves, faces;
+    std::vector<ModelBox> sleeves, faces;
     for (const auto& [model, description] : character["models"].AsObject()) {
         for (const Json& part : description["parts"].AsArray()) {
             const auto corner = [&](int i) {
@@ -454,27 +455,22 @@ TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
                                std::ranges::any_of(description["parts"].AsArray(), [](const Json& other) {
                                    return other["bone"].AsString().starts_with("upper_arm_");
                                });
-            if (torso) sleeves.push_back({bone, corner(0), corner(1)});
+            if (torso) sleeves.push_back({model, bone, corner(0), corner(1)});
             if (bone.starts_with("upper_arm_")) {
-                sleeves.push_back({bone, corner(0), corner(1)});
+                sleeves.push_back({model, bone, corner(0), corner(1)});
                 if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
                     const std::string other = bone.ends_with("_l") ? "upper_arm_r" : "upper_arm_l";
-                    sleeves.push_back({other, corner(0) * float3(-1, 1, 1), corner(1) * float3(-1, 1, 1)});
+                    sleeves.push_back({model, other, corner(0) * float3(-1, 1, 1), corner(1) * float3(-1, 1, 1)});
                 }
             }
-            if (bone == "head" && model.ends_with("_face")) faces.push_back({bone, corner(0), corner(1)});
+            if (bone == "head" && model.ends_with("_face")) faces.push_back({model, bone, corner(0), corner(1)});
         }
     }
     ASSERT_GE(sleeves.size(), 12u);
     ASSERT_GE(faces.size(), 2u);
     ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
                         const std::vector<engine::float4x4>& world) {
-        float chin = 1e9f, shoulder = -1e9f;
-        for (const Box& face : faces)
-            chin = std::min(chin, CornerHeight(rig, world, face.bone, face.min, face.max, false));
-        for (const Box& sleeve : sleeves)
-            shoulder = std::max(shoulder, CornerHeight(rig, world, sleeve.bone, sleeve.min, sleeve.max, true));
-        EXPECT_GT(chin - shoulder, 0.04f) << sport << " " << state << " at " << t;
+        EXPECT_GT(Clearance(rig, world, sleeves, faces), 0.04f) << sport << " " << state << " at " << t;
     });
 }
 
@@ -499,12 +495,7 @@ TEST(RidersTest, InTheMenusAHoodHangsBelowTheHeadgear) {
     ASSERT_GE(rims.size(), 3u);
     ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
                         const std::vector<engine::float4x4>& world) {
-        float rim = 1e9f, hood = -1e9f;
-        for (const ModelBox& box : rims)
-            rim = std::min(rim, CornerHeight(rig, world, box.bone, box.min, box.max, false));
-        for (const ModelBox& box : behind)
-            hood = std::max(hood, CornerHeight(rig, world, box.bone, box.min, box.max, true));
-        EXPECT_GT(rim - hood, 0.04f) << sport << " " << state << " at " << t;
+        EXPECT_GT(Clearance(rig, world, behind, rims), 0.04f) << sport << " " << state << " at " << t;
     });
 }
 
