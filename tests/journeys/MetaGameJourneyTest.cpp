@@ -1171,6 +1171,41 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();
 }
 
+// Back from a jam the menu comes in from black, and the offer that it has due opens half a second after it, under the
+// fade. The fade goes on over the offer; once it is over, the band between the frame's gradients beside the card shows
+// the menu, blurred, and none of the fade's black.
+TEST_F(GhostJourney, TheMenusOfferOnTheWayBackFromAJamStandsOverTheMenuRatherThanOverBlack) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    m_driver.Skip(301);  // past the five minutes since the menu's last offer
+    ASSERT_TRUE(PressButton("back")) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr && Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 60))
+        << Report();
+    EXPECT_TRUE(IsCovered()) << "the offer came after the fade";
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    m_driver.Step(20);  // past the blur
+    ASSERT_NE(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
+    Picture("meta-offer-back-from-a-jam");
+
+    const engine::Picture shot = m_host.Engine().TakePicture();
+    const auto brightness = [&](float bottom, float top) {
+        long sum = 0;
+        int count = 0;
+        for (int y = int(shot.size.y * bottom); y < int(shot.size.y * top); y += 4) {
+            for (int x = 0; x < shot.size.x / 5; x += 4) {  // left of the card
+                const engine::int4 pixel = shot.At(x, y);
+                sum += (pixel.x + pixel.y + pixel.z) / 3;
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 0;
+    };
+    // Measured at 1280x720: 141 over the menu, against 95 under the top gradient; 74 against 76 over a half-black one.
+    const long band = brightness(0.4f, 0.6f);
+    EXPECT_GT(band, 110) << "a black band behind the offer";
+    EXPECT_GT(band, brightness(0.8f, 0.9f) + 20) << "the band is no brighter than what the gradient shades";
+}
+
 TEST_F(GhostJourney, ARunThatOutlastsItsJamIsSentAsABailWithoutScoreOrGhost) {
     const Sport sport = Game::SelectedSport();
     ReadyForJams();
