@@ -503,6 +503,41 @@ TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTh
     EXPECT_GE(score, target);
 }
 
+/// A BMX rider with the surf shack, whose rail and kicker lie close, and the longest names of the tricks for them.
+class TwoSpotPieceJourney : public TrackOverviewJourney {
+protected:
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        m_sport = Scrimlands::Sport::BMX;
+        EditAndRestart([](Scrimlands::Backend::Account& account) {
+            account.careers[Scrimlands::Sport::BMX].level = 5;
+            for (const char* piece : {"bmx_surf_shack", "bmx_lifeguard_gap"})
+                account.inventory.trackPieces.push_back(piece);
+            for (const char* trick : {"bmxGrindTrickSmithGrind", "bmxAirTrickSuperman"})
+                account.inventory.tricks[trick] = 1;
+        });
+        if (HasFatalFailure()) return;
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+        m_driver.Step(10);
+    }
+};
+
+TEST_F(TwoSpotPieceJourney, TheNamesOverTheTwoSpotsOfOnePieceStandApart) {
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    Picture("two-spot-piece");
+    const std::vector<Kandrel::Rect> captions = SpotCaptions();
+    for (size_t i = 0; i + 1 < captions.size(); ++i) {
+        std::cout << "[ caption ] " << captions[i].ToString() << " gap to next "
+                  << captions[i + 1].x - (captions[i].x + captions[i].width) << "\n";
+    }
+    ExpectCaptionsApart("best pieces");
+}
+
 /// The finger on the lobby's track, one event a frame.
 class LobbyDragJourney : public TrackOverviewJourney {
 protected:
