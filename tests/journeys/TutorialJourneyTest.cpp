@@ -989,7 +989,7 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         }
         ASSERT_EQ(saidBeforeRun.size(), 3u);
         // The first run bails on a crooked landing: turning and landing come before it, with their keys.
-        EXPECT_NE(saidBeforeRun[1].find("a and d turn you"), std::string::npos) << saidBeforeRun[1];
+        EXPECT_NE(saidBeforeRun[1].find("press a or d as you let go"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
         // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
