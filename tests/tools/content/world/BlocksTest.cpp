@@ -408,9 +408,10 @@ std::pair<float, float> FootReach(const Json& prop) {
 }
 
 /// Scenery stands on the ground beside the rider's line, never down in a pit that the line jumps, nor with its foot
-/// over the rim: rooted at the bottom, a palm's fronds came up at the lip that a rider leaps to, its trunk down in the
-/// pit; a chimney stood in the alley between two roofs. Every sport.
-TEST(BlocksTest, NoPropStandsInAPitThatTheLaneJumps) {
+/// over the rim or astride a kicker's lip: rooted at the bottom, a palm's fronds came up at the lip that a rider leaps
+/// to, its trunk down in the pit; a chimney stood in the alley between two roofs, a hut and a bench across a lip.
+/// Every sport.
+TEST(BlocksTest, NoPropStandsInAPitOrAstrideAKickersLip) {
     const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
     int pits = 0;
     for (const char* sport : {"bmx", "skate", "freerun"}) {
@@ -425,6 +426,12 @@ TEST(BlocksTest, NoPropStandsInAPitThatTheLaneJumps) {
                 pitSpans.emplace_back(at.x - half, at.x + half);
             }
             pits += int(pitSpans.size());
+            // A kicker's lip: the ground rises to it and drops from it.
+            std::vector<float> lips;
+            for (size_t i = 1; i + 1 < view.ground.size(); ++i) {
+                if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f)
+                    lips.push_back(view.ground[i].x);
+            }
             for (const auto& [name, at] : view.placements) {
                 if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_"))
                     continue;
@@ -437,6 +444,11 @@ TEST(BlocksTest, NoPropStandsInAPitThatTheLaneJumps) {
                     EXPECT_TRUE(at.x + to <= pitFrom || at.x + from >= pitTo)
                         << id << ": " << name << " at " << at.x << " stands over the pit from " << pitFrom << " to "
                         << pitTo;
+                }
+                // The street's facades are building fronts, wider than any kicker, standing at the pavement's back.
+                for (const float lip : name == "prop/facade" ? std::vector<float>{} : lips) {
+                    EXPECT_TRUE(at.x + to <= lip || at.x + from >= lip)
+                        << id << ": " << name << " at " << at.x << " stands astride the lip at " << lip;
                 }
             }
         }
