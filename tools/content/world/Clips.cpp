@@ -125,8 +125,17 @@ private:
 
     float Number(std::string_view name) const { return Vector(name).value_or(float3(0)).x; }
 
+    /// A point of the rig's space as the whole rig's turn carries it, so that a pose keeps its shape through a flip
+    /// or a roll.
+    float3 Turned(float3 point) const {
+        const int rig = BoneOf("rig_character");
+        return rig < 0 ? point : m_pose[rig].position + m_pose[rig].rotation * point;
+    }
+
+    /// A point that a hand or foot reaches: an anchor on the gear, which goes where the gear goes, or a point of the
+    /// rig's space, which turns with the whole rig.
     float3 Resolve(const Value& value) const {
-        if (value.kind != Value::TARGET) return value.vector;
+        if (value.kind != Value::TARGET) return Turned(value.vector);
         const auto anchor = m_rig.anchors.find(value.anchor);
         if (anchor == m_rig.anchors.end()) throw FormatError(fmt::format("there is no anchor \"{}\"", value.anchor));
         const auto& [bone, point] = anchor->second;
@@ -187,7 +196,7 @@ private:
         if (const auto hips = Vector("hipsAt")) {
             const int bone = BoneOf("hips");
             const float4x4 parent = m_skeleton.World(m_pose)[m_skeleton.Bones()[bone].parent];
-            m_pose[bone].position = engine::TransformPoint(glm::inverse(parent), *hips);
+            m_pose[bone].position = engine::TransformPoint(glm::inverse(parent), Turned(*hips));
         }
     }
 

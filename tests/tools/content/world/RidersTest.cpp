@@ -499,6 +499,90 @@ TEST(RidersTest, InTheMenusAHoodHangsBelowTheHeadgear) {
     });
 }
 
+/// How deep a box `b`, placed by `toA` in the space of the axis-aligned box `a`, lies inside it: the least overlap
+/// along the axes that could part them, negative when one of them does.
+float Depth(const ModelBox& a, const ModelBox& b, const engine::float4x4& toA) {
+    const float3 aHalf = (a.max - a.min) * 0.5f, bHalf = (b.max - b.min) * 0.5f;
+    const float3 apart = engine::TransformPoint(toA, (b.min + b.max) * 0.5f) - (a.min + a.max) * 0.5f;
+    const engine::float3x3 turn(toA);
+    std::vector<float3> axes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, turn[0], turn[1], turn[2]};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const float3 cross = glm::cross(float3(engine::float3x3(1)[i]), turn[j]);
+            if (glm::length(cross) > 1e-4f) axes.push_back(glm::normalize(cross));
+        }
+    float least = 1e9f;
+    for (const float3& axis : axes) {
+        const float reachA = glm::dot(aHalf, glm::abs(axis));
+        float reachB = 0;
+        for (int j = 0; j < 3; ++j) reachB += bHalf[j] * std::abs(glm::dot(turn[j], axis));
+        least = std::min(least, reachA + reachB - std::abs(glm::dot(apart, axis)));
+    }
+    return least;
+}
+
+TEST(RidersTest, InNoClipDoesAnArmOrAHoodGoIntoTheHead) {
+    // The side camera shows a sleeve, a hand or a hood inside a face, hair or headgear as the body passing through
+    // the head. Every clip that a rider plays, the tricks too, with every shirt and hands model against the face of
+    // the same body and every hair, headgear and glasses. Boxes that only touch are not inside.
+    const Json character = Source("rigs/character.json");
+    const auto body = [](const std::string& model) {
+        return model.starts_with("male_") ? 'm' : model.starts_with("female_") ? 'f' : ' ';
+    };
+    std::vector<ModelBox> limbs, heads;
+    for (const ModelBox& box : ModelBoxes(character, [](const std::string&) { return true; })) {
+        const bool shirt = box.model.find("_shirt_") != std::string::npos;
+        const bool hood = shirt && box.bone == "chest" && box.max.z < -0.05f;
+        const bool arm =
+            (shirt || box.model.ends_with("_hands_01")) &&
+            (box.bone.starts_with("upper_arm_") || box.bone.starts_with("forearm_") || box.bone.starts_with("hand_"));
+        if (hood || arm) limbs.push_back(box);
+        const bool head = box.model.ends_with("_face") || box.model.starts_with("hair_") ||
+                          box.model.starts_with("headgear_") || box.model.starts_with("glasses_");
+        if (head && box.bone == "head") heads.push_back(box);
+    }
+    ASSERT_GE(limbs.size(), 20u);
+    ASSERT_GE(heads.size(), 20u);
+    const Json tricks = Source("clips/tricks.json");
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        std::vector<std::pair<std::string, const Json*>> played;
+        for (const auto& [state, clip] : clips["clips"].AsObject()) played.emplace_back(state, &clip);
+        for (const auto& [path, clip] : tricks.AsObject())
+            if (clip["sport"].AsString() == sport) played.emplace_back(path, &clip);
+        const int head = rig.skeleton.Require("head");
+        for (const auto& [name, clip] : played) {
+            // The deepest that each box goes into each head model, through the clip.
+            std::map<std::tuple<std::string, std::string, std::string>, std::pair<float, float>> deepest;
+            const float length = float((*clip)["length"].AsNumber());
+            for (float t = 0; t <= length + 1e-4f; t += length / 24) {
+                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], *clip, t));
+                const engine::float4x4 fromWorld =
+                    glm::translate(engine::float4x4(1), rig.skeleton.Bones()[head].head) * glm::inverse(world[head]);
+                for (const ModelBox& limb : limbs) {
+                    const int bone = rig.skeleton.Require(limb.bone);
+                    const engine::float4x4 toHead =
+                        fromWorld * world[bone] * glm::translate(engine::float4x4(1), -rig.skeleton.Bones()[bone].head);
+                    for (const ModelBox& face : heads) {
+                        if (body(face.model) != ' ' && body(face.model) != body(limb.model)) continue;
+                        // A ponytail hangs down the back and falls over a hood, as hair does.
+                        if (limb.bone == "chest" && face.model == "hair_ponytail") continue;
+                        auto& [depth, at] =
+                            deepest.try_emplace({limb.model, limb.bone, face.model}, -1.0f, 0.0f).first->second;
+                        if (const float d = Depth(face, limb, toHead); d > depth) std::tie(depth, at) = std::pair(d, t);
+                    }
+                }
+            }
+            for (const auto& [key, worst] : deepest) {
+                const auto& [model, bone, into] = key;
+                EXPECT_LT(worst.first, 1e-4f) << sport << " " << name << " at " << worst.second << ": " << model << " "
+                                              << bone << " " << worst.first << " into " << into;
+            }
+        }
+    }
+}
+
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
