@@ -149,6 +149,13 @@ Scrimlands::ColliderCast ColliderCast(const IPlayer& player, float3 direction) {
                      start, direction);
 }
 
+Scrimlands::ColliderCast SolidColliderCast(const IPlayer& player, float3 direction) {
+    const float3 start = WorldPosition(player);
+    return CastShape(Physics().CastCollider(player.PhysicsCollider(), GetRotation(player), start, start + direction,
+                                            PlayerUtils::PLAYER_CAST_COLLISION_FILTER),
+                     start, direction);
+}
+
 bool ColliderCastVelocity(const IPlayer& player) {
     PhysicsUtils::SetCollisionFilterToLinked(Entities(), player.PlayerEntity(),
                                              PlayerUtils::PLAYER_CAST_COLLISION_FILTER);

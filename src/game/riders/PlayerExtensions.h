@@ -42,6 +42,9 @@ Scrimlands::ColliderCast SphereCast(const IPlayer& player, float radius, float3 
 Scrimlands::ColliderCast BoxCast(const IPlayer& player, float halfExtent, float3 offset, float3 direction);
 /// The rider's own collider, with the filter that it has now.
 Scrimlands::ColliderCast ColliderCast(const IPlayer& player, float3 direction);
+/// The rider's own collider, seeing only solid things, as the other casts do: not the spot, fail and tutorial volumes
+/// that the rider's body meets, and in which a cast would start and stop at once.
+Scrimlands::ColliderCast SolidColliderCast(const IPlayer& player, float3 direction);
 /// Whether the rider would hit something solid in the next step. It is blind to trigger volumes from here until
 /// `EnablePlayerColliders`.
 bool ColliderCastVelocity(const IPlayer& player);

@@ -83,6 +83,26 @@ TEST_F(CastTest, ARestingShapeHitsOnlyByMovingIntoTheGroundAndOneInsideHitsAtOnc
     EXPECT_FALSE(Physics().CastRay({0, 1, 0}, {0, 1, 0}));
 }
 
+TEST_F(CastTest, AColliderCastMeetsTheTriggerItStartsInUnlessItsFilterIsGiven) {
+    const Entity ground = AddStatic(Box({10, 2, 10}), {0, -1, 0});
+    const ColliderPtr volume = Box({4, 4, 4}, TRIGGER);
+    volume->SetFilter({.belongsTo = 2});
+    const Entity trigger = AddStatic(volume, {0, 1, 0});
+    Step();
+    const ColliderPtr body = Sphere(0.5f);
+    body->SetFilter({.belongsTo = 4, .collidesWith = 1 | 2});
+
+    const std::optional<CastHit> own = Physics().CastCollider(*body, {}, {0, 1.5f, 0}, {0, -0.5f, 0});
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->entity, trigger);
+    EXPECT_EQ(own->fraction, 0);
+    const std::optional<CastHit> solid =
+        Physics().CastCollider(*body, {}, {0, 1.5f, 0}, {0, -0.5f, 0}, {.belongsTo = 4, .collidesWith = 1});
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->entity, ground);
+    EXPECT_NEAR(solid->fraction, 0.5f, 1e-3);
+}
+
 TEST_F(CastTest, EachLeafHasItsOwnKeyFilterAndMaterial) {
     const ColliderPtr upper = Sphere(0.5f, {.customTags = 7});
     const ColliderPtr lower = Sphere(0.5f);

@@ -1,7 +1,11 @@
 // Rides a BMX rail piece as a player does who holds the button through it, and follows the grind that the run measures
-// and shows, step by step, from its first metre to its score.
+// and shows, step by step, from its first metre to its score; and a runner's rail, in its grind spot, as the game lays
+// it out.
 
+#include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerSystemState.h"
 #include "game/riders/support/GameplayRide.h"
+#include "game/runs/level/SpotComponents.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -55,6 +59,38 @@ TEST_P(RailGrindTest, HoldingThroughTheRailGrindsTheSpotsTrickWithACountThatOnly
 
 INSTANTIATE_TEST_SUITE_P(, RailGrindTest, testing::Values("bmx_pier_rail", "bmx_jetty_line"),
                          [](const auto& info) { return info.param; });
+
+using RunnerRailGrindTest = GameplayRideTest;
+
+TEST_F(RunnerRailGrindTest, ARunnerLandingOnARailInItsGrindSpotGrindsItAndBanksTheGrind) {
+    // The spot's volume holds the rail and the runner on it; the runner must still come down onto the rail.
+    const SportBlocks blocks = BlocksOf("freerun");
+    grindSpots = true;
+    std::vector<int> scored;
+    float highestOverRail = 0;
+    const RideOutcome outcome =
+        Ride("freerun", {blocks.start, "freerun_scaffold_rail", blocks.end}, false, [&](int step) {
+            if (step == 0) {
+                listeners.push_back(
+                    run->OnGrindScored.Subscribe([&](int score, ScoreMultiplier) { scored.push_back(score); }));
+            }
+            // Where the runner has run along the rail for a while, how high its feet are over it.
+            const PlayerSystemState& state = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            const Raycast below = PlayerExtensions::RayCast(Rider(), {0, 0.5f, 0}, {0, -2, 0});
+            if (state.onGroundTime > 20 && below && entities.Has<GrindTag>(below.hit.entity)) {
+                highestOverRail =
+                    std::max(highestOverRail, PlayerExtensions::GetPosition(Rider()).y - below.hit.position.y);
+            }
+        });
+    std::cout << "[ ride ] freerun freerun_scaffold_rail with its grind spot: " << outcome.Describe() << "\n";
+    ASSERT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_GE(outcome.Calls("SetActiveGrindSpot"), 1);
+    EXPECT_GE(outcome.Calls("StartGrind"), 1) << "the runner touches the rail";
+    EXPECT_GE(outcome.Calls("InitGrind"), 1) << "the grind's trick is taken";
+    ASSERT_EQ(scored.size(), 1u);
+    EXPECT_EQ(scored.front(), 666) << "a runner's grind is worth the same whatever its length";
+    EXPECT_LT(highestOverRail, 0.02f) << "running along the rail, the runner stands on it";
+}
 
 }  // namespace
 }  // namespace Scrimlands::Testing

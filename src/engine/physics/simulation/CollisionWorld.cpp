@@ -84,20 +84,32 @@ std::optional<CastHit> CollisionWorld::CastSphere(float radius, float3 start, fl
     return CastShape(ConvexShape::Sphere(start, radius), end - start, filter);
 }
 
-std::optional<CastHit> CollisionWorld::CastCollider(Collider& collider, quaternion orientation, float3 start,
-                                                    float3 end) const {
+template <class FilterOf>
+std::optional<CastHit> CollisionWorld::CastLeaves(Collider& collider, quaternion orientation, float3 start, float3 end,
+                                                  FilterOf filterOf) const {
     const Placement placement{orientation, start};
     std::vector<ColliderLeaf> leaves;
     collider.CollectLeaves(placement, SweptBox(BoundsInWorld(collider.Bounds(), placement)), leaves);
 
     std::optional<CastHit> first;
     for (const ColliderLeaf& leaf : leaves) {
-        const std::optional<CastHit> hit = CastShape(leaf.shape, end - start, leaf.collider->Filter());
+        const std::optional<CastHit> hit = CastShape(leaf.shape, end - start, filterOf(leaf));
         if (!hit || (first && first->fraction <= hit->fraction)) continue;
         first = hit;
         first->queryColliderKey = leaf.key;
     }
     return first;
+}
+
+std::optional<CastHit> CollisionWorld::CastCollider(Collider& collider, quaternion orientation, float3 start,
+                                                    float3 end) const {
+    return CastLeaves(collider, orientation, start, end,
+                      [](const ColliderLeaf& leaf) { return leaf.collider->Filter(); });
+}
+
+std::optional<CastHit> CollisionWorld::CastCollider(Collider& collider, quaternion orientation, float3 start,
+                                                    float3 end, const CollisionFilter& filter) const {
+    return CastLeaves(collider, orientation, start, end, [&filter](const ColliderLeaf&) { return filter; });
 }
 
 }  // namespace engine

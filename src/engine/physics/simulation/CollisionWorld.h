@@ -37,6 +37,9 @@ public:
     std::optional<CastHit> CastSphere(float radius, float3 start, float3 end, const CollisionFilter& filter = {}) const;
     /// Each leaf of the collider meets what its own filter lets it.
     std::optional<CastHit> CastCollider(Collider& collider, quaternion orientation, float3 start, float3 end) const;
+    /// The collider's shape, meeting what `filter` lets it, whatever its own filters.
+    std::optional<CastHit> CastCollider(Collider& collider, quaternion orientation, float3 start, float3 end,
+                                        const CollisionFilter& filter) const;
 
     /// Appends the indices of the static bodies that may be within `region`.
     void FindStaticBodies(const SweptBox& region, std::vector<int>& found) const;
@@ -45,6 +48,10 @@ private:
     template <class Test>
     std::optional<CastHit> Cast(const SweptBox& region, const CollisionFilter& filter, Test test) const;
     std::optional<CastHit> CastShape(const ConvexShape& shape, float3 motion, const CollisionFilter& filter) const;
+    /// With the filter that `filterOf` gives each leaf.
+    template <class FilterOf>
+    std::optional<CastHit> CastLeaves(Collider& collider, quaternion orientation, float3 start, float3 end,
+                                      FilterOf filterOf) const;
 
     std::vector<RigidBody> m_bodies;
     size_t m_movingCount = 0;

@@ -275,7 +275,9 @@ void FreerunPlayerSystem::ProbeGround(Step& step) const {
     }
     step.n = hits > 0 ? sum / float(hits) : float2(0, 1);
     step.grounded = hits > 0 && s.lastJumpTime > FreerunJump::GROUND_BLIND_STEPS;
-    step.downCast = PlayerExtensions::ColliderCast(step.player, {0, -DOWN_CAST, 0});
+    // Down to the ground, through the volume of any spot that the runner is in: a cast that met it would start inside
+    // it and stop at once, and a runner landing on a rail in its grind spot would never be snapped down onto the rail.
+    step.downCast = PlayerExtensions::SolidColliderCast(step.player, {0, -DOWN_CAST, 0});
     const float nLength = glm::length(step.n);
     step.t = nLength > 0 ? float2(step.n.y, -step.n.x) / nLength : float2(1, 0);
     if (step.t.y > MAX_SLOPE_SIN) {
