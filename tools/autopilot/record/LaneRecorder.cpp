@@ -221,8 +221,10 @@ public:
     Ptr<Trick> StartVaultTrick() override { return scoring->StartVaultTrick(); }
     Ptr<Trick> InitGrind() override {
         Ptr<Trick> trick = scoring->InitGrind();
-        // The grinds of the rotation have no style: a styled one is the spot's.
-        if (trick && trick->style != TrickStyle::NONE) spotTricks.push_back(trick->id);
+        // The grinds of the rotation have no style: a styled one is the spot's, but for a runner's grind, which is
+        // scored by the sport's one grind trick.
+        if (trick && trick->style != TrickStyle::NONE && !HasAny(trick->type, TrickType::defaultGrind))
+            spotTricks.push_back(trick->id);
         return trick;
     }
     void Fail(BailCause cause) override { scoring->Fail(cause); }
