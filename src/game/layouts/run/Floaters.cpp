@@ -50,7 +50,10 @@ ScoreFloaterUIA::ScoreFloaterUIA(UIElement parent, Params params) : Parameterize
 
 TrickFloaterUIA::TrickFloaterUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
-    auto base = Base(parent, ContainerSize(), FixedSize());
+    // Tall enough for the name over the score's row, which a shorter root would push up into the name; it hangs from
+    // the top of its row so that the name stays clear of what stands above the row.
+    constexpr float HEIGHT = 44 + 70;
+    auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1));
     ShadowedText(base.Child("Trick Name").As(TrickName), Use(p.m_name), FAR_SHADOW)
         .Size(44)
         .Center()
@@ -112,8 +115,9 @@ void TrickTimeFloaterUIA::BuildDistance(ElementBuilder below) {
 void TrickTimeFloaterUIA::BuildScores(ElementBuilder above) {
     auto combo = above.Child("Combo Score Container", ContainerSize(), FixedSize(90).PivotAndAlignment(1))
                      .As(ComboScoreContainer);
+    // The bonus hangs below the combo's score, which fills its row, in the gap above the flips' row.
     auto bonus = combo
-                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Alignment(0),
+                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Pivot(1).Alignment(0),
                             List().Alignment(Alignment::CENTER).Spacing(20))
                      .As(StyleBonus);
     auto label = ShadowedText(bonus.Child("Style Bonus Text", GraphicsSize(), ContainerSize()).As(StyleBonusText),

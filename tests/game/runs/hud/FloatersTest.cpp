@@ -155,5 +155,30 @@ TEST_F(FloatersTest, StyleBonusCountsUpDuringTheTrickAndHidesOnCompletion) {
     EXPECT_EQ(indicator->ComboScoreFloater()->Score(), 140) << "the style score joins the combo";
 }
 
+TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    indicator->ComboStarted();
+    const TrickCombo combo = ComboInTrick(115, 115, 0.4f);
+    indicator->TrickStarted(combo);
+    app.host.RunFor(0.6);
+    const UIElement comboScore = indicator->ComboScoreFloater()->UIA()->Score();
+    const Kandrel::Rect bonus = Testing::ScreenRect(indicator->UIA()->StyleBonus());
+    EXPECT_FALSE(Testing::Overlap(Testing::DrawnTextRect(comboScore), bonus))
+        << Testing::DrawnTextRect(comboScore).ToString() << " over the bonus's row " << bonus.ToString();
+
+    indicator->ScoreFrontFlip(100, ScoreMultiplier(1));
+    app.host.RunFor(0.3);  // past the pop-in, before the fade
+    const UIElement flips = indicator->UIA()->TrickContainer();
+    ASSERT_EQ(flips.ChildCount(), 1);
+    auto& flip = dynamic_cast<TrickFloaterUIA&>(*flips.GetChildAt(0).Assembly());
+    const UIElement flipScore = dynamic_cast<ScoreFloaterUIA&>(*flip.ScoreContainer().GetChildAt(0).Assembly()).Score();
+    const Kandrel::Rect name = Testing::DrawnTextRect(flip.TrickName());
+    EXPECT_FALSE(Testing::Overlap(name, Testing::DrawnTextRect(flipScore)))
+        << name.ToString() << " over " << Testing::DrawnTextRect(flipScore).ToString();
+    EXPECT_FALSE(Testing::Overlap(name, Testing::DrawnTextRect(comboScore)))
+        << name.ToString() << " under " << Testing::DrawnTextRect(comboScore).ToString();
+    EXPECT_FALSE(Testing::Overlap(name, bonus)) << name.ToString() << " under the bonus's row " << bonus.ToString();
+}
+
 }  // namespace
 }  // namespace Scrimlands
