@@ -75,12 +75,23 @@ void EnableRagdoll(engine::Entity ragdoll, float3 velocity, int32_t groupIndex) 
     // tumble carried it off the near edge of the track, where it sank out of sight below the ground. It holds the
     // body as it is turned now: the bones face along the lane, and held to the world's axes the bike swung across
     // the lane, a wheel down the track's near edge.
+    // A bone's right (its x axis) lies across the lane. Bailed in a trick that tips the body over, the body would be
+    // held tipped, a wheel reaching 0.35 out of the lane: it is held as it is turned in the lane, its right brought
+    // back across it.
     if (mainBody != engine::Entity()) {
         const engine::AxisSet lockLinear{false, false, true};
         const engine::AxisSet lockAngular{true, true, false};
         const engine::LocalToWorld& place = entities.Get<engine::LocalToWorld>(mainBody);
+        const quaternion turned = place.Rotation();
+        const float3 right = turned * float3(1, 0, 0);
+        const float3 across{0, 0, right.z < 0 ? -1.0f : 1.0f};
+        const float3 axis = glm::cross(right, across);
+        const quaternion upright =
+            glm::length(axis) < 1e-6f
+                ? turned
+                : glm::angleAxis(std::atan2(glm::length(axis), glm::dot(right, across)), glm::normalize(axis)) * turned;
         const engine::Entity lock = PhysicsUtils::LockZ(entities, mainBody, lockLinear, lockAngular);
-        PhysicsUtils::SetLockOffsetZ(entities, lock, place.Position().z, glm::inverse(place.Rotation()), lockLinear,
+        PhysicsUtils::SetLockOffsetZ(entities, lock, place.Position().z, glm::inverse(upright), lockLinear,
                                      lockAngular);
         Tolvex::LinkEntities(entities, ragdoll, lock);
     }
