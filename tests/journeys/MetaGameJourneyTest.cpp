@@ -143,6 +143,32 @@ class MetaGameJourney : public ScreensJourney {
 protected:
     using ScreensJourney::ScreensJourney;
 
+    /// Rides one run of the home track to its result with the sport's first mission done, and with its trial won when
+    /// asked; false, and a failure, when the result does not come.
+    bool RideToAResultWithADoneMission(bool trialWon) {
+        const Sport sport = Game::SelectedSport();
+        EditAndRestart([&](Scrimlands::Backend::Account& account) {
+            for (auto& board : account.missions)
+                if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
+                    board.missions.front().claimable = true;
+            if (trialWon) account.careers[sport].isTrialWon = true;
+        });
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        if (!Until([] { return Active<Scrimlands::LobbyState>() != nullptr; }) || !Quieten() ||
+            !PressButton("action_go")) {
+            ADD_FAILURE() << "no ride from the lobby\n" << Report();
+            return false;
+        }
+        const auto [outcome, score] = m_driver.Ride();
+        if (!Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) {
+            ADD_FAILURE() << outcome << " " << score << " and no result\n" << Report();
+            return false;
+        }
+        m_driver.Step(90);
+        return true;
+    }
+
     /// Taps through a reward popup until it has gone.
     bool TapThroughRewards() {
         return Until([this] {
@@ -309,20 +335,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
 }
 
 TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
-    const Sport sport = Game::SelectedSport();
-    EditAndRestart([&](Scrimlands::Backend::Account& account) {
-        for (auto& board : account.missions)
-            if (board.sport == sport && board.gameMode == Scrimlands::MissionGameMode::single)
-                board.missions.front().claimable = true;
-    });
-    Game::FTUEManager().SetDisabled(true);
-    Game::HomeTrackManager().EnterHomeTrack(true);
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; })) << Report();
-    ASSERT_TRUE(Quieten()) << Report();
-    ASSERT_TRUE(PressButton("action_go"));
-    const auto [outcome, score] = m_driver.Ride();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20)) << outcome << Report();
-    m_driver.Step(90);
+    ASSERT_TRUE(RideToAResultWithADoneMission(false));
     Picture("meta-result-missions");
     // The longest tip, between the missions and the trial.
     Active<Scrimlands::RunFinishState>()->UIA().ScoreAndTexts().SetParameterBailText(
@@ -336,6 +349,27 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     ASSERT_TRUE(claim) << Report();
     ASSERT_TRUE(Press(claim->element)) << Report();
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+}
+
+// A won trial's claim takes the place of RESTART on the result, beside a done mission whose claim is its own row: the
+// big button says whose claim it is, in words that fit it, and leads to the trial, leaving the mission to its row.
+TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) {
+    ASSERT_TRUE(RideToAResultWithADoneMission(true));
+    Picture("meta-result-trial-claim");
+
+    Scrimlands::ClaimButtonUIA& claim = Active<Scrimlands::RunFinishState>()->UIA().ClaimButton();
+    ASSERT_TRUE(claim.BaseElement().IsActive()) << Report();
+    const std::string words = Testing::TextPart(claim.ClaimText()).ContentString();
+    EXPECT_NE(Kandrel::ToUpper(words).find("TRIAL"), std::string::npos) << words;
+    EXPECT_TRUE(Testing::Within(Testing::DrawnTextRect(claim.ClaimText()), Testing::ScreenRect(claim.BaseElement())))
+        << words;
+
+    ASSERT_TRUE(Press(claim.BaseElement())) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RankProgressionPopup"); })) << Report();
+    const Scrimlands::SportMissions* missions =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Game::SelectedSport());
+    ASSERT_TRUE(missions && !missions->missions.empty());
+    EXPECT_TRUE(missions->missions.front().claimable) << "the done mission waits for its row";
 }
 
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {
@@ -1137,6 +1171,41 @@ TEST_F(GhostJourney, AGhostThatOneRiderUploadsIsDownloadedAndReplayedInTheJamOfA
     for (const auto& heard : scores) EXPECT_FALSE(heard->heard.empty()) << "a ghost that never scored\n" << Report();
 }
 
+// Back from a jam the menu comes in from black, and the offer that it has due opens half a second after it, under the
+// fade. The fade goes on over the offer; once it is over, the band between the frame's gradients beside the card shows
+// the menu, blurred, and none of the fade's black.
+TEST_F(GhostJourney, TheMenusOfferOnTheWayBackFromAJamStandsOverTheMenuRatherThanOverBlack) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    m_driver.Skip(301);  // past the five minutes since the menu's last offer
+    ASSERT_TRUE(PressButton("back")) << Report();
+    ASSERT_TRUE(Until([] { return Menu() != nullptr && Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 60))
+        << Report();
+    EXPECT_TRUE(IsCovered()) << "the offer came after the fade";
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    m_driver.Step(20);  // past the blur
+    ASSERT_NE(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << Report();
+    Picture("meta-offer-back-from-a-jam");
+
+    const engine::Picture shot = m_host.Engine().TakePicture();
+    const auto brightness = [&](float bottom, float top) {
+        long sum = 0;
+        int count = 0;
+        for (int y = int(shot.size.y * bottom); y < int(shot.size.y * top); y += 4) {
+            for (int x = 0; x < shot.size.x / 5; x += 4) {  // left of the card
+                const engine::int4 pixel = shot.At(x, y);
+                sum += (pixel.x + pixel.y + pixel.z) / 3;
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 0;
+    };
+    // Measured at 1280x720: 141 over the menu, against 95 under the top gradient; 74 against 76 over a half-black one.
+    const long band = brightness(0.4f, 0.6f);
+    EXPECT_GT(band, 110) << "a black band behind the offer";
+    EXPECT_GT(band, brightness(0.8f, 0.9f) + 20) << "the band is no brighter than what the gradient shades";
+}
+
 TEST_F(GhostJourney, ARunThatOutlastsItsJamIsSentAsABailWithoutScoreOrGhost) {
     const Sport sport = Game::SelectedSport();
     ReadyForJams();
@@ -1555,18 +1624,23 @@ protected:
         ASSERT_TRUE(ReachHomeTrack()) << Report();
         EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.mentorTokens.clear(); });
     }
+
+    /// Joins a jam from the jam list, and runs until the jam lobby's tutorial page has opened.
+    bool JoinUntilTheLobbysTutorial() {
+        Game::Popups().Open<Scrimlands::JamListPopup>();
+        if (!Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) return false;
+        m_driver.Step(10);
+        Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
+        if (!join || !join->UIA() || !Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) return false;
+        return Until([this] {
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
+        });
+    }
 };
 
 // The jam lobby's tutorial pages say how the empty spots of the jam's track are filled, by the button that does it.
 TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptySpots) {
-    Game::Popups().Open<Scrimlands::JamListPopup>();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
-    m_driver.Step(10);
-    Scrimlands::JamPlayCardUI* join = Active<Scrimlands::JamListPopup>()->JoinJamCard();
-    ASSERT_TRUE(join && join->UIA() && Press(join->UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
-    ASSERT_TRUE(Until([this] {
-        return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.IsStateActive("TutorialPopup");
-    })) << Report();
+    ASSERT_TRUE(JoinUntilTheLobbysTutorial()) << Report();
     // What the mentor says, page by page.
     std::string pages;
     const std::function<void(Pravix::UIElement)> read = [&](Pravix::UIElement element) {
@@ -1588,6 +1662,28 @@ TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialTellsHowToFillTheTracksEmptyS
     ASSERT_FALSE(button.empty());
     EXPECT_NE(pages.find(button), std::string::npos) << pages;
     EXPECT_NE(pages.find("spots"), std::string::npos) << pages;
+}
+
+// The page speaks of the track behind it: it opens once the track has come in from black, over a picture of the
+// lobby rather than of the black screen, and no black lies over the page itself.
+TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialOpensOverTheLobbyOnceTheFadeFromBlackIsOver) {
+    ASSERT_TRUE(JoinUntilTheLobbysTutorial()) << Report();
+    EXPECT_FALSE(IsCovered()) << "the page opened under the fade from black";
+    m_driver.Step(20);  // past the page's own fade-in
+    Picture("first-jam-tutorial-over-the-lobby");
+    // The band above the mentor and the bubble shows only the picture behind the page.
+    const engine::Picture shot = m_host.Engine().TakePicture();
+    long sum = 0;
+    int count = 0;
+    for (int y = shot.size.y * 2 / 3; y < shot.size.y; y += 4) {
+        for (int x = 0; x < shot.size.x; x += 4) {
+            const engine::int4 pixel = shot.At(x, y);
+            sum += (pixel.x + pixel.y + pixel.z) / 3;
+            ++count;
+        }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_GT(sum / count, 60) << "the page stands over a dark screen";
 }
 
 }  // namespace

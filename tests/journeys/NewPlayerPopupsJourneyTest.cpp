@@ -23,6 +23,7 @@
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
+#include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
@@ -421,6 +422,53 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
     // What the overview showed is what the counters gained, once, and what the server holds.
     EXPECT_EQ(Game::PlayerData().SkillPoints() - skillPointsBefore, shownSkillPoints);
     EXPECT_EQ(Game::PlayerData().SkillPoints(), Account().inventory.skillPoints);
+}
+
+// The season button claims only what it says it claims: with season rewards waiting it opens the path, where they are
+// claimed one by one; once the bonus can be claimed it says BONUS CLAIM, and a tap claims the bonus.
+TEST_F(NewPlayerPopupsJourney, TheSeasonButtonOpensThePathForASeasonRewardAndClaimsOnlyABonusItShows) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    // A player past the tutorial, whose steps would hold the button back.
+    m_driver.Tap("Settings");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) << Report();
+    m_driver.Tap("settings_tutorial");
+    m_driver.Tap("back");
+    const std::string id = Account().id;
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 400; });
+    ASSERT_TRUE(RestartToMainMenu(300)) << Report();
+    m_driver.Step(60);
+    ASSERT_TRUE(PassTutorial()) << Report();
+    ASSERT_TRUE(Game::SeasonManager().HasClaimableMilestones());
+    ASSERT_FALSE(Game::BonusGameManager().HasClaimable());
+    m_driver.Step(30);
+    Picture("season-button-season-claim");
+
+    m_driver.Tap("season_click");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("OldSeasonProgressionPopup"); }, 10))
+        << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("RewardClaimPopup")) << "nothing is claimed before the path shows";
+    m_driver.Step(30);
+    Picture("season-path-from-button");
+    EXPECT_TRUE(Game::SeasonManager().HasClaimableMilestones());
+    m_driver.Tap("back");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return !m_driver.IsStateActive("OldSeasonProgressionPopup"); }, 10))
+        << Report();
+
+    Backend().EditAccount(id, [](Scrimlands::Backend::Account& account) { account.xp["bonusXp"] = 250; });
+    ASSERT_TRUE(RestartToMainMenu(300)) << Report();
+    m_driver.Step(60);
+    ASSERT_TRUE(PassTutorial()) << Report();
+    ASSERT_TRUE(Game::BonusGameManager().HasClaimable());
+    m_driver.Step(30);
+    Picture("season-button-bonus-claim");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "BONUS"), texts.end()) << Report();
+    m_driver.Tap("season_click");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("RewardClaimPopup"); }, 10)) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("OldSeasonProgressionPopup"));
 }
 
 TEST_F(NewPlayerPopupsJourney, ALookAndANameKeptOverARestartAndANewCosmeticRevealed) {

@@ -855,9 +855,9 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     // Every milestone is reached: the bar runs to the end of the row.
     EXPECT_FLOAT_EQ(season.BarPosition(), 1);
 
-    Scrimlands::SeasonRewardEntryUI* first = nullptr;
+    Scrimlands::SeasonRewardEntryUI* last = nullptr;
     for (const auto& entry : season.RewardEntries()) {
-        if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE && !first) first = entry.Get();
+        if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE) last = entry.Get();
         // Only a paid reward that cannot be had yet wears the gold rim.
         const auto* reward = manager.GetReward(entry->Branch(), entry->Milestone());
         ASSERT_NE(reward, nullptr);
@@ -866,9 +866,19 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
                       reward->state == Scrimlands::ProgressionReward::ClaimState::NONE)
             << entry->Branch() << " " << entry->Milestone();
     }
-    ASSERT_NE(first, nullptr);
-    const int milestone = first->Milestone();
-    ASSERT_TRUE(first->UIA()->CallAction("claim"));
+    // The last free reward, in view: amber with a white rim, arrow and plate under its sweeping glint, and live to a
+    // tap.
+    ASSERT_NE(last, nullptr);
+    const int milestone = last->Milestone();
+    Scrimlands::SeasonEntryUIA& tile = *last->UIA();
+    EXPECT_TRUE(tile.Parameters().m_claim);
+    EXPECT_FALSE(tile.Parameters().m_claimed);
+    EXPECT_EQ(tile.Parameters().m_bgColor, Kandrel::Color("FFC600"));
+    for (const Kandrel::Color& white :
+         {tile.Parameters().m_outlineColor, tile.Parameters().m_arrowColor, tile.Parameters().m_highlightColor})
+        EXPECT_EQ(white, Kandrel::Color("FFFFFF"));
+    EXPECT_TRUE(tile.BaseElementController().Enabled());
+    ASSERT_TRUE(Press(tile.BaseElement())) << Report();
     ASSERT_TRUE(Until([this, milestone] {
         const auto claimed = Stored().claimedMilestones["seasonTrack.free"];
         return std::ranges::find(claimed, milestone) != claimed.end();
@@ -877,6 +887,10 @@ TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
         const auto* reward = manager.GetReward(Scrimlands::SeasonManager::BRANCH_FREE, milestone);
         return reward && reward->state == Scrimlands::ProgressionReward::ClaimState::CLAIMED;
     })) << Report();
+    // Claimed, it turns grey with its check mark and takes no more taps.
+    ASSERT_TRUE(Until([&tile] { return tile.Parameters().m_claimed; })) << Report();
+    EXPECT_FALSE(tile.Parameters().m_claim);
+    EXPECT_FALSE(tile.BaseElementController().Enabled());
 }
 
 TEST_F(PopupJourney, TheNewerSeasonScreenBuildsARewardOnEachPathOfEachMilestone) {

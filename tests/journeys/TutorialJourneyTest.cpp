@@ -54,6 +54,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "journeys/SpotHand.h"
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/skeletal/SpineSkeleton.h"
@@ -97,6 +98,7 @@ class TutorialJourney : public Journey {
 protected:
     TutorialJourney() = default;
     explicit TutorialJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+    explicit TutorialJourney(StartLevel start) : Journey(start) {}
 
     Scrimlands::Backend::Account Stored() const {
         const std::string id = App::AccountManager().PlayerId();
@@ -625,6 +627,103 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
     EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
 }
 
+// The first run's slow motion on the start kicker asks for the let-go with words that name the take-off, while the
+// rider is on the kicker's face short of its lip, where a let-go at a spot takes the spot's trick; one there jumps.
+class FirstLetGoJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};
+
+TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
+    m_starter = GetParam();
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const std::string asked = App::LocalizationManager().GetString("tutorial_release_action").value_or("");
+    ASSERT_NE(Kandrel::ToLower(asked).find("just before the take-off"), std::string::npos) << asked;
+    const auto shown = [&] {
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, asked) != texts.end();
+    };
+    m_driver.Key("space", true);
+    ASSERT_TRUE(m_driver.RunUntil([&] { return shown() || run.Failed(); }, 120)) << Report();
+    ASSERT_FALSE(run.Failed());
+    m_driver.Step(10);
+    Picture(fmt::format("{}-first-let-go", engine::EnumName(m_starter)));
+    // The take-off ahead, along the lane: the last point of the highest ground before it falls away, a kicker's lip
+    // or a roof's edge.
+    const engine::float3 rider = Scrimlands::PlayerExtensions::GetPosition(*run.Player());
+    float takeOff = rider.x, top = -1e9f;
+    for (float x = rider.x - 3; x < rider.x + 4; x += 0.05f) {
+        const Scrimlands::Raycast down =
+            Scrimlands::Raycast::Cast({x, rider.y + 3, rider.z}, {x, rider.y - 6, rider.z},
+                                      Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+        const float ground = down ? down.hit.position.y : -1e9f;
+        if (ground < top - 0.3f) break;
+        if (ground >= top - 0.01f) takeOff = x;
+        top = std::max(top, ground);
+    }
+    std::cout << "[ asked ] " << engine::EnumName(m_starter) << " " << rider.x - takeOff << " m from the take-off\n";
+    EXPECT_LE(rider.x - takeOff, 0) << "asked past the take-off\n" << Report();
+    EXPECT_GE(rider.x - takeOff, -2) << "asked long before the take-off\n" << Report();
+    m_driver.Key("space", false);
+    EXPECT_TRUE(m_driver.RunUntil([&] { return run.IsOnAir(); }, 2)) << "the let-go jumps\n" << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLetGoJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+// A new player at the level whose tutorial puts a trick on a spot reads where to let go for it, follows the fingers
+// that put one there, and rides by hand: Space held, and let go just before each filled spot's take-off, a kicker's
+// lip or a roof's edge, as the page said. Each such trick is done, named on the screen and landed.
+class SpotTrickTutorialJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {
+protected:
+    SpotTrickTutorialJourney() : TutorialJourney(StartLevel{3}) {}
+
+    /// How far before the take-off the hand lets go: a rider's length, as "just before" reads.
+    static constexpr float LET_GO = -0.5f;
+};
+
+TEST_P(SpotTrickTutorialJourney, ALetGoWhereThePageSaysTakesTheTrickThatTheFingersPutOnTheSpot) {
+    m_starter = GetParam();
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // Past the first level there is no starter sport to pick: the player changes to it.
+    Game::Instance().ChangeSport(m_starter);
+    m_ride = false;
+    std::set<std::string> pages;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (const auto* popup = dynamic_cast<Scrimlands::TutorialPopup*>(Scrimlands::FTUE::TutorialPopup());
+                popup && popup->Content()) {
+                const Pravix::UIElement text = Testing::Descend(popup->Content()->SpeechBubble(), {"text"});
+                const std::string page = Kandrel::ToLower(Testing::TextPart(text).ContentString());
+                if (pages.insert(page).second && page.find("let go") != std::string::npos)
+                    Picture(fmt::format("{}-spot-trick-page", engine::EnumName(m_starter)));
+            }
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+    ASSERT_EQ(Game::SportManager().GetLevel(m_starter), 3);
+    const std::string read = Kandrel::Join(std::vector<std::string>(pages.begin(), pages.end()), "\n");
+    EXPECT_NE(read.find("let go of space just before"), std::string::npos) << read;
+    EXPECT_NE(read.find(m_starter == Sport::FREERUN ? "roof's edge" : "kicker's lip"), std::string::npos) << read;
+
+    const std::vector<SpotTry> tries = RideSpotsByHand(m_driver, LET_GO, [&](const SpotTry& spot) {
+        Picture(fmt::format("{}-spot-{}-let-go", engine::EnumName(m_starter), spot.index));
+    });
+    m_log << Kandrel::Join(m_rides, ", ") << "\n";
+    ASSERT_FALSE(tries.empty()) << "the fingers put a trick on a spot\n" << Report();
+    for (const SpotTry& spot : tries) {
+        std::cout << "[ by hand ] " << spot.Describe() << "\n";
+        EXPECT_TRUE(spot.Taken()) << spot.Describe() << "\n" << Report();
+        EXPECT_TRUE(spot.named) << spot.Describe();
+    }
+    EXPECT_GT(ActiveRun()->Score(), 0);
+    Picture(fmt::format("{}-spot-trick-by-hand", engine::EnumName(m_starter)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpotTrickTutorialJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 // A new runner rides the first lane by hand: a let-go before each wall vaults or climbs it, with the feet on the wall
 // that it runs up, the slope down is slid into a roll, and a D with a let-go elsewhere flips, whose name the run shows
 // as it shows every other trick's.
@@ -1004,9 +1103,12 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
             EXPECT_NE(saidBeforeRun[1].find("let go just before a low wall to vault it"), std::string::npos)
                 << saidBeforeRun[1];
         }
-        // The third level puts a trick on a spot: how to pull it off comes before its run, and not before the level.
-        EXPECT_EQ(saidBeforeRun[2].find("jump at the spot"), std::string::npos);
-        EXPECT_NE(saidBeforeRun[3].find("jump at the spot"), std::string::npos) << saidBeforeRun[3];
+        // The third level puts a trick on a spot: where to let go for it, at the spot's take-off, comes before its run,
+        // and not before the level.
+        const std::string takeOff = sport == Sport::FREERUN ? "let go of space just before the roof's edge"
+                                                            : "let go of space just before the kicker's lip";
+        EXPECT_EQ(saidBeforeRun[2].find(takeOff), std::string::npos);
+        EXPECT_NE(saidBeforeRun[3].find(takeOff), std::string::npos) << saidBeforeRun[3];
     }
 }
 

@@ -98,7 +98,7 @@ protected:
         bool hopped = false;
         const auto asked = [this] {
             const std::vector<std::string> texts = m_driver.VisibleTexts();
-            return std::ranges::find(texts, "Now let go of Space to jump!") != texts.end();
+            return std::ranges::find(texts, "Now, just before the take-off, let go of Space to jump!") != texts.end();
         };
         m_driver.RunUntil(
             [&] {

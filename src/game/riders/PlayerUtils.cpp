@@ -17,6 +17,20 @@ const engine::PhysicsMaterial PhysicsMaterials::Default{
 
 namespace PlayerUtils {
 
+namespace {
+
+/// `rotation` with only its turn about the lane's axis (z) from `facing` kept: the body lies in the lane, turned in it
+/// as far as it was.
+quaternion InLane(quaternion rotation, quaternion facing) {
+    // The turn about z of the rotation from the facing: its vector part's z with its scalar part.
+    const quaternion turn = rotation * glm::inverse(facing);
+    const float length = std::sqrt(turn.w * turn.w + turn.z * turn.z);
+    const quaternion twist = length > 1e-6f ? quaternion(turn.w / length, 0, 0, turn.z / length) : quaternion();
+    return glm::normalize(twist * facing);
+}
+
+}  // namespace
+
 engine::PhysicsMaterial PlayerMaterial(engine::CollisionResponse response) {
     return {response, 0, 0, engine::CombinePolicy::MINIMUM, engine::CombinePolicy::MINIMUM, 0};
 }
@@ -72,26 +86,20 @@ void EnableRagdoll(engine::Entity ragdoll, float3 velocity, int32_t groupIndex) 
         }
     }
     // The lane holds the ragdoll's first body at its depth and turning in the lane only, as it held the rider: free, a
-    // tumble carried it off the near edge of the track, where it sank out of sight below the ground. It holds the
-    // body as it is turned now: the bones face along the lane, and held to the world's axes the bike swung across
-    // the lane, a wheel down the track's near edge.
-    // A bone's right (its x axis) lies across the lane. Bailed in a trick that tips the body over, the body would be
-    // held tipped, a wheel reaching 0.35 out of the lane: it is held as it is turned in the lane, its right brought
-    // back across it.
+    // tumble carried it off the near edge of the track, where it sank out of sight below the ground. The body is first
+    // turned into the lane, keeping only its turn about the lane's axis from the way the ragdoll faces: a trick's pose
+    // can hold the bike across the lane, and held so, the rear wheel hung over the track's near edge until it dropped
+    // and pulled the bike down through the sand.
     if (mainBody != engine::Entity()) {
         const engine::AxisSet lockLinear{false, false, true};
         const engine::AxisSet lockAngular{true, true, false};
-        const engine::LocalToWorld& place = entities.Get<engine::LocalToWorld>(mainBody);
-        const quaternion turned = place.Rotation();
-        const float3 right = turned * float3(1, 0, 0);
-        const float3 across{0, 0, right.z < 0 ? -1.0f : 1.0f};
-        const float3 axis = glm::cross(right, across);
-        const quaternion upright =
-            glm::length(axis) < 1e-6f
-                ? turned
-                : glm::angleAxis(std::atan2(glm::length(axis), glm::dot(right, across)), glm::normalize(axis)) * turned;
+        const auto* facing = entities.TryGet<engine::LocalToWorld>(ragdoll);
+        const quaternion face = facing ? facing->Rotation() : quaternion();
+        auto& place = entities.Get<engine::LocalTransform>(mainBody);
+        place.rotation = InLane(place.rotation, face);
+        if (auto* matrix = entities.TryGet<engine::LocalToWorld>(mainBody)) matrix->value = place.ToMatrix();
         const engine::Entity lock = PhysicsUtils::LockZ(entities, mainBody, lockLinear, lockAngular);
-        PhysicsUtils::SetLockOffsetZ(entities, lock, place.Position().z, glm::inverse(upright), lockLinear,
+        PhysicsUtils::SetLockOffsetZ(entities, lock, place.position.z, glm::inverse(place.rotation), lockLinear,
                                      lockAngular);
         Tolvex::LinkEntities(entities, ragdoll, lock);
     }

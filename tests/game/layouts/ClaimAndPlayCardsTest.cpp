@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/jams/JamPlayCards.h"
+#include "game/layouts/jams/ZVContainerJamsPlayPopupUIA.h"
 #include "game/layouts/modes/ZVContainerGameModesFreerunPopupUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardClaimScreen.h"
@@ -73,6 +75,27 @@ TEST(PlayCard, KeepsItsRoundButtonInPlaceWhenTheRectangularOneGoes) {
     EXPECT_FALSE(rect.IsActive());
     EXPECT_EQ(round.ScreenPosition(), place);
     EXPECT_FALSE(Descend(card->BaseElement(), {"container"}).GetModifierAt(0)->Enabled()) << "drawn unsheared";
+}
+
+TEST(PlayCard, ItsOwnLevelIconStandsOnTheClaimButtonInsteadOfUnderIt) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto popup = New<ZVContainerJamsPlayPopupUIA>(Testing::GameLayer(ui));
+        const auto card = New<ZVContainerPlayCardUIA>(popup->ZVButtonBase().ContentContainer());
+        card->SetParameterOwnLevel(true);
+        New<ZVButtonContentTextUIA>(card->ZVButtonBase().ContentContainer());
+        const UIElement icon = Descend(card->BaseElement(), {"container", "background_container", "own_level_icon"});
+        ui.Step(2);
+        const Kandrel::Rect claim = Testing::ScreenRect(card->ZVButtonBase().BaseElement());
+        const Kandrel::Rect lifted = Testing::ScreenRect(icon);
+        EXPECT_FALSE(Testing::Overlap(claim, lifted)) << width << " " << claim.ToString() << lifted.ToString();
+        EXPECT_LT(lifted.y - (claim.y + claim.height), 0.01f * height) << width << ": it stays by the corner";
+
+        card->SetParameterRectButtonVisible(false);
+        ui.Step(2);
+        EXPECT_FLOAT_EQ(icon.ScreenPosition().y, card->BaseElement().ScreenPosition().y)
+            << width << ": without the button it sits in the corner";
+    }
 }
 
 TEST(RankStep, ShortensOnlyItsBarToItsStepLength) {

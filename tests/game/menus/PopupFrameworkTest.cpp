@@ -55,7 +55,11 @@ protected:
     bool MainShown() const { return App::UI().MainElement().Activity(); }
 
     Testing::TestApp app;
-    Ptr<PopupManager> popups = New<PopupManager>(Action());
+    /// What the popup manager hides before a popup takes its picture.
+    std::shared_ptr<Action> hiddenForCapture = std::make_shared<Action>();
+    Ptr<PopupManager> popups = New<PopupManager>([hide = hiddenForCapture] {
+        if (*hide) (*hide)();
+    });
 };
 
 TEST_F(PopupFramework, APopupFreezesTheScreenBlursOneStepAnUpdateAndGivesAllBackOnExit) {
@@ -188,6 +192,61 @@ TEST_F(PopupFramework, ThePictureBehindAPopupIsGreyUnlessItAsksForColour) {
         }
         popup->Exit();
     }
+}
+
+// A popup opened while the screen comes in from black, or goes to it, keeps none of the black in its picture: the fade
+// goes on over the popup as it does over everything beneath, and once it is over the popup stands over the screen.
+TEST_F(PopupFramework, APopupOpenedDuringAFadeKeepsNoneOfItsBlackInThePicture) {
+    UIManager& ui = App::UI();
+    auto backdrop = UIElement::Create(ui.MainElement(), ContainerSize(), ContainerSize());
+    backdrop.CreateGraphics<Pravix::Geometry>().SetColor(Color("E02020"));
+    const auto red = [&](std::string_view name) { return app.host.Snapshot(name).At(4, 240).r; };
+    const int clear = red("fade-none");
+    ASSERT_GT(clear, 150);
+    for (const bool fromBlack : {true, false}) {
+        if (fromBlack) {
+            ui.BlackScreenTweenOut();
+        } else {
+            ui.BlackScreenTweenIn();
+        }
+        Update(30);  // half way through the fade
+        const auto popup = New<ProbePopup>();
+        popup->SetCapture(true, false);
+        popup->SetBackgroundBlurIterations(0);
+        App::RootState().ChangeSubState(popup);
+        EXPECT_TRUE(ui.IsBlackScreenShown()) << "the fade goes on";
+        const int during = red(fromBlack ? "fade-out-during" : "fade-in-during");
+        EXPECT_GT(during, 20) << "the fade still lies over the popup";
+        EXPECT_LT(during, clear - 40) << "the fade still lies over the popup";
+
+        ui.BlackScreenImmediatelyOut();
+        Update();
+        EXPECT_NEAR(red(fromBlack ? "fade-out-after" : "fade-in-after"), clear, 8) << "no black is kept behind it";
+        popup->Exit();
+    }
+}
+
+// The top bar, for one, is hidden as a popup opens so that it is not in the picture, where it would stand blurred
+// beside the bar that the popup shows.
+TEST_F(PopupFramework, WhatIsHiddenForThePictureIsNotInIt) {
+    UIManager& ui = App::UI();
+    auto backdrop = UIElement::Create(ui.MainElement(), ContainerSize(), ContainerSize());
+    backdrop.CreateGraphics<Pravix::Geometry>().SetColor(Color("E02020"));
+    auto bar = UIElement::Create(ui.ResourceElement(), ContainerSize(), ContainerSize());
+    bar.CreateGraphics<Pravix::Geometry>().SetColor(Color("2020E0"));
+    *hiddenForCapture = [bar] { bar.SetActivity(false); };
+    Update();
+    ASSERT_GT(app.host.Snapshot("bar-shown").At(4, 240).b, 150);
+
+    const auto popup = New<ProbePopup>();
+    popup->SetCapture(true, false);
+    popup->SetBackgroundBlurIterations(0);
+    App::RootState().ChangeSubState(popup);
+    Update();
+    const int4 behind = app.host.Snapshot("bar-hidden").At(4, 240);
+    EXPECT_GT(behind.r, 150) << "the screen beneath the bar";
+    EXPECT_LT(behind.b, 80) << "the bar";
+    popup->Exit();
 }
 
 TEST_F(PopupFramework, ATapExitsOnlyWhenTapToExitIsOn) {

@@ -64,6 +64,9 @@ std::vector<Key> ReadKeys(const RigFrame& rig, const Json& poses, const Json& cl
     return keys;
 }
 
+/// The gear's bones, which turn by their own channels ("crank" turns its bone about the axle) and never as a body bone.
+const std::set<std::string, std::less<>> GEAR_BONES{"bike_frame", "bike_bars", "crank", "board_bone"};
+
 /// The channels that are places or directions, which have no rest value to move to.
 const std::set<std::string, std::less<>> HOLDING{"spinPivot", "rootAt", "hipsAt", "kneeL", "kneeR", "elbowL", "elbowR"};
 
@@ -178,10 +181,7 @@ private:
 
     void PoseBody() {
         for (const Bone& bone : m_skeleton.Bones()) {
-            if (m_rig.codeBones.contains(bone.name) || bone.name == "bike_frame" || bone.name == "bike_bars" ||
-                bone.name == "board_bone") {
-                continue;
-            }
+            if (m_rig.codeBones.contains(bone.name) || GEAR_BONES.contains(bone.name)) continue;
             if (const auto euler = Vector(bone.name)) SetLocal(bone.name, engine::EulerDegrees(*euler));
         }
         if (const auto hips = Vector("hipsAt")) {

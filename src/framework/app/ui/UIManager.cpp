@@ -283,6 +283,16 @@ void UIManager::SetBlackScreen(bool shown) {
     m_blackScreenElement.SetActivity(shown);
 }
 
+// The draw calls are built when the UI is laid out, so the layout is brought up to date on either side of the capture.
+void UIManager::CaptureBeneathBlackScreen(const Action& capture) {
+    const bool shown = m_blackScreenElement.Activity();
+    m_blackScreenElement.SetActivity(false);
+    m_core->UpdateUI();
+    capture();
+    m_blackScreenElement.SetActivity(shown);
+    m_core->UpdateUI();
+}
+
 // Elements by identifier and tag
 
 UIElement UIManager::Resolve(const ElementTarget& target) const {

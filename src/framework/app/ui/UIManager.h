@@ -90,6 +90,11 @@ public:
     void BlackScreenTweenOut(Action callback = {});
     void BlackScreenImmediatelyIn() { SetBlackScreen(true); }
     void BlackScreenImmediatelyOut() { SetBlackScreen(false); }
+    /// Whether the black screen is up, fading or not.
+    bool IsBlackScreenShown() const { return m_blackScreenElement.IsActive(); }
+    /// Runs `capture`, which draws a picture of the screen, against the UI as it stands at this moment but for the
+    /// black screen: a picture taken during a fade is of what the fade uncovers, and the fade goes on over it.
+    void CaptureBeneathBlackScreen(const Action& capture);
 
     // Materials of whole subtrees. What is not found is passed over.
     void SetGrayscaleMaterialToElement(const ElementTarget& target) const;

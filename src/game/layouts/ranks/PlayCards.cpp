@@ -5,6 +5,14 @@
 
 namespace Scrimlands {
 
+namespace {
+
+/// How far the rectangular button reaches above the card's bottom: half of its 40-high row, half of its own 100, and
+/// its outline.
+constexpr float OWN_LEVEL_ICON_LIFT = 20 + 50 + 8;
+
+}  // namespace
+
 REGISTER_LAYOUT(ZVContainerPlayCardUIA);
 REGISTER_LAYOUT(ZVContainerRankStepUIA);
 
@@ -21,6 +29,9 @@ ZVContainerPlayCardUIA::ZVContainerPlayCardUIA(UIElement parent, Params params)
     auto ownLevel = background.Child("own_level_icon", GraphicsSize().PivotAndAlignment(0),
                                      ContainerSize(0.15f).PivotAndAlignment(0));
     ownLevel.Active(Use(m_parameters.m_ownLevel)).Image("images/own_level_corner_icon");
+    // The rectangular button lies over the card's lower corners, so while it shows the icon stands on it.
+    ownLevel.V(&Ruler::SetOffset,
+               Use(m_parameters.m_rectButtonVisible, [](bool shown) { return shown ? OWN_LEVEL_ICON_LIFT : 0.0f; }));
     card.Child("content_container").Padding(Lrtb(0, 0, 0, 60)).As(ContentContainer);
     BuildProgressBar(card);
     BuildButtons(base);

@@ -59,7 +59,7 @@ void ZvPopupState::CreateBackgroundBlur() {
             New<Pravix::EngineRenderTexture>(std::max(lens.PixelWidth(), 1), std::max(lens.PixelHeight(), 1),
                                              engine::TextureFormat::RGBA32, Pravix::TextureFilterMode::BILINEAR, false);
         HideOverlays();
-        camera.TakeScreenshot(m_bgRenderTexture->Texture());
+        App::UI().CaptureBeneathBlackScreen([&] { camera.TakeScreenshot(m_bgRenderTexture->Texture()); });
         camera.DisableRenderingWorld();
         App::UI().SetMainLayerCovered(true);
         if (m_grayScale) TextureUtils::GrayscaleRenderTexture(m_bgRenderTexture->Texture());

@@ -2,6 +2,7 @@
 
 #include "framework/app/Log.h"
 #include "framework/app/camera/CameraManager.h"
+#include "framework/app/ui/UIManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
@@ -279,6 +280,12 @@ void JamLobbyState::OnEnter() {
 }
 
 void JamLobbyState::AllowTutorialPopup() {
+    // The page shows a picture of the lobby behind it, taken as it opens: while the jam's track still comes in from
+    // black, that picture would be black, and the fade would lie over the page.
+    if (App::UI().IsBlackScreenShown()) {
+        After(JAM_TUTORIAL_POPUP_DELAY, Bind(this, &JamLobbyState::AllowTutorialPopup));
+        return;
+    }
     bool skip = Game::LeagueManager().GetRankPoints(Game::SelectedSport()) > 0;
     if (Jam* jam = Game::JamManager().OngoingJam()) {
         for (const Ptr<LeaderboardEntry>& entry : jam->GetLeaderboard().Entries()) {

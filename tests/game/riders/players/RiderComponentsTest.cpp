@@ -120,6 +120,28 @@ TEST_F(RiderComponentsTest, AfterABailTheRagdollsStayInTheLane) {
     }
 }
 
+TEST_F(RiderComponentsTest, ABikeBailedInATricksPoseLiesDownInTheLaneAndStaysOnTheGround) {
+    // The lane runs near the ground's near edge, as on a track, and beyond that edge there is nothing.
+    AddGround({{-10, 0}, {30, 0}});
+    constexpr float NEAR_EDGE = -6 * 0.5555556f, LANE = NEAR_EDGE + 0.35f;
+    const Ptr<BmxPlayer> player = BmxPlayer::Create({0, 0, LANE}, false);
+    Step();
+    // A trick's pose holds the bike over on its side when the rider bails, its frame reaching past the edge.
+    const Entity frame = entities.LinkedTree(player->BmxRagdollEntity())[1];
+    auto& pose = entities.Get<engine::LocalTransform>(frame);
+    pose.rotation = glm::angleAxis(glm::radians(50.0f), engine::RIGHT) * pose.rotation;
+    Velocity(*player).linear = {1, 0, 0};
+    player->EnableRagdoll();
+    Step(150);
+    const quaternion facing = entities.Get<engine::LocalToWorld>(player->BmxRagdollEntity()).Rotation();
+    const engine::LocalToWorld& lying = entities.Get<engine::LocalToWorld>(frame);
+    // Turned only about the lane's axis, the bike's axes that lay across the lane still do.
+    EXPECT_NEAR(std::abs((lying.Rotation() * glm::inverse(facing) * engine::FORWARD).z), 1, 1e-3f)
+        << "the bike lies across the lane";
+    EXPECT_NEAR(lying.Position().z, LANE, 0.05f);
+    EXPECT_GT(lying.Position().y, 0) << "the bike fell through the ground";
+}
+
 TEST_F(RiderComponentsTest, ASkateboardHasDecksAndWheelsAndARunnerACapsule) {
     const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
     EXPECT_THAT(Position(*skater), IsCloseTo({0, 0.162f, 0}));

@@ -249,6 +249,7 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
         origin = ground.back();
     }
     std::ranges::stable_sort(obstacles, {}, &PilotView::Obstacle::x);
+    laneGround = ground;
     context->course = {start.value_or(float3(ground.front() + float2(1, 0), 0)),
                        float3(goal ? goal->x : origin.x - 1, 0, 0), true};
 

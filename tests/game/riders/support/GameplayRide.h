@@ -166,6 +166,8 @@ protected:
     bool drawTerrain = false;
     /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
     std::function<PilotControls(int step)> hands;
+    /// The ground's outline along the lane of the ride under way, in the world's units, known before its first step.
+    std::vector<float2> laneGround;
 
 private:
     void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,

@@ -1,6 +1,8 @@
 // The riders as the world step builds them: poses that keep the ragdoll clear of the ground, and rigs that load from
 // the built catalog and draw a rider.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "content/world/Clips.h"
@@ -180,6 +182,95 @@ TEST(RidersTest, WhileBothHandsHoldTheBarsEachClosesRoundItsGripAndHidesTheBarsE
     }
 }
 
+/// A box of a model on its bone, in the rig's space at rest.
+struct ModelBox {
+    std::string model, bone;
+    float3 min, max;
+};
+
+/// Every box of the models that `wanted` picks, a mirrored part made for the other side as well.
+std::vector<ModelBox> ModelBoxes(const Json& character, const std::function<bool(const std::string&)>& wanted) {
+    std::vector<ModelBox> boxes;
+    for (const auto& [model, description] : character["models"].AsObject()) {
+        if (!wanted(model)) continue;
+        for (const Json& part : description["parts"].AsArray()) {
+            const float3 a = ToFloat3(part["box"].AsArray().at(0)), b = ToFloat3(part["box"].AsArray().at(1));
+            const std::string bone = part["bone"].AsString();
+            boxes.push_back({model, bone, a, b});
+            if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
+                std::string other = bone;
+                if (bone.ends_with("_l"))
+                    other.back() = 'r';
+                else if (bone.ends_with("_r"))
+                    other.back() = 'l';
+                const float3 mirror(-1, 1, 1);
+                boxes.push_back({model, other, glm::min(a * mirror, b * mirror), glm::max(a * mirror, b * mirror)});
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEveryShoe) {
+    // The side camera sees the near shoe's outer face: a pedal that leaves its plane, or a pedal longer than the sole
+    // is wide, shows its end through that face. Each pedal goes once round the crank's axle in a stroke, and no point
+    // of it within a shoe's length and height lies beyond the shoe's side.
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    const std::vector<ModelBox> shoes =
+        ModelBoxes(character, [](const std::string& model) { return model.find("_shoes_") != std::string::npos; });
+    ASSERT_GE(shoes.size(), 8u);
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    const int crank = rig.skeleton.Require("crank");
+    const float3 axle = rig.skeleton.Bones()[crank].head;
+    for (const char* state : {"bmx_rig_ride_pedal", "bmx_rig_ride_zoom"}) {
+        const Json& clip = clips["clips"][state];
+        const float length = float(clip["length"].AsNumber());
+        for (const auto& [side, name, sign] : {std::tuple{"r", "right", 1.0f}, std::tuple{"l", "left", -1.0f}}) {
+            const Anchor& anchor = rig.anchors.at(fmt::format("pedal_{}", side));
+            const Json::Array& box =
+                gear["bike"]["parts"][fmt::format("pedal_{}", name)]["pieces"].AsArray().at(0)["box"].AsArray();
+            const float3 low = ToFloat3(box.at(0)), high = ToFloat3(box.at(1));
+            const int foot = rig.skeleton.Require(fmt::format("foot_{}", side));
+            const auto pedalAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
+                return engine::TransformPoint(world[crank], point - axle);
+            };
+            const float3 start = pedalAt(rig.skeleton.World(PoseAt(rig, clips["poses"], clip, 0)), anchor.point);
+            for (float t = 0; t <= length + 1e-4f; t += length / 24) {
+                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+                const float3 at = pedalAt(world, anchor.point);
+                EXPECT_NEAR(at.x, anchor.point.x, 1e-3f) << state << " " << name << " at " << t;
+                const engine::float2 arm(at.y - axle.y, at.z - axle.z), first(start.y - axle.y, start.z - axle.z);
+                EXPECT_NEAR(glm::length(arm), glm::length(first), 1e-3f) << state << " " << name << " at " << t;
+                // Halfway through the stroke the pedal stands across the axle from where it started.
+                const float turned =
+                    glm::degrees(std::acos(std::clamp(glm::dot(arm, first) / glm::dot(first, first), -1.0f, 1.0f)));
+                EXPECT_NEAR(turned, 180 - std::abs(360 * t / length - 180), 2) << state << " at " << t;
+
+                const engine::float4x4 toFoot = glm::inverse(world[foot]);
+                constexpr int STEPS = 6;
+                for (const ModelBox& shoe : shoes) {
+                    if (shoe.bone != rig.skeleton.Bones()[foot].name) continue;
+                    float out = -1;
+                    for (int i = 0; i <= STEPS; ++i)
+                        for (int j = 0; j <= STEPS; ++j)
+                            for (int k = 0; k <= STEPS; ++k) {
+                                const float3 part = float3(i, j, k) / float(STEPS);
+                                const float3 in =
+                                    engine::TransformPoint(toFoot, pedalAt(world, low + (high - low) * part)) +
+                                    rig.skeleton.Bones()[foot].head;
+                                if (in.y < shoe.min.y || in.y > shoe.max.y || in.z < shoe.min.z || in.z > shoe.max.z)
+                                    continue;
+                                out = std::max(out, sign > 0 ? in.x - shoe.max.x : shoe.min.x - in.x);
+                            }
+                    EXPECT_LT(out, 0) << state << " at " << t << ": the " << name << " pedal's end through "
+                                      << shoe.model;
+                }
+            }
+        }
+    }
+}
+
 TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
     // The camera looks along the rider's right, so a move across the bike shows nothing: halfway through each air
     // trick a hand or a foot stands well away, in height or fore and aft, from where it sits in the air pose, and
@@ -312,15 +403,46 @@ public:
     void Load(engine::Archive&) override {}
 };
 
+/// How far the lowest corner of the boxes `above` stands over the highest corner of the boxes `below`, as a pose
+/// carries each on its bone.
+float Clearance(const RigFrame& rig, const std::vector<engine::float4x4>& world, const std::vector<ModelBox>& below,
+                const std::vector<ModelBox>& above) {
+    const auto corners = [&](const ModelBox& box, auto&& visit) {
+        const int bone = rig.skeleton.Require(box.bone);
+        for (int i = 0; i < 8; ++i) {
+            const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                               i & 4 ? box.max.z : box.min.z};
+            visit(engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y);
+        }
+    };
+    float top = -1e9f, bottom = 1e9f;
+    for (const ModelBox& box : below) corners(box, [&](float y) { top = std::max(top, y); });
+    for (const ModelBox& box : above) corners(box, [&](float y) { bottom = std::min(bottom, y); });
+    return bottom - top;
+}
+
+/// Calls `look(sport, state, time, rig, world)` at moments through every clip that the menus show a rider in.
+void ForEachMenuPose(const std::function<void(const std::string&, const std::string&, float, const RigFrame&,
+                                              const std::vector<engine::float4x4>&)>& look) {
+    const std::map<std::string, std::vector<std::string>> menus{
+        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
+    for (const auto& [sport, states] : menus) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        for (const std::string& state : states) {
+            const Json& clip = clips["clips"][state];
+            const float length = float(clip["length"].AsNumber());
+            for (float t = 0; t <= length; t += length / 24)
+                look(sport, state, t, rig, rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t)));
+        }
+    }
+}
+
 TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
     // The menus show the rider close up, leaning to the bars with straight arms: every shirt's shoulders, the top of
     // its chest and of its sleeves as that pose turns them, stay clearly below the bottom of the face.
     const Json character = Source("rigs/character.json");
-    struct Box {
-        std::string bone;
-        float3 min, max;
-    };
-    std::vector<Box> sleeves, faces;
+    std::vector<ModelBox> sleeves, faces;
     for (const auto& [model, description] : character["models"].AsObject()) {
         for (const Json& part : description["parts"].AsArray()) {
             const auto corner = [&](int i) {
@@ -333,48 +455,48 @@ TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
                                std::ranges::any_of(description["parts"].AsArray(), [](const Json& other) {
                                    return other["bone"].AsString().starts_with("upper_arm_");
                                });
-            if (torso) sleeves.push_back({bone, corner(0), corner(1)});
+            if (torso) sleeves.push_back({model, bone, corner(0), corner(1)});
             if (bone.starts_with("upper_arm_")) {
-                sleeves.push_back({bone, corner(0), corner(1)});
+                sleeves.push_back({model, bone, corner(0), corner(1)});
                 if (part["mirror"].IsBool() && part["mirror"].AsBool()) {
                     const std::string other = bone.ends_with("_l") ? "upper_arm_r" : "upper_arm_l";
-                    sleeves.push_back({other, corner(0) * float3(-1, 1, 1), corner(1) * float3(-1, 1, 1)});
+                    sleeves.push_back({model, other, corner(0) * float3(-1, 1, 1), corner(1) * float3(-1, 1, 1)});
                 }
             }
-            if (bone == "head" && model.ends_with("_face")) faces.push_back({bone, corner(0), corner(1)});
+            if (bone == "head" && model.ends_with("_face")) faces.push_back({model, bone, corner(0), corner(1)});
         }
     }
     ASSERT_GE(sleeves.size(), 12u);
     ASSERT_GE(faces.size(), 2u);
-    const std::map<std::string, std::vector<std::string>> menus{
-        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
-    for (const auto& [sport, states] : menus) {
-        const RigFrame rig = Frame(sport);
-        const Json clips = Source(fmt::format("clips/{}.json", sport));
-        for (const std::string& state : states) {
-            const Json& clip = clips["clips"][state];
-            const float length = float(clip["length"].AsNumber());
-            for (float t = 0; t <= length; t += length / 24) {
-                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
-                // The highest or lowest corner of a box, as its bone carries it.
-                const auto extreme = [&](const Box& box, bool highest) {
-                    const int bone = rig.skeleton.Require(box.bone);
-                    float y = highest ? -1e9f : 1e9f;
-                    for (int i = 0; i < 8; ++i) {
-                        const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                                           i & 4 ? box.max.z : box.min.z};
-                        const float at = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
-                        y = highest ? std::max(y, at) : std::min(y, at);
-                    }
-                    return y;
-                };
-                float chin = 1e9f, shoulder = -1e9f;
-                for (const Box& face : faces) chin = std::min(chin, extreme(face, false));
-                for (const Box& sleeve : sleeves) shoulder = std::max(shoulder, extreme(sleeve, true));
-                EXPECT_GT(chin - shoulder, 0.04f) << sport << " " << state << " at " << t;
-            }
-        }
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        EXPECT_GT(Clearance(rig, world, sleeves, faces), 0.04f) << sport << " " << state << " at " << t;
+    });
+}
+
+TEST(RidersTest, InTheMenusAHoodHangsBelowTheHeadgear) {
+    // The customisation screen shows the rider close from the side: a hood down the back whose top reaches the
+    // headgear's rim reads as the arm, in the hoodie's colour, going up into the helmet. Behind the neck, every hood's
+    // top stays clearly below the lowest rim of every headgear, as each menu clip turns the back and the head.
+    const Json character = Source("rigs/character.json");
+    // A hood is a box on the chest wholly behind the neck; the headgear's boxes that reach as far back as a hood.
+    const std::vector<ModelBox> shirts =
+        ModelBoxes(character, [](const std::string& model) { return model.find("_shirt_") != std::string::npos; });
+    std::vector<ModelBox> behind, rims;
+    for (const ModelBox& box : shirts)
+        if (box.bone == "chest" && box.max.z < -0.05f) behind.push_back(box);
+    ASSERT_GE(behind.size(), 2u);
+    float hoodFront = -1;
+    for (const ModelBox& hood : behind) hoodFront = std::max(hoodFront, hood.max.z);
+    for (const ModelBox& box :
+         ModelBoxes(character, [](const std::string& model) { return model.starts_with("headgear_"); })) {
+        if (box.min.z < hoodFront) rims.push_back(box);
     }
+    ASSERT_GE(rims.size(), 3u);
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        EXPECT_GT(Clearance(rig, world, behind, rims), 0.04f) << sport << " " << state << " at " << t;
+    });
 }
 
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
