@@ -446,21 +446,17 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     EXPECT_TRUE(a->TrickUI()->UIA()->FindElement("name_container").IsActive());
 }
 
-/// A BMX rider at the fifth trial, with the pieces and tricks that the first four trials give.
-class FifthTrialJourney : public TrackOverviewJourney {
+/// A BMX rider at the fifth trial who owns the given pieces and tricks, in the lobby once the pieces are loaded.
+class OwnedPiecesJourney : public TrackOverviewJourney {
 protected:
-    void SetUp() override {
-        ScreensJourney::SetUp();
-        if (HasFatalFailure()) return;
+    void SetUp() override { ScreensJourney::SetUp(); }
+
+    void Enter(std::vector<std::string> pieces, std::vector<std::string> tricks) {
         m_sport = Scrimlands::Sport::BMX;
-        static constexpr const char* PIECES[] = {"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail",
-                                                 "bmx_lifeguard_gap"};
-        static constexpr const char* TRICKS[] = {"bmxAirTrickBarspin", "bmxAirTrickTabletop",
-                                                 "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"};
-        EditAndRestart([](Scrimlands::Backend::Account& account) {
+        EditAndRestart([&](Scrimlands::Backend::Account& account) {
             account.careers[Scrimlands::Sport::BMX].level = 5;
-            for (const char* piece : PIECES) account.inventory.trackPieces.push_back(piece);
-            for (const char* trick : TRICKS) account.inventory.tricks[trick] = 1;
+            for (const std::string& piece : pieces) account.inventory.trackPieces.push_back(piece);
+            for (const std::string& trick : tricks) account.inventory.tricks[trick] = 1;
         });
         if (HasFatalFailure()) return;
         Game::FTUEManager().SetDisabled(true);
@@ -468,9 +464,9 @@ protected:
         ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
         ASSERT_TRUE(Quieten()) << Report();
         ASSERT_TRUE(Until(
-            [] {
+            [&] {
                 const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
-                return std::ranges::all_of(PIECES, [&](const char* id) {
+                return std::ranges::all_of(pieces, [&](const std::string& id) {
                     return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(config.at(id).blockId) !=
                            nullptr;
                 });
@@ -478,6 +474,17 @@ protected:
             60))
             << Report();
         m_driver.Step(10);
+    }
+};
+
+/// A BMX rider at the fifth trial, with the pieces and tricks that the first four trials give.
+class FifthTrialJourney : public OwnedPiecesJourney {
+protected:
+    void SetUp() override {
+        OwnedPiecesJourney::SetUp();
+        if (HasFatalFailure()) return;
+        Enter({"bmx_driftwood_kicker", "bmx_big_dune", "bmx_pier_rail", "bmx_lifeguard_gap"},
+              {"bmxAirTrickBarspin", "bmxAirTrickTabletop", "bmxGrindTrickFeebleGrind", "bmxAirTrickCanCan"});
     }
 };
 
@@ -501,6 +508,28 @@ TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTh
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GE(score, target);
+}
+
+/// A BMX rider with the surf shack, whose rail and kicker lie close, and the longest names of the tricks for them.
+class TwoSpotPieceJourney : public OwnedPiecesJourney {
+protected:
+    void SetUp() override {
+        OwnedPiecesJourney::SetUp();
+        if (HasFatalFailure()) return;
+        Enter({"bmx_surf_shack", "bmx_lifeguard_gap"}, {"bmxGrindTrickSmithGrind", "bmxAirTrickSuperman"});
+    }
+};
+
+TEST_F(TwoSpotPieceJourney, TheNamesOverTheTwoSpotsOfOnePieceStandApart) {
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    Picture("two-spot-piece");
+    const std::vector<Kandrel::Rect> captions = SpotCaptions();
+    for (size_t i = 0; i + 1 < captions.size(); ++i) {
+        std::cout << "[ caption ] " << captions[i].ToString() << " gap to next "
+                  << captions[i + 1].x - (captions[i].x + captions[i].width) << "\n";
+    }
+    ExpectCaptionsApart("best pieces");
 }
 
 /// The finger on the lobby's track, one event a frame.

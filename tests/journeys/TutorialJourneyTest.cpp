@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
@@ -52,6 +53,7 @@
 #include "game/runs/tutorial/FTUE.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/startup/StartupUIImpl.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/SpotHand.h"
@@ -1085,30 +1087,57 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
                 saidBeforeRun.emplace(step.m_expectedSportRank, said);
         }
         ASSERT_EQ(saidBeforeRun.size(), 3u);
-        // The first run bails on a crooked landing: leaning and landing come before it, with their keys.
-        EXPECT_NE(saidBeforeRun[1].find("lean with a and d"), std::string::npos) << saidBeforeRun[1];
+        // The first run bails on a crooked landing: turning and landing come before it, with their keys.
+        EXPECT_NE(saidBeforeRun[1].find("press a or d as you let go"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
-        // The pages are shared between sports: each names the rider it speaks to, and every sport's rider is spoken to.
-        const std::map<Sport, std::string> rider = {
-            {Sport::BMX, "on a bike"}, {Sport::SKATE, "skaters:"}, {Sport::FREERUN, "runners:"}};
-        EXPECT_NE(saidBeforeRun[1].find(rider.at(sport)), std::string::npos) << saidBeforeRun[1];
-        // A runner's plain jumps score nothing (a rider on wheels or a board scores a trick on each), and its tilt keys
-        // flip rather than lean: what scores is said first.
-        if (sport == Sport::FREERUN) {
-            EXPECT_NE(saidBeforeRun[1].find("plain jumps score nothing"), std::string::npos) << saidBeforeRun[1];
-            EXPECT_NE(saidBeforeRun[1].find("press d as you let go of space to flip"), std::string::npos)
-                << saidBeforeRun[1];
-            // The first lane's low walls are vaulted by a let-go just before them, not by a plain jump.
-            EXPECT_NE(saidBeforeRun[1].find("let go just before a low wall to vault it"), std::string::npos)
-                << saidBeforeRun[1];
-        }
         // The third level puts a trick on a spot: where to let go for it, at the spot's take-off, comes before its run,
         // and not before the level.
         const std::string takeOff = sport == Sport::FREERUN ? "let go of space just before the roof's edge"
                                                             : "let go of space just before the kicker's lip";
         EXPECT_EQ(saidBeforeRun[2].find(takeOff), std::string::npos);
         EXPECT_NE(saidBeforeRun[3].find(takeOff), std::string::npos) << saidBeforeRun[3];
+    }
+}
+
+// The tutorial's pages, the loading screen's tips and the result's tips are shared between sports where their lists
+// are: whatever a sport's player can be shown speaks of nothing that only another sport's rider has or does.
+TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatSport) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::map<Sport, std::vector<std::string>> othersOnly = {
+        {Sport::BMX, {"board", "skater", "on foot", "runner", "vault"}},
+        {Sport::SKATE, {"bike", "on foot", "runner", "vault"}},
+        {Sport::FREERUN, {"bike", "board", "skater", "wheel", "manual", "hold s"}},
+    };
+    std::set<std::string> loading;
+    for (int draw = 0; draw < 400; ++draw) {
+        for (const bool jam : {false, true}) loading.insert(Game::StartUpUI().GetRandomTip(jam));
+    }
+    ASSERT_EQ(loading.size(), 20u);
+    engine::Random random(7);
+    for (const auto& [sport, words] : othersOnly) {
+        SCOPED_TRACE(engine::EnumName(sport));
+        std::set<std::string> shown = loading;
+        for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport))
+            shown.insert(step.m_contentLocaIds.begin(), step.m_contentLocaIds.end());
+        // A low score against a higher target and best draws a tip.
+        for (int draw = 0; draw < 200; ++draw)
+            shown.insert(Scrimlands::RunFinishState::ChooseCheer(100, 5000, 5000, sport, random));
+        for (const std::string& key : shown) {
+            const std::optional<std::string> text = App::LocalizationManager().GetString(key);
+            ASSERT_TRUE(text && !text->empty()) << key;
+            const std::string lower = Kandrel::ToLower(*text);
+            for (const std::string& word : words) {
+                // As a word of its own, or its plural: "leaderboard" or "hold space" name nothing of a sport.
+                for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+                    const auto letter = [&](size_t i) { return i < lower.size() && std::isalpha(lower[i]); };
+                    size_t end = at + word.size();
+                    if (letter(end) && lower[end] == 's') ++end;
+                    EXPECT_TRUE((at > 0 && letter(at - 1)) || letter(end)) << key << ": " << *text;
+                }
+            }
+        }
     }
 }
 

@@ -121,8 +121,9 @@ struct LeanTap {
 class LeanTapTest : public GameplayRideTest, public testing::WithParamInterface<std::tuple<LeanTap, int>> {};
 
 TEST_P(LeanTapTest, AShortLeanOnceTheRiderIsUpLandsAfterEveryTakeOffOfTheHomeTrack) {
-    // The first lobby page asks for short taps of A and D once up in the air. Forward, from the step after the jump;
-    // back, only once the straight jump's kick has been taken back, five steps in: a back lean held then keeps it.
+    // The first lobby page asks to ease off A and D in time to land level: a short lean once up lands. Forward, from
+    // the step after the jump; back, only once the straight jump's kick has been taken back, five steps in: a back lean
+    // held then keeps it.
     const auto& [tap, hold] = GetParam();
     constexpr int TAP = 5;
     hands = [hold, tap](int step) {

@@ -275,6 +275,8 @@ void RunScoring::StartManual(float2 position, bool noseManual) {
 }
 
 Ptr<Trick> RunScoring::InitGrind() {
+    // Back on the rail after a hop that the grind outlasted, unscored: it is the same grind, with its trick and count.
+    if (m_tally.grind.distance > 0 && m_tally.lastGrindTrick) return m_tally.lastGrindTrick;
     Ptr<Trick> trick = ChooseGrindTrick();
     if (Context().SelectedSport() == Sport::FREERUN) trick = TemporaryGrindTrick();
     if (!trick) return {};

@@ -69,6 +69,7 @@ public:
     void StartManual(float2 position, bool noseManual);
     void EndManual() { m_tally.manual.active = false; }
     /// Chooses the trick of the grind that begins. None when the sport has no default grind; that grind scores nothing.
+    /// A grind that has not been scored yet keeps its trick when the rider comes back onto the rail.
     Ptr<Trick> InitGrind();
     void StartGrind(float2 position) { m_tally.grind.Start(position); }
     void EndGrind() { m_tally.grind.active = false; }

@@ -165,7 +165,8 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
     return owner;
 }
 
-/// Rails, walls, fail volumes and air spots as their templates make them; the rest is scenery or markers.
+/// Rails, walls, fail volumes, air spots and, when asked for, grind spots as their templates make them; the rest is
+/// scenery or markers.
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
                              std::optional<float3> trigger) {
     if (name.starts_with("spot/rail_")) {
@@ -187,6 +188,12 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
                       SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
+    } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
+        const engine::Entity spot =
+            AddVolume(at, *trigger, int(PhysicsLayers::SPOT_TRIGGER),
+                      SpotData{.type = SpotType::GRIND, .style = StyleOf(name), .slotCount = 1});
+        entities.Add(spot, GrindSpotData{});
+        context->AddSpot(New<GrindSpot>(spotIndex++, spot, blockId, context->sport));
     }
 }
 

@@ -164,6 +164,8 @@ protected:
     std::vector<Ptr<Object>> listeners;
     /// Whether the next ride draws the blocks' terrain too, for pictures.
     bool drawTerrain = false;
+    /// Whether the next ride's rails lie in their grind spots, with the catalogue's first grind in each.
+    bool grindSpots = false;
     /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
     std::function<PilotControls(int step)> hands;
     /// The ground's outline along the lane of the ride under way, in the world's units, known before its first step.

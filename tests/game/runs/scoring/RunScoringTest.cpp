@@ -80,6 +80,26 @@ TEST_F(RunScoringTest, ScoresGrindsByFamilyRepetition) {
     EXPECT_FLOAT_EQ(run->RunMissionData().totalGrindDistance, 16);
 }
 
+TEST_F(RunScoringTest, AGrindThatHopsOffTheRailAndBackBeforeItIsScoredKeepsItsTrickAndItsCount) {
+    context->rotations[TrickType::defaultGrind] = {MakeTrick("grind", TrickType::defaultGrind, 0)};
+    run->InAir();
+    const Ptr<Trick> trick = run->InitGrind();
+    ASSERT_TRUE(trick);
+    run->StartGrind({0, 0});
+    run->Ride({0, 0}, {1, 0}, 6);
+    run->EndGrind();
+    run->Ride({1, 0}, {1.5f, 0}, 6);  // off the rail, in the air, not yet scored
+    const int shown = run->GrindScore();
+    EXPECT_EQ(run->InitGrind(), trick);
+    run->StartGrind({1.5f, 0});
+    run->Ride({1.5f, 0}, {8, 0}, 30);
+    EXPECT_GE(run->GrindScore(), shown);
+    run->EndGrind();
+    run->OnGround(0.2f);
+    run->Step({8, 0});
+    EXPECT_EQ(run->Score(), 267) << "one grind of 7.5 m on the rail, counted once";  // 225 + floor(225 * 0.025 * 7.5)
+}
+
 TEST_F(RunScoringTest, FreerunGrindsAreAlwaysWorthTheSame) {
     context->sport = Sport::FREERUN;
     const Ptr<Trick> trick = run->InitGrind();

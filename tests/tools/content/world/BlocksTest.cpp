@@ -409,6 +409,85 @@ TEST(BlocksTest, OnTheBeachNoLowPropStandsWhereItIsDrawnOverTheBike) {
     EXPECT_GT(low, 10) << "the beach's benches, buoys and driftwood";
 }
 
+/// Along the lane, how far before and after its foot a prop's pieces that stand on the ground reach.
+std::pair<float, float> FootReach(const Json& prop) {
+    float from = 0, to = 0;
+    const auto reach = [&](float x, float size) {
+        from = std::min(from, x - size);
+        to = std::max(to, x + size);
+    };
+    for (const Json& piece : prop["pieces"].AsArray()) {
+        if (const Json* box = piece.Find("box")) {
+            const auto& corners = box->AsArray();
+            if (std::min(corners.at(0).AsArray().at(1).AsNumber(), corners.at(1).AsArray().at(1).AsNumber()) > 0.1)
+                continue;
+            for (const Json& corner : corners) reach(float(corner.AsArray().at(0).AsNumber()), 0);
+        } else if (const Json* tube = piece.Find("tube")) {
+            const auto& values = tube->AsArray();
+            const float size = float(values.at(2).AsArray().at(0).AsNumber());
+            for (int end : {0, 1}) {
+                if (values.at(end).AsArray().at(1).AsNumber() <= 0.1)
+                    reach(float(values.at(end).AsArray().at(0).AsNumber()), size);
+            }
+        } else if (const Json* taper = piece.Find("taper")) {
+            const auto& values = taper->AsArray();
+            if (values.at(0).AsArray().at(1).AsNumber() <= 0.1)
+                reach(float(values.at(0).AsArray().at(0).AsNumber()),
+                      float(values.at(1).AsArray().at(0).AsNumber()) / 2);
+        }
+    }
+    return {from, to};
+}
+
+/// Scenery stands on the ground beside the rider's line, never down in a pit that the line jumps, nor with its foot
+/// over the rim or astride a kicker's lip: rooted at the bottom, a palm's fronds came up at the lip that a rider leaps
+/// to, its trunk down in the pit; a chimney stood in the alley between two roofs, a hut and a bench across a lip.
+/// Every sport.
+TEST(BlocksTest, NoPropStandsInAPitOrAstrideAKickersLip) {
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    int pits = 0;
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const Json source = Source(sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const BlockView view = ViewBlock(source, sport, id);
+            // A pit's fail volume lies at its bottom, in its middle, and is named by its width in steps.
+            std::vector<std::pair<float, float>> pitSpans;
+            for (const auto& [name, at] : view.placements) {
+                if (!name.starts_with("trigger/fail_")) continue;
+                const float half = float(std::stoi(name.substr(13))) * 0.5555556f / 2;
+                pitSpans.emplace_back(at.x - half, at.x + half);
+            }
+            pits += int(pitSpans.size());
+            // A kicker's lip: the ground rises to it and drops from it.
+            std::vector<float> lips;
+            for (size_t i = 1; i + 1 < view.ground.size(); ++i) {
+                if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f)
+                    lips.push_back(view.ground[i].x);
+            }
+            for (const auto& [name, at] : view.placements) {
+                if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_"))
+                    continue;
+                // The windows hang from the roof's front edge down the building's wall.
+                if (name == "prop/windows") continue;
+                const Json* prop = props.Find(name.substr(5));
+                ASSERT_NE(prop, nullptr) << id << ": " << name;
+                const auto [from, to] = FootReach(*prop);
+                for (const auto& [pitFrom, pitTo] : pitSpans) {
+                    EXPECT_TRUE(at.x + to <= pitFrom || at.x + from >= pitTo)
+                        << id << ": " << name << " at " << at.x << " stands over the pit from " << pitFrom << " to "
+                        << pitTo;
+                }
+                // The street's facades are building fronts, wider than any kicker, standing at the pavement's back.
+                for (const float lip : name == "prop/facade" ? std::vector<float>{} : lips) {
+                    EXPECT_TRUE(at.x + to <= lip || at.x + from >= lip)
+                        << id << ": " << name << " at " << at.x << " stands astride the lip at " << lip;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pits, 20);
+}
+
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});
     for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",
