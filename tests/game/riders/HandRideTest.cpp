@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,
                                          std::pair{"skate", -1.0f}));
 
 INSTANTIATE_TEST_SUITE_P(, LetGoFlipTest,
-                         testing::Values(std::tuple{"bmx", 1.0f, 12}, std::tuple{"bmx", -1.0f, 20},
+                         testing::Values(std::tuple{"bmx", 1.0f, 12}, std::tuple{"bmx", -1.0f, 32},
                                          std::tuple{"skate", 1.0f, 12}, std::tuple{"skate", -1.0f, 20}));
 
 TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsItAndTheVaultsCount) {

@@ -100,7 +100,7 @@ TEST_P(EarlyKickerFlipTest, ABackLeanOffTheKickerLandsOneBackFlip) {
 std::vector<EarlyFlip> EarlyFlips() {
     std::vector<EarlyFlip> flips;
     for (const char* piece : {"bmx_sand_flats", "bmx_palm_slope"}) {
-        for (const int from : {6, 10, 14}) flips.push_back({piece, from, std::nullopt});
+        for (const int from : {10, 14, 18}) flips.push_back({piece, from, std::nullopt});
         for (const int from : {0, 3}) {
             for (const float release : {270.0f, 300.0f, 330.0f}) flips.push_back({piece, from, release});
         }

@@ -38,8 +38,13 @@ constexpr uint8_t HARD_LAYER = 2;
 constexpr float GRAVITY = 9.81f;
 /// The game's fixed step.
 constexpr float STEP_SECONDS = 1.0f / 60;
-/// The depth of the terrain, in front of and behind the lane.
-constexpr float NEAR_Z = -1.2f, FAR_Z = 5.5f;
+/// The depth of the terrain, in front of and behind the lane. The mesher puts a side that faces the camera on the
+/// grid's row a cell behind the first solid one, and welds it there with the top's vertices of that row: a side one
+/// cell before the lane's rows (z = ±0.28) came to lie on the lane itself, gave the lane its own corner vertices
+/// where the ground bends, and was drawn 0.28 before the riders, whose wheels and heads reached past it. Two and a
+/// half cells before the lane, between the grid's points, the side is drawn 1.39 before the riders, and the lane is
+/// the ground's own surface.
+constexpr float NEAR_Z = -2.2f, FAR_Z = 5.5f;
 /// How far the floor under the lane in front reaches toward the camera, and how thick it is.
 constexpr float APRON_Z = -16, APRON_THICKNESS = 1;
 /// How deep the ground's material reaches under the surface, over the lane's body: two of the volume's cells.
@@ -537,46 +542,6 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     return sculptor;
 }
 
-/// The meshed terrain's height along the lane, where the riders ride (z = 0), as a ray from above finds it.
-class MeshedGround {
-public:
-    explicit MeshedGround(const std::vector<Tolvex::GeneratedChunkData>& chunks) {
-        for (const Tolvex::GeneratedChunkData& chunk : chunks) {
-            if (!chunk.m_collider) continue;
-            const float3 origin = float3(chunk.m_coordinate) * float(CHUNK_SIZE);
-            for (size_t i = 0; i + 2 < chunk.m_triangles.size(); i += 3) {
-                const std::array<float3, 3> corners{chunk.m_vertices[size_t(chunk.m_triangles[i])] + origin,
-                                                    chunk.m_vertices[size_t(chunk.m_triangles[i + 1])] + origin,
-                                                    chunk.m_vertices[size_t(chunk.m_triangles[i + 2])] + origin};
-                const float nearZ = std::min({corners[0].z, corners[1].z, corners[2].z});
-                const float farZ = std::max({corners[0].z, corners[1].z, corners[2].z});
-                if (nearZ <= 0 && farZ >= 0) m_triangles.push_back(corners);
-            }
-        }
-    }
-
-    /// The highest surface over this point of the lane.
-    std::optional<float> HeightAt(float x) const {
-        std::optional<float> height;
-        for (const auto& [a, b, c] : m_triangles) {
-            // Barycentric coordinates of (x, 0) in the triangle seen from above.
-            const float2 p{x, 0}, pa{a.x, a.z}, pb{b.x, b.z}, pc{c.x, c.z};
-            const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
-            if (std::abs(area) < 1e-9f) continue;
-            const float u = ((pb.x - p.x) * (pc.y - p.y) - (pc.x - p.x) * (pb.y - p.y)) / area;
-            const float v = ((pc.x - p.x) * (pa.y - p.y) - (pa.x - p.x) * (pc.y - p.y)) / area;
-            const float w = 1 - u - v;
-            if (u < -1e-5f || v < -1e-5f || w < -1e-5f) continue;
-            const float y = u * a.y + v * b.y + w * c.y;
-            if (!height || y > *height) height = y;
-        }
-        return height;
-    }
-
-private:
-    std::vector<std::array<float3, 3>> m_triangles;
-};
-
 /// Where a ramp's meshed top throws the rider off, its height, and the slope of the face that leads up to it.
 struct TakeOff {
     float x, y, slope;
@@ -833,6 +798,38 @@ std::vector<std::pair<std::string, float3>> TrackLane(const Json& tracks, const 
     std::vector<std::pair<std::string, float3>> placed;
     for (size_t i = 0; i < ids.size(); ++i) placed.emplace_back(ids[i], positions[i]);
     return placed;
+}
+
+MeshedGround::MeshedGround(const std::vector<Tolvex::GeneratedChunkData>& chunks, float z) : m_z(z) {
+    for (const Tolvex::GeneratedChunkData& chunk : chunks) {
+        if (!chunk.m_collider) continue;
+        const float3 origin = float3(chunk.m_coordinate) * float(CHUNK_SIZE);
+        for (size_t i = 0; i + 2 < chunk.m_triangles.size(); i += 3) {
+            const std::array<float3, 3> corners{chunk.m_vertices[size_t(chunk.m_triangles[i])] + origin,
+                                                chunk.m_vertices[size_t(chunk.m_triangles[i + 1])] + origin,
+                                                chunk.m_vertices[size_t(chunk.m_triangles[i + 2])] + origin};
+            const float nearZ = std::min({corners[0].z, corners[1].z, corners[2].z});
+            const float farZ = std::max({corners[0].z, corners[1].z, corners[2].z});
+            if (nearZ <= z && farZ >= z) m_triangles.push_back(corners);
+        }
+    }
+}
+
+std::optional<float> MeshedGround::HeightAt(float x) const {
+    std::optional<float> height;
+    for (const auto& [a, b, c] : m_triangles) {
+        // Barycentric coordinates of (x, z) in the triangle seen from above.
+        const float2 p{x, m_z}, pa{a.x, a.z}, pb{b.x, b.z}, pc{c.x, c.z};
+        const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+        if (std::abs(area) < 1e-9f) continue;
+        const float u = ((pb.x - p.x) * (pc.y - p.y) - (pc.x - p.x) * (pb.y - p.y)) / area;
+        const float v = ((pc.x - p.x) * (pa.y - p.y) - (pa.x - p.x) * (pc.y - p.y)) / area;
+        const float w = 1 - u - v;
+        if (u < -1e-5f || v < -1e-5f || w < -1e-5f) continue;
+        const float y = u * a.y + v * b.y + w * c.y;
+        if (!height || y > *height) height = y;
+    }
+    return height;
 }
 
 BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::string& id) {

@@ -41,6 +41,19 @@ struct BlockView {
     float length = 0;
 };
 
+/// The meshed terrain's height at a depth along the lane (the riders ride at z = 0), as a ray from above finds it.
+class MeshedGround {
+public:
+    explicit MeshedGround(const std::vector<Tolvex::GeneratedChunkData>& chunks, float z = 0);
+
+    /// The highest surface over this point.
+    std::optional<float> HeightAt(float x) const;
+
+private:
+    float m_z;
+    std::vector<std::array<engine::float3, 3>> m_triangles;
+};
+
 /// Raises `FormatError` for an unknown block or a broken source.
 BlockView ViewBlock(const engine::Json& sportSource, std::string_view sport, const std::string& id);
 

@@ -911,8 +911,13 @@ void FreerunPlayerSystem::MoveClimbHigh(Step& step) const {
     }
     const float r = Clamp01(float(s.vaultAnimationTime) / length);
     const float y = S.y + (K.y - S.y) * std::sin(r * PI / 2);
-    // The runner waits at the wall until high enough.
-    if (dist < 0.5f && K.y - o.y > step.p.y) step.v.x = 0;
+    // The runner waits at the wall until high enough, held at the waiting distance itself rather than wherever its
+    // last step before it landed, so its feet stand on the wall's face and not in it.
+    if (dist < 0.5f && K.y - o.y > step.p.y) {
+        step.v.x = 0;
+        step.p.x = K.x - 0.5f;
+        step.data.transform.position.x = step.p.x;
+    }
     step.p.y = y;
     step.data.transform.position.y = y;
     step.v.y = 0;

@@ -122,6 +122,38 @@ TEST(BlocksTest, BlocksSetEndToEndMeetInSolidGround) {
     }
 }
 
+TEST(BlocksTest, TheGroundIsDrawnWellBeforeTheLaneAndTheLaneRidesAsTheGroundBehindIt) {
+    // What reaches furthest toward the camera from the lane is a bailed bike's front wheel, its axle 0.49 before the
+    // frame's middle and its rim 0.26 round that: 0.75 for a bike turned square across the lane. The drawn ground
+    // must stand before it, or a wheel or an upside-down rider's head hangs over the ground's edge.
+    constexpr float REACH = 1;
+    // Between the grid's rows a cell and a half behind the lane, far from either side of the ground.
+    constexpr float BEHIND = 1.11f;
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const Json source = Source(sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const BlockView view = ViewBlock(source, sport, id);
+            const MeshedGround lane(view.terrain), behind(view.terrain, BEHIND);
+            for (float x = 0.25f; x < view.length - 0.25f; x += 0.25f) {
+                const std::optional<float> top = lane.HeightAt(x), back = behind.HeightAt(x);
+                ASSERT_TRUE(top && back) << id << " has no ground at " << x;
+                // The ground is the same at every depth, so the lane must be too: no side's vertex on it.
+                EXPECT_NEAR(*top, *back, 0.005f) << id << " at " << x;
+                // The front of the drawn ground: the nearest of its vertices at the lane's height here.
+                float front = 0;
+                for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                    const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                    for (const engine::float3& vertex : chunk.m_vertices) {
+                        const engine::float3 p = vertex + center;
+                        if (std::abs(p.x - x) < 0.3f && std::abs(p.y - *top) < 0.6f) front = std::min(front, p.z);
+                    }
+                }
+                EXPECT_LT(front, -REACH) << id << " at " << x;
+            }
+        }
+    }
+}
+
 /// The material that a vertex of the meshed terrain is drawn in: the greatest of its eight weights.
 Tolvex::TerrainMaterial MaterialOf(const Tolvex::GeneratedChunkData& chunk, size_t vertex) {
     const engine::float4 a = chunk.m_colors[vertex], b = chunk.m_colors2[vertex];
