@@ -286,6 +286,25 @@ TEST_F(BackendRules, AJamWithoutRidesHasNoRivalsAndPaysLastPlaceWithoutAScore) {
         << "rewards stay reached";
 }
 
+TEST_F(BackendRules, AJamJoinedAndNeverRiddenBringsNoPlacesReward) {
+    // In the first league the last place still gains: a player who posted no score gains nothing at all, though
+    // they stand on the board with the rivals who rode.
+    const Player player = PlayerAt(12);
+    const int tickets = AccountOf(player).inventory.premiumTickets;
+    const Json jam = JoinJam(player);
+    const std::string request = Fill(R"({"jamMatchId": $})", jam["matchId"]);
+    Wait(10min);
+    const Json results = Ask(player, "/v1/match/jam/results", request);
+    EXPECT_GT(results["leaderboard"].AsArray().size(), 1u) << "rivals rode";
+    EXPECT_EQ(results["rpChange"], Json(0));
+    EXPECT_EQ(results["rewardGacha"], Json(""));
+    const Json claim = Ask(player, "/v1/match/jam/claimRewards", request);
+    EXPECT_EQ(claim["rpChange"], Json(0));
+    EXPECT_EQ(claim["resultingRp"], Json(0));
+    EXPECT_EQ(AccountOf(player).inventory.premiumTickets, tickets);
+    EXPECT_TRUE(Ask(player, "/v1/match/jam/list")["jams"].AsArray().empty()) << "claimed all the same";
+}
+
 TEST_F(BackendRules, JoiningCostsMoreWithEachRunningJamAndTicketsComeBack) {
     const Player player = PlayerAt(12);
     const int gems = AccountOf(player).inventory.gems;

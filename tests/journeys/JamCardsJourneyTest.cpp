@@ -241,6 +241,8 @@ TEST_F(JamCardsJourney, ARunningJamsCardCountsDownThenWaitsForResultsThenTurnsIn
     Game::JamManager().JoinNew(m_sport, 1, false);
     // A jam joined goes on to its track once the track is down: wait for that, or it takes the rider off the cards.
     ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    // A jam never ridden would bring nothing to claim.
+    ASSERT_TRUE(PostJamScore(m_sport, 1)) << Report();
     m_driver.Step(10);
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
 

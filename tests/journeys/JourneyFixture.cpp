@@ -1,6 +1,8 @@
 #include "journeys/JourneyFixture.h"
 
 #include "framework/app/App.h"
+#include "game/meta/jams/JamManager.h"
+#include "game/runs/scoring/RunMissionData.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 
@@ -59,6 +61,17 @@ bool Journey::IsCovered() const {
 
 bool Journey::AwaitUncovered(double limitSeconds) {
     return m_driver.RunUntil([this] { return !IsCovered(); }, limitSeconds);
+}
+
+bool Journey::PostJamScore(Scrimlands::Sport sport, int score) {
+    Scrimlands::JamManager& jams = Scrimlands::Game::JamManager();
+    if (!m_driver.RunUntil([&jams] { return jams.OngoingMatchId().has_value(); }, 120)) return false;
+    // Shared, so that an answer that comes after a timeout has somewhere to go.
+    const auto started = std::make_shared<bool>(false), ended = std::make_shared<bool>(false);
+    jams.StartRun(sport, [started] { *started = true; });
+    if (!m_driver.RunUntil([started] { return *started; }, 30)) return false;
+    jams.EndRun(score, true, nullptr, {}, [ended] { *ended = true; });
+    return m_driver.RunUntil([ended] { return *ended; }, 30);
 }
 
 bool Journey::TapIfShown(std::string_view what) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/driver/Driver.h"
+#include "game/protocol/Enums.h"
 #include "support/common/TempFolder.h"
 
 namespace Journeys {
@@ -41,6 +42,9 @@ protected:
     /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers
     /// it; false (and a failure) when the press keeps going to something else.
     bool Press(Pravix::UIElement element);
+    /// Rides a run of `score` to its finish in the jam whose session is open once its lobby has come, as the jam's play
+    /// state would report it; false when the session does not open or the backend does not answer in time.
+    bool PostJamScore(Scrimlands::Sport sport, int score);
     /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at; the window
     /// has the size that SCRIMLANDS_SCREEN gives as WIDTHxHEIGHT, or 1280 by 720.
     void Picture(std::string_view name);

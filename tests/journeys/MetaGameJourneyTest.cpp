@@ -208,6 +208,9 @@ protected:
     }
 
     /// Just short of the second league: even the last place of a jam in the first one gains enough.
+    /// A jam score that no rival's ride reaches.
+    static constexpr int FIRST_PLACE_SCORE = 99999;
+
     void JustShortOfTheSecondLeague(Sport sport) {
         EditAndRestart([sport](Scrimlands::Backend::Account& account) {
             account.careers[sport].level = 13;
@@ -381,6 +384,8 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
     const std::string matchId = jam->MatchId();
     ASSERT_EQ(Stored().jamIds, std::vector<std::string>{matchId});
+    // A score above every rival's takes the first place.
+    ASSERT_TRUE(PostJamScore(sport, FIRST_PLACE_SCORE)) << Report();
 
     // Past its end and the wait for the results: the menu's jam button claims it.
     ASSERT_TRUE(SkipUntilClaimable(*jam)) << Report();
@@ -389,8 +394,8 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     Game::JamManager().ClaimJam(jam, {});
     ASSERT_TRUE(Until([this, &matchId] { return Stored().jamIds.empty(); })) << Report();
     ASSERT_TRUE(TapThroughRewards()) << Report();
-    EXPECT_EQ(Stored().careers[sport].rankPoints, 510);
-    EXPECT_EQ(Game::LeagueManager().GetRankPoints(sport), 510);
+    EXPECT_EQ(Stored().careers[sport].rankPoints, 640);
+    EXPECT_EQ(Game::LeagueManager().GetRankPoints(sport), 640);
     EXPECT_EQ(Game::LeagueManager().GetLeague(sport), Scrimlands::League::SILVER);
 
     // The league path shows the move up, and the first league's first reward can now be claimed.
@@ -404,7 +409,7 @@ TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardI
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     for (const char* name : {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Zelvane"})
         EXPECT_NE(std::ranges::find(texts, name), texts.end()) << name << "\n" << Report();
-    EXPECT_NE(std::ranges::find(texts, "510"), texts.end()) << Report();
+    EXPECT_NE(std::ranges::find(texts, "640"), texts.end()) << Report();
     leagues.onSelectLeague(*leagues.BarButtons().front());
     ASSERT_FALSE(leagues.Rewards().empty());
     leagues.Rewards().front()->claim();
@@ -428,6 +433,7 @@ TEST_F(MetaGameJourney, TheLeaguePathPlaysTheRiseWhenItComesBackFromAClaimNeverW
     const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
     // Joining takes the rider to the jam's lobby; back to the menu, until the jam can be claimed.
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamLobbyState>() != nullptr; })) << Report();
+    ASSERT_TRUE(PostJamScore(sport, FIRST_PLACE_SCORE)) << Report();
     ASSERT_TRUE(Quieten()) << Report();
     m_driver.Tap("back");
     ASSERT_TRUE(Until([] { return Menu() != nullptr; })) << Report();
@@ -1286,6 +1292,8 @@ TEST_F(GhostJourney, AtLoginTheGhostsThatNoRunningJamNamesAreDeleted) {
     ReadyForJams();
     ASSERT_TRUE(JoinFromTheJamList()) << Report();
     ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    // A jam that was ridden, so that its claim brings rewards to tap through.
+    ASSERT_TRUE(PostJamScore(sport, FIRST_PLACE_SCORE)) << Report();
     const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
     const std::string matchId = jam->MatchId();
     std::vector<std::string> rivals;

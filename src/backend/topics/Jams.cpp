@@ -153,10 +153,11 @@ GetJamMatchResultsResponse Results(PlayerCall& call, const GetJamMatchResultsReq
 
     const int rankPoints = call.CareerIn(jam.sport).rankPoints;
     const LeagueConfigResponseData& league = call.data.LeagueAt(jam.sport, rankPoints);
-    // Without a score, even the only one in a jam comes last.
+    // Without a score, even the only one in a jam takes no place's reward: only the last place's loss, if any.
     const size_t last = league.rpChangeByPosition.size() - 1;
-    const size_t place = own->score > 0 ? std::min<size_t>(own - board.data(), last) : last;
-    return {board, std::max(league.rpChangeByPosition[place], -rankPoints), league.rewardByPosition[place]};
+    const size_t place = std::min<size_t>(own - board.data(), last);
+    const int change = JamRankPointChange(league.rpChangeByPosition, place, own->score);
+    return {board, std::max(change, -rankPoints), own->score > 0 ? league.rewardByPosition[place] : std::string()};
 }
 
 ClaimJamMatchRewardsResponse Claim(PlayerCall& call, const ClaimJamMatchRewardsRequest& request) {
@@ -169,9 +170,12 @@ ClaimJamMatchRewardsResponse Claim(PlayerCall& call, const ClaimJamMatchRewardsR
     mostEverHeld = std::max(mostEverHeld, rankPoints);
     CountCompletedJam(call, jam.sport);
 
-    const int tickets = ConfigOf(call).premiumTicketGainPerJam;
-    std::vector<Gift> gifts = call.data.boxes.at(results.rewardGacha).gives;
-    if (tickets > 0) gifts.push_back({.give = GiftKind::premiumTickets, .amount = {tickets, tickets}});
+    std::vector<Gift> gifts;
+    if (!results.rewardGacha.empty()) {
+        const int tickets = ConfigOf(call).premiumTicketGainPerJam;
+        gifts = call.data.boxes.at(results.rewardGacha).gives;
+        if (tickets > 0) gifts.push_back({.give = GiftKind::premiumTickets, .amount = {tickets, tickets}});
+    }
     return {.rpChange = results.rpChange,
             .resultingRp = rankPoints,
             .resultingLeague = engine::EnumName(call.data.LeagueAt(jam.sport, rankPoints).leagueName),

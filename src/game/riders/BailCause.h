@@ -10,6 +10,8 @@ enum class BailCause {
     OBSTACLE,
     /// The rider slowed to a stop on a rail and rolled back off it.
     RAIL_BACKWARDS,
+    /// The rider fell nearly upright on a rail, or coming down onto one: not set straight on it.
+    ON_RAIL,
     /// The rider touched down while a trick was still being shown.
     MID_TRICK,
     /// The rider came down leaning too far back.

@@ -429,10 +429,12 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     // A bail in a tutorial's slow motion would leave the game slowed down for good.
     if (tutorial) tutorial->EndOfRide(s);
     if (!s.finished) {
+        // Upright on a bar there is no wall or gap to blame: the rider came off the rail or down onto it askew.
+        const bool onRail = step.grindContact || s.grind || s.grindAnimation || step.railBelow;
         BailCause cause = step.railBackwards ? BailCause::RAIL_BACKWARDS
                           : step.failTrigger ? BailCause::OBSTACLE
                           : midTrick         ? BailCause::MID_TRICK
-                                             : BailCauseOfTurn(step.airTurn, MathUtils::AngleSigned({0, 1}, step.up));
+                                     : BailCauseOfTurn(step.airTurn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
         step.run.Fail(cause);
@@ -445,18 +447,18 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     rider.EnableRagdoll();
 }
 
-BailCause BailCauseOfTurn(float turn, float tilt) {
+BailCause BailCauseOfTurn(float turn, float tilt, bool onRail) {
     // A flip that scored resets the turn that scores the next one, so a flip cut short and one turned on past
     // upright are told apart by the whole flight's turn: telling a rider who came down short of round to stop
     // leaning sooner taught the opposite of what lands the flip.
     if (std::abs(turn) >= FULL_TURN) return BailCause::OVERTURNED;
     if (std::abs(turn) > QUARTER_TURN) return BailCause::UPSIDE_DOWN;
-    return BailCauseOfTilt(tilt);
+    return BailCauseOfTilt(tilt, onRail);
 }
 
-BailCause BailCauseOfTilt(float tilt) {
+BailCause BailCauseOfTilt(float tilt, bool onRail) {
     if (std::abs(tilt) > UPSIDE_DOWN_TILT) return BailCause::UPSIDE_DOWN;
-    if (std::abs(tilt) < UPRIGHT_TILT) return BailCause::OBSTACLE;
+    if (std::abs(tilt) < UPRIGHT_TILT) return onRail ? BailCause::ON_RAIL : BailCause::OBSTACLE;
     return tilt > 0 ? BailCause::TOO_FAR_BACK : BailCause::TOO_FAR_FORWARD;
 }
 

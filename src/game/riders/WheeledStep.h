@@ -259,11 +259,12 @@ void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// Rolling back on a rail, a hit, a fail trigger, a ragdoll that touched something or landing the wrong way round on
 /// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
-/// What a bail that no rail, trigger or trick explains is put down to: by the turn of the flight in radians, a flip
-/// turned past a whole turn or one short of it; after a smaller turn, by the rider's tilt.
-BailCause BailCauseOfTurn(float turn, float tilt);
-/// What a bail is put down to by the rider's tilt from upright in radians, positive leaning back.
-BailCause BailCauseOfTilt(float tilt);
+/// What a bail that no rolling back, trigger or trick explains is put down to: by the turn of the flight in radians, a
+/// flip turned past a whole turn or one short of it; after a smaller turn, by the rider's tilt.
+BailCause BailCauseOfTurn(float turn, float tilt, bool onRail = false);
+/// What a bail is put down to by the rider's tilt from upright in radians, positive leaning back; nearly upright, by
+/// whether the rider was on a rail or over one, or else ran into something.
+BailCause BailCauseOfTilt(float tilt, bool onRail = false);
 void AdvanceCounters(WheeledStep& step);
 
 /// One step of a wheeled rider: its stages in their order, `system`'s own in those where the sports differ.

@@ -6,6 +6,7 @@
 #include "game/meta/leaderboards/Leaderboard.h"
 #include "game/meta/leaderboards/OlderLeaderboardViews.h"
 #include "game/meta/leaderboards/ZVLeaderboardEntryUI.h"
+#include "game/protocol/gamedata/Configs.h"
 #include "support/framework/TestApp.h"
 #include "ui/elements/text/TextTags.h"
 
@@ -60,6 +61,23 @@ TEST_F(LeaderboardViews, ARowShowsItsPlaceItsRankPointsAndWhoseItIs) {
     EXPECT_TRUE(mine->ButtonBase().Parameters().m_buttonControllerEnabled);
     mine->ButtonBase().CallAction("entry");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(JamRankPoints, APlayerWhoPostedNoScoreGainsNoPlaceOnlyTheLastPlacesLoss) {
+    const std::vector<int> first{150, 120, 90, 60, 40, 20}, third{150, 100, 70, 30, 0, -20};
+    const struct {
+        const std::vector<int>& table;
+        size_t position;
+        int score, change;
+    } rows[] = {
+        {first, 0, 900, 150}, {first, 4, 10, 40}, {first, 1, 0, 0}, {first, 4, 0, 0},
+        {third, 0, 0, -20},   {third, 3, 5, 30},  {third, 6, 5, 0}, {first, 9, 0, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(JamRankPointChange(row.table, row.position, row.score), row.change)
+            << "place " << row.position + 1 << ", score " << row.score;
+    }
+    EXPECT_EQ(JamRankPointChange({}, 0, 100), 0);
 }
 
 TEST_F(LeaderboardViews, OlderListsFollowTheBoardUntilTheirParentGoes) {

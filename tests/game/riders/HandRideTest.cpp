@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(, LeanTapTest,
 
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
-    for (const BailCause cause :
-         {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::MID_TRICK, BailCause::TOO_FAR_BACK,
-          BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD, BailCause::OVERTURNED}) {
+    for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL,
+                                  BailCause::MID_TRICK, BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD,
+                                  BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD, BailCause::OVERTURNED}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -157,6 +157,10 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     };
     EXPECT_TRUE(has(BailCause::RAIL_BACKWARDS, "bailed_13"));
     EXPECT_FALSE(has(BailCause::MID_TRICK, "bailed_13"));
+    // Nothing on a rail is a gap or a wall.
+    EXPECT_TRUE(has(BailCause::OBSTACLE, "bailed_20"));
+    for (const char* key : {"bailed_09", "bailed_10", "bailed_11", "bailed_20"})
+        EXPECT_FALSE(has(BailCause::ON_RAIL, key));
     EXPECT_TRUE(has(BailCause::UPSIDE_DOWN, "bailed_08"));
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_08"));
     EXPECT_TRUE(has(BailCause::TOO_FAR_BACK, "bailed_16"));
@@ -197,6 +201,30 @@ TEST(BailMessages, AFlipCutShortAndOneTurnedPastUprightAreToldApartByTheWholeFli
     for (const auto& row : rows) {
         EXPECT_EQ(WheeledStages::BailCauseOfTurn(glm::radians(row.turn), glm::radians(row.tilt)), row.cause)
             << row.turn << " turned, " << row.tilt << " tilted";
+        // On a rail only the upright bail changes what it is put down to.
+        const BailCause onRail = row.cause == BailCause::OBSTACLE ? BailCause::ON_RAIL : row.cause;
+        EXPECT_EQ(WheeledStages::BailCauseOfTurn(glm::radians(row.turn), glm::radians(row.tilt), true), onRail)
+            << row.turn << " turned, " << row.tilt << " tilted on a rail";
+    }
+}
+
+TEST_F(HandRideTest, AnUprightBailOnAFlatBarIsPutDownToTheRailNotToAGap) {
+    // Hops with no lean that take the bar and fall from it nearly upright: nothing there is a gap or a wall.
+    const SportBlocks blocks = BlocksOf("skate");
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const int hold : {20, 80, 140}) {
+        hands = HoldAndLetGo(hold, 10);
+        bool onRail = false;
+        const RideOutcome outcome = Ride("skate", {blocks.start, "skate_flat_bar", blocks.end}, false, [&](int) {
+            const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            if (!run->Failed()) onRail = s.grind || s.grindAnimation;
+        });
+        ASSERT_TRUE(outcome.failed && onRail) << "hold " << hold << ": " << outcome.Describe();
+        EXPECT_EQ(run->FailCause(), BailCause::ON_RAIL) << "hold " << hold;
+        for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+            const std::string text = texts.Find(key)->AsString();
+            for (const char* word : {"gap", "wall", "jump"}) EXPECT_EQ(text.find(word), std::string::npos) << text;
+        }
     }
 }
 

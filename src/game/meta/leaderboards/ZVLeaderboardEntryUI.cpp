@@ -93,8 +93,7 @@ void ZVLeaderboardEntriesUI::UpdateContent() {
     const std::vector<int>& changes = leagues.GetLeagueData(sport, leagues.GetLeague(sport)).rpChangeByPosition;
     const auto& entries = m_leaderboard->Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
-        // A board longer than the table of changes gains nothing for the places past its end.
-        const int change = i < changes.size() ? changes[i] : 0;
+        const int change = JamRankPointChange(changes, i, entries[i]->score);
         m_leaderboardEntryUIs.push_back(New<ZVLeaderboardEntryUI>(entries[i], static_cast<int>(i) + 1, change,
                                                                   m_expanded, m_parentElement, m_onEntryClicked));
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/services/progression/ProgressionMessages.h"
 #include "game/protocol/Enums.h"
 
@@ -85,6 +88,15 @@ struct LeagueConfigResponseData {
 
     void Serialize(engine::Archive& archive);
 };
+
+/// The rank points that a jam's place brings a player with that score, position 1 first; a board longer than the
+/// table gains nothing past its end. A player who posted no score earns no place's gain, only the last place's loss
+/// where the league has one.
+inline int JamRankPointChange(const std::vector<int>& rpChangeByPosition, size_t position, int score) {
+    if (rpChangeByPosition.empty()) return 0;
+    if (score <= 0) return std::min(rpChangeByPosition.back(), 0);
+    return position < rpChangeByPosition.size() ? rpChangeByPosition[position] : 0;
+}
 
 struct MentorProgressionConfigResponseData {
     /// Entry L is the cost of going from level L to level L + 1.

@@ -69,11 +69,10 @@ void LeaderboardUI::UpdateContent() {
     for (const Ptr<LeaderboardEntry>& entry : entries) local.push_back(entry->isLocalPlayer);
     const auto [first, last] = ShownRange(local, m_minimal);
     for (int position = first; position < last; ++position) {
-        const int change =
-            position < int(league.rpChangeByPosition.size()) ? league.rpChangeByPosition[size_t(position)] : 0;
-        m_leaderboardEntryUIs.push_back(New<ZVLeaderboardEntryUI>(entries[size_t(position)], position + 1, change,
-                                                                  m_expanded, UIA()->LeaderboardContainer(),
-                                                                  m_onEntryClicked));
+        const Ptr<LeaderboardEntry>& entry = entries[size_t(position)];
+        const int change = JamRankPointChange(league.rpChangeByPosition, size_t(position), entry->score);
+        m_leaderboardEntryUIs.push_back(New<ZVLeaderboardEntryUI>(entry, position + 1, change, m_expanded,
+                                                                  UIA()->LeaderboardContainer(), m_onEntryClicked));
     }
 }
 

@@ -126,6 +126,7 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
     switch (cause) {
         case BailCause::OBSTACLE: return keys({9, 10, 11, 20});
         case BailCause::RAIL_BACKWARDS: return keys({13});
+        case BailCause::ON_RAIL: return keys({1, 3, 7, 14, 30});
         case BailCause::MID_TRICK: return keys({12, 21, 25});
         case BailCause::TOO_FAR_BACK: return levelAnd(16);
         case BailCause::TOO_FAR_FORWARD: return levelAnd(17);
