@@ -254,6 +254,24 @@ bool EveryPieceAtHand(PlayedGame& game) {
         60);
 }
 
+/// Swaps the second and the fourth pieces of the lane by their cards, as a player would.
+bool SwapTwoPieces(PlayedGame& game, const NewTrackOverviewUI& overview) {
+    TrackOverviewTrackPieceUI* one = CardAt(overview, 1);
+    TrackOverviewTrackPieceUI* three = CardAt(overview, 3);
+    if (!one || !three) return false;
+    const Ptr<TrackOverviewTrackPieceUI> keptThree(three);
+    return PressCard(game, one->UIA()->BaseElement()) && PressCard(game, keptThree->UIA()->BaseElement());
+}
+
+/// The lobby of a player who owns every BMX piece and trick, with the best pieces, which have spots, on its lane.
+NewTrackOverviewUI* LobbyWithTheBestPieces(PlayedGame& game) {
+    OwnEveryPieceAndTrick(game);
+    NewTrackOverviewUI* overview = EnterLobby(game);
+    if (!overview || !EveryPieceAtHand(game) || !game.TapIfShown("action_best_blocks")) return nullptr;
+    game.Drive().Step(30);
+    return overview;
+}
+
 TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesInTheLobby) {
     Testing::TempFolder folder;
     std::vector<std::string> arranged;
@@ -270,13 +288,7 @@ TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesI
         ASSERT_TRUE(game.TapIfShown("action_best_blocks")) << game.Report();
         drive.Step(30);
 
-        // Two pieces change places.
-        TrackOverviewTrackPieceUI* one = CardAt(*overview, 1);
-        TrackOverviewTrackPieceUI* three = CardAt(*overview, 3);
-        ASSERT_TRUE(one && three) << game.Report();
-        const Ptr<TrackOverviewTrackPieceUI> keptThree(three);
-        ASSERT_TRUE(PressCard(game, one->UIA()->BaseElement())) << game.Report();
-        ASSERT_TRUE(PressCard(game, keptThree->UIA()->BaseElement())) << game.Report();
+        ASSERT_TRUE(SwapTwoPieces(game, *overview)) << game.Report();
         ASSERT_EQ(overview->State(), TrackOverviewState::Lobby) << game.Report();
 
         const bool placed = PlaceATrick(game, *overview);
@@ -302,19 +314,49 @@ TEST(RestartKeepsChoicesTest, APieceSwapAndAPlacedTrickAreKeptWhenTheGameClosesI
     EXPECT_TRUE(again.Backend().Accounts().at(0).homeTrack.has_value());
 }
 
+/// Sends the lane as it stands to the backend, as a run start does, and waits until the backend has it.
+bool Upload(PlayedGame& game) {
+    Game::HomeTrackManager().SaveHomeTrack();
+    return game.Drive().RunUntil([] { return !Game::HomeTrackManager().HomeTrackHasChanges(); }, 30) &&
+           game.Backend().Accounts().at(0).homeTrack.has_value();
+}
+
+TEST(RestartKeepsChoicesTest, ASwapMadeAfterTheBackendHasTheTrackIsKeptWhenTheGameClosesAtOnce) {
+    Testing::TempFolder folder;
+    std::vector<std::string> arranged;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        NewTrackOverviewUI* overview = LobbyWithTheBestPieces(game);
+        ASSERT_TRUE(overview) << game.Report();
+        // A run was started on this lane before: the backend has it.
+        ASSERT_TRUE(Upload(game)) << game.Report();
+        const std::vector<std::string> uploaded = LaneWithTricks();
+
+        ASSERT_TRUE(SwapTwoPieces(game, *overview)) << game.Report();
+        arranged = LaneWithTricks();
+        ASSERT_NE(arranged, uploaded);
+        // Closed within a second of the swap.
+        game.Drive().Step(60);
+    }
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+    // And the next run start sends it.
+    ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
+    EXPECT_TRUE(Upload(again)) << again.Report();
+}
+
 TEST(RestartKeepsChoicesTest, APieceTakenFromTheCatalogIsKeptInItsSlotWithTheOtherPiecesTricks) {
     Testing::TempFolder folder;
     std::vector<std::string> arranged;
     {
         PlayedGame game({.folder = folder.Path()});
         ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
-        OwnEveryPieceAndTrick(game);
-        NewTrackOverviewUI* overview = EnterLobby(game);
+        NewTrackOverviewUI* overview = LobbyWithTheBestPieces(game);
         ASSERT_TRUE(overview) << game.Report();
         Driver& drive = game.Drive();
-        ASSERT_TRUE(EveryPieceAtHand(game)) << game.Report();
-        ASSERT_TRUE(game.TapIfShown("action_best_blocks")) << game.Report();
-        drive.Step(30);
         ASSERT_TRUE(PlaceATrick(game, *overview)) << game.Report();
         drive.Step(5);
 

@@ -14,6 +14,7 @@
 #include "framework/app/states/StateTree.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "game/layouts/menu/NotificationElementUIA.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/menus/customisation/NameInputPopup.h"
@@ -28,6 +29,7 @@
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
+#include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/rewards/Rewards.h"
 #include "game/meta/seasons/SeasonManager.h"
@@ -332,6 +334,39 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftComesInFrontOnceTheSportIsChosenEve
     ASSERT_TRUE(m_driver.Run(script)) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
     EXPECT_TRUE(m_driver.IsStateActive("RewardClaimPopup")) << Report();
+}
+
+TEST_F(NewPlayerPopupsJourney, AGiftWhoseMailWasOpenWhenTheGameClosedIsCountedOnTheEnvelopeUntilClaimed) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailPopup"); }, 10)) << Report();
+    m_driver.Step(30);
+    ASSERT_TRUE(Account().claimedMails.empty());
+
+    // Closed with the welcome mail open, and started again: the mail has been shown, but its gift still waits.
+    Game::SetSportSelected(false);
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    if (m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 5)) {
+        ASSERT_TRUE(ChooseBmx()) << Report();
+    }
+    ASSERT_TRUE(PassTutorial()) << Report();
+    m_driver.Step(60);
+    const Scrimlands::NotificationElementUIA& badge = Game::ResourceOverlay()->MailBadge();
+    EXPECT_TRUE(badge.BaseElement().IsVisible()) << "the envelope shows no badge\n" << Report();
+    EXPECT_EQ(badge.Parameters().m_number, 1.0f);
+    Picture("mail-badge-after-a-close");
+
+    // The envelope leads to the gift, once the coach lets go of the menu; once claimed, nothing is left to count.
+    Game::FTUEManager().SetDisabled(true);
+    std::istringstream script("tap messaging\nstep 30\n");
+    ASSERT_TRUE(m_driver.Run(script)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailInboxPopup"); }, 10)) << Report();
+    m_driver.Tap("open_mail");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("claim").has_value(); }, 10)) << Report();
+    m_driver.Tap("claim");
+    ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
+    EXPECT_FALSE(badge.BaseElement().IsActive()) << Report();
 }
 
 TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {

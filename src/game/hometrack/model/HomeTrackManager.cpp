@@ -181,7 +181,15 @@ void HomeTrackManager::EnterHomeTrack(bool enterLobby) {
 }
 
 void HomeTrackManager::DownloadHomeTrack(bool enterLobby) {
-    auto download = New<BlockDownloadOperation>(m_homeTrack, true);
+    TrackResponseData track = m_homeTrack;
+    // While the track saved on this device holds changes that the backend lacks, the backend's copy is older than it:
+    // fetched and stored, it would take the place of the changes. Only the pieces are fetched then.
+    const std::string package = track.trackAsset.substr(0, track.trackAsset.rfind('.'));
+    if (HomeTrackHasChanges() && Level::Store().HasLevel(track.trackId) && CanReadLevelPackage(package)) {
+        std::erase_if(track.assets, [&](const FileResponseData& file) { return file.name == track.trackAsset; });
+        std::erase_if(track.levelInfos, [&](const auto& info) { return info.levelId == track.trackId; });
+    }
+    auto download = New<BlockDownloadOperation>(track, true);
     download->OnFailure.Add(
         this, [this] { App::Instance().PromptConnectionError(Bind(this, &HomeTrackManager::EnterHomeTrack, false)); });
     download->OnSuccess.Add(this, [this, enterLobby] { LoadHomeTrack(enterLobby); });

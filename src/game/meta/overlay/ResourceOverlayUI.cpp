@@ -10,6 +10,7 @@
 #include "game/layouts/buttons/IconButtonContents.h"
 #include "game/layouts/buttons/MenuButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/menu/NotificationElementUIA.h"
 #include "game/layouts/menu/ZVMenuTopBarUIA.h"
 #include "game/layouts/texts/PlainTexts.h"
 #include "game/layouts/tokens/Tokens.h"
@@ -34,6 +35,11 @@ namespace {
 constexpr float FLY_SIZE = 60;
 /// The back button's caption: the content's own header size is too small to read on a screen of 720 rows.
 constexpr float BACK_CAPTION_SIZE = 38;
+/// The counter of the mails, which the mail manager keeps, and the height of its badge on the envelope.
+constexpr std::string_view MAIL_BADGE_CONTEXT = "mail";
+constexpr float MAIL_BADGE_HEIGHT = 60;
+/// Above the envelope's plate, which is drawn two layers over its button.
+constexpr int MAIL_BADGE_LAYER = 3;
 
 void SetShown(UIElement element, bool shown) {
     if (element) element.SetActivity(shown);
@@ -109,6 +115,14 @@ void ResourceOverlayUI::Build() {
     mailBase.SetParameterButtonControllerEnabled(true);
     mailBase.SetParameterButtonAction("messaging");
     New<ZVButtonContentImageUIA>(mailBase.ContentContainer())->SetParameterImage("images/messaging/letter");
+    // The envelope counts the mails that still want the player: unread, or with a gift not yet claimed. A gift whose
+    // mail was shown once, and closed with the game, waits there.
+    const UIElement mailCorner =
+        UIElement::Create(m_messagingButton->BaseElement(), ContentSize().Alignment(1).IgnoreLayout(),
+                          ContainerSize().MaxSize(MAIL_BADGE_HEIGHT).PivotAndAlignment(1).IgnoreLayout());
+    mailCorner.SetLayerOffset(MAIL_BADGE_LAYER);
+    m_mailBadge = New<NotificationElementUIA>(mailCorner);
+    m_mailBadge->Init(MAIL_BADGE_CONTEXT);
     m_messagingButton->SetAction("messaging", Bind(this, [] {
                                      Game::PlaySound("/UI/os-button-pos");
                                      FTUE::Press(FTUE::MESSAGING_BUTTON, [] { Game::Popups().OpenMailInbox(); });

@@ -7,6 +7,7 @@ namespace Scrimlands {
 
 class Mentor;
 class MentorsTopBar;
+class NotificationElementUIA;
 class SeasonButtonUI;
 class TimerUI;
 class ZVButtonBackContentUIA;
@@ -74,6 +75,7 @@ public:
     ZVButtonBackUIA& BackButton() const { return *m_backButton; }
     ZVButtonBackContentUIA& BackButtonContent() const { return *m_backButtonContent; }
     ZVButtonMessagingUIA& MessagingButton() const { return *m_messagingButton; }
+    NotificationElementUIA& MailBadge() const { return *m_mailBadge; }
     ZVButtonCustomizeCharacterUIA& CustomizeButton() const { return *m_customizeButton; }
     SeasonButtonUI* SeasonButton() const { return m_seasonButton.Get(); }
     ZVTokenUIA& StreetCredCounter() const { return *m_streetCred; }
@@ -104,6 +106,7 @@ private:
     Ptr<ZVButtonBackUIA> m_backButton;
     Ptr<ZVButtonBackContentUIA> m_backButtonContent;
     Ptr<ZVButtonMessagingUIA> m_messagingButton;
+    Ptr<NotificationElementUIA> m_mailBadge;
     Ptr<SeasonButtonUI> m_seasonButton;
     Ptr<ZVButtonCustomizeCharacterUIA> m_customizeButton;
     Ptr<MentorsTopBar> m_mentors;
