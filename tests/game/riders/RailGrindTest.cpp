@@ -1,6 +1,6 @@
 // Rides a BMX rail piece as a player does who holds the button through it, and follows the grind that the run measures
 // and shows, step by step, from its first metre to its score; and a runner's rail, in its grind spot, as the game lays
-// it out.
+// it out, and one that holds Space into every rooftop rail.
 
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
@@ -91,6 +91,66 @@ TEST_F(RunnerRailGrindTest, ARunnerLandingOnARailInItsGrindSpotGrindsItAndBanksT
     EXPECT_EQ(scored.front(), 666) << "a runner's grind is worth the same whatever its length";
     EXPECT_LT(highestOverRail, 0.02f) << "running along the rail, the runner stands on it";
 }
+
+/// A freerun piece with the rails that stand on it.
+struct RailedPiece {
+    std::string id;
+    int rails = 0;
+};
+
+void PrintTo(const RailedPiece& piece, std::ostream* out) {
+    *out << piece.id << " with " << piece.rails << " rails";
+}
+
+/// Every freerun piece with a rail or a step up lower than a ledge, which a runner steps onto.
+std::vector<RailedPiece> PiecesToStepOnto() {
+    constexpr float LEDGE = 0.8333334f / 0.5555556f;
+    const engine::Json source = BlocksSource("freerun");
+    std::vector<RailedPiece> pieces;
+    for (const std::string& id : BlocksOf("freerun").pieces) {
+        RailedPiece piece{.id = id};
+        int steps = 0;
+        for (const engine::Json& segment : source["blocks"][id]["segments"].AsArray()) {
+            const std::string& type = segment["type"].AsString();
+            const engine::Json* h = segment.Find("h");
+            piece.rails += type == "rail";
+            steps += type == "step" && h && h->AsNumber() > 0 && h->AsNumber() < LEDGE;
+        }
+        if (piece.rails + steps > 0) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+class RunnerHeldSprintTest : public GameplayRideTest, public testing::WithParamInterface<RailedPiece> {};
+
+TEST_P(RunnerHeldSprintTest, ARunnerWhoHoldsSpaceLettingGoOnlyAtEachPitStepsOntoEachRailAndStepAndGoesOn) {
+    // Space held is a sprint, whose ground rays are short: a rail's end or a step up that a sprinting runner cannot
+    // step onto holds it there, jittering, for as long as Space is held. The hands let go only at a pit's edge.
+    const RailedPiece& piece = GetParam();
+    const SportBlocks blocks = BlocksOf("freerun");
+    grindSpots = true;
+    hands = [&](int) {
+        const float x = PlayerExtensions::GetPosition(Rider()).x;
+        for (size_t i = 1; i < laneGround.size(); ++i) {
+            const float2 edge = laneGround[i - 1];
+            if (laneGround[i].y < edge.y - 1 && edge.x > x && edge.x < x + 0.6f) return PilotControls{};
+        }
+        return PilotControls{.action = true};
+    };
+    std::vector<int> scored;
+    const RideOutcome outcome = Ride("freerun", {blocks.start, piece.id, blocks.end}, false, [&](int step) {
+        if (step == 0) {
+            listeners.push_back(
+                run->OnGrindScored.Subscribe([&](int score, ScoreMultiplier) { scored.push_back(score); }));
+        }
+    });
+    std::cout << "[ ride ] freerun " << piece.id << " sprinted: " << outcome.Describe() << "\n";
+    ASSERT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_EQ(int(scored.size()), piece.rails) << "each rail is ground and scored once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RunnerHeldSprintTest, testing::ValuesIn(PiecesToStepOnto()),
+                         [](const auto& info) { return info.param.id; });
 
 }  // namespace
 }  // namespace Scrimlands::Testing

@@ -32,10 +32,6 @@ constexpr float PITCH = 0.5555556f;
 /// The chunks of a block's terrain are this wide.
 constexpr float CHUNK = 10;
 
-Json Blocks(const std::string& sport) {
-    return Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (sport + ".json")));
-}
-
 Sport SportNamed(const std::string& sport) {
     return sport == "bmx" ? Sport::BMX : sport == "skate" ? Sport::SKATE : Sport::FREERUN;
 }
@@ -214,7 +210,7 @@ void GameplayRideTest::DrawTerrain(const Content::BlockView& view, float2 shift)
 RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly,
                                    const std::function<void(int step)>& observe) {
     context = New<BlockRunContext>(SportNamed(sport));
-    const Json source = Blocks(sport);
+    const Json source = BlocksSource(sport);
     std::vector<float2> ground;
     std::vector<PilotView::Obstacle> obstacles;
     float2 origin{0, 0};
@@ -332,9 +328,13 @@ std::vector<std::string> SportBlocks::WholeLane() const {
     return lane;
 }
 
+Json BlocksSource(const std::string& sport) {
+    return Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks" / (sport + ".json")));
+}
+
 SportBlocks BlocksOf(const std::string& sport) {
     SportBlocks blocks;
-    const Json source = Blocks(sport);
+    const Json source = BlocksSource(sport);
     for (const auto& [id, block] : source["blocks"].AsObject()) {
         const Json* kind = block.Find("kind");
         if (kind && kind->AsString() == "start") {

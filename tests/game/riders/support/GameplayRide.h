@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/pilot/Autopilot.h"
+#include "engine/serialization/Json.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/support/BuiltSurroundings.h"
 #include "game/runs/level/Spot.h"
@@ -192,6 +193,9 @@ struct SportBlocks {
     /// Every piece between the start and the end.
     std::vector<std::string> WholeLane() const;
 };
+
+/// The source of a sport's blocks, as the content holds it.
+engine::Json BlocksSource(const std::string& sport);
 
 SportBlocks BlocksOf(const std::string& sport);
 
