@@ -1,5 +1,7 @@
 #include "journeys/SpotHand.h"
 
+#include <limits>
+
 #include "autopilot/pilot/Autopilot.h"
 #include "drive/driver/Driver.h"
 #include "foundation/text/Strings.h"
@@ -28,6 +30,11 @@ constexpr int LET_GO_FRAMES = 6;
 constexpr float PAST_LAST_SPOT = 10;
 /// The longest that a ride goes on, in seconds of game time.
 constexpr double RIDE_LIMIT_SECONDS = 300;
+/// A rider that has not gone this far along the lane in this many steps is stuck (at a wall that the ride has not
+/// jumped, say), and the ride ends there rather than waiting out its limit.
+constexpr float STALL_GAIN = 0.25f;
+constexpr int STALL_FRAMES = 240;
+constexpr int MAX_STALL_TAPS = 3;
 
 bool SpotTrick(const Scrimlands::TrickExecution* trick) {
     return trick && trick->spotStyle != Scrimlands::TrickStyle::NONE;
@@ -92,12 +99,25 @@ std::vector<SpotTry> RideSpotsByHand(Scrimlands::Driver& driver, float offset,
     driver.Key("space", true);
     size_t next = 0;
     int up = 0;  // frames left with Space up
+    float furthest = -std::numeric_limits<float>::infinity();
+    int still = 0;  // frames since the rider last went further than `furthest`
+    int stallTaps = 0;
     driver.RunUntil(
         [&] {
             if (ActiveRun() != &run || !run.IsRunning() || run.Failed() || run.IsFinished()) return true;
             if (!run.Player()) return false;
             const float x = Scrimlands::PlayerExtensions::GetPosition(*run.Player()).x;
-            while (next < letGoes.size() && letGoes[next].first < x - 1) ++next;  // passed
+            if (x > furthest + STALL_GAIN) {
+                furthest = x;
+                still = 0;
+            } else if (++still >= STALL_FRAMES) {
+                // A player who stands still at a wall lets go to jump at it; one who gets nowhere so gives up.
+                if (stallTaps == MAX_STALL_TAPS || up > 0) return true;
+                ++stallTaps;
+                still = 0;
+                driver.Key("space", false);
+                up = LET_GO_FRAMES;
+            }
             if (up > 0 && --up == 0) driver.Key("space", true);
             // A filled air spot's let-go comes where it was asked for, in the air too; another only on the ground.
             if (up == 0 && next < letGoes.size() && x >= letGoes[next].first &&

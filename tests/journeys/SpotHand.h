@@ -41,9 +41,10 @@ Scrimlands::GameplayRun* ActiveRun();
 
 /// Rides the run under way by hand with Space alone, through the driver's keys: held for speed, and let go `offset`
 /// from each filled air spot's take-off of the selected sport's lane (before it when negative). Other spots are taken
-/// where the driver's own ride takes them, so that a wall or a rail ends no run. It stops once the rider is down past
-/// the last filled air spot, or at the run's end or a bail; the tries are in the order that the spots are met.
-/// `atLetGo` sees each filled air spot's try in the frame of its let-go.
+/// where the driver's own ride takes them, so that a wall or a rail ends no run. Where the rider stands still for four
+/// seconds (at a wall that no let-go has jumped), Space is let go as a player would. It stops once the rider is down
+/// past the last filled air spot, at the run's end or a bail, or where three such let-goes get it nowhere; the tries
+/// are in the order that the spots are met. `atLetGo` sees each filled air spot's try in the frame of its let-go.
 std::vector<SpotTry> RideSpotsByHand(Scrimlands::Driver& driver, float offset,
                                      const std::function<void(const SpotTry&)>& atLetGo = {});
 
