@@ -15,6 +15,8 @@
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "support/framework/TestApp.h"
+#include "ui/core/animation/Animation.h"
+#include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/graphics/Geometry.h"
 
 namespace Scrimlands {
@@ -224,6 +226,53 @@ TEST_F(PopupFramework, APopupOpenedDuringAFadeKeepsNoneOfItsBlackInThePicture) {
         EXPECT_NEAR(red(fromBlack ? "fade-out-after" : "fade-in-after"), clear, 8) << "no black is kept behind it";
         popup->Exit();
     }
+}
+
+// The loading screen lies over everything while a level loads; a popup opened under it keeps none of it in its
+// picture, so that once the loading screen goes the popup stands over the screen beneath.
+TEST_F(PopupFramework, APopupOpenedUnderTheLoadingScreenKeepsNoneOfItInThePicture) {
+    UIManager& ui = App::UI();
+    auto backdrop = UIElement::Create(ui.MainElement(), ContainerSize(), ContainerSize());
+    backdrop.CreateGraphics<Pravix::Geometry>().SetColor(Color("E02020"));
+    auto loading = UIElement::Create(ui.LoadingScreenElement(), ContainerSize(), ContainerSize());
+    loading.CreateGraphics<Pravix::Geometry>().SetColor(Color("2020E0"));
+    Update();
+    ASSERT_GT(app.host.Snapshot("loading-shown").At(4, 240).b, 150);
+
+    const auto popup = New<ProbePopup>();
+    popup->SetCapture(true, false);
+    popup->SetBackgroundBlurIterations(0);
+    App::RootState().ChangeSubState(popup);
+    EXPECT_TRUE(ui.LoadingScreenElement().Activity()) << "the loading screen goes on over the popup";
+    EXPECT_TRUE(loading.IsActive());
+    loading.SetActivity(false);
+    Update();
+    const int4 behind = app.host.Snapshot("loading-gone").At(4, 240);
+    EXPECT_GT(behind.r, 150) << "the screen beneath the loading screen";
+    EXPECT_LT(behind.b, 80) << "the loading screen";
+    popup->Exit();
+}
+
+// Opening a popup lays the UI out for its picture, but moves no animation on: what goes on moving, over the popup or
+// beneath it, carries on from where the frame left it.
+TEST_F(PopupFramework, OpeningAPopupMovesNoAnimationOn) {
+    auto element = UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize());
+    float progress = 0;
+    Pravix::Animation& animation = element.CreateAnimation().Animation();
+    animation.AddTween01(0, 10, [&](float t) { progress = t; });
+    animation.Play();
+    Update(3);
+    const float before = progress;
+    ASSERT_GT(before, 0);
+    for (const bool capture : {true, false}) {
+        const auto popup = New<ProbePopup>();
+        popup->SetCapture(capture);
+        App::RootState().ChangeSubState(popup);
+        EXPECT_FLOAT_EQ(progress, before) << (capture ? "with" : "without") << " a picture";
+        popup->Exit();
+    }
+    Update();
+    EXPECT_GT(progress, before);
 }
 
 // The top bar, for one, is hidden as a popup opens so that it is not in the picture, where it would stand blurred
