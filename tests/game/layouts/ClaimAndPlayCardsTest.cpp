@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/jams/ZVContainerJamsPlayPopupUIA.h"
@@ -95,6 +96,26 @@ TEST(PlayCard, ItsOwnLevelIconStandsOnTheClaimButtonInsteadOfUnderIt) {
         ui.Step(2);
         EXPECT_FLOAT_EQ(icon.ScreenPosition().y, card->BaseElement().ScreenPosition().y)
             << width << ": without the button it sits in the corner";
+    }
+}
+
+// A host card with no jam yet shows its round button over the card's bottom and, at its bottom left, the icon that
+// marks the player's own level: at any shape of screen the two stand apart.
+TEST(PlayCard, ItsOwnLevelIconKeepsClearOfTheRoundButton) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto popup = New<ZVContainerJamsPlayPopupUIA>(Testing::GameLayer(ui));
+        const auto card = New<ZVContainerPlayCardUIA>(popup->ZVButtonBase().ContentContainer());
+        card->SetParameterOwnLevel(true);
+        card->SetParameterRectButtonVisible(false);
+        card->SetParameterRoundButtonVisible(true);
+        New<ZVButtonContentPlayCircleUIA>(card->ZVButtonBaseCircle().ContentContainer());
+        ui.Step(2);
+        const Kandrel::Rect icon =
+            Testing::ScreenRect(Descend(card->BaseElement(), {"container", "background_container", "own_level_icon"}));
+        const Kandrel::Rect circle = Testing::ScreenRect(card->ZVButtonBaseCircle().BaseElement());
+        EXPECT_GE(circle.x - (icon.x + icon.width), 0.01f * width)
+            << width << "x" << height << ": " << icon.ToString() << circle.ToString();
     }
 }
 
