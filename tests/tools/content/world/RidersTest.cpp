@@ -235,6 +235,11 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
             const auto pedalAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
                 return engine::TransformPoint(world[crank], point - axle);
             };
+            // The pedal itself turns on its own axle, at the anchor, as the crank goes round.
+            const int pedal = rig.skeleton.Require(fmt::format("pedal_axle_{}", side));
+            const auto boxAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
+                return engine::TransformPoint(world[pedal], point - rig.skeleton.Bones()[pedal].head);
+            };
             const float3 start = pedalAt(rig.skeleton.World(PoseAt(rig, clips["poses"], clip, 0)), anchor.point);
             for (float t = 0; t <= length + 1e-4f; t += length / 24) {
                 const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
@@ -246,6 +251,16 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
                 const float turned =
                     glm::degrees(std::acos(std::clamp(glm::dot(arm, first) / glm::dot(first, first), -1.0f, 1.0f)));
                 EXPECT_NEAR(turned, 180 - std::abs(360 * t / length - 180), 2) << state << " at " << t;
+                // A pedal stays level all the way round, rather than standing on its end with the crank upright.
+                float lowest = 1e9f, highest = -1e9f;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const float3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                       corner & 4 ? high.z : low.z};
+                    const float y = boxAt(world, local).y;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
+                EXPECT_LT(highest - lowest, high.y - low.y + 0.01f) << state << " " << name << " at " << t;
 
                 const engine::float4x4 toFoot = glm::inverse(world[foot]);
                 constexpr int STEPS = 6;
@@ -257,7 +272,7 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
                             for (int k = 0; k <= STEPS; ++k) {
                                 const float3 part = float3(i, j, k) / float(STEPS);
                                 const float3 in =
-                                    engine::TransformPoint(toFoot, pedalAt(world, low + (high - low) * part)) +
+                                    engine::TransformPoint(toFoot, boxAt(world, low + (high - low) * part)) +
                                     rig.skeleton.Bones()[foot].head;
                                 if (in.y < shoe.min.y || in.y > shoe.max.y || in.z < shoe.min.z || in.z > shoe.max.z)
                                     continue;
