@@ -64,8 +64,10 @@ std::vector<Key> ReadKeys(const RigFrame& rig, const Json& poses, const Json& cl
     return keys;
 }
 
-/// The gear's bones, which turn by their own channels ("crank" turns its bone about the axle) and never as a body bone.
-const std::set<std::string, std::less<>> GEAR_BONES{"bike_frame", "bike_bars", "crank", "board_bone"};
+/// The gear's bones, which turn by their own channels ("crank" turns its bone about the axle, and the pedals back the
+/// other way so that they stay level) and never as a body bone.
+const std::set<std::string, std::less<>> GEAR_BONES{"bike_frame",   "bike_bars",    "crank",
+                                                    "pedal_axle_l", "pedal_axle_r", "board_bone"};
 
 /// The channels that are places or directions, which have no rest value to move to.
 const std::set<std::string, std::less<>> HOLDING{"spinPivot", "rootAt", "hipsAt", "kneeL", "kneeR", "elbowL", "elbowR"};
@@ -178,7 +180,10 @@ private:
                 engine::EulerDegrees(Vector("bike_frame").value_or(float3(0))) * glm::angleAxis(whip, axis);
             m_pose[bars].rotation =
                 glm::angleAxis(spin - whip, axis) * engine::EulerDegrees(Vector("bike_bars").value_or(float3(0)));
-            SetLocal("crank", glm::angleAxis(glm::radians(Number("crank")), engine::RIGHT));
+            const float crank = glm::radians(Number("crank"));
+            SetLocal("crank", glm::angleAxis(crank, engine::RIGHT));
+            for (const char* pedal : {"pedal_axle_l", "pedal_axle_r"})
+                SetLocal(pedal, glm::angleAxis(-crank, engine::RIGHT));
         }
         if (const int board = BoneOf("board_bone"); board >= 0) {
             m_pose[board].position += Vector("boardAt").value_or(float3(0));

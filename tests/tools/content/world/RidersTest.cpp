@@ -235,6 +235,11 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
             const auto pedalAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
                 return engine::TransformPoint(world[crank], point - axle);
             };
+            // The pedal itself turns on its own axle, at the anchor, as the crank goes round.
+            const int pedal = rig.skeleton.Require(fmt::format("pedal_axle_{}", side));
+            const auto boxAt = [&](const std::vector<engine::float4x4>& world, float3 point) {
+                return engine::TransformPoint(world[pedal], point - rig.skeleton.Bones()[pedal].head);
+            };
             const float3 start = pedalAt(rig.skeleton.World(PoseAt(rig, clips["poses"], clip, 0)), anchor.point);
             for (float t = 0; t <= length + 1e-4f; t += length / 24) {
                 const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
@@ -246,6 +251,16 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
                 const float turned =
                     glm::degrees(std::acos(std::clamp(glm::dot(arm, first) / glm::dot(first, first), -1.0f, 1.0f)));
                 EXPECT_NEAR(turned, 180 - std::abs(360 * t / length - 180), 2) << state << " at " << t;
+                // A pedal stays level all the way round, rather than standing on its end with the crank upright.
+                float lowest = 1e9f, highest = -1e9f;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const float3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                       corner & 4 ? high.z : low.z};
+                    const float y = boxAt(world, local).y;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
+                EXPECT_LT(highest - lowest, high.y - low.y + 0.01f) << state << " " << name << " at " << t;
 
                 const engine::float4x4 toFoot = glm::inverse(world[foot]);
                 constexpr int STEPS = 6;
@@ -257,7 +272,7 @@ TEST(RidersTest, WhilePedallingEachPedalGoesRoundItsAxleWithinTheSidesOfEverySho
                             for (int k = 0; k <= STEPS; ++k) {
                                 const float3 part = float3(i, j, k) / float(STEPS);
                                 const float3 in =
-                                    engine::TransformPoint(toFoot, pedalAt(world, low + (high - low) * part)) +
+                                    engine::TransformPoint(toFoot, boxAt(world, low + (high - low) * part)) +
                                     rig.skeleton.Bones()[foot].head;
                                 if (in.y < shoe.min.y || in.y > shoe.max.y || in.z < shoe.min.z || in.z > shoe.max.z)
                                     continue;
@@ -317,6 +332,93 @@ TEST(RidersTest, EverySkateAirTrickLandsTheBoardAsItLeftTheFeet) {
         ++checked;
     }
     EXPECT_GE(checked, 10);
+}
+
+TEST(RidersTest, EveryHandOrFootThatATrickPutsOnTheGearGetsThere) {
+    // A grab whose hand stops short of the board, or a hand on the seat that hangs in the air beside it, reads as
+    // no grab at all: wherever a trick's key puts a hand or a foot on an anchor of the bike or the board, the limb
+    // reaches it at that key.
+    const Json tricks = Source("clips/tricks.json");
+    int checked = 0;
+    for (const char* sport : {"bmx", "skate"}) {
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        for (const auto& [path, clip] : tricks.AsObject()) {
+            if (clip["sport"].AsString() != sport) continue;
+            for (const Json& key : clip["keys"].AsArray()) {
+                const float t = float(key["t"].AsNumber());
+                const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+                for (const auto& [channel, bone] : {std::pair{"handL", "hand_l"}, std::pair{"handR", "hand_r"},
+                                                    std::pair{"footL", "foot_l"}, std::pair{"footR", "foot_r"}}) {
+                    const Json* target = key.Find(channel);
+                    if (!target || !target->IsArray() || !target->AsArray().at(0).IsString()) continue;
+                    const Anchor& anchor = rig.anchors.at(target->AsArray().at(0).AsString());
+                    const float3 at = engine::TransformPoint(world[anchor.bone],
+                                                             anchor.point - rig.skeleton.Bones()[anchor.bone].head) +
+                                      ToFloat3(target->AsArray().at(1));
+                    const float3 reached = engine::TransformPoint(world[rig.skeleton.Require(bone)], {});
+                    EXPECT_LT(glm::distance(at, reached), 0.03f) << path << " at " << t << ": " << channel;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GE(checked, 10);
+}
+
+TEST(RidersTest, EachTricksDefiningPoseShowsToTheSideCamera) {
+    // The run's camera looks along the rider's right (x), so it sees height (y) and the ride's direction (z) only.
+    // At the middle of each trick its name's shape stands in that plane: a star jump's X, hands let go of the bars.
+    struct Seen {
+        std::map<std::string, float3> at;
+        float2 Side(const std::string& bone) const { return {at.at(bone).z, at.at(bone).y}; }
+    };
+    const auto middle = [](const std::string& path) {
+        const std::string sport = path.substr(7, path.find('/', 7) - 7);
+        const RigFrame rig = Frame(sport);
+        const Json clips = Source(fmt::format("clips/{}.json", sport));
+        const Json tricks = Source("clips/tricks.json");
+        const Json& clip = tricks[path];
+        const std::vector<engine::float4x4> world =
+            rig.skeleton.World(PoseAt(rig, clips["poses"], clip, float(clip["length"].AsNumber()) / 2));
+        Seen seen;
+        for (const Bone& bone : rig.skeleton.Bones())
+            seen.at[bone.name] = engine::TransformPoint(world[rig.skeleton.Require(bone.name)], {});
+        for (const auto& [name, anchor] : rig.anchors)
+            seen.at[name] =
+                engine::TransformPoint(world[anchor.bone], anchor.point - rig.skeleton.Bones()[anchor.bone].head);
+        return seen;
+    };
+    {
+        // Arms and legs spread into an X across the picture, the hands over the head.
+        const Seen star = middle("tricks/freerun/star_jump");
+        EXPECT_GT(std::abs(star.Side("hand_l").x - star.Side("hand_r").x), 0.9f);
+        EXPECT_GT(std::abs(star.Side("foot_l").x - star.Side("foot_r").x), 0.7f);
+        EXPECT_GT(std::min(star.at.at("hand_l").y, star.at.at("hand_r").y), star.at.at("head").y);
+    }
+    {
+        // The body wheels over in the picture's plane: upside down, its chest to the camera.
+        const Seen flip = middle("tricks/freerun/side_flip");
+        EXPECT_LT(flip.at.at("head").y, flip.at.at("hips").y);
+        EXPECT_GT(std::abs(flip.at.at("upper_arm_l").z - flip.at.at("upper_arm_r").z), 0.3f);
+    }
+    for (const char* path : {"tricks/bmx/tuck_no_hander", "tricks/bmx/nothing"}) {
+        // Both hands off the bars, well clear of the grips in the picture.
+        const Seen seen = middle(path);
+        for (const char* side : {"l", "r"}) {
+            EXPECT_GT(glm::distance(seen.Side(fmt::format("hand_{}", side)), seen.Side(fmt::format("grip_{}", side))),
+                      0.5f)
+                << path << " " << side;
+        }
+    }
+    {
+        // The back hand on the toe-side edge between the feet.
+        const Seen indy = middle("tricks/skate/indy_grab");
+        const float3 hand = indy.at.at("hand_r"), edge = indy.at.at("toe_edge");
+        EXPECT_LT(glm::distance(hand, edge), 0.16f);
+        EXPECT_GT(hand.z, indy.at.at("deck_tail").z);
+        EXPECT_LT(hand.z, indy.at.at("deck_nose").z);
+    }
 }
 
 TEST(RidersTest, TheVarialFlipAndThe360FlipReadApartFromTheSide) {
