@@ -227,6 +227,25 @@ TEST_F(BackendRules, TwoPlayersShareAJamWithRecordedRivalsUntilItEnds) {
     EXPECT_EQ(Where(missions, "missionId", "mission_bmx_jams")["currentAmount"], Json(1));
 }
 
+TEST_F(BackendRules, ANewNameReachesTheBoardsOfTheJamsThatThePlayerIsIn) {
+    const Player anna = PlayerAt(12), ben = LogIn();
+    const Json annasTag = anna.login["account"]["tag"], bensName = ben.login["account"]["name"];
+    const Json jam = JoinJam(anna);
+    const std::string request = Fill(R"({"jamMatchId": $})", jam["matchId"]);
+    JoinJam(ben);
+    RideJam(anna, jam, 6000);
+
+    Ask(anna, "/v1/player/setName?name=Anna+Banana");
+    const auto nameOn = [&](const Json& board, const Json& tag) { return Where(board, "publicPlayerId", tag)["name"]; };
+    EXPECT_EQ(nameOn(Ask(ben, "/v1/match/jam/getLeaderboard", request)["leaderboard"], annasTag), Json("Anna Banana"));
+    EXPECT_EQ(nameOn(Ask(anna, "/v1/match/jam/list")["jams"].AsArray().at(0)["leaderboard"], annasTag),
+              Json("Anna Banana"));
+    EXPECT_EQ(nameOn(Ask(anna, "/v1/match/jam/getLeaderboards")["leaderboards"].AsArray().at(0)["leaderboard"],
+                     ben.login["account"]["tag"]),
+              bensName)
+        << "the others keep theirs";
+}
+
 TEST_F(BackendRules, RivalsBringTheirOwnRidesAndComeToAHostedJamOnlyAfterItsStart) {
     const Player player = PlayerAt(12);
     const engine::TimeSpan length = std::chrono::minutes(data.rules.jams.minutes);

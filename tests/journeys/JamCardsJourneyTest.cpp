@@ -426,6 +426,40 @@ TEST_F(JamCardsJourney, AHostedJamsRivalsShowOnItsBoardsWhileItRuns) {
     EXPECT_EQ(shownNames(), "") << "not on the jam list's card";
 }
 
+TEST_F(JamCardsJourney, ANameChangedAfterHostingIsTheOneThatTheMenusTileAndTheJamsListShow) {
+    Game::JamManager().HostNew(m_sport, 0, false);
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    // The offer that a launch brings is closed to see the tile and the list.
+    if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
+    const auto tile = [] {
+        const auto* menu = Active<Scrimlands::NewMainMenuState>();
+        const Scrimlands::EventButtonsUI* buttons = menu ? menu->EventButtons() : nullptr;
+        return buttons && buttons->Events().size() == 1 ? buttons->Events().front()->Content() : nullptr;
+    };
+    const auto hostOnTile = [&tile] {
+        return tile() ? tile()->ZVTextHeaderAutosize1().Parameters().m_textString : std::string("no tile");
+    };
+    ASSERT_TRUE(Until([&tile] { return tile() != nullptr; })) << Report();
+
+    // Renamed as from the settings, with the menu staying up underneath.
+    ASSERT_TRUE(Game::PlayerData().CanChangeName());
+    bool named = false;
+    Game::PlayerData().ChangeName("Tester Fifteen", [&named] { named = true; });
+    ASSERT_TRUE(Until([&named] { return named; }, 10)) << Report();
+    EXPECT_TRUE(Until([&hostOnTile] { return hostOnTile() == "Tester Fifteen's"; }, 5)) << hostOnTile();
+
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(30);
+    Picture("jam-list-after-a-new-name");
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Tester Fifteen"), texts.end()) << "the board's row\n" << Report();
+    EXPECT_NE(std::ranges::find(texts, "Tester Fifteen's jam"), texts.end()) << "the card's title\n" << Report();
+}
+
 TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimInBothSlots) {
     Game::JamManager().JoinNew(m_sport, 1, false);
     ASSERT_TRUE(UntilInJamTrack(1)) << Report();

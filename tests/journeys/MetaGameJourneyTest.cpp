@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/compression/Deflate.h"
 #include "foundation/image/ImageConverter.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/localization/LocalizationManager.h"
@@ -373,6 +374,21 @@ TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) 
         Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, Game::SelectedSport());
     ASSERT_TRUE(missions && !missions->missions.empty());
     EXPECT_TRUE(missions->missions.front().claimable) << "the done mission waits for its row";
+}
+
+// The rank challenge's panel has one text for an open trial, before its score is beaten and after, beside CLAIM TRIAL:
+// it must not send a player who has won it back to beat the score again.
+TEST_F(MetaGameJourney, AWonTrialsPanelLeadsToItsClaimRatherThanBackToTheScore) {
+    ASSERT_TRUE(RideToAResultWithADoneMission(true));
+    Scrimlands::MenuBaseUIA& screen = Active<Scrimlands::RunFinishState>()->UIA();
+    ASSERT_TRUE(screen.ClaimButton().BaseElement().IsActive()) << Report();
+    const Scrimlands::RankChallengeUIA& panel = screen.RankChallenge();
+    ASSERT_TRUE(panel.BaseElement().IsActive()) << Report();
+    ASSERT_TRUE(panel.Parameters().m_challengeTargetEnabled) << "the trial is open, with its score";
+    const std::string words = Kandrel::ToLower(panel.Parameters().m_challengeDescription);
+    EXPECT_TRUE(Kandrel::Contains(words, "claim")) << words;
+    EXPECT_TRUE(Kandrel::Contains(words, "score")) << words;
+    Picture("meta-result-trial-panel");
 }
 
 TEST_F(MetaGameJourney, AJamThatEndsIsClaimedMovesTheRiderUpALeagueAndItsRewardIsClaimed) {

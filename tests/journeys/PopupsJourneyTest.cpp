@@ -490,17 +490,30 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
 
 // Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
 TEST_F(PopupJourney, EveryTrialsRewardIsNamedForWhatThePlayerGets) {
-    // The trial path writes each reward's name over its box: a name that reads as no reward at all, such as a trick
-    // called "Nothing", tells a player that the trial gives nothing. A box that brings a piece and a trick names
-    // both ("Big Dune + Tabletop"), so that the piece that comes out of it is the one that its trial promised.
+    // The trial path writes each reward's name over its box: a name with a word that reads as no reward at all, such
+    // as "Nothing Trick", tells a player that the trial gives nothing. The same goes for a trick's own name, which the
+    // box, its reveal and every score in a run show. A box that brings a piece and a trick names both ("Big Dune +
+    // Tabletop"), so that the piece that comes out of it is the one that its trial promised.
     using Scrimlands::Sport;
+    const auto saysNothing = [](const std::string& name) {
+        for (const std::string& word : Kandrel::Split(Kandrel::ToLower(name), ' ', Kandrel::SplitOptions::RemoveEmpty))
+            for (const char* nothing : {"nothing", "none", "empty", "null", "zero"})
+                if (word == nothing) return true;
+        return false;
+    };
     for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        using enum Scrimlands::TrickType;
+        for (const Scrimlands::TrickType type :
+             {quickTrick, airSpot, defaultGrind, grindSpot, defaultVault, vaultSpot}) {
+            for (const auto& trick : Game::TrickManager().GetTricks(type, sport))
+                EXPECT_FALSE(saysNothing(trick->GetName())) << trick->id << " is called " << trick->GetName();
+        }
         for (const Scrimlands::ChallengeResponseData& trial : Game::SportManager().GetChallengeDefinitions(sport)) {
             const Scrimlands::GachaData* box = Game::GachaManager().GetGachaData(trial.rewardGacha);
             ASSERT_NE(box, nullptr) << trial.rewardGacha;
             const std::string name = Kandrel::ToLower(box->GetName());
             EXPECT_NE(name, Kandrel::ToLower(trial.rewardGacha)) << "a name of its own";
-            for (const char* nothing : {"nothing", "none", "empty"}) EXPECT_NE(name, nothing) << trial.rewardGacha;
+            EXPECT_FALSE(saysNothing(name)) << trial.rewardGacha << " is named " << name;
             std::vector<std::string> parts;
             for (size_t start = 0;;) {
                 const size_t plus = name.find(" + ", start);

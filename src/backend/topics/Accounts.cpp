@@ -178,6 +178,8 @@ TXSetNameResponse SetName(PlayerCall& call) {
     Require(!call.account.hasChosenName || call.account.name == name, Status::CONFLICT, "The name is chosen");
     call.account.name = name;
     call.account.hasChosenName = true;
+    // The boards of the jams that the player is in show them by the name they have now.
+    RenameInAllJams(call);
     return {name, name != asked};
 }
 

@@ -227,6 +227,15 @@ std::vector<StageLeaderboardEntryResponseData> LeaderboardOf(const Call& call, c
     return board;
 }
 
+void RenameInAllJams(PlayerCall& call) {
+    for (Jam& jam : call.store.JamsEndingAfter(engine::MIN_DATE_TIME)) {
+        JamEntry* entry = FindBy(jam.entries, &JamEntry::tag, call.account.tag);
+        if (!entry || entry->name == call.account.name) continue;
+        entry->name = call.account.name;
+        call.store.Save(jam);
+    }
+}
+
 void LeaveAllJams(PlayerCall& call) {
     for (Jam& jam : call.store.JamsEndingAfter(engine::MIN_DATE_TIME)) {
         if (std::erase_if(jam.entries, [&](const JamEntry& entry) { return entry.tag == call.account.tag; }) > 0)

@@ -19,6 +19,9 @@ Jam LoadOwnJam(PlayerCall& call, const std::string& id);
 /// Everybody in the jam, the best first.
 std::vector<StageLeaderboardEntryResponseData> LeaderboardOf(const Call& call, const Jam& jam);
 
+/// Puts the player's name as it is now on every leaderboard that they stand on.
+void RenameInAllJams(PlayerCall& call);
+
 /// Takes the player off every leaderboard.
 void LeaveAllJams(PlayerCall& call);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/jams/ZVContainerJamsPlayPopupUIA.h"
@@ -77,12 +78,22 @@ TEST(PlayCard, KeepsItsRoundButtonInPlaceWhenTheRectangularOneGoes) {
     EXPECT_FALSE(Descend(card->BaseElement(), {"container"}).GetModifierAt(0)->Enabled()) << "drawn unsheared";
 }
 
+/// The three shapes of screen that the game is tried at.
+constexpr std::array<std::pair<int, int>, 3> SCREENS{{{1920, 1080}, {1280, 720}, {1024, 768}}};
+
+/// A host card of the jam list, whose corner icon marks the player's own level, on the list's first button.
+Ptr<ZVContainerPlayCardUIA> HostCard(Testing::UITestContext& ui, Ptr<ZVContainerJamsPlayPopupUIA>& popup) {
+    popup = New<ZVContainerJamsPlayPopupUIA>(Testing::GameLayer(ui));
+    auto card = New<ZVContainerPlayCardUIA>(popup->ZVButtonBase().ContentContainer());
+    card->SetParameterOwnLevel(true);
+    return card;
+}
+
 TEST(PlayCard, ItsOwnLevelIconStandsOnTheClaimButtonInsteadOfUnderIt) {
-    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+    for (const auto& [width, height] : SCREENS) {
         Testing::UITestContext ui({.width = width, .height = height});
-        const auto popup = New<ZVContainerJamsPlayPopupUIA>(Testing::GameLayer(ui));
-        const auto card = New<ZVContainerPlayCardUIA>(popup->ZVButtonBase().ContentContainer());
-        card->SetParameterOwnLevel(true);
+        Ptr<ZVContainerJamsPlayPopupUIA> popup;
+        const auto card = HostCard(ui, popup);
         New<ZVButtonContentTextUIA>(card->ZVButtonBase().ContentContainer());
         const UIElement icon = Descend(card->BaseElement(), {"container", "background_container", "own_level_icon"});
         ui.Step(2);
@@ -95,6 +106,25 @@ TEST(PlayCard, ItsOwnLevelIconStandsOnTheClaimButtonInsteadOfUnderIt) {
         ui.Step(2);
         EXPECT_FLOAT_EQ(icon.ScreenPosition().y, card->BaseElement().ScreenPosition().y)
             << width << ": without the button it sits in the corner";
+    }
+}
+
+// A host card with no jam yet shows its round button over the card's bottom and, at its bottom left, the icon that
+// marks the player's own level: at any shape of screen the two stand apart.
+TEST(PlayCard, ItsOwnLevelIconKeepsClearOfTheRoundButton) {
+    for (const auto& [width, height] : SCREENS) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        Ptr<ZVContainerJamsPlayPopupUIA> popup;
+        const auto card = HostCard(ui, popup);
+        card->SetParameterRectButtonVisible(false);
+        card->SetParameterRoundButtonVisible(true);
+        New<ZVButtonContentPlayCircleUIA>(card->ZVButtonBaseCircle().ContentContainer());
+        ui.Step(2);
+        const Kandrel::Rect icon =
+            Testing::ScreenRect(Descend(card->BaseElement(), {"container", "background_container", "own_level_icon"}));
+        const Kandrel::Rect circle = Testing::ScreenRect(card->ZVButtonBaseCircle().BaseElement());
+        EXPECT_GE(circle.x - (icon.x + icon.width), 0.01f * width)
+            << width << "x" << height << ": " << icon.ToString() << circle.ToString();
     }
 }
 

@@ -100,6 +100,21 @@ TEST(SportCard, TheOverlayCoversTheCardAndTheTintReachesEverything) {
     EXPECT_EQ(card->BaseElementGraphics().GetColor(), Color("FF4FFD"));
 }
 
+// The three cards of the starter sport picker side by side: their names are written in letters of one size.
+TEST(SportCard, TheSportsNamesAreLetteredAlike) {
+    Testing::UITestContext ui;
+    const UIElement row = Holder(ui, 1200, 500, List().Spacing(60));
+    std::vector<Rect> names;
+    for (const char* name : {"images/sportselection/sport_freerun_small", "images/sportselection/sport_skate_small",
+                             "images/sportselection/sport_bmx_small"}) {
+        const auto card = New<ZVContentSportCardUIA>(UIElement::Create(row, FixedSize(350), FixedSize(500)));
+        card->SetParameterSportName(name);
+        ui.Step();
+        names.push_back(Testing::ScreenRect(card->FindElement("Sport_name")));
+    }
+    for (const Rect& name : names) EXPECT_NEAR(name.height, names[0].height, 0.5f) << name.ToString();
+}
+
 TEST(TrickLabels, TheMarksAreIndependentAndTheLabelGoesAsAWhole) {
     Testing::UITestContext ui;
     const auto label = New<ZVContentTricksTrickMultiplierUIA>(Holder(ui, 200, 40));

@@ -15,6 +15,8 @@
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "support/framework/TestApp.h"
+#include "ui/core/animation/Animation.h"
+#include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/graphics/Geometry.h"
 
 namespace Scrimlands {
@@ -53,6 +55,20 @@ protected:
     void Update(int count = 1) { app.host.Frames(count); }
     bool WorldRendered() const { return App::CameraManager().Camera().cullingMask != 0; }
     bool MainShown() const { return App::UI().MainElement().Activity(); }
+    /// A patch of `color` over the whole of `layer`.
+    static UIElement Patch(UIElement layer, const char* color) {
+        auto patch = UIElement::Create(layer, ContainerSize(), ContainerSize());
+        patch.CreateGraphics<Pravix::Geometry>().SetColor(Color(color));
+        return patch;
+    }
+    /// A popup with a sharp picture in colour, entered at once.
+    static Ptr<ProbePopup> EnterSharpPopup() {
+        const auto popup = New<ProbePopup>();
+        popup->SetCapture(true, false);
+        popup->SetBackgroundBlurIterations(0);
+        App::RootState().ChangeSubState(popup);
+        return popup;
+    }
 
     Testing::TestApp app;
     /// What the popup manager hides before a popup takes its picture.
@@ -226,27 +242,54 @@ TEST_F(PopupFramework, APopupOpenedDuringAFadeKeepsNoneOfItsBlackInThePicture) {
     }
 }
 
-// The top bar, for one, is hidden as a popup opens so that it is not in the picture, where it would stand blurred
-// beside the bar that the popup shows.
-TEST_F(PopupFramework, WhatIsHiddenForThePictureIsNotInIt) {
-    UIManager& ui = App::UI();
-    auto backdrop = UIElement::Create(ui.MainElement(), ContainerSize(), ContainerSize());
-    backdrop.CreateGraphics<Pravix::Geometry>().SetColor(Color("E02020"));
-    auto bar = UIElement::Create(ui.ResourceElement(), ContainerSize(), ContainerSize());
-    bar.CreateGraphics<Pravix::Geometry>().SetColor(Color("2020E0"));
-    *hiddenForCapture = [bar] { bar.SetActivity(false); };
+// Opening a popup lays the UI out for its picture, but moves no animation on: what goes on moving, over the popup or
+// beneath it, carries on from where the frame left it.
+TEST_F(PopupFramework, OpeningAPopupMovesNoAnimationOn) {
+    auto element = UIElement::Create(App::UI().MainElement(), ContainerSize(), ContainerSize());
+    float progress = 0;
+    Pravix::Animation& animation = element.CreateAnimation().Animation();
+    animation.AddTween01(0, 10, [&](float t) { progress = t; });
+    animation.Play();
+    Update(3);
+    const float before = progress;
+    ASSERT_GT(before, 0);
+    for (const bool capture : {true, false}) {
+        const auto popup = New<ProbePopup>();
+        popup->SetCapture(capture);
+        App::RootState().ChangeSubState(popup);
+        EXPECT_FLOAT_EQ(progress, before) << (capture ? "with" : "without") << " a picture";
+        popup->Exit();
+    }
     Update();
-    ASSERT_GT(app.host.Snapshot("bar-shown").At(4, 240).b, 150);
+    EXPECT_GT(progress, before);
+}
 
-    const auto popup = New<ProbePopup>();
-    popup->SetCapture(true, false);
-    popup->SetBackgroundBlurIterations(0);
-    App::RootState().ChangeSubState(popup);
-    Update();
-    const int4 behind = app.host.Snapshot("bar-hidden").At(4, 240);
-    EXPECT_GT(behind.r, 150) << "the screen beneath the bar";
-    EXPECT_LT(behind.b, 80) << "the bar";
-    popup->Exit();
+// What covers the screen as a popup opens is not in its picture: the top bar, for one, which is hidden for the picture
+// and would stand blurred beside the bar that the popup shows; and the loading screen, which lies over everything
+// while a level loads and goes on over the popup, so that once it goes the popup stands over the screen beneath.
+TEST_F(PopupFramework, WhatCoversTheScreenAsAPopupOpensIsNotInItsPicture) {
+    UIManager& ui = App::UI();
+    Patch(ui.MainElement(), "E02020");
+    for (const bool loadingScreen : {false, true}) {
+        SCOPED_TRACE(loadingScreen ? "the loading screen" : "the top bar");
+        UIElement cover = Patch(loadingScreen ? ui.LoadingScreenElement() : ui.ResourceElement(), "2020E0");
+        *hiddenForCapture = [cover, loadingScreen]() mutable {
+            if (!loadingScreen) cover.SetActivity(false);
+        };
+        Update();
+        ASSERT_GT(app.host.Snapshot("covered").At(4, 240).b, 150);
+
+        const Ptr<ProbePopup> popup = EnterSharpPopup();
+        if (loadingScreen) {
+            EXPECT_TRUE(cover.IsActive()) << "the loading screen goes on over the popup";
+            cover.SetActivity(false);
+        }
+        Update();
+        const int4 behind = app.host.Snapshot("uncovered").At(4, 240);
+        EXPECT_GT(behind.r, 150) << "the screen beneath";
+        EXPECT_LT(behind.b, 80) << "what covered it";
+        popup->Exit();
+    }
 }
 
 TEST_F(PopupFramework, ATapExitsOnlyWhenTapToExitIsOn) {

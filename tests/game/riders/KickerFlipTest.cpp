@@ -1,5 +1,5 @@
-// Rides the BMX lanes' kickers by hand as the tips teach a back flip: Space held for speed, let go at the lip, and A
-// pressed a moment later and held until the wheels are down.
+// Rides the first pieces' take-offs by hand as the tips teach a flip: Space held for speed, let go at the lip or the
+// roof's edge, and A or D pressed then or a moment later and held until the ground, or let go of once round.
 
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
@@ -8,59 +8,95 @@
 namespace Scrimlands::Testing {
 namespace {
 
-/// The lips of the kickers along a lane's outline: a straight rise that drops back within a step.
-std::vector<float2> KickerLips(const std::vector<float2>& ground) {
-    constexpr float STEP = 0.5555556f;
+constexpr float STEP = 0.5555556f;
+
+/// The take-offs along a lane's outline: a kicker's lip, a straight rise that drops back within a step; the top of a
+/// ramp that rises by more than a step and falls away again; and a roof's edge, where the ground drops at once by more
+/// than a step.
+std::vector<float2> TakeOffs(const std::vector<float2>& ground) {
     std::vector<float2> lips;
     for (size_t i = 1; i + 1 < ground.size(); ++i) {
         const float2 before = ground[i - 1], lip = ground[i], after = ground[i + 1];
         const bool rises = lip.y > before.y + 1e-3f, drops = after.y < lip.y - 1e-3f;
-        if (rises && drops && after.x - lip.x <= STEP + 1e-3f) lips.push_back(lip);
+        const bool ramp = rises && drops && (after.x - lip.x <= STEP + 1e-3f || lip.y - before.y > STEP);
+        const bool edge = after.x - lip.x < 1e-3f && lip.y - after.y > STEP + 1e-3f;
+        if (ramp || edge) lips.push_back(lip);
     }
     return lips;
 }
 
-/// One flight off a kicker, as the hands rode it.
+/// One flight off a take-off, as the hands rode it.
 struct FlipTry {
-    /// Steps from the let-go to the landing, and degrees turned by then, nose up.
+    /// Steps from the let-go to the landing, and degrees turned by then, nose up for a wheeled rider and forward for a
+    /// runner.
     int flight = 0;
     float turn = 0;
     RideOutcome outcome;
     BailCause cause = BailCause::UNKNOWN;
 };
 
+/// A flip by hand off the lane's second take-off, after the start's.
+struct EarlyFlip {
+    std::string sport, piece;
+    /// The lean: −1 is A, +1 is D.
+    float lean = -1;
+    /// Steps after the let-go that the lean goes down.
+    int from = 0;
+    /// How far round the lean is let go of, in degrees; none holds it until the ground.
+    std::optional<float> release;
+
+    friend void PrintTo(const EarlyFlip& flip, std::ostream* out) {
+        *out << flip.piece << (flip.lean < 0 ? " A" : " D") << " at " << flip.from << " let go at "
+             << flip.release.value_or(0);
+    }
+};
+
 class KickerFlipTest : public GameplayRideTest {
 protected:
-    /// How far before a kicker's lip Space is let go of.
+    /// How far before a take-off Space is let go of.
     static constexpr float LEAD = 0.2f;
 
-    /// Rides `lane` holding Space through every kicker but the `kicker`th, lets go before that one's lip, and goes down
-    /// on A `from` steps later, until the wheels are down or the rider has turned `release` degrees round.
-    FlipTry Try(const std::vector<std::string>& lane, size_t kicker, int from, std::optional<float> release) {
+    /// Rides the start, the piece and the end, lets go of Space before the `kicker`th take-off and leans as `flip`
+    /// asks from there until the ground. A wheeled rider holds Space through the take-offs before it, as its speed
+    /// carries it over them; a runner, who would run into the start's pit, hops them.
+    FlipTry Try(const EarlyFlip& flip, size_t kicker = 1) {
+        const SportBlocks blocks = BlocksOf(flip.sport);
+        const bool onFoot = flip.sport == "freerun";
         FlipTry result;
         std::optional<int> letGo;
-        bool landed = false;
+        size_t passed = 0;
+        bool landed = false, released = false;
+        const auto turned = [&](const PlayerSystemState& s) {
+            return onFoot ? s.flipAngle : glm::degrees(s.flightTurn);
+        };
         hands = [&](int step) {
-            const std::vector<float2> lips = KickerLips(laneGround);
+            const std::vector<float2> lips = TakeOffs(laneGround);
             const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            const float x = PlayerExtensions::GetPosition(Rider()).x;
             if (!letGo) {
-                const bool atLip = kicker < lips.size() &&
-                                   PlayerExtensions::GetPosition(Rider()).x >= lips[kicker].x - LEAD && s.airTime <= 1;
-                if (!atLip) return PilotControls{.action = true};
-                letGo = step;
+                while (passed < kicker && passed < lips.size() && x > lips[passed].x) ++passed;
+                const bool hop = onFoot && passed < kicker && passed < lips.size() && x >= lips[passed].x - LEAD;
+                const bool atLip =
+                    passed == kicker && kicker < lips.size() && x >= lips[kicker].x - LEAD && s.airTime <= 1;
+                if (atLip) {
+                    letGo = step;
+                } else {
+                    return PilotControls{.action = !hop};
+                }
             }
-            const bool leaning =
-                step - *letGo >= from && !landed && (!release || glm::degrees(s.flightTurn) < *release);
-            return PilotControls{.tilt = leaning ? -1.0f : 0.0f};
+            // Once let go of, the lean stays off: a runner's finished flip turns back to upright.
+            released = released || (flip.release && std::abs(turned(s)) >= *flip.release);
+            const bool leaning = step - *letGo >= flip.from && !landed && !released;
+            return PilotControls{.tilt = leaning ? flip.lean : 0.0f};
         };
         int lastAir = 0;
-        result.outcome = Ride("bmx", lane, false, [&](int step) {
+        result.outcome = Ride(flip.sport, {blocks.start, flip.piece, blocks.end}, false, [&](int step) {
             if (run->Failed() && result.cause == BailCause::UNKNOWN) result.cause = run->FailCause();
             const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
             if (letGo && !landed) {
                 landed = s.airTime < lastAir && lastAir > 11;
                 if (landed) result.flight = step - *letGo;
-                if (!landed) result.turn = glm::degrees(s.flightTurn);
+                if (!landed) result.turn = turned(s);
             }
             lastAir = s.airTime;
         });
@@ -68,48 +104,54 @@ protected:
     }
 };
 
-struct EarlyFlip {
-    std::string piece;
-    /// Steps after the let-go that A goes down.
-    int from;
-    /// How far round A is let go of, in degrees; none holds it until the wheels are down.
-    std::optional<float> release;
-
-    friend void PrintTo(const EarlyFlip& flip, std::ostream* out) {
-        *out << flip.piece << " A at " << flip.from << " let go at " << flip.release.value_or(0);
-    }
-};
-
 class EarlyKickerFlipTest : public KickerFlipTest, public testing::WithParamInterface<EarlyFlip> {};
 
-// The pieces of the home track that a new player meets first, each with a kicker of its own, the lane's second after
-// the start's. A lean that begins once the rider is off the lip, as a player's does who sees the jump first, finds the
-// straight jump's kick taken back and turns the rider round in the kicker's flight when held to the ground. A lean
-// from the jump itself keeps the kick and turns faster: held to the ground it turns past round, but let go of
-// anywhere from three quarters round to nearly round it eases off and lands.
-TEST_P(EarlyKickerFlipTest, ABackLeanOffTheKickerLandsOneBackFlip) {
+// The pieces of the home track that a new player meets first, each with a take-off of its own, the lane's second after
+// the start's. On wheels, a lean that begins once the rider is off the lip, as a player's does who sees the jump first,
+// finds the straight jump's kick taken back and turns the rider round in the kicker's flight when held to the ground;
+// a lean from the jump itself keeps the kick and turns faster: held to the ground it turns past round, but let go of
+// anywhere from three quarters round to nearly round it eases off and lands. A runner's flip turns at its own pace
+// once begun: the drop off the high roof's edge flies a back flip round, and a front flip's lean let go of in the air
+// finishes its turn alone.
+TEST_P(EarlyKickerFlipTest, ALeanOffTheTakeOffLandsOneFlip) {
     const EarlyFlip& flip = GetParam();
-    const SportBlocks blocks = BlocksOf("bmx");
-    const FlipTry ride = Try({blocks.start, flip.piece, blocks.end}, 1, flip.from, flip.release);
-    EXPECT_GE(ride.flight, 72) << "the let-go was at the lip";
+    const FlipTry ride = Try(flip);
+    EXPECT_GE(ride.flight, flip.sport == "bmx" ? 72 : 60) << "the let-go was at the lip";
     EXPECT_FALSE(ride.outcome.failed) << "turned " << ride.turn << ", cause " << int(ride.cause);
-    EXPECT_EQ(ride.outcome.Calls("BackFlipDone"), 1);
+    EXPECT_EQ(ride.outcome.Calls(flip.lean < 0 ? "BackFlipDone" : "FrontFlipDone"), 1);
     EXPECT_TRUE(ride.outcome.finished) << ride.outcome.Describe();
 }
 
 std::vector<EarlyFlip> EarlyFlips() {
+    constexpr float A = -1, D = 1;
+    const std::optional<float> ground;
     std::vector<EarlyFlip> flips;
     for (const char* piece : {"bmx_sand_flats", "bmx_palm_slope"}) {
-        for (const int from : {10, 14, 18}) flips.push_back({piece, from, std::nullopt});
+        for (const int from : {10, 14, 18}) flips.push_back({"bmx", piece, A, from, ground});
         for (const int from : {0, 3}) {
-            for (const float release : {270.0f, 300.0f, 330.0f}) flips.push_back({piece, from, release});
+            for (const float release : {270.0f, 300.0f, 330.0f}) flips.push_back({"bmx", piece, A, from, release});
         }
     }
+    // A skater's back lean from the jump lands let go of from three quarters to nearly round, and begun a moment
+    // later it lands held to the ground. Leaning forward turns three times as fast off the jump, and held from it
+    // lands one front flip.
+    for (const char* piece : {"skate_sidewalk", "skate_parking_lot"}) {
+        for (const int from : {0, 3}) {
+            for (const float release : {270.0f, 330.0f}) flips.push_back({"skate", piece, A, from, release});
+        }
+        flips.push_back({"skate", piece, A, 6, ground});
+        flips.push_back({"skate", piece, D, 0, ground});
+        flips.push_back({"skate", piece, D, 0, 330.0f});
+    }
+    // A runner's back flip lands from a lean pressed with the let-go or in the few steps after it; a front flip turns
+    // faster and, held to the ground, on into a second one, so it lands once its lean is let go of in the air.
+    for (const int from : {0, 3, 6}) flips.push_back({"freerun", "freerun_roof_steps", A, from, ground});
+    for (const int from : {0, 6}) flips.push_back({"freerun", "freerun_roof_steps", D, from, 200.0f});
     return flips;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EarlyKickerFlipTest, testing::ValuesIn(EarlyFlips()), [](const auto& info) {
-    return fmt::format("{}_a{}_{}", info.param.piece, info.param.from,
+    return fmt::format("{}_{}{}_{}", info.param.piece, info.param.lean < 0 ? "a" : "d", info.param.from,
                        info.param.release ? fmt::format("release{}", int(*info.param.release)) : "ground");
 });
 

@@ -116,6 +116,10 @@ void UIManager::UpdateUI() {
     m_core->UpdateUI();
 }
 
+void UIManager::LayOutUI() {
+    if (m_core) m_core->UpdateUI();
+}
+
 void UIManager::UpdateRenderScales(float scale) {
     if (std::exchange(m_renderScale, scale) != scale) m_root->Renderer()->SetRenderScale(scale);
 }
@@ -284,13 +288,16 @@ void UIManager::SetBlackScreen(bool shown) {
 }
 
 // The draw calls are built when the UI is laid out, so the layout is brought up to date on either side of the capture.
-void UIManager::CaptureBeneathBlackScreen(const Action& capture) {
-    const bool shown = m_blackScreenElement.Activity();
+void UIManager::CaptureBeneathCovers(const Action& capture) {
+    const bool blackShown = m_blackScreenElement.Activity();
+    const bool loadingShown = m_loadingScreenElement.Activity();
     m_blackScreenElement.SetActivity(false);
-    m_core->UpdateUI();
+    m_loadingScreenElement.SetActivity(false);
+    LayOutUI();
     capture();
-    m_blackScreenElement.SetActivity(shown);
-    m_core->UpdateUI();
+    m_blackScreenElement.SetActivity(blackShown);
+    m_loadingScreenElement.SetActivity(loadingShown);
+    LayOutUI();
 }
 
 // Elements by identifier and tag

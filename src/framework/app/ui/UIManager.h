@@ -69,6 +69,8 @@ public:
     void UpdateInputs();
     /// Once in each frame.
     void UpdateUI();
+    /// Lays the UI out as it stands, without moving its animations on: for a change that must show within this frame.
+    void LayOutUI();
     /// Tells the UI the render pipeline's scale.
     void UpdateRenderScales(float scale);
 
@@ -93,8 +95,9 @@ public:
     /// Whether the black screen is up, fading or not.
     bool IsBlackScreenShown() const { return m_blackScreenElement.IsActive(); }
     /// Runs `capture`, which draws a picture of the screen, against the UI as it stands at this moment but for the
-    /// black screen: a picture taken during a fade is of what the fade uncovers, and the fade goes on over it.
-    void CaptureBeneathBlackScreen(const Action& capture);
+    /// black screen and the loading screen, which cover the screen for a while: a picture taken during a fade or a load
+    /// is of what they uncover, and they go on over it.
+    void CaptureBeneathCovers(const Action& capture);
 
     // Materials of whole subtrees. What is not found is passed over.
     void SetGrayscaleMaterialToElement(const ElementTarget& target) const;

@@ -198,13 +198,20 @@ void EventButtonUI::showPlacement(int placement) {
 
 void EventButtonUI::onLeaderboardChanged() {
     // The jam takes its own place from the board just after the board has changed.
-    if (m_jam) showPlacement(m_jam->GetLeaderboard().GetPlacement(Game::PlayerData().Tag()));
+    if (!m_jam) return;
+    showPlacement(m_jam->GetLeaderboard().GetPlacement(Game::PlayerData().Tag()));
+    // The host's name is read from the board too, and changes with it when the host renames.
+    showHost();
+}
+
+void EventButtonUI::showHost() {
+    if (m_content && m_jam) m_content->ZVTextHeaderAutosize1().SetParameterTextString(m_jam->HostName() + "'s");
 }
 
 void EventButtonUI::UpdateContent() {
     if (!m_content || !m_jam) return;
     showPlacement(m_jam->CurrentPlacement());
-    m_content->ZVTextHeaderAutosize1().SetParameterTextString(m_jam->HostName() + "'s");
+    showHost();
     m_content->ZVTextHeaderAutosize().SetParameterTextString("JAM");
     switch (Game::SelectedSport()) {
         case Sport::FREERUN: m_content->SetParameterEventImage("images/jam_image_freerun"); break;

@@ -78,6 +78,7 @@ protected:
 
 private:
     void showPlacement(int placement);
+    void showHost();
     void onLeaderboardChanged();
 
     Ptr<ZVButtonContentGameModesOngoingUIA> m_content;

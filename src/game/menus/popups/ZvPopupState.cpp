@@ -19,12 +19,13 @@ namespace Scrimlands {
 
 namespace {
 
-/// Sets the render scale and lets the UI follow it at once.
+/// Sets the render scale and lets the UI's layout follow it at once. The animations are left for the frame's own
+/// update: moved on here as well, everything that moves on the screen would jump as the popup opens.
 void ApplyRenderScale(float scale) {
     engine::Engine::Current().Graphics().Pipeline().SetRenderScale(scale);
     UIManager& ui = App::UI();
     ui.UpdateRenderScales(engine::Engine::Current().Graphics().Pipeline().RenderScale());
-    ui.UpdateUI();
+    ui.LayOutUI();
 }
 
 /// Whether a popup further down holds the frozen picture, so the world and the main UI must stay off.
@@ -59,7 +60,7 @@ void ZvPopupState::CreateBackgroundBlur() {
             New<Pravix::EngineRenderTexture>(std::max(lens.PixelWidth(), 1), std::max(lens.PixelHeight(), 1),
                                              engine::TextureFormat::RGBA32, Pravix::TextureFilterMode::BILINEAR, false);
         HideOverlays();
-        App::UI().CaptureBeneathBlackScreen([&] { camera.TakeScreenshot(m_bgRenderTexture->Texture()); });
+        App::UI().CaptureBeneathCovers([&] { camera.TakeScreenshot(m_bgRenderTexture->Texture()); });
         camera.DisableRenderingWorld();
         App::UI().SetMainLayerCovered(true);
         if (m_grayScale) TextureUtils::GrayscaleRenderTexture(m_bgRenderTexture->Texture());

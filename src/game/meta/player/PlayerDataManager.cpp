@@ -6,6 +6,7 @@
 #include "framework/services/http/HttpManager.h"
 #include "game/meta/data/GameDataManager.h"
 #include "game/meta/data/LoginData.h"
+#include "game/meta/jams/JamManager.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/protocol/messages/Login.h"
 #include "game/runs/scoring/TrickManager.h"
@@ -120,6 +121,9 @@ void PlayerDataManager::ChangeName(const std::string& name, Action callback) {
     Routes::SetPlayerName(name, Bind(this, [this, callback](const TXSetNameResponse& response) {
                               m_name = response.name;
                               m_canChangeName = false;
+                              // The jams' boards name their riders; the copies that this session holds still carry
+                              // the old name, which the jam list and the menu's jam tile would go on showing.
+                              Game::JamManager().FetchJams({});
                               if (callback) callback();
                           }));
 }

@@ -238,6 +238,10 @@ void FreerunPlayerSystem::FeedCamera(Step& step) const {
     const float4x4& toWorld = step.entities.Get<engine::LocalToWorld>(step.data.playerEntity).value;
     camera->m_currentTargetPosition = float3(toWorld * float4(0, c.y, c.z, 1));
     camera->m_physicsVelocity = step.v;
+    // The runner is framed without the lag that a wheeled rider's changes of speed give and without its look down in
+    // the air; what a bike or a board fed in an earlier run must not stand in for them.
+    camera->m_physicsVelocityChange = float3(0);
+    camera->m_onAir = false;
     // Past the finish line the camera frames the runner below the result, as it frames the riders.
     camera->m_runFinished = step.s.overFinishLine;
 }

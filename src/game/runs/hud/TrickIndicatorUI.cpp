@@ -57,8 +57,10 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
     floater->SetScore(score);
     m_scoreFloater = floater;
     const Ptr<Driver<Float2>> nameScale = CreateScaleDriver(layout.TrickName().CreateModifier<TransformModifier>());
-    const Ptr<Driver<Float2>> scoreScale =
-        CreateScaleDriver(layout.ScoreContainer().CreateModifier<TransformModifier>());
+    // The score pops out downwards from under the name, so that the two never meet as they grow.
+    TransformModifier& scoreTransform = layout.ScoreContainer().CreateModifier<TransformModifier>();
+    scoreTransform.SetPivot(0.5f, 1);
+    const Ptr<Driver<Float2>> scoreScale = CreateScaleDriver(scoreTransform);
     ElementAnimation& popIn = layout.BaseElement().CreateAnimation();
     m_animation = &popIn;
     AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,

@@ -382,6 +382,23 @@ TEST_F(FreerunRideTest, AReleaseVolumeReachedWithSpaceAlreadyLetGoAsksToHoldItFi
     EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_release_action");
 }
 
+// A runner feeds the camera no change of speed and no flight of its own. What a bike or a board fed it in an earlier
+// run must not linger there, or the runner would be framed behind and below as the bike was at its last step.
+TEST_F(FreerunRideTest, TheRunnersCameraKeepsNothingThatAWheeledRiderFedIt) {
+    AddGround({{-5, 0}, {100, 0}});
+    const Ptr<FreerunPlayer> player = CreateRunner();
+    {
+        auto& camera = Tolvex::GetSingletonData<Tolvex::CameraTarget>(entities);
+        camera.m_physicsVelocityChange = {-0.1f, -0.16f, 0};  // a bike's last step, braking as it falls
+        camera.m_onAir = true;
+    }
+    Step(30);
+    const auto& camera = Tolvex::GetSingletonData<Tolvex::CameraTarget>(entities);
+    EXPECT_GT(camera.m_physicsVelocity.x, 1) << "the runner runs";
+    EXPECT_EQ(camera.m_physicsVelocityChange, float3(0));
+    EXPECT_FALSE(camera.m_onAir);
+}
+
 TEST_F(FreerunRideTest, PastTheFinishLineTheRunnerBrakesAndIdles) {
     AddGround({{-5, 0}, {100, 0}});
     run->finishX = 5;

@@ -180,5 +180,31 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
     EXPECT_FALSE(Testing::Overlap(name, bonus)) << name.ToString() << " under the bonus's row " << bonus.ToString();
 }
 
+// The flip's name pops up to twice its size while the combo's score, which the flip raises, pulses above it, and the
+// flip's own score pops below it: they grow towards each other and must not meet.
+TEST_F(FloatersTest, AFlipsNamePopsInClearOfTheComboScoreAboveAndItsOwnScoreBelow) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    indicator->ComboStarted();
+    indicator->ComboScoreFloater()->SetScore(1250);
+    app.host.Frames(1);
+    const UIElement comboScore = indicator->ComboScoreFloater()->UIA()->Score();
+    indicator->ScoreBackFlip(100, ScoreMultiplier(1));
+    const UIElement flips = indicator->UIA()->TrickContainer();
+    ASSERT_EQ(flips.ChildCount(), 1);
+    auto& flip = dynamic_cast<TrickFloaterUIA&>(*flips.GetChildAt(0).Assembly());
+    const UIElement name = flip.TrickName();
+    const UIElement flipScore = dynamic_cast<ScoreFloaterUIA&>(*flip.ScoreContainer().GetChildAt(0).Assembly()).Score();
+    for (int frame = 0; frame < 18; ++frame) {  // the pop-in and the pulse, at 60 frames a second
+        app.host.Frames(1);
+        const Kandrel::Rect drawnName = Testing::DrawnTextRect(name);
+        const Kandrel::Rect drawnScore = Testing::DrawnTextRect(comboScore);
+        EXPECT_FALSE(Testing::Overlap(drawnName, drawnScore))
+            << "frame " << frame << ": " << drawnName.ToString() << " under " << drawnScore.ToString();
+        const Kandrel::Rect drawnOwn = Testing::DrawnTextRect(flipScore);
+        EXPECT_FALSE(Testing::Overlap(drawnName, drawnOwn))
+            << "frame " << frame << ": " << drawnName.ToString() << " over " << drawnOwn.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands
