@@ -1,7 +1,8 @@
 // Rides a BMX rail piece as a player does who holds the button through it, and follows the grind that the run measures
 // and shows, step by step, from its first metre to its score; and a runner's rail, in its grind spot, as the game lays
-// it out, and one that holds Space into every rooftop rail.
+// it out, and one that holds Space into every rooftop rail; and a skater who holds Space into every street rail.
 
+#include "framework/app/physics/PhysicsData.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/support/GameplayRide.h"
@@ -91,6 +92,50 @@ TEST_F(RunnerRailGrindTest, ARunnerLandingOnARailInItsGrindSpotGrindsItAndBanksT
     EXPECT_EQ(scored.front(), 666) << "a runner's grind is worth the same whatever its length";
     EXPECT_LT(highestOverRail, 0.02f) << "running along the rail, the runner stands on it";
 }
+
+/// Every piece of a sport with a rail on it.
+std::vector<std::string> RailedPieces(const std::string& sport) {
+    const engine::Json source = BlocksSource(sport);
+    std::vector<std::string> pieces;
+    for (const std::string& id : BlocksOf(sport).pieces) {
+        for (const engine::Json& segment : source["blocks"][id]["segments"].AsArray()) {
+            if (segment["type"].AsString() == "rail") {
+                pieces.push_back(id);
+                break;
+            }
+        }
+    }
+    return pieces;
+}
+
+class SkaterHeldIntoARailTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SkaterHeldIntoARailTest, ABoardHeldIntoTheRailRidesUpOntoItsEndAndGrindsIt) {
+    // Space held for speed, let go to hop, never a lean: wherever the let-go falls, the board comes to the rail on its
+    // wheels or from a hop. Its nose must climb the rail's end, not stop against it, which pitched the rider into the
+    // bar.
+    const std::string& piece = GetParam();
+    const SportBlocks blocks = BlocksOf("skate");
+    int bails = 0;
+    for (int hold = 20; hold <= 200; hold += 20) {
+        hands = [hold](int step) { return PilotControls{.action = step % (hold + 10) < hold}; };
+        int headOn = 0;
+        const RideOutcome outcome = Ride("skate", {blocks.start, piece, blocks.end}, false, [&](int) {
+            if (const auto* contacts = entities.TryGetBuffer<Tolvex::CollisionData>(Rider().PlayerEntity())) {
+                for (const Tolvex::CollisionData& contact : *contacts) {
+                    headOn += entities.Has<GrindTag>(contact.entity) && contact.normal.x < -0.9f;
+                }
+            }
+        });
+        EXPECT_EQ(headOn, 0) << "hold " << hold << ": the rail's end stopped the board";
+        EXPECT_GE(outcome.Calls("StartGrind"), 1) << "hold " << hold << ": " << outcome.Describe();
+        bails += outcome.failed;
+    }
+    EXPECT_LE(bails, 2) << "of 10 held rides into the rail";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkaterHeldIntoARailTest, testing::ValuesIn(RailedPieces("skate")),
+                         [](const auto& info) { return info.param; });
 
 /// A freerun piece with the rails that stand on it.
 struct RailedPiece {

@@ -441,11 +441,17 @@ std::pair<float, float> FootReach(const Json& prop) {
 
 /// Scenery stands on the ground beside the rider's line, never down in a pit that the line jumps, nor with its foot
 /// over the rim or astride a kicker's lip: rooted at the bottom, a palm's fronds came up at the lip that a rider leaps
-/// to, its trunk down in the pit; a chimney stood in the alley between two roofs, a hut and a bench across a lip.
-/// Every sport.
-TEST(BlocksTest, NoPropStandsInAPitOrAstrideAKickersLip) {
+/// to, its trunk down in the pit; a chimney stood in the alley between two roofs, a hut and a bench across a lip. Nor
+/// on a kicker's face, a straight ramp that it sinks into on one side and floats over on the other. And where a lane
+/// leaps a pit, the rider's body passes at its full height over each rim: a pole or a tree standing there behind the
+/// lane is drawn through the rider as it jumps (an antenna at the take-off of an alley between roofs), so anything
+/// taller than the runner, the tallest rider, stands clear of a pit's rims by as far as a runner leaps from. Every
+/// sport.
+TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeapAPit) {
+    constexpr float RUNNER_HEIGHT = 1.75f;
+    constexpr float LEAP_REACH = 3 * 0.5555556f;
     const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
-    int pits = 0;
+    int pits = 0, faces = 0;
     for (const char* sport : {"bmx", "skate", "freerun"}) {
         const Json source = Source(sport);
         for (const auto& [id, block] : source["blocks"].AsObject()) {
@@ -458,12 +464,17 @@ TEST(BlocksTest, NoPropStandsInAPitOrAstrideAKickersLip) {
                 pitSpans.emplace_back(at.x - half, at.x + half);
             }
             pits += int(pitSpans.size());
-            // A kicker's lip: the ground rises to it and drops from it.
+            // A kicker's lip: the ground rises to it and drops from it. Its face runs from its foot up to the lip and
+            // down the drop.
             std::vector<float> lips;
+            std::vector<std::pair<float, float>> kickers;
             for (size_t i = 1; i + 1 < view.ground.size(); ++i) {
-                if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f)
+                if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f) {
                     lips.push_back(view.ground[i].x);
+                    kickers.emplace_back(view.ground[i - 1].x, view.ground[i + 1].x);
+                }
             }
+            faces += int(kickers.size());
             for (const auto& [name, at] : view.placements) {
                 if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_"))
                     continue;
@@ -478,14 +489,29 @@ TEST(BlocksTest, NoPropStandsInAPitOrAstrideAKickersLip) {
                         << pitTo;
                 }
                 // The street's facades are building fronts, wider than any kicker, standing at the pavement's back.
-                for (const float lip : name == "prop/facade" ? std::vector<float>{} : lips) {
+                const bool facade = name == "prop/facade";
+                for (const float lip : facade ? std::vector<float>{} : lips) {
                     EXPECT_TRUE(at.x + to <= lip || at.x + from >= lip)
                         << id << ": " << name << " at " << at.x << " stands astride the lip at " << lip;
+                }
+                for (const auto& [foot, drop] : facade ? decltype(kickers){} : kickers) {
+                    EXPECT_TRUE(at.x + to <= foot || at.x + from >= drop)
+                        << id << ": " << name << " at " << at.x << " stands on the kicker from " << foot << " to "
+                        << drop;
+                }
+                if (PropHeight(*prop) <= RUNNER_HEIGHT) continue;
+                for (const auto& [pitFrom, pitTo] : pitSpans) {
+                    for (const float rim : {pitFrom, pitTo}) {
+                        EXPECT_TRUE(at.x + to <= rim - LEAP_REACH || at.x + from >= rim + LEAP_REACH)
+                            << id << ": " << name << " at " << at.x << " stands where the rider leaps the rim at "
+                            << rim;
+                    }
                 }
             }
         }
     }
     EXPECT_GT(pits, 20);
+    EXPECT_GT(faces, 20);
 }
 
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
