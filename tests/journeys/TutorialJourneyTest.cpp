@@ -1128,6 +1128,10 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
             const std::optional<std::string> text = App::LocalizationManager().GetString(key);
             ASSERT_TRUE(text && !text->empty()) << key;
             const std::string lower = Kandrel::ToLower(*text);
+            // A bail fails the whole run, whose points are lost: no text makes it cost only the combo.
+            if (lower.find("bail") != std::string::npos && lower.find("combo") != std::string::npos) {
+                EXPECT_NE(lower.find("run"), std::string::npos) << key << ": " << *text;
+            }
             for (const std::string& word : words) {
                 // As a word of its own, or its plural: "leaderboard" or "hold space" name nothing of a sport.
                 for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
