@@ -447,17 +447,17 @@ TEST_F(JamCardsJourney, ANameChangedAfterHostingIsTheOneThatTheMenusTileAndTheJa
     // Renamed as from the settings, with the menu staying up underneath.
     ASSERT_TRUE(Game::PlayerData().CanChangeName());
     bool named = false;
-    Game::PlayerData().ChangeName("Tester Fifteen", [&named] { named = true; });
+    Game::PlayerData().ChangeName("Marlo Quill", [&named] { named = true; });
     ASSERT_TRUE(Until([&named] { return named; }, 10)) << Report();
-    EXPECT_TRUE(Until([&hostOnTile] { return hostOnTile() == "Tester Fifteen's"; }, 5)) << hostOnTile();
+    EXPECT_TRUE(Until([&hostOnTile] { return hostOnTile() == "Marlo Quill's"; }, 5)) << hostOnTile();
 
     Game::Popups().Open<Scrimlands::JamListPopup>();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
     m_driver.Step(30);
     Picture("jam-list-after-a-new-name");
     const std::vector<std::string> texts = m_driver.VisibleTexts();
-    EXPECT_NE(std::ranges::find(texts, "Tester Fifteen"), texts.end()) << "the board's row\n" << Report();
-    EXPECT_NE(std::ranges::find(texts, "Tester Fifteen's jam"), texts.end()) << "the card's title\n" << Report();
+    EXPECT_NE(std::ranges::find(texts, "Marlo Quill"), texts.end()) << "the board's row\n" << Report();
+    EXPECT_NE(std::ranges::find(texts, "Marlo Quill's jam"), texts.end()) << "the card's title\n" << Report();
 }
 
 TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimInBothSlots) {
