@@ -251,6 +251,7 @@ TEST_F(PopupJourney, ASecondSportsCoachSpeaksAsWellToARiderWhoKnowsTheGame) {
         if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>(); offer && !offer->SubState()) offer->Exit();
         return Active<Scrimlands::TutorialPopup>() != nullptr;
     })) << Report();
+    m_driver.Step(Scrimlands::TutorialPopup::FADE_TICKS + 5);  // faded in
     Picture("popups-second-sport-welcome");
     const Scrimlands::Mentor* coach = Active<Scrimlands::TutorialPopup>()->Speaker();
     ASSERT_TRUE(coach);
