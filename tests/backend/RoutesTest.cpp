@@ -220,6 +220,7 @@ TEST_F(BackendRoutes, ARefusalChangesNothing) {
         account.inventory.plywood = 50;
         std::erase(account.inventory.cosmetics, "bike_Gold");
         account.careers[Sport::SKATE].level = 10;
+        account.careers[Sport::FREERUN].level = 9;  // a level short of its first mentor
     });
     const std::string stored = StoredAccounts();
 
@@ -243,7 +244,7 @@ TEST_F(BackendRoutes, ARefusalChangesNothing) {
         {400, "/v1/inventory/upgradeTrick", R"({"trickId": 7})"},
         {409, "/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickTabletop", "level": 5})"},
         {403, "/v1/inventory/upgradeTrick", R"({"trickId": "bmxAirTrickDoubleWhip", "level": 1})"},
-        {403, "/v1/inventory/unlockMentor", R"({"mentorId": "mentorBmx_Core"})"},
+        {403, "/v1/inventory/unlockMentor", R"({"mentorId": "mentorFreerun_Core"})"},
         {409, "/v1/mission/claim", R"({"missionId": "mission_bmx_runs"})"},
         {403, "/v1/season/claim", R"({"branch": "paid", "milestone": 0})"},
         {409, "/v1/season/claim", R"({"branch": "free", "milestone": -1})"},

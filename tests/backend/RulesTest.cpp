@@ -91,7 +91,8 @@ TEST_F(BackendRules, TheFirstTwelveLevelsBringWhatEachTutorialStepPointsAt) {
             }
             EXPECT_EQ(inventory.mentorTokens.contains(sport), level == 11);
             if (level == 11) {
-                const std::string mentor = fmt::format("mentor{}{}_Wild", name[0], LowerName(sport).substr(1));
+                // The coach who has led the tutorial is one of the mentors that the first token can bring.
+                const std::string mentor = fmt::format("mentor{}{}_Core", name[0], LowerName(sport).substr(1));
                 Ask(player, "/v1/inventory/unlockMentor", Fill(R"({"mentorId": $})", mentor));
                 Ask(player, "/v1/inventory/upgradeMentor", Fill(R"({"mentorId": $, "level": 1})", mentor));
             }

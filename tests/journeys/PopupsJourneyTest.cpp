@@ -19,6 +19,7 @@
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
+#include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/base/MenuBaseState.h"
 #include "game/menus/jams/JamListPopup.h"
@@ -34,6 +35,7 @@
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/sports/SportSelectionPopups.h"
 #include "game/menus/tricks/TrickUpgradePopup.h"
+#include "game/menus/tutorial/TutorialPopup.h"
 #include "game/meta/gacha/GachaData.h"
 #include "game/meta/gacha/GachaManager.h"
 #include "game/meta/jams/Jam.h"
@@ -230,6 +232,42 @@ TEST_F(PopupJourney, TheWelcomeGiftsSummaryNamesTheNewCapClearOfItsBadge) {
                 << name.Name() << " under the badge";
     const auto texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "Red Cap"), texts.end()) << Report();
+}
+
+// A rider of one sport who takes up another is met there by that sport's coach, in words that hold for them as well
+// as for someone new to the game: nothing greets them as a stranger to the place.
+TEST_F(PopupJourney, ASecondSportsCoachSpeaksAsWellToARiderWhoKnowsTheGame) {
+    const Scrimlands::Sport first = Game::SelectedSport();
+    const Scrimlands::Sport second =
+        first == Scrimlands::Sport::SKATE ? Scrimlands::Sport::BMX : Scrimlands::Sport::SKATE;
+    // The third rank of the first sport, the tutorial still on: its twelve levels are not all behind.
+    EditAndRestart([first](Scrimlands::Backend::Account& account) { account.careers[first].level = 11; });
+    Game::Instance().ChangeSport(second);
+    // The menu greets when it has focus again: the player looks into the mailbox and comes back.
+    Game::Popups().OpenMailInbox();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailInboxPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::MailInboxPopup>()->Exit();
+    ASSERT_TRUE(Until([this] {
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>(); offer && !offer->SubState()) offer->Exit();
+        return Active<Scrimlands::TutorialPopup>() != nullptr;
+    })) << Report();
+    m_driver.Step(Scrimlands::TutorialPopup::FADE_TICKS + 5);  // faded in
+    Picture("popups-second-sport-welcome");
+    const Scrimlands::Mentor* coach = Active<Scrimlands::TutorialPopup>()->Speaker();
+    ASSERT_TRUE(coach);
+    EXPECT_EQ(coach->m_sport, second);
+    EXPECT_EQ(coach->m_style, Scrimlands::TrickStyle::NONE);
+    std::vector<std::string> said;
+    for (int page = 0; page < 8 && Active<Scrimlands::TutorialPopup>(); ++page) {
+        said.push_back(Kandrel::ToLower(
+            Scrimlands::Localized(Active<Scrimlands::TutorialPopup>()->Content()->Parameters().m_tutorialText)));
+        m_driver.TapAt({640, 360});
+        m_driver.Step(5);
+    }
+    ASSERT_GE(said.size(), 2u);
+    for (const std::string& page : said)
+        for (const char* greeting : {"welcome to the scrimlands", "show you around", "new here", "first time"})
+            EXPECT_EQ(page.find(greeting), std::string::npos) << page;
 }
 
 TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
