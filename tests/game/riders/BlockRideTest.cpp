@@ -5,9 +5,11 @@
 #include <random>
 
 #include "foundation/text/Strings.h"
+#include "framework/app/entities/Ecs.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/support/GameplayRide.h"
+#include "game/runs/PlayerInput.h"
 #include "game/runs/scoring/TrickCombo.h"
 
 namespace Scrimlands::Testing {
@@ -146,6 +148,24 @@ TEST_P(WholeSportTest, OverEveryPieceInOneLaneTheRiderShowsTheSportsMovesAndThey
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeSportTest, testing::Values("bmx", "skate", "freerun"),
+                         [](const auto& info) { return info.param; });
+
+class GroundLeanTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(GroundLeanTest, OverEveryPieceThePilotLeansOnTheGroundOnlyAsItLetsGoForAJump) {
+    // A lean held on the ground is a jump's, in the few steps before it leaves; one held on would turn the rider as it
+    // next runs or rolls off an edge. A runner comes out of the start's pit climbing, and lets go for a hop there.
+    const std::string& sport = GetParam();
+    int leaning = 0, longest = 0, longestEnd = 0;
+    const RideOutcome outcome = Ride(sport, BlocksOf(sport).WholeLane(), false, [&](int step) {
+        leaning = !run->IsOnAir() && Ecs::GetSingletonData<PlayerInput>().steering.x != 0 ? leaning + 1 : 0;
+        if (leaning > longest) longest = leaning, longestEnd = step;
+    });
+    EXPECT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_LE(longest, AutopilotPolicy::TAKE_OFF_STEPS) << "steps, up to step " << longestEnd;
+}
+
+INSTANTIATE_TEST_SUITE_P(, GroundLeanTest, testing::Values("bmx", "skate", "freerun"),
                          [](const auto& info) { return info.param; });
 
 class BadLandingTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};

@@ -80,6 +80,52 @@ TEST(AutopilotTest, FlipsOffALongFlightWithRoomToLandAndStopsLeaningNearlyRound)
     }
 }
 
+TEST(AutopilotTest, AJumpThatNeverLeavesTheGroundDropsTheLeanAndTheTricksPlannedForItsFlight) {
+    // A runner's hop that leans forward into a front flip, and a jump off a spot whose long flight is a back flip with
+    // time for more tricks. Each is let go for on level ground, which the rider leaves on the last step that a jump
+    // may, or never (a runner who climbs lets go to no effect); a flight off an edge comes later.
+    constexpr int WINDOW = AutopilotPolicy::TAKE_OFF_STEPS;
+    const std::vector<std::tuple<std::string, AutopilotPolicy, std::vector<PilotView::Obstacle>, float>> jumps{
+        {"hop", AutopilotPolicy(false, AutopilotPolicy::Hops::FRONT_FLIP), {}, 1.0f},
+        {"spot", AutopilotPolicy(), {{SpotType::AIR, 12, 1.3f}}, -1.0f}};
+    for (const auto& [name, start, obstacles, lean] : jumps) {
+        for (const bool takesOff : {true, false}) {
+            SCOPED_TRACE(name + (takesOff ? " that takes off" : " that stays on the ground"));
+            AutopilotPolicy policy = start;
+            PilotView view;
+            view.obstacles = obstacles;
+            view.levelAhead = true;
+            view.riderX = 10;
+            PilotControls controls = policy.Decide(view);
+            for (int step = 0; step < 100 && controls.action; ++step) {
+                view.riderX += 0.1f;
+                controls = policy.Decide(view);
+            }
+            ASSERT_FALSE(controls.action) << "the jump is let go for";
+            EXPECT_EQ(controls.tilt, lean);
+            // On the ground for the window, or for less than a hop's spacing, and then in the air.
+            const int ground = takesOff ? WINDOW : 60;
+            for (int step = 1; step < ground; ++step) {
+                view.riderX += 0.1f;
+                view.stepsInState = step;
+                EXPECT_EQ(policy.Decide(view).tilt, step < WINDOW ? lean : 0) << "on the ground, step " << step;
+            }
+            view.inAir = true;
+            bool leaned = false, letGo = false;
+            for (int step = 0; step < 60; ++step) {
+                view.riderX += 0.1f;
+                view.stepsInState = step;
+                const PilotControls air = policy.Decide(view);
+                leaned |= air.tilt != 0;
+                letGo |= !air.action && step > AutopilotPolicy::RELEASE_STEPS;
+            }
+            // A runner's flip turns on by itself once started; a spot's flip leans on through the flight.
+            EXPECT_EQ(leaned, takesOff && name == "spot") << "leans in the air";
+            EXPECT_EQ(letGo, takesOff && name == "spot") << "lets go for another trick";
+        }
+    }
+}
+
 TEST(AutopilotTest, TricksInTheAirOnlyWhileTheSpotsFlightLeavesTimeAndStopsAtTheFinish) {
     // A flight that no spot gives has no time for a second trick; one of a second leaves time for one more.
     for (const auto& [obstacles, expected] : std::vector<std::pair<std::vector<PilotView::Obstacle>, std::vector<int>>>{

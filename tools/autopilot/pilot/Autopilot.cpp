@@ -30,6 +30,14 @@ PilotControls AutopilotPolicy::Decide(const PilotView& view) {
         m_flightTime = 0;
     }
     m_wasInAir = view.inAir;
+    if (view.inAir) {
+        m_takeOffSteps = 0;
+    } else if (m_takeOffSteps > 0 && --m_takeOffSteps == 0) {
+        // The jump never left the ground. What was planned for its flight goes with it: a lean held on would start a
+        // flip as the rider next rolls or runs off an edge, too late to finish it.
+        m_hopFlip = m_flipping = false;
+        m_flightTime = 0;
+    }
     while (m_nextObstacle < view.obstacles.size() && TakeOff(view.obstacles[m_nextObstacle]) < view.riderX - 1) {
         ++m_nextObstacle;  // passed without a jump, such as at the start
     }
@@ -53,6 +61,7 @@ PilotControls AutopilotPolicy::Decide(const PilotView& view) {
             m_flipping = obstacle.type == SpotType::AIR && obstacle.airTime >= FLIP_AIR_TIME && clear;
             m_flightTime = obstacle.type == SpotType::AIR ? obstacle.airTime : 0;
             m_releaseSteps = RELEASE_STEPS - 1;
+            m_takeOffSteps = TAKE_OFF_STEPS;
             m_lastJumpX = view.riderX;
             return Hold(view, false);
         }
@@ -64,6 +73,7 @@ PilotControls AutopilotPolicy::Decide(const PilotView& view) {
         if (m_hops != Hops::NONE && view.levelAhead && ahead >= HOP_ROOM && view.riderX - m_lastJumpX >= HOP_SPACING &&
             m_levelSteps >= HOP_SETTLE) {
             m_releaseSteps = RELEASE_STEPS - 1;
+            m_takeOffSteps = TAKE_OFF_STEPS;
             m_lastJumpX = view.riderX;
             m_levelSteps = 0;
             m_hopFlip = m_hops == Hops::FRONT_FLIP;

@@ -48,8 +48,9 @@ struct PilotControls {
 /// and then for more tricks, as long as one would end before the landing; in other flights it does not, since a trick
 /// that meets the ground is a bail. Off an air spot whose flight is long
 /// enough it leans back from the take-off, and stops leaning once the rider has turned nearly all the way round, so
-/// that the flip lands level; otherwise it does not tilt. One that is told to land badly leans back in every flight
-/// until the rider is upside down, and lands it so.
+/// that the flip lands level; otherwise it does not tilt. A jump that has not left the ground a few steps after its
+/// let-go never will: its lean and the tricks planned for its flight are dropped. One that is told to land badly leans
+/// back in every flight until the rider is upside down, and lands it so.
 class AutopilotPolicy {
 public:
     AutopilotPolicy() = default;
@@ -76,6 +77,9 @@ public:
     static constexpr int STUCK_STEPS = 30;
     /// How long a jump lets go of the button.
     static constexpr int RELEASE_STEPS = 4;
+    /// The steps from a jump's let-go within which the rider leaves the ground, or the jump never took off (a runner
+    /// who climbs lets go to no effect): a runner's let-go may wait a few steps for a roll to end.
+    static constexpr int TAKE_OFF_STEPS = 8;
     /// The steps between two tricks in the air.
     static constexpr int TRICK_INTERVAL = 18;
     /// The steps that a quick trick needs, its tail and a margin included.
@@ -121,6 +125,8 @@ private:
     int m_levelSteps = 0;
     float m_stuckX = 0;
     int m_stuckSteps = 0;
+    /// The steps left in which the jump let go for may still leave the ground; 0 once it has, or with none under way.
+    int m_takeOffSteps = 0;
     /// Whether the flight under way is a flip.
     bool m_flipping = false;
     /// The seconds of the flight under way, when a spot gives them; 0 for one that is not known.
