@@ -38,21 +38,23 @@ protected:
         return run ? run->Get() : nullptr;
     }
 
-    /// A runner past the tutorial who owns this piece and has put it first in the lane, in the lobby before GO!.
-    void InTheLobbyWith(const std::string& piece) {
+    /// A rider of the sport past the tutorial, in the lobby before GO!; with a piece, one who owns it and has put it
+    /// first in the lane.
+    void InTheLobbyWith(Sport sport, const std::string& piece = "") {
         App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
         App::SettingsManager().Save();
-        Game::Instance().ChangeSport(Sport::FREERUN);
+        Game::Instance().ChangeSport(sport);
         EditAndRestart([&](Scrimlands::Backend::Account& account) {
-            account.careers[Sport::FREERUN].level = 3;
-            account.inventory.trackPieces.push_back(piece);
+            account.careers[sport].level = 3;
+            if (!piece.empty()) account.inventory.trackPieces.push_back(piece);
         });
-        ASSERT_EQ(Game::SelectedSport(), Sport::FREERUN);
+        ASSERT_EQ(Game::SelectedSport(), sport);
         Active<Scrimlands::HomeTrackGameState>()->EnterLobbyState();
         ASSERT_TRUE(Until([this] {
             if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
             return Active<Scrimlands::HomeTrackLobbyState>() && m_driver.FindButton("action_go").has_value();
         })) << Report();
+        if (piece.empty()) return;
         ASSERT_TRUE(
             Until([&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(piece) != nullptr; }, 60))
             << Report();
@@ -84,7 +86,7 @@ protected:
 // screen, the camera stays over the roofs and shows the fallen runner: every part of the body lies on the screen,
 // with no wall or roof between its trunk and the camera.
 TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBetween) {
-    InTheLobbyWith("freerun_alley_gap");
+    InTheLobbyWith(Sport::FREERUN, "freerun_alley_gap");
     if (HasFatalFailure()) return;
     const auto go = m_driver.FindButton("action_go");
     ASSERT_TRUE(go && Press(go->element)) << Report();
@@ -146,15 +148,8 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
 TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
     for (const Sport sport : {Sport::SKATE, Sport::BMX}) {
         SCOPED_TRACE(engine::EnumName(sport));
-        App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
-        App::SettingsManager().Save();
-        Game::Instance().ChangeSport(sport);
-        EditAndRestart([&](Scrimlands::Backend::Account& account) { account.careers[sport].level = 3; });
-        Active<Scrimlands::HomeTrackGameState>()->EnterLobbyState();
-        ASSERT_TRUE(Until([this] {
-            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
-            return Active<Scrimlands::HomeTrackLobbyState>() && m_driver.FindButton("action_go").has_value();
-        })) << Report();
+        InTheLobbyWith(sport);
+        if (HasFatalFailure()) return;
         const auto go = m_driver.FindButton("action_go");
         ASSERT_TRUE(go && Press(go->element)) << Report();
         ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
