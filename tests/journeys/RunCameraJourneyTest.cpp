@@ -2,6 +2,7 @@
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/app/camera/CameraManager.h"
@@ -37,21 +38,23 @@ protected:
         return run ? run->Get() : nullptr;
     }
 
-    /// A runner past the tutorial who owns this piece and has put it first in the lane, in the lobby before GO!.
-    void InTheLobbyWith(const std::string& piece) {
+    /// A rider of the sport past the tutorial, in the lobby before GO!; with a piece, one who owns it and has put it
+    /// first in the lane.
+    void InTheLobbyWith(Sport sport, const std::string& piece = "") {
         App::SettingsManager().SetSetting(std::string(Game::TUTORIAL_KEY), 0);
         App::SettingsManager().Save();
-        Game::Instance().ChangeSport(Sport::FREERUN);
+        Game::Instance().ChangeSport(sport);
         EditAndRestart([&](Scrimlands::Backend::Account& account) {
-            account.careers[Sport::FREERUN].level = 3;
-            account.inventory.trackPieces.push_back(piece);
+            account.careers[sport].level = 3;
+            if (!piece.empty()) account.inventory.trackPieces.push_back(piece);
         });
-        ASSERT_EQ(Game::SelectedSport(), Sport::FREERUN);
+        ASSERT_EQ(Game::SelectedSport(), sport);
         Active<Scrimlands::HomeTrackGameState>()->EnterLobbyState();
         ASSERT_TRUE(Until([this] {
             if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
             return Active<Scrimlands::HomeTrackLobbyState>() && m_driver.FindButton("action_go").has_value();
         })) << Report();
+        if (piece.empty()) return;
         ASSERT_TRUE(
             Until([&] { return Scrimlands::Level::Store().GetLevelPrefab<Scrimlands::Level>(piece) != nullptr; }, 60))
             << Report();
@@ -83,7 +86,7 @@ protected:
 // screen, the camera stays over the roofs and shows the fallen runner: every part of the body lies on the screen,
 // with no wall or roof between its trunk and the camera.
 TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBetween) {
-    InTheLobbyWith("freerun_alley_gap");
+    InTheLobbyWith(Sport::FREERUN, "freerun_alley_gap");
     if (HasFatalFailure()) return;
     const auto go = m_driver.FindButton("action_go");
     ASSERT_TRUE(go && Press(go->element)) << Report();
@@ -136,6 +139,48 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
                 << between.hit.position.z << " hides the body at " << point.x << " " << point.y << " " << point.z;
         }
         m_driver.Step(12);
+    }
+}
+
+// A skater or a BMX rider who hops and keeps leaning forward into the landing bails; while the bail's message stands,
+// the camera, which hangs well before the lane, looks over the ground that runs on before it, and the lane's own side
+// fills no part of the picture below the fallen rider.
+TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
+    for (const Sport sport : {Sport::SKATE, Sport::BMX}) {
+        SCOPED_TRACE(engine::EnumName(sport));
+        InTheLobbyWith(sport);
+        if (HasFatalFailure()) return;
+        const auto go = m_driver.FindButton("action_go");
+        ASSERT_TRUE(go && Press(go->element)) << Report();
+        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
+
+        m_driver.Key("space", true);
+        m_driver.Step(60);
+        m_driver.Key("space", false);
+        m_driver.Step(3);
+        m_driver.Key("d", true);
+        for (int step = 0; step < 600 && ActiveRun() && !ActiveRun()->Failed(); ++step) m_driver.Step(1);
+        m_driver.Key("d", false);
+        ASSERT_TRUE(ActiveRun() && ActiveRun()->Failed()) << "the rider did not bail\n" << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackRunFailureState>() != nullptr; }, 5)) << Report();
+
+        const engine::Camera& camera = *m_host.Engine().Graphics().MainCamera();
+        const float lane = Scrimlands::PlayerExtensions::GetPosition(*ActiveRun()->Player()).z;
+        for (int frame = 0; frame <= 48; frame += 12) {
+            ASSERT_NE(Active<Scrimlands::HomeTrackRunFailureState>(), nullptr) << frame << "\n" << Report();
+            if (frame == 24) Picture(std::string("run-camera-bail-") + std::string(engine::EnumName(sport)));
+            // Down the screen's middle: the rows that meet a side turned to the camera before the lane.
+            int rows = 0, side = 0;
+            for (int y = 0; y < camera.PixelHeight(); y += 4, ++rows) {
+                const engine::Ray ray = camera.ScreenPointToRay({camera.PixelWidth() / 2.0f, float(y)});
+                const Scrimlands::Raycast hit = Scrimlands::Raycast::Cast(
+                    ray.origin, ray.GetPoint(200), Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+                if (hit && hit.hit.surfaceNormal.z < -0.7f && hit.hit.position.z < lane - 0.5f) ++side;
+            }
+            EXPECT_LE(side * 10, rows) << "frame " << frame << ": " << side << " of " << rows
+                                       << " rows show the lane's side";
+            m_driver.Step(12);
+        }
     }
 }
 

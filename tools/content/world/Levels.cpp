@@ -47,6 +47,12 @@ constexpr float STEP_SECONDS = 1.0f / 60;
 constexpr float NEAR_Z = -2.2f, FAR_Z = 5.5f;
 /// How far the floor under the lane in front reaches toward the camera, and how thick it is.
 constexpr float APRON_Z = -16, APRON_THICKNESS = 1;
+/// A wheeled lane's ground runs on toward the run's camera, which hangs 4.5 before the rider, to a unit behind it: at
+/// its foot the lane's own side, 3.1 before the camera and filmed head-on from barely above its top, filled the lower
+/// third of the picture of a fallen rider. The road runs on as level ground, no higher than where the lane is entered,
+/// and no higher than the lowest ground within `VERGE_REACH` along the lane, so that a camera over a pit's rim, filming
+/// a rider down in it, hangs over open ground and not inside the rim.
+constexpr float VERGE_Z = -5.5f, VERGE_REACH = 2;
 /// How deep the ground's material reaches under the surface, over the lane's body: two of the volume's cells.
 constexpr float SKIN = 1;
 /// The width of a tile of sky, which the blocks repeat.
@@ -58,6 +64,22 @@ constexpr uint32_t STATIC_LAYER = 1, PLAYER_LAYER = 4, SPOT_LAYER = 16, FAIL_LAY
 
 float Steps(float steps) {
     return steps * GRID_PITCH;
+}
+
+/// The lowest point of a lane's outline between x − reach and x + reach, and no higher than `ceiling`.
+float LowestNear(const std::vector<float2>& outline, float x, float reach, float ceiling) {
+    float lowest = ceiling;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const float2 point = outline[i];
+        if (std::abs(point.x - x) <= reach) lowest = std::min(lowest, point.y);
+        if (i == 0 || !(point.x > outline[i - 1].x)) continue;
+        const float2 from = outline[i - 1];
+        for (const float end : {x - reach, x + reach}) {
+            if (end >= from.x && end <= point.x)
+                lowest = std::min(lowest, glm::mix(from.y, point.y, (end - from.x) / (point.x - from.x)));
+        }
+    }
+    return lowest;
 }
 
 float3 ToFloat3(const Json& json) {
@@ -524,9 +546,31 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     skin.push_back({skin.back().x, top + SKIN});
     skin.push_back({skin.front().x, top + SKIN});
     const float left = outline.front().x, right = outline.back().x;
+    std::vector<float2> verge;
+    if (!block.sport->onFoot) {
+        for (float x = left; x < right + grid.pointSpacing.x / 4; x += grid.pointSpacing.x / 2) {
+            verge.push_back({std::min(x, right), LowestNear(outline, x, VERGE_REACH, outline.front().y)});
+        }
+    }
     outline.push_back({right, bottom});
     outline.push_back({left, bottom});
     sculptor.Add(TerrainShape::Profile(outline, NEAR_Z, FAR_Z), block.sport->body);
+    if (!verge.empty()) {
+        // Its skin keeps to its own surface, so that the lane's side that stands over it stays a wall, and stops two
+        // cells short of its front, which is a kerb of what the lane is built of.
+        std::vector<float2> vergeSkin;
+        for (const float2& point : verge) vergeSkin.push_back({point.x, point.y - SKIN});
+        for (auto point = verge.rbegin(); point != verge.rend(); ++point) {
+            vergeSkin.push_back({point->x, point->y + grid.pointSpacing.y / 2});
+        }
+        verge.push_back({right, bottom});
+        verge.push_back({left, bottom});
+        sculptor.Add(TerrainShape::Profile(verge, VERGE_Z, NEAR_Z), block.sport->body);
+        if (block.sport->body != block.sport->ground) {
+            sculptor.Paint(TerrainShape::Profile(vergeSkin, VERGE_Z + 2 * grid.pointSpacing.z, NEAR_Z),
+                           block.sport->ground);
+        }
+    }
     // Backed off and risen over the lane in front, the lobby's camera looks down past the lane's foot: a floor runs
     // on from there toward it, so that no sky shows under the ground, on a screen of any shape.
     if (block.sport->inFront) {

@@ -66,6 +66,10 @@ void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
 
     const float3 k = (target.m_physicsVelocityCumulative + target.m_physicsVelocityChange) * 0.98f;
     target.m_physicsVelocityCumulative = k;
+    // The rider's change of velocity since its last step counts once. A rider that is no longer driven (it has bailed,
+    // or is not yet handed over at a run's start) writes none, and its last one, added again every step, built up to
+    // fifty times itself and slid the camera metres away from the fallen rider.
+    target.m_physicsVelocityChange = float3(0);
 
     const float g = target.m_onAir && v.y < 0 ? 0.075f : 0.025f;
     // Framed as while riding, the finished rider's head sits behind the result's score in the middle of the screen.

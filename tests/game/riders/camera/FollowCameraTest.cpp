@@ -51,6 +51,19 @@ TEST_F(FollowCameraTest, AFarGoalIsReachedAtOnceAndAReachedOneStays) {
     EXPECT_THAT(target.m_droneLookAtPosition, ::Testing::IsCloseTo(lookAt));
 }
 
+TEST_F(FollowCameraTest, ARidersChangeOfSpeedCountsOnceAndTheCameraSettlesOverARiderThatNoLongerMoves) {
+    // A rider that bails at speed stops dead and is no longer driven: its last change of velocity stays in the target.
+    CameraTarget target;
+    target.m_currentTargetPosition = {100, 2, 0};
+    target.m_physicsVelocityChange = {-1.2f, 0, 0};
+    CameraSystem::FilmGamePlay2(target, Main());
+    EXPECT_THAT(target.m_physicsVelocityCumulative, ::Testing::IsCloseTo(float3(-1.2f * 0.98f, 0, 0)));
+    EXPECT_THAT(target.m_physicsVelocityChange, ::Testing::IsCloseTo(float3(0)));
+    for (int step = 0; step < 600; ++step) CameraSystem::FilmGamePlay2(target, Main());
+    const float3 from = target.m_currentTargetPosition + target.m_dronePositionOffset;
+    EXPECT_NEAR(Main().position.x, from.x, 0.05f) << "the camera hangs over the rider as it did before the bail";
+}
+
 TEST_F(FollowCameraTest, AtRestTheWholeRiderStandsClearOfTheScreensEdgesOnANarrowScreen) {
     // A rider on the ground at the start of a run, filmed once the camera has settled, on a 4:3 screen: both wheels
     // and the head stay inside the inner three quarters of the picture, away from the buttons in its corners.
