@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/world/Clips.h"
+#include "content/world/Rigs.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/files/Files.h"
@@ -723,20 +724,7 @@ std::vector<GearBox> GearBoxes(const Json& kit) {
                          float(c->AsArray().at(2).AsNumber()), int(c->AsArray().at(3).AsInteger()));
             } else if (const Json* w = piece.Find("wheel")) {
                 const float3 center = ToFloat3(w->AsArray().at(0));
-                const float radius = float(w->AsArray().at(1).AsNumber());
-                constexpr int SEGMENTS = 14;
-                for (int i = 0; i < SEGMENTS; ++i) {
-                    const float a = 2 * glm::pi<float>() * float(i) / SEGMENTS;
-                    const float b = 2 * glm::pi<float>() * float(i + 1) / SEGMENTS;
-                    const float r = radius - 0.025f;
-                    tube(center + float3{0, r * std::cos(a), r * std::sin(a)},
-                         center + float3{0, r * std::cos(b), r * std::sin(b)}, {0.05f, 0.05f});
-                }
-                for (int i = 0; i < 2; ++i) {
-                    const float a = glm::pi<float>() * float(i) / 2;
-                    const float3 spoke{0, (radius - 0.03f) * std::cos(a), (radius - 0.03f) * std::sin(a)};
-                    tube(center - spoke, center + spoke, {0.012f, 0.012f});
-                }
+                WheelBars(center, float(w->AsArray().at(1).AsNumber()), tube);
                 cylinder(center, 0.04f, 0.09f, 8);
             }
         }
@@ -861,6 +849,8 @@ protected:
         engine::SceneObject& rider =
             engine.Scene().Instantiate(*catalog->Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
         rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        // In the ride's pose, where the camera frames the head: at rest he stands lower, a foot down.
+        if (auto* animator = rider.GetBehaviour<engine::Animator>()) animator->Play("bmx_rig_ride");
         helmet = rider.FindDescendant("headgear_helmet");
     }
 
