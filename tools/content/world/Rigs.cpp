@@ -133,6 +133,27 @@ Model MakeCharacterModel(const Skeleton& bones, const Json& model) {
     return result;
 }
 
+}  // namespace
+
+void WheelBars(float3 center, float radius, const std::function<void(float3, float3, float2)>& bar) {
+    // A tyre of short bars around the hub, with four spokes.
+    constexpr int SEGMENTS = 14;
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float a = 2 * glm::pi<float>() * float(i) / SEGMENTS;
+        const float b = 2 * glm::pi<float>() * float(i + 1) / SEGMENTS;
+        const float r = radius - 0.025f;
+        bar(center + float3{0, r * std::cos(a), r * std::sin(a)}, center + float3{0, r * std::cos(b), r * std::sin(b)},
+            {0.05f, 0.05f});
+    }
+    for (int i = 0; i < 2; ++i) {
+        const float a = glm::pi<float>() * float(i) / 2;
+        const float3 spoke{0, (radius - 0.03f) * std::cos(a), (radius - 0.03f) * std::sin(a)};
+        bar(center - spoke, center + spoke, {0.012f, 0.012f});
+    }
+}
+
+namespace {
+
 void AddPieces(MeshBuilder& builder, const Json& pieces, float3 origin) {
     for (const Json& piece : pieces.AsArray()) {
         if (const Json* tube = piece.Find("tube")) {
@@ -146,22 +167,9 @@ void AddPieces(MeshBuilder& builder, const Json& pieces, float3 origin) {
             builder.Cylinder(engine::TRS(ToFloat3(values.at(0)) - origin, {}), float(values.at(1).AsNumber()),
                              float(values.at(2).AsNumber()), int(values.at(3).AsInteger()));
         } else if (const Json* wheel = piece.Find("wheel")) {
-            // A tyre of short bars around a hub, with four spokes.
             const float3 center = ToFloat3(wheel->AsArray().at(0)) - origin;
-            const float radius = float(wheel->AsArray().at(1).AsNumber());
-            constexpr int SEGMENTS = 14;
-            for (int i = 0; i < SEGMENTS; ++i) {
-                const float a = 2 * glm::pi<float>() * float(i) / SEGMENTS;
-                const float b = 2 * glm::pi<float>() * float(i + 1) / SEGMENTS;
-                const float r = radius - 0.025f;
-                builder.Tube(center + float3{0, r * std::cos(a), r * std::sin(a)},
-                             center + float3{0, r * std::cos(b), r * std::sin(b)}, {0.05f, 0.05f});
-            }
-            for (int i = 0; i < 2; ++i) {
-                const float a = glm::pi<float>() * float(i) / 2;
-                const float3 spoke{0, (radius - 0.03f) * std::cos(a), (radius - 0.03f) * std::sin(a)};
-                builder.Tube(center - spoke, center + spoke, {0.012f, 0.012f});
-            }
+            WheelBars(center, float(wheel->AsArray().at(1).AsNumber()),
+                      [&](float3 from, float3 to, float2 size) { builder.Tube(from, to, size); });
             builder.Cylinder(engine::TRS(center, {}), 0.04f, 0.09f, 8);
         } else {
             throw FormatError("a piece is a tube, a box, a cylinder or a wheel");

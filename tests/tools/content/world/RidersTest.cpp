@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/world/Clips.h"
+#include "content/world/Rigs.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/files/Files.h"
@@ -685,6 +686,96 @@ TEST(RidersTest, InNoClipDoesAnArmOrAHoodGoIntoTheHead) {
     }
 }
 
+/// A piece of the bike or the board as the box that it is built of, on its bone, in the rig's space at rest: a tube is
+/// a box along its two points, a cylinder the box round it, and a wheel the bars of its tyre, its spokes and its hub.
+struct GearBox {
+    std::string part, bone;
+    engine::float4x4 frame;
+    float3 size;
+};
+
+std::vector<GearBox> GearBoxes(const Json& kit) {
+    std::vector<GearBox> boxes;
+    for (const auto& [part, description] : kit["parts"].AsObject()) {
+        const std::string bone = description["bone"].AsString();
+        const auto add = [&](const engine::float4x4& frame, float3 size) {
+            boxes.push_back({part, bone, frame, size});
+        };
+        const auto tube = [&](float3 from, float3 to, float2 section) {
+            const float3 along = to - from;
+            const float3 up = std::abs(glm::normalize(along).y) > 0.9f ? engine::FORWARD : engine::UP;
+            add(engine::TRS((from + to) * 0.5f, engine::LookRotation(along, up)), {section, glm::length(along)});
+        };
+        // A cylinder's axis is x; its sides' corners stand at the radius, half a side off its flats.
+        const auto cylinder = [&](float3 center, float radius, float length, int sides) {
+            const float reach = 2 * radius * std::cos(glm::pi<float>() / float(sides));
+            add(engine::TRS(center, {}), {length, reach, reach});
+        };
+        for (const Json& piece : description["pieces"].AsArray()) {
+            if (const Json* t = piece.Find("tube")) {
+                const auto& section = t->AsArray().at(2).AsArray();
+                tube(ToFloat3(t->AsArray().at(0)), ToFloat3(t->AsArray().at(1)),
+                     {float(section.at(0).AsNumber()), float(section.at(1).AsNumber())});
+            } else if (const Json* b = piece.Find("box")) {
+                const float3 low = ToFloat3(b->AsArray().at(0)), high = ToFloat3(b->AsArray().at(1));
+                add(engine::TRS((low + high) * 0.5f, {}), high - low);
+            } else if (const Json* c = piece.Find("cylinder")) {
+                cylinder(ToFloat3(c->AsArray().at(0)), float(c->AsArray().at(1).AsNumber()),
+                         float(c->AsArray().at(2).AsNumber()), int(c->AsArray().at(3).AsInteger()));
+            } else if (const Json* w = piece.Find("wheel")) {
+                const float3 center = ToFloat3(w->AsArray().at(0));
+                WheelBars(center, float(w->AsArray().at(1).AsNumber()), tube);
+                cylinder(center, 0.04f, 0.09f, 8);
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST(RidersTest, InTheMenusNoPartOfTheRiderGoesIntoTheBikeOrTheBoard) {
+    // The menus, the lobby and the customisation screen show the rider close from the side, on his bike or by his
+    // board: a leg in a tube, a shoe in a wheel or a thigh in the seat reads as the rider standing inside his bike.
+    // Every model of either body, through every menu clip, stays out of every piece of the gear, but for the hands
+    // round the grips and the soles on the pedals. Boxes that only touch are not inside.
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    const std::vector<ModelBox> body = ModelBoxes(character, [](const std::string&) { return true; });
+    const std::map<std::string, std::vector<GearBox>> kits{{"bmx", GearBoxes(gear["bike"])},
+                                                           {"skate", GearBoxes(gear["board"])}};
+    ASSERT_GE(kits.at("bmx").size(), 40u);
+    const auto held = [](const ModelBox& limb, const GearBox& piece) {
+        return (limb.bone.starts_with("hand_") && piece.part == "handlebar") ||
+               (limb.bone.starts_with("foot_") && piece.part.starts_with("pedal_") &&
+                limb.bone.back() == (piece.part == "pedal_left" ? 'l' : 'r'));
+    };
+    std::map<std::tuple<std::string, std::string, std::string, std::string>, std::pair<float, float>> deepest;
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        if (!kits.contains(sport)) return;
+        for (const GearBox& piece : kits.at(sport)) {
+            const int on = rig.skeleton.Require(piece.bone);
+            const engine::float4x4 fromWorld = glm::inverse(piece.frame) *
+                                               glm::translate(engine::float4x4(1), rig.skeleton.Bones()[on].head) *
+                                               glm::inverse(world[on]);
+            const ModelBox inPiece{piece.part, piece.bone, -piece.size * 0.5f, piece.size * 0.5f};
+            for (const ModelBox& limb : body) {
+                if (held(limb, piece)) continue;
+                const int bone = rig.skeleton.Require(limb.bone);
+                const engine::float4x4 toPiece =
+                    fromWorld * world[bone] * glm::translate(engine::float4x4(1), -rig.skeleton.Bones()[bone].head);
+                auto& [depth, at] =
+                    deepest.try_emplace({sport + " " + state, limb.model, limb.bone, piece.part}, -1.0f, 0.0f)
+                        .first->second;
+                if (const float d = Depth(inPiece, limb, toPiece); d > depth) std::tie(depth, at) = std::pair(d, t);
+            }
+        }
+    });
+    for (const auto& [key, worst] : deepest) {
+        const auto& [clip, model, bone, part] = key;
+        EXPECT_LT(worst.first, 1e-4f) << clip << " at " << worst.second << ": " << model << " " << bone << " "
+                                      << worst.first << " into " << part;
+    }
+}
+
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
@@ -758,6 +849,8 @@ protected:
         engine::SceneObject& rider =
             engine.Scene().Instantiate(*catalog->Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_bmx.prefab"));
         rider.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        // In the ride's pose, where the camera frames the head: at rest he stands lower, a foot down.
+        if (auto* animator = rider.GetBehaviour<engine::Animator>()) animator->Play("bmx_rig_ride");
         helmet = rider.FindDescendant("headgear_helmet");
     }
 
