@@ -822,7 +822,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
         hand.Step(m_driver, wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP);
         if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
         for (const std::string& text : m_driver.VisibleTexts()) {
-            for (const char* prompt : {"Hold down for speed", "Release to jump"}) {
+            for (const char* prompt : {"Hold Space for speed", "Release to jump"}) {
                 if (text == prompt && prompts.insert(text).second)
                     Picture(fmt::format("runner-prompt-{}", prompts.size()));
             }
