@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "foundation/text/Strings.h"
@@ -69,6 +71,9 @@ using Tolvex::App;
 /// A new player at the home track, with the popups of the meta-game over it.
 class PopupJourney : public Journey {
 protected:
+    PopupJourney() = default;
+    explicit PopupJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+
     void SetUp() override {
         m_host.Start();
         ASSERT_TRUE(ReachHomeTrack()) << Report();
@@ -586,6 +591,56 @@ TEST_F(PopupJourney, EveryTrialsRewardIsNamedForWhatThePlayerGets) {
         }
     }
 }
+
+/// The trial path at a size of screen of its own.
+class RewardNamesJourney : public PopupJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    RewardNamesJourney() : PopupJourney(GetParam()) {}
+};
+
+// Each box's name stands on one line over its box, as the others do: a name that wrapped stood on two lines above its
+// box, its first line cut at the plus. Every trial's name of every sport is written into each of the five steps.
+TEST_P(RewardNamesJourney, EveryTrialsRewardNameStandsOnOneLineOverItsBox) {
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    AnswerTheTutorialsWelcome();
+    m_driver.Step(3);
+    const Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_NE(trials, nullptr) << Report();
+    const std::function<Tolvex::UIElement(Tolvex::UIElement)> nameOf = [&](Tolvex::UIElement element) {
+        for (Tolvex::UIElement child : element.Children()) {
+            if (child.Name() == "ZV Text Floating Reward") return Testing::Descend(child, {"text"});
+            if (const Tolvex::UIElement found = nameOf(child)) return found;
+        }
+        return Tolvex::UIElement();
+    };
+    std::vector<std::string> names;
+    for (const Scrimlands::Sport sport :
+         {Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN}) {
+        for (const Scrimlands::ChallengeResponseData& trial : Game::SportManager().GetChallengeDefinitions(sport)) {
+            const Scrimlands::GachaData* box = Game::GachaManager().GetGachaData(trial.rewardGacha);
+            ASSERT_NE(box, nullptr) << trial.rewardGacha;
+            names.push_back(box->GetName());
+        }
+    }
+    ASSERT_GT(names.size(), 30u);
+    for (size_t i = 0; i < trials->Steps().size(); ++i) {
+        const Tolvex::UIElement text = nameOf(trials->Steps()[i]->UIA()->ZVButtonReward().BaseElement());
+        ASSERT_TRUE(text) << i;
+        for (const std::string& name : names) {
+            Testing::TextPart(text).SetDefaultContent(name);
+            m_driver.Step(1);
+            EXPECT_EQ(Testing::TextPart(text).GetRowCount(), 1) << "step " << i << ": " << name;
+        }
+        // The second rank's names, as its path shows them.
+        Testing::TextPart(text).SetDefaultContent(names.at(5 + i));
+    }
+    m_driver.Step(2);
+    Picture(fmt::format("reward-names-{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardNamesJourney, testing::Values(engine::int2{1280, 720}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(PopupJourney, FreerunsTrialPageShowsItsPointsTableReadably) {
     Game::Instance().ChangeSport(Scrimlands::Sport::FREERUN);

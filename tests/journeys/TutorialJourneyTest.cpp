@@ -562,7 +562,8 @@ TEST_P(TutorialPagesJourney, EveryPageOfEverySportFitsInsideItsBubble) {
                     EXPECT_GE(frame[side + 2] - words[side + 2], margin)
                         << where << (side ? " top or bottom" : " right");
                 }
-                if (page.starts_with("tutorial_3_") || page == "tutorial_add_trick_2_alt")
+                if (page.starts_with("tutorial_3_") || page == "tutorial_track_piece_1_alt" ||
+                    page == "tutorial_add_trick_2_alt")
                     Picture(fmt::format("page-{}-{}", engine::EnumName(sport), page));
                 ++pages;
                 Scrimlands::FTUE::DestroyPopup();
@@ -821,7 +822,7 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
         hand.Step(m_driver, wall || !below || rider.m_freerunState == Scrimlands::FreerunState::STOP);
         if (step % 90 == 0) Picture(fmt::format("runner-roof-{}", step / 90));
         for (const std::string& text : m_driver.VisibleTexts()) {
-            for (const char* prompt : {"Hold down for speed", "Release to jump"}) {
+            for (const char* prompt : {"Hold Space for speed", "Release to jump"}) {
                 if (text == prompt && prompts.insert(text).second)
                     Picture(fmt::format("runner-prompt-{}", prompts.size()));
             }
@@ -1091,12 +1092,15 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         EXPECT_NE(saidBeforeRun[1].find("press a or d as you let go"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("land level"), std::string::npos) << saidBeforeRun[1];
         EXPECT_NE(saidBeforeRun[1].find("bail"), std::string::npos) << saidBeforeRun[1];
-        // The third level puts a trick on a spot: where to let go for it, at the spot's take-off, comes before its run,
-        // and not before the level.
-        const std::string takeOff = sport == Sport::FREERUN ? "let go of space just before the roof's edge"
-                                                            : "let go of space just before the kicker's lip";
-        EXPECT_EQ(saidBeforeRun[2].find(takeOff), std::string::npos);
-        EXPECT_NE(saidBeforeRun[3].find(takeOff), std::string::npos) << saidBeforeRun[3];
+        // The second level brings a piece with a spot and a trick to put on it, which a player may ride before the
+        // third level's finger puts one there: where to let go for it, at the spot's take-off, comes before that run.
+        const std::string takeOff = sport == Sport::FREERUN ? "roof's edge" : "kicker's lip";
+        for (const int level : {2, 3}) {
+            const std::string& before = saidBeforeRun[level];
+            const size_t letGo = before.find("let go of space just before the");
+            ASSERT_NE(letGo, std::string::npos) << level << ": " << before;
+            EXPECT_NE(before.find(takeOff, letGo), std::string::npos) << level << ": " << before;
+        }
     }
 }
 
@@ -1124,6 +1128,16 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
         // A low score against a higher target and best draws a tip.
         for (int draw = 0; draw < 200; ++draw)
             shown.insert(Scrimlands::RunFinishState::ChooseCheer(100, 5000, 5000, sport, random));
+        // A bail's message, drawn among those of the causes that the sport's rider reports: a runner hits a wall,
+        // rolls back off a rail, comes down mid-flip or mid-trick.
+        using enum Scrimlands::BailCause;
+        const std::vector<Scrimlands::BailCause> causes =
+            sport == Sport::FREERUN ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, MID_TRICK}
+                                    : std::vector{OBSTACLE,        RAIL_BACKWARDS, ON_RAIL,    MID_TRICK, TOO_FAR_BACK,
+                                                  TOO_FAR_FORWARD, UPSIDE_DOWN,    OVERTURNED, LEAN_HELD};
+        for (const Scrimlands::BailCause cause : causes) {
+            for (const std::string& key : Scrimlands::RunFailureState::BailMessages(cause)) shown.insert(key);
+        }
         for (const std::string& key : shown) {
             const std::optional<std::string> text = App::LocalizationManager().GetString(key);
             ASSERT_TRUE(text && !text->empty()) << key;

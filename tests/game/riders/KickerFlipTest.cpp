@@ -147,6 +147,8 @@ std::vector<EarlyFlip> EarlyFlips() {
     // faster and, held to the ground, on into a second one, so it lands once its lean is let go of in the air.
     for (const int from : {0, 3, 6}) flips.push_back({"freerun", "freerun_roof_steps", A, from, ground});
     for (const int from : {0, 6}) flips.push_back({"freerun", "freerun_roof_steps", D, from, 200.0f});
+    // As the first lobby's page puts it to every rider: pressed as Space is let go, and let go of nearly round.
+    for (const float lean : {A, D}) flips.push_back({"freerun", "freerun_roof_steps", lean, 0, 330.0f});
     return flips;
 }
 

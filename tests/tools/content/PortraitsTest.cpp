@@ -76,7 +76,7 @@ TEST(PortraitsTest, AJamsPictureIsRoundAndFillsTheRoundButtonOfTheMainMenu) {
 }
 
 TEST(PortraitsTest, TheRunsButtonHintPointsAtTheButtonWithoutAPushDownArrow) {
-    // The hint that stands over the run's button says "Hold down for speed" and then "Release to jump" over the same
+    // The hint that stands over the run's button says "Hold Space for speed" and then "Release to jump" over the same
     // marker: a head pointing at the button, with no shaft above it that reads as pressing down.
     const std::optional<Rgba> image = Read(Images() / "ftue_arrow.png");
     ASSERT_TRUE(image);

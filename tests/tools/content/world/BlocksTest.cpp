@@ -526,8 +526,9 @@ TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     const Ptr<engine::Material> terrain = New<engine::Material>(Tolvex::TerrainShader().name);
 
     const std::vector<std::pair<std::string, std::string>> blocks{
-        {"bmx", "bmx_lagoon_leap"},  {"bmx", "bmx_jetty_line"},         {"skate", "skate_funbox"},
-        {"skate", "skate_bus_stop"}, {"freerun", "freerun_crane_yard"}, {"freerun", "freerun_high_drop"}};
+        {"bmx", "bmx_driftwood_kicker"}, {"bmx", "bmx_lagoon_leap"},  {"bmx", "bmx_jetty_line"},
+        {"skate", "skate_funbox"},       {"skate", "skate_bus_stop"}, {"freerun", "freerun_crane_yard"},
+        {"freerun", "freerun_high_drop"}};
     for (const auto& [sport, id] : blocks) {
         const BlockView view = ViewBlock(Source(sport), sport, id);
         std::vector<Ptr<engine::Mesh>> meshes;
