@@ -1162,6 +1162,16 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
             if (steps[i].m_id.ends_with("popup_track_piece")) {
                 EXPECT_EQ(said(steps[i]).find("DONE"), std::string::npos) << said(steps[i]);
             }
+            // From the second level on every trial brings a better piece, and the lobby's finger goes to it first, then
+            // to the new trick: a lobby page that speaks of the upgrade or the shuffle says to swap the piece before.
+            if (steps[i].m_type == Scrimlands::FTUEStepType::Popup &&
+                steps[i].m_stateId.starts_with("HomeTrackLobbyState") && steps[i].m_expectedSportRank >= 2) {
+                const std::string text = Kandrel::ToLower(said(steps[i]));
+                const size_t later = std::min(text.find("upgrade"), text.find("shuffle"));
+                if (later != std::string::npos) {
+                    EXPECT_LT(text.find("piece"), later) << steps[i].m_id << ": " << text;
+                }
+            }
             // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.
             if (steps[i].m_id.ends_with("popup_jams_open")) {
                 ASSERT_EQ(steps[i + 1].m_expectedButtonId, Scrimlands::FTUE::CUSTOMIZE_BUTTON);
