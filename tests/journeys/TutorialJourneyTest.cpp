@@ -1176,6 +1176,16 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
             if (steps[i].m_id.ends_with("popup_track_piece")) {
                 EXPECT_EQ(said(steps[i]).find("DONE"), std::string::npos) << said(steps[i]);
             }
+            // From the second level on every trial brings a better piece, and the lobby's finger goes to it first, then
+            // to the new trick: a lobby page that speaks of the upgrade or the shuffle says to swap the piece before.
+            if (steps[i].m_type == Scrimlands::FTUEStepType::Popup &&
+                steps[i].m_stateId.starts_with("HomeTrackLobbyState") && steps[i].m_expectedSportRank >= 2) {
+                const std::string text = Kandrel::ToLower(said(steps[i]));
+                const size_t later = std::min(text.find("upgrade"), text.find("shuffle"));
+                if (later != std::string::npos) {
+                    EXPECT_LT(text.find("piece"), later) << steps[i].m_id << ": " << text;
+                }
+            }
             // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.
             if (steps[i].m_id.ends_with("popup_jams_open")) {
                 ASSERT_EQ(steps[i + 1].m_expectedButtonId, Scrimlands::FTUE::CUSTOMIZE_BUTTON);
@@ -1324,6 +1334,30 @@ TEST_P(HintTutorialJourney, AFingerOnALessonTaughtBeforeHoldsBackNoOtherButton) 
 // The seventh level repeats the lessons of the second to the fifth; the eleventh comes after the goodbye.
 INSTANTIATE_TEST_SUITE_P(, HintTutorialJourney, testing::Values(7, 11),
                          [](const auto& info) { return fmt::format("Level{}", info.param); });
+
+// Through the first nine trials, with the tricks of the earlier levels on their spots and cards to upgrade them, the
+// tutorial points at one button at a time: a spot chosen shows the upgrade buttons of the catalog and of the other
+// spots of its style, and none of them gets a finger beside the one that the lesson is at.
+TEST_F(TutorialJourney, TheTutorialPointsAtOneButtonAtATimeThroughTheFirstNineTrials) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    std::vector<std::string> together;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (const auto fingers = m_driver.FingerTargets(); fingers.size() > 1) {
+                std::vector<std::string> keys;
+                for (const auto& finger : fingers) keys.push_back(finger.key + " \"" + finger.text + "\"");
+                together.push_back(m_driver.ActiveStateIds().back() + ": " + Kandrel::Join(keys, ", "));
+            }
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) == 10;
+        },
+        900))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    EXPECT_TRUE(std::ranges::any_of(m_followed, [](const Followed& f) { return f.key == "action_upgrade"; }))
+        << "the upgrade lessons led to no upgrade";
+    EXPECT_TRUE(together.empty()) << Kandrel::Join(together, "\n");
+}
 
 // The finger on the trick upgrade's button touches it beside its price and reaches in from below, clear of the price
 // that the player is asked to pay.

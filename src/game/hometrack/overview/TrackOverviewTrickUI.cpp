@@ -119,7 +119,12 @@ bool TrackOverviewTrickUI::SetUpgrade(int& tutorialFingerCount, bool showButton)
     uia.SetParameterUpgradeVisible(true);
     uia.SetParameterUpgradeArrowVisible(false);
     m_upgradeTutorialFinger.Remove();
-    const bool forceSkip = cannotAfford || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
+    // The lesson leads from a trick on the track to its own spot's card: only that card's button gets the finger. The
+    // catalog counts its fingers apart from the track's, and the other spots' buttons are shown while a spot is chosen,
+    // so a finger on each put a second one beside the catalog's, or beside the chosen spot's own.
+    const bool chosenSpot = m_spotUI && m_spotUI.Get() == NewTrackOverviewUI::SelectedSpotUI();
+    const bool forceSkip =
+        !chosenSpot || cannotAfford || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
     if (m_upgradeTutorialFinger.Offer(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, forceSkip, uia.UpdateButton(),
                                       ZVTutorialFingerParams{}.m_animationBottomLeft)) {
         ++tutorialFingerCount;

@@ -94,6 +94,15 @@ void FTUEManager::ApplyLoginData(const ILoginResponse& loginResponse) {
     }
 }
 
+bool FTUEManager::DoneForGood(const FTUEStep& step) const {
+    if (!m_onceSteps.contains(step.m_id)) return false;
+    if (IsDone(step)) return true;
+    // An upgrade paid for from a card that the finger did not show (a trick on another spot, or a catalog's) leaves the
+    // steps that lead to it undone; pointed at again after the next lobby entry, they asked for a second upgrade.
+    const auto paidBy = m_upgradePaidBy.find(step.m_id);
+    return paidBy != m_upgradePaidBy.end() && m_doneSteps.contains(paidBy->second);
+}
+
 void FTUEManager::MarkDone(const FTUEStep& step) {
     if (!m_doneSteps.insert(step.m_id).second || !m_context.storeDoneSteps) return;
     if (step.m_type != FTUEStepType::Popup && !m_onceSteps.contains(step.m_id)) return;
@@ -185,11 +194,15 @@ void FTUEManager::BuildTable(Sport sport) {
         AddStep(sport, suffix, LOBBY, FTUE::LOBBY_DONE_BUTTON, "trick_rt");
     };
     const auto upgradeTrick = [&](bool thenDone) {
+        const size_t first = m_FTUESteps[sport].size();
         AddStep(sport, "upgrade_trick", LOBBY, FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON);
         AddStep(sport, "upgrade_trick", LOBBY, FTUE::LOBBY_TRICK_UPGRADE_BUTTON);
         AddStep(sport, "upgrade_trick", TRICK_UPGRADE, FTUE::UPGRADE_TRICK_BUTTON);
         AddStep(sport, "upgrade_trick", TRICK_UPGRADE, FTUE::BACK_BUTTON);
         if (thenDone) AddStep(sport, "upgrade_trick", LOBBY, FTUE::LOBBY_DONE_BUTTON);
+        // The steps that lead to the payment; Back and DONE after it are still shown once it is made.
+        const std::vector<FTUEStep>& steps = m_FTUESteps[sport];
+        for (size_t i = first; i < first + 2; ++i) m_upgradePaidBy[steps[i].m_id] = steps[first + 2].m_id;
     };
     const auto shufflePieces = [&] {
         AddStep(sport, "randomize_tp", LOBBY, FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON);

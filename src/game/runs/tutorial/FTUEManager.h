@@ -73,8 +73,9 @@ public:
     /// Whether the player has done the step: pressed its button, or seen its popup.
     bool IsDone(const FTUEStep& step) const { return m_doneSteps.contains(step.m_id); }
     /// Whether the step is done and is not pointed at again, in this run of the game or a later one: an upgrade, which
-    /// spends the player's skill points, and a shuffle, which replaces the player's pieces.
-    bool DoneForGood(const FTUEStep& step) const { return IsDone(step) && m_onceSteps.contains(step.m_id); }
+    /// spends the player's skill points, and a shuffle, which replaces the player's pieces. Once the upgrade itself is
+    /// paid for, the steps of that level's lesson that lead to it are done, whichever card the player upgraded from.
+    bool DoneForGood(const FTUEStep& step) const;
 
     // What the gate works on.
     std::vector<std::string> m_pressCheckFilter;
@@ -116,6 +117,8 @@ private:
     /// across runs of the game.
     std::set<std::string> m_doneSteps;
     std::set<std::string> m_onceSteps;
+    /// For each step of an upgrade lesson that leads to the payment, the id of the step that pays.
+    std::map<std::string, std::string> m_upgradePaidBy;
     // While the table is built: the level and the step's position within it, the lessons of the earlier levels and of
     // this one, and whether the mentor has said goodbye.
     int m_buildLevel = 0;

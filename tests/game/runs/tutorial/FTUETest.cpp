@@ -234,6 +234,33 @@ TEST_F(FTUETest, AnUpgradeDoneAtALevelIsExpectedNoMore) {
     EXPECT_FALSE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON));
 }
 
+// The player fills a spot and upgrades a trick from the upgrade button of another card, never pressing the trick that
+// the lobby's finger would have shown first: the upgrade is made, and neither this run of the game nor the next asks
+// for it again at this level.
+TEST_F(FTUETest, AnUpgradePaidForFromAnyCardEndsTheLevelsUpgradeLesson) {
+    InLobby(4);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_TRICK_UPGRADE_BUTTON));
+    game.stateId = "TrickUpgradePopup.BMX";
+    ASSERT_TRUE(manager->ShowFinger(FTUE::UPGRADE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::UPGRADE_TRICK_BUTTON));
+    for (const bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched ? "after a relaunch" : "in the same run");
+        if (relaunched) {
+            manager = New<FTUEManager>(game.Context());
+            manager->ApplyLoginData(TXLoginResponse{});
+        }
+        InLobby(4);
+        EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+        EXPECT_FALSE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+        EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, game.stateId, false));
+        EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false));
+    }
+    // The next level's lesson is its own.
+    InLobby(5);
+    EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+}
+
 TEST_F(FTUETest, ForceSkippedPopupStillResetsTheFilter) {
     InLobby(1);
     manager->ShowFinger(FTUE::LOBBY_GO_BUTTON, game.stateId, false);
