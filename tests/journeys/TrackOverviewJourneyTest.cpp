@@ -598,13 +598,21 @@ TEST_F(LaterTrialJourney, TheBestTricksStayOnTheirSpotsThroughARunTheClaimAndARe
     Picture("later-trial-after-claim");
     EXPECT_EQ(FirstTricks(), placed) << "after the claim";
 
+    // A shuffle moves the pieces with their tricks: every trick is still on a spot.
+    ASSERT_TRUE(PressButton("action_randomise_blocks"));
+    const std::vector<std::string> shuffled = FirstTricks();
+    std::vector<std::string> after = shuffled, before = placed;
+    std::ranges::sort(after);
+    std::ranges::sort(before);
+    EXPECT_EQ(after, before) << "after a shuffle";
+
     ASSERT_TRUE(RestartUntil([] { return Game::RootState() && Game::RootState()->EnteredMainMenu() && Menu(); }))
         << Report();
     ASSERT_TRUE(Quieten()) << Report();
     EnterLobby();
     if (HasFatalFailure()) return;
     Picture("later-trial-after-restart");
-    EXPECT_EQ(FirstTricks(), placed) << "after a restart";
+    EXPECT_EQ(FirstTricks(), shuffled) << "after a restart";
     EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
 }
 
