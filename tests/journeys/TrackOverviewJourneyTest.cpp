@@ -34,8 +34,10 @@
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
+#include "game/runs/states/RunResultStates.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "journeys/ScreensJourney.h"
 
 namespace Journeys {
@@ -53,6 +55,9 @@ using Tolvex::App;
 /// A rider who owns every piece and every trick of the sport, in the lobby of the home track.
 class TrackOverviewJourney : public ScreensJourney {
 protected:
+    TrackOverviewJourney() = default;
+    explicit TrackOverviewJourney(StartLevel start) : ScreensJourney(start) {}
+
     void SetUp() override {
         ScreensJourney::SetUp();
         if (HasFatalFailure()) return;
@@ -508,6 +513,107 @@ TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTh
     const auto [outcome, score] = m_driver.Ride();
     EXPECT_EQ(outcome, "finished");
     EXPECT_GE(score, target);
+}
+
+/// A BMX rider at the fourth trial of the second rank, with what the trials before it gave, in the lobby.
+class LaterTrialJourney : public TrackOverviewJourney {
+protected:
+    LaterTrialJourney() : TrackOverviewJourney(StartLevel{9}) {}
+
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        m_sport = Scrimlands::Sport::BMX;
+        if (Game::SelectedSport() != m_sport) Game::Instance().ChangeSport(m_sport);
+        EnterLobby();
+    }
+
+    void EnterLobby() {
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
+        ASSERT_TRUE(Quieten()) << Report();
+        m_driver.Step(10);
+    }
+};
+
+// The best tricks fill the styled spots with the tricks of their style first and the rest with whatever is left, so
+// a spot may hold a trick of another style. What they placed stays through a run, the trial's claim and a restart.
+TEST_F(LaterTrialJourney, TheBestTricksStayOnTheirSpotsThroughARunTheClaimAndARestart) {
+    // The first track's pieces have no spots: the best of the pieces won so far have.
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    ASSERT_TRUE(Until([] { return !SpotCards().empty(); }, 30)) << Report();
+    // The breaker ramp's wild spot gives way to the driftwood kicker's fresh one: the fresh spots then outnumber the
+    // fresh tricks owned.
+    const auto& config = Game::HomeTrackManager().GetTrackPieceConfigData();
+    TrackOverviewTrackPieceUI* ramp = nullptr;
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockUIs())
+        if (card->BlockControl() && card->BlockControl()->BlockId() == config.at("bmx_breaker_ramp").blockId)
+            ramp = card.Get();
+    ASSERT_TRUE(ramp) << Kandrel::Join(LanePieces(), ", ");
+    ASSERT_TRUE(PressCard(ramp->UIA()->BaseElement()));
+    Ptr<TrackOverviewTrackPieceUI> kicker;
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : Overview()->BlockCatalogUIs())
+        if (card->LevelId() == "bmx_driftwood_kicker") kicker = card;
+    ASSERT_TRUE(kicker) << Report();
+    ASSERT_TRUE(PressCard(kicker->UIA()->BaseElement()));
+    ASSERT_TRUE(SpotCards().front()->TrickUI()) << Report();
+    ASSERT_TRUE(PressCard(SpotCards().front()->TrickUI()->UIA()->BaseElement()));
+    ASSERT_TRUE(PressButton("action_clear_tricks"));
+    ASSERT_TRUE(PressButton("action_best_tricks"));
+    m_driver.Step(30);
+    Picture("later-trial-best-tricks");
+    const std::vector<std::string> placed = FirstTricks();
+    const auto otherStyle = [this] {
+        int count = 0;
+        for (const auto& block : Lane().Blocks())
+            for (const Ptr<Scrimlands::Spot>& spot : block->Spots()) {
+                const Ptr<Scrimlands::Trick>& trick = spot->Tricks()[0];
+                count += trick && spot->Type() == Scrimlands::SpotType::AIR && trick->style != spot->Style();
+            }
+        return count;
+    };
+    ASSERT_GT(otherStyle(), 0) << "no air trick on a spot of another style: " << Kandrel::Join(placed, ", ");
+    ASSERT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+
+    ASSERT_TRUE(PressButton("action_go"));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackPlayState>() != nullptr; }, 10)) << Report();
+    const auto [outcome, score] = m_driver.Ride(120);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::RunFinishState>() != nullptr; }, 20))
+        << outcome << " " << score << "\n"
+        << Report();
+    // The trial is claimed from the result, whatever the run scored.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [this](Scrimlands::Backend::Account& a) {
+        a.careers[m_sport].isTrialWon = true;
+    });
+    const int level = Game::SportManager().GetLevel(m_sport);
+    Game::SportManager().ClaimChallenge(m_sport, {});
+    ASSERT_TRUE(Until([&] {
+        if (m_driver.IsStateActive("RewardClaimPopup") && !TapIfShown("claim")) m_driver.TapAt({640, 360});
+        m_driver.Step(40);
+        return Game::SportManager().GetLevel(m_sport) > level && !m_driver.IsStateActive("RewardClaimPopup");
+    })) << Report();
+    EnterLobby();
+    if (HasFatalFailure()) return;
+    Picture("later-trial-after-claim");
+    EXPECT_EQ(FirstTricks(), placed) << "after the claim";
+
+    // A shuffle moves the pieces with their tricks: every trick is still on a spot.
+    ASSERT_TRUE(PressButton("action_randomise_blocks"));
+    const std::vector<std::string> shuffled = FirstTricks();
+    std::vector<std::string> after = shuffled, before = placed;
+    std::ranges::sort(after);
+    std::ranges::sort(before);
+    EXPECT_EQ(after, before) << "after a shuffle";
+
+    ASSERT_TRUE(RestartUntil([] { return Game::RootState() && Game::RootState()->EnteredMainMenu() && Menu(); }))
+        << Report();
+    ASSERT_TRUE(Quieten()) << Report();
+    EnterLobby();
+    if (HasFatalFailure()) return;
+    Picture("later-trial-after-restart");
+    EXPECT_EQ(FirstTricks(), shuffled) << "after a restart";
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
 }
 
 /// A BMX rider with the surf shack, whose rail and kicker lie close, and the longest names of the tricks for them.

@@ -105,11 +105,19 @@ TEST_F(TrackControlTest, PutsADeckBackAsFarAsItFits) {
     track.SetDeck(deck, *catalogue);
 
     const DeckData read = track.GetDeck();
-    // A trick of another style stays out, an unknown one is skipped, and extra slots are ignored.
-    const DeckData::SportData expected{{{"wild", std::nullopt}, {"grind"}}, {{std::nullopt}}};
+    // An air trick of another style comes back as the best tricks placed it, an unknown one is skipped, and extra
+    // slots are ignored.
+    const DeckData::SportData expected{{{"wild", "fresh"}, {"grind"}}, {{std::nullopt}}};
     EXPECT_EQ(read.sports.at(Sport::BMX), expected);
     EXPECT_TRUE(read.sports.at(Sport::SKATE).empty());
     track.SetDeck(read, *catalogue);
+    EXPECT_EQ(track.GetDeck(), read);
+
+    // A trick of another kind stays out, and the slot keeps what it had: an air trick on the rail, a grind on a
+    // kicker.
+    DeckData kinds;
+    kinds.AddSport(Sport::BMX, {{{std::nullopt, std::nullopt}, {"wild"}}, {{"grind"}}});
+    track.SetDeck(kinds, *catalogue);
     EXPECT_EQ(track.GetDeck(), read);
 
     // A deck of another shape changes nothing.

@@ -86,7 +86,11 @@ void TrackControl::SetDeck(const std::optional<DeckData>& deck, const TrickManag
                     if (!trick) continue;
                     Log::Error(
                         fmt::format("SETTING TRICK {} TO SPOT: {} - SLOT: {}", trick->id, spots[spot]->Index(), slot));
-                    if (spots[spot]->Fits(*trick)) spots[spot]->SetTrick(int(slot), trick);
+                    // The best tricks and exchanges between spots put air tricks on air spots of another style
+                    // too: what the lane held comes back.
+                    const bool fits =
+                        spots[spot]->Fits(*trick) || (spots[spot]->Type() == SpotType::AIR && trick->IsAirTrick());
+                    if (fits) spots[spot]->SetTrick(int(slot), trick);
                 }
             }
         }

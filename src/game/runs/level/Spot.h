@@ -31,7 +31,7 @@ public:
     /// The first slot that holds the trick, or -1.
     int HasTrick(const Ptr<Trick>& trick) const;
     void RemoveTricks();
-    /// Whether a stored deck may put the trick here.
+    /// Whether the trick is of the spot's kind and, on an air spot, of its style.
     virtual bool Fits(const Trick& trick) const = 0;
 
     /// With the slot.
