@@ -1,6 +1,7 @@
 #include "journeys/JourneyFixture.h"
 
 #include "framework/app/App.h"
+#include "game/hometrack/overview/NewTrackOverviewUI.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/runs/scoring/RunMissionData.h"
 #include "game/shell/Game.h"
@@ -17,19 +18,31 @@ engine::int2 ScreenSize() {
     return size;
 }
 
+/// Each journey is a new launch of the game. The lobby's counts of upgrades and shuffles live as long as the process
+/// (an overview sets the first to 0 when it is built; a claim sets the second), so a journey that opens the upgrade
+/// before any overview, or shuffles before its first claim, would otherwise see an earlier journey's.
+void StartAsANewProcess() {
+    Scrimlands::NewTrackOverviewUI::UpgradeAmount() = 0;
+    Scrimlands::NewTrackOverviewUI::RandomizeAmount() = 0;
+}
+
 }  // namespace
 
 Journey::Journey(std::string platform) : Journey(std::move(platform), ScreenSize()) {}
 
 Journey::Journey(std::string platform, engine::int2 size)
-    : m_host({.dataFolder = m_folder.Path(), .size = size, .platform = std::move(platform), .randomSeed = 1}) {}
+    : m_host({.dataFolder = m_folder.Path(), .size = size, .platform = std::move(platform), .randomSeed = 1}) {
+    StartAsANewProcess();
+}
 
 Journey::Journey(StartLevel start)
     : m_host({.dataFolder = m_folder.Path(),
               .size = ScreenSize(),
               .platform = "LinuxPlayer",
               .randomSeed = 1,
-              .startLevel = start.level}) {}
+              .startLevel = start.level}) {
+    StartAsANewProcess();
+}
 
 bool Journey::SignIn(const std::string& name, const std::string& password) {
     try {
