@@ -346,6 +346,39 @@ TEST_F(BackendRules, JoiningCostsMoreWithEachRunningJamAndTicketsComeBack) {
     EXPECT_TRUE(later["jams"].AsArray().empty());
 }
 
+TEST_F(BackendRules, AJamAddsToThePriceUntilTheGameOffersItsClaim) {
+    // The game offers a jam's claim a few seconds after its end, and until then shows it as one of the player's jams
+    // in progress, which make the next seat dearer. Each player here has one jam and takes a second seat at a time
+    // after its end, for the price that their game shows then.
+    struct Seat {
+        engine::TimeSpan afterEnd;
+        int shown;
+        int ticketsLeft;
+        const char* why;
+    };
+    const std::vector<Seat> seats{
+        {2s, 2, 2, "the first jam waits for its results"},
+        {4s, 1, 3, "a game whose clock is a little ahead offers the claim already"},
+        {5s, 2, 3, "the claim is open, but a game whose clock is behind still counts the jam"},
+    };
+    std::vector<Player> players;
+    for (size_t i = 0; i < seats.size(); ++i) players.push_back(PlayerAt(12));
+    int requests = 0;
+    const auto join = [&](const Player& player, int price) {
+        return Ask(player, "/v1/match/jam/join",
+                   Fill(R"({"sport": "BMX", "expectedTicketCost": $, "displayPlacement": 1})", price),
+                   {{"REQUEST_ID", std::to_string(++requests)}})["resources"]["inventory"]["energy"]["amount"];
+    };
+    for (const Player& player : players) ASSERT_EQ(join(player, 1), Json(4));
+
+    Wait(std::chrono::minutes(data.rules.jams.minutes));
+    engine::TimeSpan afterEnd{};
+    for (size_t i = 0; i < seats.size(); ++i) {
+        Wait(seats[i].afterEnd - std::exchange(afterEnd, seats[i].afterEnd));
+        EXPECT_EQ(join(players[i], seats[i].shown), Json(seats[i].ticketsLeft)) << seats[i].why;
+    }
+}
+
 TEST_F(BackendRules, AJamBoughtAgainAtTheSamePriceIsANewJam) {
     const Player player = PlayerAt(12);
     Edit(player, [](Account& account) {

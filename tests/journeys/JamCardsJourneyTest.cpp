@@ -5,13 +5,16 @@
 #include "framework/app/ui/PopupHandle.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
 #include "game/layouts/jams/CompetitionCards.h"
 #include "game/layouts/modes/GameModesColumn.h"
 #include "game/layouts/popups/DefaultOutOfResourcesPopupUIA.h"
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/run/StartRunButtonUIA.h"
+#include "game/layouts/texts/PlainTexts.h"
 #include "game/layouts/timers/TimerUIA.h"
+#include "game/layouts/tokens/Tokens.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/jams/JamButtonUI.h"
 #include "game/menus/jams/JamListPopup.h"
@@ -70,6 +73,17 @@ protected:
             if (account.id == id) return account;
         ADD_FAILURE() << "no stored account " << id;
         return {};
+    }
+
+    /// Closes what the menu opens by itself after a launch, until it has opened nothing for a while.
+    bool PutAwayPopups() {
+        int quietFrames = 0;
+        return Until([this, &quietFrames] {
+            const bool shown = Active<Scrimlands::ZvPopupState>() != nullptr;
+            if (shown) TapIfShown("close") || TapIfShown("back");
+            quietFrames = shown ? 0 : quietFrames + 1;
+            return quietFrames > QUIET_FRAMES;
+        });
     }
 
     template <class T>
@@ -466,14 +480,7 @@ TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimI
     ASSERT_TRUE(RestartToMainMenu(120)) << Report();
     ASSERT_TRUE(Until([this] { return JamAt(m_sport, 1) != nullptr; })) << Report();
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
-    // What the menu opens by itself after a launch is put away first.
-    int quietFrames = 0;
-    ASSERT_TRUE(Until([this, &quietFrames] {
-        const bool shown = Active<Scrimlands::ZvPopupState>() != nullptr;
-        if (shown) TapIfShown("close") || TapIfShown("back");
-        quietFrames = shown ? 0 : quietFrames + 1;
-        return quietFrames > QUIET_FRAMES;
-    })) << Report();
+    ASSERT_TRUE(PutAwayPopups()) << Report();
     Game::Popups().Open<Scrimlands::JamListPopup>();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
     m_driver.Step(10);
@@ -508,6 +515,47 @@ TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimI
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "Claim your jam rewards first"), texts.end()) << Report();
     EXPECT_EQ(open.ZVButtonBaseCircle().BaseElement().Color(), Kandrel::Color("888888"));
+}
+
+TEST_F(JamCardsJourney, AJoinFromTheCardWhileAHostedJamWaitsForItsResultsCostsThePriceThatTheCardShows) {
+    // Tickets at their most, so that none comes back while the jam runs and only the join changes them.
+    EditAndRestart([](Scrimlands::Backend::Account& a) { a.inventory.energy.amount = a.inventory.maxEnergy; });
+    Game::JamManager().HostNew(m_sport, 0, false);
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(Until([this] { return JamAt(m_sport, 0) != nullptr; })) << Report();
+    const Ptr<Scrimlands::Jam> hosted(JamAt(m_sport, 0));
+    // The backend's end of the jam, a few seconds before the game offers its claim.
+    const auto end = hosted->ClaimableAt() - std::chrono::seconds(Scrimlands::Jam::CLAIM_THRESHOLD);
+    const auto secondsTo = [this](engine::DateTime at) {
+        return std::chrono::duration<double>(at - m_host.LocalBackend()->Now()).count();
+    };
+
+    // Past the local end, with what that brings put away, the jams' list is opened.
+    m_driver.Skip(secondsTo(end) - 20);
+    ASSERT_TRUE(PutAwayPopups()) << Report();
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; })) << Report();
+    m_driver.Step(10);
+    const Scrimlands::JamListPopup* list = Active<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(list && list->JoinJamCard() && list->JoinJamCard()->PlayButtonContent()) << Report();
+    Scrimlands::JamPlayCardUI& card = *list->JoinJamCard();
+    ASSERT_TRUE(hosted->WaitingResults());
+    const std::string& shown = card.PlayButtonContent()->ZVTokenCost().ZVTextCost().Parameters().m_textString;
+    EXPECT_EQ(shown, std::to_string(Game::JamManager().GetJamJoinPrice(m_sport)));
+
+    // Past the backend's end and before the claim opens, the card still counts the hosted jam, and so does the join.
+    const double toWindow = secondsTo(end) + 2;
+    ASSERT_GT(toWindow, 0) << "the list came too late";
+    m_driver.Skip(toWindow);
+    m_driver.Step(5);
+    ASSERT_TRUE(hosted->WaitingResults());
+    ASSERT_EQ(shown, "2") << "the hosted jam makes the next seat dearer";
+    const int tickets = Stored().inventory.energy.amount;
+    Picture("jams-list-join-price-while-waiting");
+    ASSERT_TRUE(Press(card.UIA()->ZVButtonBaseCircle().BaseElement())) << Report();
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    EXPECT_EQ(Stored().inventory.energy.amount, tickets - 2);
 }
 
 TEST_F(JamCardsJourney, ARunThatOutlastsItsJamEndsOnABoardThatSaysTheJamIsOverAsDoesTheLobbyAfterIt) {

@@ -4,9 +4,14 @@
 #include "backend/topics/Files.h"
 #include "backend/topics/Grant.h"
 #include "backend/topics/Missions.h"
+#include "backend/topics/Waits.h"
 
 namespace Scrimlands::Backend {
 namespace {
+
+/// The game offers a jam's claim this long after its end, once its results are surely in. Until then it counts the jam
+/// among the player's jams in progress, each of which makes the next seat dearer, and so does the backend.
+constexpr engine::TimeSpan RESULTS_DELAY = std::chrono::seconds(5);
 
 const JamMatchConfigResponseData& ConfigOf(const Call& call) {
     return call.data.Configs().jamMatchConfig;
@@ -137,10 +142,17 @@ GetJamMatchResponse Host(PlayerCall& call, const HostJamMatchRequest& request) {
 
 GetJamMatchResponse Join(PlayerCall& call, const JoinJamMatchRequest& request) {
     const JamMatchConfigResponseData& config = ConfigOf(call);
-    const auto isRunning = [&](const Jam& jam) { return jam.sport == request.sport && call.now < jam.endsAt; };
-    const size_t running = std::ranges::count_if(UnclaimedJams(call), isRunning);
-    const int price = config.jamTicketPrices[std::min(running, config.jamTicketPrices.size() - 1)];
-    Require(price <= request.expectedTicketCost, Status::CONFLICT, "The price is higher than expected");
+    const std::vector<Jam> jams = UnclaimedJams(call);
+    const auto priceAt = [&](engine::DateTime time) {
+        const size_t count = std::ranges::count_if(
+            jams, [&](const Jam& jam) { return jam.sport == request.sport && time < jam.endsAt + RESULTS_DELAY; });
+        return config.jamTicketPrices[std::min(count, config.jamTicketPrices.size() - 1)];
+    };
+    // The game works the price out by its own clock, on which a claim may open a little earlier; the player never pays
+    // more than it has shown.
+    Require(priceAt(call.now + CLOCK_TOLERANCE) <= request.expectedTicketCost, Status::CONFLICT,
+            "The price is higher than expected");
+    const int price = std::min(priceAt(call.now), request.expectedTicketCost);
     PayForSeat(call, request, call.account.inventory.energy.amount, price, config.ticketGemCost);
     return TakeSeat(call, FindJamToJoin(call, request.sport), request.displayPlacement);
 }

@@ -3,12 +3,6 @@
 #include "backend/topics/Grant.h"
 
 namespace Scrimlands::Backend {
-namespace {
-
-/// How far the game's clock may be ahead of the backend's.
-constexpr std::chrono::minutes CLOCK_TOLERANCE{1};
-
-}  // namespace
 
 void PayToSkip(PlayerCall& call, engine::DateTime end, int minimumGems, float gemsPerMinute, int expectedGems) {
     const auto priceAt = [&](engine::DateTime time) {

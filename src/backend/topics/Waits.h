@@ -4,6 +4,9 @@
 
 namespace Scrimlands::Backend {
 
+/// How far the game's clock may be ahead of the backend's.
+constexpr std::chrono::minutes CLOCK_TOLERANCE{1};
+
 /// Charges the gems for ending a wait now: so many for each minute begun, and at least a minimum. The game works the
 /// same price out by its own clock; the player never pays more than it has shown.
 void PayToSkip(PlayerCall& call, engine::DateTime end, int minimumGems, float gemsPerMinute, int expectedGems);

@@ -30,6 +30,7 @@ public:
 
     Jam* GetJam() const { return m_jam.Get(); }
     ZVContentPlayCardJamUIA* Content() const { return m_content.Get(); }
+    ZVButtonContentPlayCircleUIA* PlayButtonContent() const { return m_playButtonContent.Get(); }
     bool ShowsFinger() const { return m_tutorialFinger.IsShown(); }
 
     void UpdateContent();
