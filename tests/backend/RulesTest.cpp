@@ -325,6 +325,22 @@ TEST_F(BackendRules, AJamJoinedAndNeverRiddenBringsNoPlacesReward) {
     EXPECT_TRUE(Ask(player, "/v1/match/jam/list")["jams"].AsArray().empty()) << "claimed all the same";
 }
 
+TEST_F(BackendRules, AClaimCompletesAJamForTheMissionsOnlyWhenThePlayerPostedAScoreInIt) {
+    const Player player = PlayerAt(12);
+    const Json ridden = JoinJam(player);
+    RideJam(player, ridden, 400);
+    const Json entered = JoinJam(player);
+    Ask(player, "/v1/match/jam/start", Fill(R"({"jamMatchId": $})", entered["matchId"]));
+    Wait(10min);
+    const auto claim = [&](const Json& jam) {
+        Ask(player, "/v1/match/jam/claimRewards", Fill(R"({"jamMatchId": $})", jam["matchId"]));
+        return Where(MissionsOf(Ask(player, "/v1/mission/list"), "multi")["missions"], "missionId",
+                     "mission_bmx_jams")["currentAmount"];
+    };
+    EXPECT_EQ(claim(entered), Json(0)) << "entered, never ridden";
+    EXPECT_EQ(claim(ridden), Json(1));
+}
+
 TEST_F(BackendRules, JoiningCostsMoreWithEachRunningJamAndTicketsComeBack) {
     const Player player = PlayerAt(12);
     const int gems = AccountOf(player).inventory.gems;

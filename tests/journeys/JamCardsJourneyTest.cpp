@@ -616,5 +616,55 @@ TEST_F(JamCardsJourney, ARunThatOutlastsItsJamEndsOnABoardThatSaysTheJamIsOverAs
     EXPECT_EQ(timerTexts(), "Jam ended; ") << "the lobby's board";
 }
 
+TEST_F(JamCardsJourney, AHostedJamLeftUnriddenKeepsItsClaimOverARestartAndCompletesNoJamForTheMissions) {
+    const auto jamsCompleted = [this] {
+        for (const auto& board : Stored().missions) {
+            if (board.gameMode != Scrimlands::MissionGameMode::multi || board.sport != m_sport) continue;
+            for (const auto& mission : board.missions)
+                if (mission.missionId.ends_with("_jams")) return mission.currentAmount;
+        }
+        ADD_FAILURE() << "no mission to complete jams";
+        return -1;
+    };
+    const int completedBefore = jamsCompleted();
+    Game::JamManager().HostNew(m_sport, 0, false);
+    ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    const std::string matchId = JamAt(m_sport, 0)->MatchId();
+
+    // Never ridden: the rider stays in the lobby until the claim is offered there.
+    const auto inLobbyWith = [this](const char* button) {
+        return Until([this, button] {
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton(button).has_value();
+        });
+    };
+    ASSERT_TRUE(inLobbyWith("action_go")) << Report();
+    const Ptr<Scrimlands::Jam> hosted(JamAt(m_sport, 0));
+    m_driver.Skip(std::chrono::duration<double>(hosted->ClaimableAt() - m_host.LocalBackend()->Now()).count() + 1);
+    m_driver.Step(60);
+    Picture("jam-lobby-unridden-after-the-end");
+    ASSERT_TRUE(inLobbyWith("claim")) << Report();
+
+    // A new start finds the claim where it was: in the backend, the manager, the sport's badge and the jams' list.
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::NewMainMenuState>() != nullptr; })) << Report();
+    EXPECT_EQ(std::ranges::count(Stored().jamIds, matchId), 1);
+    Scrimlands::Jam* jam = JamAt(m_sport, 0);
+    ASSERT_NE(jam, nullptr) << Report();
+    EXPECT_EQ(jam->MatchId(), matchId);
+    EXPECT_TRUE(jam->IsClaimable());
+    EXPECT_TRUE(Game::JamManager().HasUnclaimedJam(m_sport));
+    ASSERT_TRUE(PutAwayPopups()) << Report();
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::JamListPopup>() && m_driver.FindButton("claim"); }, 30))
+        << Report();
+    Picture("jams-list-unridden-claim-after-restart");
+
+    // Claimed once, it is gone; entered but never ridden, it completes no jam.
+    ASSERT_TRUE(Press(m_driver.FindButton("claim")->element)) << Report();
+    ASSERT_TRUE(Until([this, &matchId] { return std::ranges::count(Stored().jamIds, matchId) == 0; })) << Report();
+    EXPECT_EQ(jamsCompleted(), completedBefore);
+}
+
 }  // namespace
 }  // namespace Journeys

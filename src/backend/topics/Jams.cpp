@@ -180,7 +180,9 @@ ClaimJamMatchRewardsResponse Claim(PlayerCall& call, const ClaimJamMatchRewardsR
     const int rankPoints = call.CareerIn(jam.sport).rankPoints += results.rpChange;
     int& mostEverHeld = call.account.xp[RankPointsName(jam.sport)];
     mostEverHeld = std::max(mostEverHeld, rankPoints);
-    CountCompletedJam(call, jam.sport);
+    // A jam is completed by riding it: one that the player never posted a score in was only entered.
+    const auto* own = FindBy(results.leaderboard, &StageLeaderboardEntryResponseData::publicPlayerId, call.account.tag);
+    if (own && own->score > 0) CountCompletedJam(call, jam.sport);
 
     std::vector<Gift> gifts;
     if (!results.rewardGacha.empty()) {
