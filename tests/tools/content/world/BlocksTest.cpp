@@ -19,6 +19,9 @@
 #include "framework/levels/voxels/LayerIntersections.h"
 #include "framework/levels/voxels/MarchingUtils.h"
 #include "framework/levels/voxels/VoxelFeatureData.h"
+#include "game/riders/bmx/BmxPlayerSystem.h"
+#include "game/riders/freerun/FreerunPlayerSystem.h"
+#include "game/riders/skate/SkatePlayerSystem.h"
 #include "support/engine/TestEngine.h"
 
 namespace Content {
@@ -409,8 +412,10 @@ TEST(BlocksTest, OnTheBeachNoLowPropStandsWhereItIsDrawnOverTheBike) {
     EXPECT_GT(low, 10) << "the beach's benches, buoys and driftwood";
 }
 
-/// Along the lane, how far before and after its foot a prop's pieces that stand on the ground reach.
-std::pair<float, float> FootReach(const Json& prop) {
+/// Along the lane, how far before and after its foot a prop's pieces that stand on the ground reach; or, given a
+/// height, the pieces that reach down below it (a parasol's canopy, a billboard's board, but not a crane's jib).
+std::pair<float, float> FootReach(const Json& prop, float below = 0.1f) {
+    const bool wholeProp = below > 0.1f;
     float from = 0, to = 0;
     const auto reach = [&](float x, float size) {
         from = std::min(from, x - size);
@@ -419,24 +424,40 @@ std::pair<float, float> FootReach(const Json& prop) {
     for (const Json& piece : prop["pieces"].AsArray()) {
         if (const Json* box = piece.Find("box")) {
             const auto& corners = box->AsArray();
-            if (std::min(corners.at(0).AsArray().at(1).AsNumber(), corners.at(1).AsArray().at(1).AsNumber()) > 0.1)
+            if (std::min(corners.at(0).AsArray().at(1).AsNumber(), corners.at(1).AsArray().at(1).AsNumber()) > below)
                 continue;
             for (const Json& corner : corners) reach(float(corner.AsArray().at(0).AsNumber()), 0);
         } else if (const Json* tube = piece.Find("tube")) {
             const auto& values = tube->AsArray();
             const float size = float(values.at(2).AsArray().at(0).AsNumber());
             for (int end : {0, 1}) {
-                if (values.at(end).AsArray().at(1).AsNumber() <= 0.1)
+                if (values.at(end).AsArray().at(1).AsNumber() <= below)
                     reach(float(values.at(end).AsArray().at(0).AsNumber()), size);
             }
         } else if (const Json* taper = piece.Find("taper")) {
             const auto& values = taper->AsArray();
-            if (values.at(0).AsArray().at(1).AsNumber() <= 0.1)
-                reach(float(values.at(0).AsArray().at(0).AsNumber()),
-                      float(values.at(1).AsArray().at(0).AsNumber()) / 2);
+            if (values.at(0).AsArray().at(1).AsNumber() <= below) {
+                const float wide = float(std::max(values.at(1).AsArray().at(0).AsNumber(),
+                                                  wholeProp ? values.at(2).AsArray().at(0).AsNumber() : 0.0));
+                reach(float(values.at(0).AsArray().at(0).AsNumber()), wide / 2);
+            }
         }
     }
     return {from, to};
+}
+
+/// A kicker's lip: the ground rises to it and drops from it. Its face runs from its foot up to the lip and down the
+/// drop.
+struct Kicker {
+    float foot, lip, drop;
+};
+std::vector<Kicker> Kickers(const BlockView& view) {
+    std::vector<Kicker> kickers;
+    for (size_t i = 1; i + 1 < view.ground.size(); ++i) {
+        if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f)
+            kickers.push_back({view.ground[i - 1].x, view.ground[i].x, view.ground[i + 1].x});
+    }
+    return kickers;
 }
 
 /// Scenery stands on the ground beside the rider's line, never down in a pit that the line jumps, nor with its foot
@@ -464,15 +485,11 @@ TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeap
                 pitSpans.emplace_back(at.x - half, at.x + half);
             }
             pits += int(pitSpans.size());
-            // A kicker's lip: the ground rises to it and drops from it. Its face runs from its foot up to the lip and
-            // down the drop.
             std::vector<float> lips;
             std::vector<std::pair<float, float>> kickers;
-            for (size_t i = 1; i + 1 < view.ground.size(); ++i) {
-                if (view.ground[i].y > view.ground[i - 1].y && view.ground[i].y > view.ground[i + 1].y + 0.25f) {
-                    lips.push_back(view.ground[i].x);
-                    kickers.emplace_back(view.ground[i - 1].x, view.ground[i + 1].x);
-                }
+            for (const Kicker& kicker : Kickers(view)) {
+                lips.push_back(kicker.lip);
+                kickers.emplace_back(kicker.foot, kicker.drop);
             }
             faces += int(kickers.size());
             for (const auto& [name, at] : view.placements) {
@@ -512,6 +529,62 @@ TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeap
     }
     EXPECT_GT(pits, 20);
     EXPECT_GT(faces, 20);
+}
+
+/// Off a kicker or over a gap the rider flies at its full height, or higher, from the take-off to the landing: a pole,
+/// a parasol or a tank behind the lane there stands across the rider in the run's camera, and reads as something that
+/// the rider flies through. So nothing taller than a runner, the tallest rider, stands within a flight's span, counted
+/// at the sport's top speed over the spot's air time, and a rider's length either side; of such a prop, what hangs
+/// higher than twice a runner's height (a crane's jib) passes over the rider. A kicker without a spot throws the rider
+/// as far as the sport's longest flight.
+TEST(BlocksTest, NoPropTallerThanARiderStandsWhereTheRiderFliesOffATakeOff) {
+    constexpr float RUNNER_HEIGHT = 1.75f;
+    constexpr float RIDER_REACH = 1.0f;
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    const std::vector<std::pair<std::string, float>> sports{{"bmx", Scrimlands::BmxPlayerSystem::MAX_SPEED},
+                                                            {"skate", Scrimlands::SkatePlayerSystem::MAX_SPEED},
+                                                            {"freerun", Scrimlands::FreerunPlayerSystem::RUN_SPEED}};
+    int flights = 0;
+    for (const auto& [sport, speed] : sports) {
+        const Json source = Source(sport);
+        std::vector<std::pair<std::string, BlockView>> views;
+        float longest = 0;
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            views.emplace_back(id, ViewBlock(source, sport, id));
+            for (const BlockView::Spot& spot : views.back().second.spots) longest = std::max(longest, spot.airTime);
+        }
+        for (const auto& [id, view] : views) {
+            // An air spot's middle lies two steps before its take-off.
+            std::vector<std::pair<float, float>> spans;
+            for (const BlockView::Spot& spot : view.spots) {
+                if (spot.type != Scrimlands::SpotType::AIR) continue;
+                const float takeOff = spot.at.x + 2 * 0.5555556f;
+                spans.emplace_back(takeOff, takeOff + speed * spot.airTime);
+            }
+            for (const Kicker& kicker : Kickers(view)) {
+                if (std::ranges::none_of(spans,
+                                         [&](const auto& span) { return std::abs(span.first - kicker.lip) < 1; }))
+                    spans.emplace_back(kicker.lip, kicker.lip + speed * longest);
+            }
+            flights += int(spans.size());
+            for (const auto& [name, at] : view.placements) {
+                // The street's facades and the roofs' windows are the buildings' fronts, behind the whole lane.
+                if (!name.starts_with("prop/") || name.starts_with("prop/sky_") || name.starts_with("prop/wall_") ||
+                    name == "prop/windows" || name == "prop/facade")
+                    continue;
+                const Json* prop = props.Find(name.substr(5));
+                ASSERT_NE(prop, nullptr) << id << ": " << name;
+                if (PropHeight(*prop) <= RUNNER_HEIGHT) continue;
+                const auto [from, to] = FootReach(*prop, 2 * RUNNER_HEIGHT);
+                for (const auto& [takeOff, landing] : spans) {
+                    EXPECT_TRUE(at.x + to <= takeOff - RIDER_REACH || at.x + from >= landing + RIDER_REACH)
+                        << id << ": " << name << " at " << at.x / 0.5555556f << " steps stands in the flight from "
+                        << takeOff / 0.5555556f << " to " << landing / 0.5555556f;
+                }
+            }
+        }
+    }
+    EXPECT_GT(flights, 30);
 }
 
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
