@@ -494,7 +494,7 @@ protected:
 };
 
 // The best pieces come with the tricks that fit them, and a run on them beats the trial that asks for both; left
-// bare, the same pieces scored 1,375 against 2,700.
+// bare, the same pieces scored 1,375, under half the score to beat.
 TEST_F(FifthTrialJourney, TheBestPiecesComeWithTheirTricksAndTheRunOnThemBeatsTheTrial) {
     const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(m_sport);
     ASSERT_TRUE(trial && trial->requiredScore > 0) << Report();

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "autopilot/pilot/Autopilot.h"
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
+#include "framework/app/entities/Ecs.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/states/StateTree.h"
@@ -45,6 +47,7 @@
 #include "game/riders/players/BmxPlayer.h"
 #include "game/riders/world/WorldGrid.h"
 #include "game/runs/level/Spot.h"
+#include "game/runs/level/SpotComponents.h"
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
@@ -1692,6 +1695,139 @@ TEST_P(TrialRiseJourney, EachTrialToTheThirdRankIsWonByARideTimedToTheSpots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrialRiseJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+// The trials from the third, the first whose track the player fills with tricks, to the sixth, each ridden twice as a
+// player rides by hand: held for speed, let go at each spot's take-off and now and then in its flight, a hop on open
+// ground between spots for a quick trick, and a flip off a long flight. With the track's spots emptied, as a player who
+// only jumps, the run falls short of the score to beat (1,700 beat 1,500 at BMX's third); with the tricks that the
+// player owns by then on them, it beats the score by a third or more, room for a new player's rougher ride.
+class TrialTargetsJourney : public TrialBalanceJourney {
+protected:
+    struct Trial {
+        int level = 0;
+        int target = 0;
+        std::pair<std::string, int> bare, full;
+        size_t tricks = 0;
+    };
+
+    /// The run to its end by the pilot's rules, through the keys. Bounded by game time.
+    std::pair<std::string, int> HandRide() {
+        const Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(m_starter);
+        std::vector<Scrimlands::PilotView::Obstacle> obstacles;
+        for (const Kandrel::Ptr<Scrimlands::Spot>& spot : lane.AllSpots()) {
+            const auto* air = Tolvex::Ecs::Entities().TryGet<Scrimlands::AirSpotData>(spot->Entity());
+            obstacles.push_back({spot->Type(), spot->Position().x, air ? air->airTime : 0});
+        }
+        std::ranges::stable_sort(obstacles, {}, &Scrimlands::PilotView::Obstacle::x);
+        Scrimlands::AutopilotPolicy policy(false, Scrimlands::AutopilotPolicy::Hops::QUICK_TRICK);
+        Scrimlands::PilotControls held;
+        bool wasInAir = false;
+        int stepsInState = 0;
+        for (int step = 0; step < 60 * 180 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
+            const Scrimlands::IPlayer* player = ActiveRun()->Player().Get();
+            if (!player) {
+                m_driver.Step(1);
+                continue;
+            }
+            const bool inAir = ActiveRun()->IsOnAir();
+            stepsInState = inAir == wasInAir ? stepsInState + 1 : 0;
+            wasInAir = inAir;
+            const Scrimlands::PilotView view{Scrimlands::PlayerExtensions::GetPosition(*player).x,
+                                             Scrimlands::Autopilot::Pitch(*player),
+                                             inAir,
+                                             !inAir && Scrimlands::Autopilot::LevelAhead(*player),
+                                             stepsInState,
+                                             false,
+                                             obstacles};
+            const Scrimlands::PilotControls controls = policy.Decide(view);
+            if (controls.action != held.action) m_driver.Key("space", controls.action);
+            if ((controls.tilt < 0) != (held.tilt < 0)) m_driver.Key("a", controls.tilt < 0);
+            if ((controls.tilt > 0) != (held.tilt > 0)) m_driver.Key("d", controls.tilt > 0);
+            held = controls;
+            m_driver.Step(1);
+        }
+        for (const char* key : {"space", "a", "d"}) m_driver.Key(key, false);
+        m_driver.Step(1);
+        if (!ActiveRun()) return {"failed", 0};
+        return {ActiveRun()->IsFinished() ? "finished" : "failed", ActiveRun()->Score()};
+    }
+
+    /// Again from the start, as the result's ride again does, or by the lobby's GO after a bail.
+    void RideAgain() {
+        EXPECT_TRUE(m_driver.RunUntil(
+            [this] {
+                if (InRun() && ActiveRun()->RunTicks() < 30) return true;
+                auto* play = Scrimlands::Driver::ActiveState<Scrimlands::PlayState>();
+                if (play && play->HasEnded()) {
+                    play->StartRun();
+                } else if (m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup")) {
+                    TapIfShown("action_go");
+                }
+                m_driver.Step(5);
+                return false;
+            },
+            60))
+            << Report();
+    }
+
+    /// Plays on until the run of that level starts, then rides it bare and again with its tricks.
+    Trial Measure(int level) {
+        Trial trial{.level = level};
+        EXPECT_TRUE(m_driver.RunUntil(
+            [&] {
+                m_ride = Game::SportManager().GetLevel(m_starter) < level;
+                if (!m_ride && InRun()) return true;
+                Play();
+                return false;
+            },
+            1200))
+            << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+        if (!InRun() || Game::SportManager().GetLevel(m_starter) != level) return trial;
+        trial.target = Game::SportManager().GetCurrentChallenge(m_starter)->requiredScore;
+        const Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(m_starter);
+        std::vector<std::pair<Kandrel::Ptr<Scrimlands::Spot>, Scrimlands::Tricks>> placed;
+        for (const Kandrel::Ptr<Scrimlands::Spot>& spot : lane.AllSpots()) {
+            placed.emplace_back(spot, spot->Tricks());
+            spot->RemoveTricks();
+        }
+        trial.tricks = size_t(std::ranges::count_if(placed, [](const auto& spot) {
+            return std::ranges::any_of(spot.second, [](const auto& trick) { return trick != nullptr; });
+        }));
+        trial.bare = HandRide();
+        for (const auto& [spot, kept] : placed)
+            for (size_t slot = 0; slot < kept.size(); ++slot) spot->SetTrick(int(slot), kept[slot]);
+        RideAgain();
+        if (InRun()) trial.full = HandRide();
+        return trial;
+    }
+};
+
+TEST_P(TrialTargetsJourney, TheThirdToSixthTrialsAskForTheOwnedTricksAndNotForJumpsAlone) {
+    m_starter = GetParam();
+    m_goWithoutFinger = true;  // a lost trial is ridden again
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    std::vector<Trial> trials;
+    const auto table = [&] {
+        std::vector<std::string> lines;
+        for (const Trial& t : trials)
+            lines.push_back(fmt::format("{}: {} bare {} {}, with {} spots' tricks {} {}", t.level, t.target,
+                                        t.bare.first, t.bare.second, t.tricks, t.full.first, t.full.second));
+        return Kandrel::Join(lines, "\n");
+    };
+    for (int level = 3; level <= 6; ++level) {
+        trials.push_back(Measure(level));
+        const Trial& t = trials.back();
+        ASSERT_GT(t.target, 0) << table() << "\n" << Report();
+        EXPECT_GE(t.tricks, 2u) << table();
+        EXPECT_LT(t.bare.second, t.target) << "jumps alone\n" << table();
+        EXPECT_EQ(t.full.first, "finished") << table();
+        EXPECT_GE(t.full.second, t.target * 4 / 3) << "the owned tricks\n" << table();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrialTargetsJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 /// A lean tapped in the air after the first run's taught hop: the key and for how many steps it is held, and how many
