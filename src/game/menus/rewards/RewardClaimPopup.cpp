@@ -136,9 +136,9 @@ Ptr<ZVTextFloatingStyleUIA> RewardClaimPopup::tapHint(UIElement parent, std::str
 void RewardClaimPopup::buildContinueHint() {
     // A new item's screen waits for a tap as the box does, and its card says nothing of it. The line lies beside the
     // reward list, which each screen empties, so that it stays put from one item to the next.
-    const UIElement band = UIElement::Create(m_uia->Rewards(), ContainerSize(),
-                                             ContainerSize(CONTINUE_HINT_SHARE).PivotAndAlignment(0),
-                                             List().Alignment(Alignment::CENTER));
+    const UIElement band =
+        UIElement::Create(m_uia->Rewards(), ContainerSize(), ContainerSize(CONTINUE_HINT_SHARE).PivotAndAlignment(0),
+                          List().Alignment(Alignment::CENTER));
     band.SetName("Continue Hint");
     m_continueHint = tapHint(band, "tap_to_continue");
     showContinueHint(false);
