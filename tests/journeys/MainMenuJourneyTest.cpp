@@ -1,8 +1,11 @@
 #include "backend/LocalBackend.h"
+#include "engine/serialization/EnumNames.h"
 #include "framework/app/App.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/menus/MenuTexts.h"
 #include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/PopupManager.h"
+#include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -52,6 +55,27 @@ TEST_F(MainMenuJourney, TheMentorUnlockOpensOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(Open<Scrimlands::MentorUnlockPopup>().size(), 1u) << Report();
     m_driver.Step(60);
     Picture("mentor-unlock");
+
+    // The four faces come with a word of what a mentor does, and each card's style is the one its mentor teaches,
+    // named as the rest of the game names it.
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    const std::string info = Scrimlands::Localized("mentor_unlock_info");
+    EXPECT_NE(std::ranges::find(texts, info), texts.end()) << Report();
+    EXPECT_NE(info.find("style"), std::string::npos) << info;
+    const auto upper = [](std::string text) {
+        for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const Scrimlands::Sport shown : {Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN})
+        for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(shown)) {
+            if (style == Scrimlands::TrickStyle::NONE) continue;
+            const std::string name = upper(Scrimlands::Localized(engine::EnumName(style) + "_style"));
+            const std::string label =
+                upper(Scrimlands::Localized(engine::EnumName(style) + "_" + engine::EnumName(shown)));
+            const std::string teaches = upper(Scrimlands::Localized(mentor->UnlockInfoTextId()));
+            EXPECT_NE(label.find(name), std::string::npos) << label << " for " << name;
+            EXPECT_NE(teaches.find(name), std::string::npos) << mentor->m_name << ": " << teaches << " for " << name;
+        }
 }
 
 }  // namespace

@@ -390,9 +390,20 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
     EXPECT_GE(boxes, 1);
     m_driver.Step(30);
     Picture("gift-box");
+    // A new item's screen waits for a tap, and says so; the box and the overview have their own words.
+    int newItemScreens = 0;
     ASSERT_TRUE(m_driver.RunUntil(
         [&] {
             if (!m_driver.IsStateActive("RewardClaimPopup")) return true;
+            const std::vector<std::string> texts = m_driver.VisibleTexts();
+            const bool saysContinue = std::ranges::find(texts, "Tap to continue") != texts.end();
+            if (gift->LootboxVisible() && gift->LootboxOpened() && gift->NewIndex() > 0) {
+                ++newItemScreens;
+                EXPECT_TRUE(saysContinue) << "new item " << gift->NewIndex() << "\n" << Report();
+                Picture("gift-new-item");
+            } else {
+                EXPECT_FALSE(saysContinue) << Report();
+            }
             if (const auto claim = m_driver.FindButton("claim")) {
                 m_driver.TapAt(claim->center);
             } else {
@@ -403,6 +414,7 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox
         },
         120))
         << Report();
+    EXPECT_GE(newItemScreens, 1) << "the gift's cap has a screen of its own";
     EXPECT_EQ(Account().claimedMails.size(), 1u) << "the server has the gift as claimed";
     m_driver.Step(10);
     Picture("welcome-mail-claimed");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/layouts/LayoutProbes.h"
+#include "game/layouts/buttons/ZVButtonBaseUIA.h"
 #include "game/layouts/customisation/CategoryPanels.h"
 #include "game/layouts/customisation/CustomizeScreen.h"
 #include "game/layouts/customisation/ZVContentCustomizeGridItemUIA.h"
@@ -43,6 +44,33 @@ TEST(CustomizeScreen, LaysItsTilesThreeToARowFromTheTopAndSharesItsTabs) {
     EXPECT_EQ(fill.GetColor(), Color("99DFF3"));
     screen->SetParameterTabColor("FF8000");
     EXPECT_EQ(fill.GetColor(), Color("FF8000"));
+}
+
+// Each tile's button draws an outline just outside its edges. Tiles that touched merged a row's outlines into one
+// frame, which read as the panel's, and a locked tile, which has no outline, seemed to hang outside it.
+TEST(CustomizeScreen, NoTwoTilesOutlinesMeet) {
+    Testing::UITestContext ui;
+    const auto screen = New<ZVContainerCustomizeUIA>(ui.Screen());
+    std::vector<UIElement> outlines;
+    for (int tile = 0; tile < 4; ++tile) {
+        const auto holder = New<ZVContainerCustomizeGridItemUIA>(screen->GridItems());
+        const auto button = New<ZVButtonBaseUIA>(holder->BaseElement());
+        button->SetParameterOuterOutlineVisible(true);
+        outlines.push_back(Descend(button->BaseElement(), {"selection_outline"}));
+    }
+    ui.Step();
+
+    struct Box {
+        Float2 min, max;
+    };
+    const auto box = [](UIElement element) {
+        return Box{element.ToScreenPosition({0, 0}), element.ToScreenPosition({element.Width(), element.Height()})};
+    };
+    const Box first = box(outlines[0]);
+    ASSERT_GT(first.max.x - first.min.x, 0);
+    EXPECT_LT(first.max.x, box(outlines[1]).min.x) << "beside it";
+    EXPECT_LT(box(outlines[1]).max.x, box(outlines[2]).min.x) << "along the row";
+    EXPECT_GT(first.min.y, box(outlines[3]).max.y) << "below it";
 }
 
 TEST(CustomizeTab, TheSelectedTabReachesBelowItsIcon) {

@@ -6,6 +6,11 @@ namespace Scrimlands {
 
 namespace {
 
+/// Room between the item tiles. Each tile's button draws its outline just outside its edges and its shadow below:
+/// on tiles that touch, the outlines of a row merge into one frame that reads as the panel's, and a tile without an
+/// outline (a locked one) seems to hang outside it.
+constexpr float TILE_GAP = 20;
+
 void GridBackdrop(ElementBuilder content) {
     constexpr char EDGE[] = "07368C";
     constexpr char MIDDLE[] = "020D2133";
@@ -47,7 +52,7 @@ ZVContainerCustomizeUIA::ZVContainerCustomizeUIA(UIElement parent, Params params
     scroller.Scroller().AlignV(VerticalAlignment::TOP);
     scroller
         .Child("grid_items", ContainerSize(), ContentSize(),
-               Grid().CellAspectRatio(1.15f).MinCellCount(3, 1).MaxCellCount(3, 0))
+               Grid().CellAspectRatio(1.15f).MinCellCount(3, 1).MaxCellCount(3, 0).Spacing(TILE_GAP))
         .As(GridItems);
     Initialized(base);
 }

@@ -121,7 +121,31 @@ void RewardClaimPopup::Proceed(const AddResourceResponseData& resources) {
         }
         m_groupIndicators.push_back(std::move(indicator));
     }
+    buildContinueHint();
     showLootbox();
+}
+
+Ptr<ZVTextFloatingStyleUIA> RewardClaimPopup::tapHint(UIElement parent, std::string_view textId) {
+    return New<ZVTextFloatingStyleUIA>(parent,
+                                       ZVTextFloatingStyleParams{.m_textLocaId = std::string(textId),
+                                                                 .m_textFontSize = TAP_HINT_SIZE,
+                                                                 .m_textFontColor = Color(WHITE),
+                                                                 .m_textAlignH = Text::HorizontalAlignment::CENTER});
+}
+
+void RewardClaimPopup::buildContinueHint() {
+    // A new item's screen waits for a tap as the box does, and its card says nothing of it. The line lies beside the
+    // reward list, which each screen empties, so that it stays put from one item to the next.
+    const UIElement band =
+        UIElement::Create(m_uia->Rewards(), ContainerSize(), ContainerSize(CONTINUE_HINT_SHARE).PivotAndAlignment(0),
+                          List().Alignment(Alignment::CENTER));
+    band.SetName("Continue Hint");
+    m_continueHint = tapHint(band, "tap_to_continue");
+    showContinueHint(false);
+}
+
+void RewardClaimPopup::showContinueHint(bool shown) {
+    if (m_continueHint) m_continueHint->BaseElement().SetActivity(shown);
 }
 
 bool RewardClaimPopup::openMentorUnlock() {
@@ -156,12 +180,9 @@ void RewardClaimPopup::showLootbox() {
     for (int i = 0; i < m_gachaTapCount - 1; ++i)
         m_claimTapIndicators.push_back(New<RewardClaimIndicatorUIA>(box->TapProgress()));
     // Nothing else on the screen says that the box wants a tap: a line under it does, from its drop until it opens.
-    m_tapHint = New<ZVTextFloatingStyleUIA>(
-        box->TapProgress(), ZVTextFloatingStyleParams{.m_textLocaId = "tap_to_open",
-                                                      .m_textFontSize = TAP_HINT_SIZE,
-                                                      .m_textFontColor = "FFFFFF",
-                                                      .m_textAlignH = Text::HorizontalAlignment::CENTER});
+    m_tapHint = tapHint(box->TapProgress(), "tap_to_open");
     m_tapHint->BaseElement().SetActivity(false);
+    showContinueHint(false);
 
     destroyLootboxScene();
     m_renderTextureScene = Tolvex::UIManager::AddRenderTextureScene(sceneSize(), CAMERA_POSITION, CAMERA_ROTATION);

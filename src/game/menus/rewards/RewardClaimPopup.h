@@ -43,6 +43,9 @@ public:
     /// The smallest side of the box's scene, in pixels.
     static constexpr float MIN_SCENE_PIXELS = 16;
     static constexpr float TAP_HINT_SIZE = 44;
+    /// The band at the foot of the reward area that holds the line under a new item, as a share of its height: the
+    /// same band as the box's own line.
+    static constexpr float CONTINUE_HINT_SHARE = 0.1f;
 
     RewardClaimPopup();
     ~RewardClaimPopup() override;
@@ -100,11 +103,17 @@ private:
     void fillMinorItem(const Tolvex::ResourceResponseData& entry, UIElement list);
     bool isNew(std::string_view category, const std::string& name) const;
     void playLootbox(std::string_view state);
+    /// A line of the given text in the style of the popup's hints, centred at the foot of `parent`; shown at once.
+    static Ptr<ZVTextFloatingStyleUIA> tapHint(UIElement parent, std::string_view textId);
+    /// The line under a new item that says a tap goes on; hidden at first.
+    void buildContinueHint();
+    void showContinueHint(bool shown);
 
     Ptr<RewardsClaimUIA> m_uia;
     std::vector<Ptr<RewardClaimIndicatorUIA>> m_groupIndicators;
     std::vector<Ptr<RewardClaimIndicatorUIA>> m_claimTapIndicators;
     Ptr<ZVTextFloatingStyleUIA> m_tapHint;
+    Ptr<ZVTextFloatingStyleUIA> m_continueHint;
     std::vector<Tolvex::AddedResourceGroupResponseData> m_resourceGroups;
     int m_groupCount = 0;
     int m_groupIndex = 0;

@@ -114,6 +114,7 @@ bool RewardClaimPopup::showNew() {
         Log::Error(entry.category + " handling not implemented");
     }
     ++m_newIndex;
+    showContinueHint(true);
     return false;
 }
 
@@ -186,6 +187,7 @@ void RewardClaimPopup::showOverview() {
     m_trickCards.clear();
     m_uia->SetParameterBgColor(Color(OVERVIEW_BACKGROUND));
     destroyLootboxScene();
+    showContinueHint(false);
 
     auto column = New<RewardContainerVerticalListUIA>(m_uia->RewardContainerList());
     auto majorRow = New<RewardsContainerUIA>(column->BaseElement());

@@ -923,6 +923,45 @@ TEST_F(HelmetView, EachHelmetWearsItsOwnColoursOnItsBand) {
     EXPECT_GT(gold.dark, white.dark + 200) << "the gold helmet's band is dark";
 }
 
+TEST_F(HelmetView, TheFaceShowsUnderTheHelmetFromTheSide) {
+    // The menus show the rider close from the side. A shell whose sides came down over the temples and the ears to eye
+    // height, whose rim stood in front of the forehead over the brows, and a dark strap down the cheek, left a strip of
+    // face under it that seemed pushed back. Worn, the helmet keeps most of the face in sight that shows without it,
+    // from the brows down and in front of the ears, in the menu's pose and from close by.
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = helmet;
+    while (rider->Parent()) rider = rider->Parent();
+    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    // Hair lies flat under headgear, and here would hide the cheeks with the helmet off.
+    for (const Ptr<engine::SceneObject>& model : helmet->Parent()->Children())
+        if (model->Name().starts_with("hair_")) model->SetActive(false);
+    engine.Frames(2);
+    // The head's bone sits at the foot of the skull; the brows lie 0.15 above it, where a helmet's rim may come down.
+    const float3 bone = rider->FindDescendant("head")->Position();
+    const float3 head = bone + float3(0, 0.07f, 0);
+    camera.position = head + float3(0, 0, -0.7f);
+    camera.LookAt(head);
+    const int brows = int(camera.WorldToScreenPoint(bone + float3(0, 0.15f, 0)).y);
+    // The face proper: in front of the ears, which stand over the bone (the rider faces +x, to the picture's right).
+    const int ears = int(camera.WorldToScreenPoint(bone).x);
+    const auto skin = [&](bool worn) {
+        helmet->SetActive(worn);
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(worn ? "face-under-helmet" : "face-bare");
+        int count = 0;
+        for (int y = 0; y < brows; ++y)
+            for (int x = ears; x < picture.size.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                count += c.r > 150 && c.g > c.b + 20 && c.r > c.g + 20 && c.b > 40;
+            }
+        return count;
+    };
+    const int bare = skin(false);
+    const int worn = skin(true);
+    ASSERT_GT(bare, 2000);
+    EXPECT_GT(worn, bare * 8 / 10) << worn << " of " << bare;
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
