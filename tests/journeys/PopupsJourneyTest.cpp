@@ -298,6 +298,8 @@ TEST_F(PopupJourney, TheMenusOfferStaysAwayWhileTheNewSportsCoachSpeaks) {
             return bothOpen;
         },
         3);
+    m_driver.Step(20);
+    Picture("popups-offer-and-coach");
     EXPECT_TRUE(coachSpoke) << Report();
     EXPECT_FALSE(bothOpen) << Report();
 }
