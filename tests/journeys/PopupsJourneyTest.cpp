@@ -275,6 +275,35 @@ TEST_F(PopupJourney, ASecondSportsCoachSpeaksAsWellToARiderWhoKnowsTheGame) {
             EXPECT_EQ(page.find(greeting), std::string::npos) << page;
 }
 
+// The menu's offer belongs to the menu: when its moment comes with the new sport's coach already speaking over it,
+// it keeps away, and the coach's words are not covered by a second popup.
+TEST_F(PopupJourney, TheMenusOfferStaysAwayWhileTheNewSportsCoachSpeaks) {
+    const Scrimlands::Sport first = Game::SelectedSport();
+    const Scrimlands::Sport second =
+        first == Scrimlands::Sport::SKATE ? Scrimlands::Sport::BMX : Scrimlands::Sport::SKATE;
+    EditAndRestart([first](Scrimlands::Backend::Account& account) { account.careers[first].level = 11; });
+    // The menu has focus again and greets a moment later; the player picks the other sport meanwhile.
+    Game::Popups().OpenMailInbox();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailInboxPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::MailInboxPopup>()->Exit();
+    m_driver.Step(10);
+    Game::Instance().ChangeSport(second);
+    bool coachSpoke = false;
+    bool bothOpen = false;
+    Until(
+        [this, &coachSpoke, &bothOpen] {
+            const bool coach = Active<Scrimlands::TutorialPopup>() != nullptr;
+            coachSpoke |= coach;
+            bothOpen |= coach && Active<Scrimlands::MainMenuOfferPopup>() != nullptr;
+            return bothOpen;
+        },
+        3);
+    m_driver.Step(20);
+    Picture("popups-offer-and-coach");
+    EXPECT_TRUE(coachSpoke) << Report();
+    EXPECT_FALSE(bothOpen) << Report();
+}
+
 TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     const Scrimlands::Sport sport = Game::SelectedSport();
     EditAndRestart([sport](Scrimlands::Backend::Account& account) {

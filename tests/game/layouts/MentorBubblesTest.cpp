@@ -104,6 +104,21 @@ TEST(TutorialMentorPopup, ItsStepCountAndContinueLineCanBeReadOverTheBlurredScre
     EXPECT_GE(Testing::TextPart(line).CurrentSize(), 34);
 }
 
+TEST(TutorialMentorPopup, ItsStepCountStandsClearAboveTheBubblesEdge) {
+    Testing::UITestContext ui;
+    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    popup->ZVTextFloatingStyleTutorial().SetParameterTextString("1/2");
+    ui.Step();
+    const UIElement bubble = popup->SpeechBubble();
+    const float bottom = bubble.ToScreenPosition({0, 0}).y;
+    const float edge = bubble.ToScreenPosition({0, bubble.Height()}).y;
+    const float up = edge > bottom ? 1.0f : -1.0f;
+    // Measured from the lowest point of the count's box, which reaches below its figures.
+    const float countBottom = popup->TutorialNameContainer().ToScreenPosition({0, 0}).y;
+    EXPECT_GE(up * (countBottom - edge), 1.0f)
+        << "the count's box starts at " << countBottom << ", the edge at " << edge;
+}
+
 TEST(TutorialMentorPopup, TheStripOfARunShowsOnlyThePictureAndTheBubbleWhateverItIsGiven) {
     Testing::UITestContext ui;
     const auto popup = New<ZVContainerTutorialMentorPopupMiniUIA>(ui.Screen());

@@ -42,6 +42,30 @@ TEST(MentorUnlockCard, ItsStyleTitleStandsAboveTheCardAndItsFrame) {
     }
 }
 
+TEST(MentorUnlockCard, ItsStyleIconStandsBesideTheStyleNameNotOverIt) {
+    Testing::UITestContext ui;
+    const auto card = New<ZVContainerMentorCardUIA>(Testing::GameLayer(ui));
+    const auto content = New<ZVButtonMentorContentUIA>(card->ZVButtonBase().ContentContainer());
+    content->SetParameterTitleVisible(true);
+    content->SetParameterStyleIcon("images/style/flow_icon_small");
+    content->ZVTextFloatingStyle1().SetParameterTextString("MENTOR");
+    for (const char* style : {"BMX", "DARK BMX"}) {
+        content->ZVTextFloatingStyle().SetParameterTextString(style);
+        ui.Step(2);
+        const Rect name = Testing::DrawnTextRect(Descend(content->ZVTextFloatingStyle().BaseElement(), {"text"}));
+        const Rect title = Testing::DrawnTextRect(Descend(content->ZVTextFloatingStyle1().BaseElement(), {"text"}));
+        const UIElement icon =
+            Descend(content->BaseElement(), {"title_container", "style_container", "icon_container", "icon"});
+        // Less the picture's clear rim.
+        const Rect box = Testing::ScreenRect(icon);
+        const Rect drawn{box.x + 2, box.y, box.width - 4, box.height};
+        EXPECT_GT(drawn.width, 10) << style;
+        EXPECT_FALSE(Testing::Overlap(drawn, name)) << style << ": " << drawn.ToString() << " over " << name.ToString();
+        EXPECT_FALSE(Testing::Overlap(drawn, title))
+            << style << ": " << drawn.ToString() << " over " << title.ToString();
+    }
+}
+
 TEST(MentorsMenu, WritesItsHeadersInCapitalsAndKeepsTheStatsBackgroundAway) {
     Testing::UITestContext ui;
     const auto menu = New<MentorsMenuUIA>(ui.Screen());

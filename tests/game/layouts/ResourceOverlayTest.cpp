@@ -5,6 +5,7 @@
 #include "game/layouts/mail/MailPanels.h"
 #include "game/layouts/menu/ResourceOverlay.h"
 #include "game/layouts/menu/ZVMenuTopBarUIA.h"
+#include "game/layouts/seasons/ZVButtonSeasonContentUIA.h"
 #include "support/ui/UITestContext.h"
 #include "ui/elements/controllers/Button.h"
 #include "ui/elements/images/Image.h"
@@ -55,6 +56,21 @@ TEST(ResourceOverlay, ItsBackButtonStaysClearOfAnOpenMail) {
         EXPECT_FALSE(Testing::Overlap(button, Testing::ScreenRect(inbox->BaseElement())))
             << width << button.ToString() << Testing::ScreenRect(inbox->BaseElement()).ToString();
         EXPECT_FALSE(Testing::Overlap(button, Testing::ScreenRect(mail->BaseElement()))) << width;
+    }
+}
+
+// The season's countdown rides on its button in the top bar, whole, with the screen's edge above it.
+TEST(ResourceOverlay, TheSeasonsCountdownStandsWholeBelowTheTopOfTheScreen) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto bar = New<ZVMenuTopBarUIA>(Testing::GameLayer(ui));
+        const auto frame = New<ZVButtonSeasonUIA>(bar->LeftContainer());
+        const auto content = New<ZVButtonSeasonContentUIA>(frame->ZVButtonBase().ContentContainer());
+        ui.Step();
+        const Kandrel::Rect tab = Testing::ScreenRect(Descend(content->BaseElement(), {"timer"}));
+        const Kandrel::Rect button = Testing::ScreenRect(frame->BaseElement());
+        EXPECT_GE(height - (tab.y + tab.height), 4) << width << " " << tab.ToString();
+        EXPECT_GT(tab.y + tab.height, button.y + button.height) << "the tab stands out over the button's edge";
     }
 }
 

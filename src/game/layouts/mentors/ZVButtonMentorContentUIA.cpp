@@ -34,7 +34,8 @@ void ZVButtonMentorContentUIA::BuildTitle(ElementBuilder row) {
     auto style =
         row.Child("style_container", ContentSize(), ContentSize(), List().Alignment(Alignment::MAX).ReverseOrder(true));
     auto icon = style.Child("icon_container", AspectRatio(), Anchored(), Layout().RelativePadding(Lbrt(0, 0.3f, 0, 0)));
-    icon.Child("icon", GraphicsSize().Alignment(0.25f).IgnoreLayout(), ContainerSize(1.25f).PivotAndAlignment(0))
+    icon.Child("icon", GraphicsSize().PivotAndAlignment(0.25f).IgnoreLayout(),
+               ContainerSize(1.25f).PivotAndAlignment(0))
         .Image(Use(p.m_styleIcon))
         .Fill();
     style.Nest<ZVTextFloatingStyleUIA>("ZV Text Floating Style", {.m_textFontSize = 30}).As(ZVTextFloatingStyle);

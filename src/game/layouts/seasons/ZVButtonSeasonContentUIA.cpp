@@ -4,6 +4,10 @@ namespace Scrimlands {
 
 namespace {
 
+constexpr float TIMER_TAB_HEIGHT = 28;
+/// How far the countdown's tab reaches down into the button.
+constexpr float TIMER_TAB_OVERLAP = 8;
+
 /// The left end of a ticket, showing at the right of the red square.
 ImageBuilder TicketStub(ElementBuilder ticket, std::string_view frame) {
     return ticket.Image(frame).Fill().Clipping().Pivot(0, 0.5f).Alignment(0, 0.5f);
@@ -63,8 +67,10 @@ ZVButtonSeasonContentUIA::ZVButtonSeasonContentUIA(UIElement parent, Params para
     BuildSeasonRow(ProgressRow(rows, "season", 2).Active(Use(p.m_seasonVisible)));
     BuildBonusRow(ProgressRow(rows, "bonus", 1).Active(Use(p.m_bonusVisible)));
 
+    // The tab hangs over the button's upper edge. Raised above it, it reached the top of the screen, where the top
+    // bar holds the button, and was cut there.
     auto timer = base.Child("timer", ContentSize().PivotAndAlignment(0).Offset(-6),
-                            FixedSize(28).PivotAndAlignment(0, 1).Offset(3));
+                            FixedSize(TIMER_TAB_HEIGHT).PivotAndAlignment(0, 1).Offset(-TIMER_TAB_OVERLAP));
     timer.Padding(Lbrt(8, 2, 8, 0)).Image("images/solids/rounded_top_rect_6").Stretch(8);
     timer.Nest<ZVTextTimerUIA>("ZV Text Timer", {.m_textFontColor = "000000", .m_text = "12d 4h"}).As(ZVTextTimer);
     Initialized(base);

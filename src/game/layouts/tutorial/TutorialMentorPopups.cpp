@@ -29,12 +29,17 @@ void Speech(Popup& popup, ElementBuilder bubble, float tailHeight, float textSiz
     text.Shear(-6, 0);
 }
 
+/// Between a bubble's edge and the words in it, above and below.
+constexpr float BUBBLE_PADDING_V = 16;
+
 template <class Popup>
 PartBuilder<ZVTextFloatingStyleUIA> StepLabel(Popup& popup, ElementBuilder bubble, const Ruler& horizontal,
                                               std::string_view name) {
-    auto container =
-        bubble.Child("tutorial_name_container", horizontal, ContentSize().PivotAndAlignment(0, 1).Offset(9))
-            .As(popup.TutorialNameContainer);
+    // The count stands clear above the bubble's edge: placed from the top of the bubble's words, it sat on the edge.
+    auto container = bubble
+                         .Child("tutorial_name_container", horizontal,
+                                ContentSize().PivotAndAlignment(0, 1).Offset(9 + BUBBLE_PADDING_V))
+                         .As(popup.TutorialNameContainer);
     Mirror(container, Use(popup.Parameters().m_flipContent)).As(popup.TutorialNameContainerModifier);
     const ZVTextFloatingStyleParams label{.m_textLocaId = "BMX Tutorial 3/5",
                                           .m_textFont = FontPaths::COND_BOLD,
@@ -81,8 +86,8 @@ ZVContainerTutorialMentorPopupUIA::ZVContainerTutorialMentorPopupUIA(UIElement p
 
     auto column =
         content.Child("bubble_container", Fill(), ContainerSize(0.87f).PivotAndAlignment(0)).Padding(Lrtb(0, 0, 25, 0));
-    auto bubble =
-        column.Child("speech_bubble", Fill(), ContainerSize(0.73f).PivotAndAlignment(1)).Padding(Lrtb(60, 60, 16, 16));
+    auto bubble = column.Child("speech_bubble", Fill(), ContainerSize(0.73f).PivotAndAlignment(1))
+                      .Padding(Lrtb(60, 60, BUBBLE_PADDING_V, BUBBLE_PADDING_V));
     Speech(*this, bubble, 0.7f, 50);
     StepLabel(*this, bubble, ContentSize().PivotAndAlignment(0).Offset(12).IgnoreLayout(),
               "ZV Text Floating Style Tutorial")
@@ -127,7 +132,7 @@ ZVContainerTutorialMentorPopupMiniUIA::ZVContainerTutorialMentorPopupMiniUIA(UIE
 
     auto column = content.Child("bubble_container", Fill(), ContainerSize().PivotAndAlignment(1));
     auto bubble = column.Child("speech_bubble", Fill(), ContainerSize().MaxSize(160).PivotAndAlignment(1))
-                      .Padding(Lrtb(40, 32, 16, 16));
+                      .Padding(Lrtb(40, 32, BUBBLE_PADDING_V, BUBBLE_PADDING_V));
     Speech(*this, bubble, 0.75f, 44);
     StepLabel(*this, bubble, ContentSize().PivotAndAlignment(0), "ZV Text Floating Style 1").Element().Active(false);
     auto buttons = ButtonsRow(column).Active(false).As(ButtonsContainer);

@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 #include "framework/app/App.h"
 #include "framework/app/localization/LocalizationManager.h"
+#include "framework/app/states/State.h"
 #include "framework/app/utilities/CoroutineHost.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/shop/ShopManager.h"
@@ -121,7 +122,11 @@ engine::Routine ShopManager::OfferAtMainMenuRoutine() {
 }
 
 bool ShopManager::CanOfferAtMainMenu() {
-    return CanOfferAtMainMenu(FTUE::HasFTUESteps(), App::ServerTimeNow());
+    // While the coach speaks, the tutorial's popup is the screen and no step names it: the lesson is no less under
+    // way, and an offer over it would hide the coach's words.
+    const Tolvex::State* coach = FTUE::TutorialPopup();
+    const bool tutorialPending = FTUE::HasFTUESteps() || (coach && coach->IsEntered());
+    return CanOfferAtMainMenu(tutorialPending, App::ServerTimeNow());
 }
 
 void ShopManager::OfferAtMainMenu() {
