@@ -1301,6 +1301,8 @@ TEST_F(GhostJourney, AJamRunIsCheeredAgainstTheJamsBestNeverAgainstTheHomeTrial)
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamRunFinishState>() != nullptr; }, 10)) << Report();
     const std::string& cheer = Active<Scrimlands::JamRunFinishState>()->RandomCheer();
     EXPECT_TRUE(cheer.starts_with("new_best_")) << cheer;
+    m_driver.Step(60);
+    Picture("meta-jam-run-result");
 }
 
 TEST_F(GhostJourney, AtLoginTheGhostsThatNoRunningJamNamesAreDeleted) {

@@ -148,6 +148,28 @@ TEST(RankChallenge, ShowsTheScoreToBeatOrTheSkipButtonAndWritesNumbersPlainly) {
     EXPECT_TRUE(card->CostElement().BaseElement().IsActive());
 }
 
+TEST(RankChallenge, TheRankProgressionButtonStandsUnderTheCardWithoutCoveringIt) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto menu = New<MenuBaseUIA>(Testing::GameLayer(ui));
+        RankChallengeUIA& challenge = menu->RankChallenge();
+        challenge.SetParameterSkipButtonEnabled(false);
+        challenge.SetParameterChallengeTargetEnabled(true);
+        challenge.SetParameterHighScore(88888);
+        ui.Step(2);
+        const Kandrel::Rect card = Testing::ScreenRect(challenge.FindElement("Rank Challenge"));
+        const Kandrel::Rect button = Testing::ScreenRect(challenge.RankProgressionButton().BaseElement());
+        const Kandrel::Rect best = Testing::DrawnTextRect(challenge.FindElement("high Score"));
+        const std::string at =
+            fmt::format("{}x{}: card {} button {}", width, height, card.ToString(), button.ToString());
+        const float gap = card.y - (button.y + button.height);
+        EXPECT_GT(gap, -0.5f) << at << " covers the card";
+        EXPECT_LT(gap, 1.0f) << at << " leaves a gap";
+        EXPECT_TRUE(Testing::Within(best, card)) << at << " best " << best.ToString();
+        EXPECT_FALSE(Testing::Overlap(best, button)) << at << " best " << best.ToString();
+    }
+}
+
 TEST(RankProgressionAndHomeLevel, OverlapsItsTwoButtonsWithoutThePicture) {
     Testing::UITestContext ui;
     const auto pair = New<RankProgressionAndHomeLevelUIA>(Holder(ui, 1200, 300));

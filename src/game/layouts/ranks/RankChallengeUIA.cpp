@@ -8,6 +8,11 @@ REGISTER_LAYOUT(RankChallengeUIA);
 
 namespace {
 
+/// The share of the panel's height that the card takes from the top; the rank-progression button hangs from its
+/// bottom edge. Standing on the panel's bottom edge instead, the button, whose height follows the panel's width, rose
+/// over the card's lower border on wide and on 4:3 screens alike.
+constexpr float CARD_HEIGHT = 0.7f;
+
 void Texts(ElementBuilder card, const RankChallengeParams& p) {
     auto texts = card.Child("Text Container", ContainerSize(), Fill(0.6f), List(Axle::VERTICAL).Spacing(4));
     auto header = texts.Child("Header", ContainerSize(), Fill(1.7f));
@@ -64,7 +69,7 @@ RankChallengeUIA::RankChallengeUIA(UIElement parent, Params params) : Parameteri
     auto base = Base(parent, ContainerSize(0.34f).MaxSize(800).PivotAndAlignment(1).Offset(-30),
                      ContainerSize(0.47f).MaxSize(306).PivotAndAlignment(1, 0.98f))
                     .Layer(2);
-    auto card = base.Child("Rank Challenge", ContainerSize(), ContainerSize(0.7f).PivotAndAlignment(1),
+    auto card = base.Child("Rank Challenge", ContainerSize(), ContainerSize(CARD_HEIGHT).PivotAndAlignment(1),
                            List(Axle::VERTICAL, Alignment::MAX).Spacing(8).Padding(Lbrt(6, 34, 6, 6)));
     FlatFill(card).Color(Use(p.m_challengeBgColor));
     FlatBorder(card, 6);
@@ -80,7 +85,8 @@ RankChallengeUIA::RankChallengeUIA(UIElement parent, Params params) : Parameteri
     SkipTimerButton(skip).As(CostElement);
     ScoreToBeat(target, p);
 
-    auto ranks = base.Child("Rank Progression Container", ContainerSize(0.9f), AspectRatio(0.2f).PivotAndAlignment(0));
+    auto ranks = base.Child("Rank Progression Container", ContainerSize(0.9f),
+                            AspectRatio(0.2f).PivotAndAlignment(1, 1 - CARD_HEIGHT));
     ranks.Nest<RankProgressionButtonUIA>("Rank Progression Button").As(RankProgressionButton);
     Initialized(base);
 }
