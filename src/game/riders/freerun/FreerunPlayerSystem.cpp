@@ -90,11 +90,6 @@ engine::Entity ParentOf(engine::EntityManager& entities, engine::Entity trigger)
     return parent ? parent->value : engine::Entity();
 }
 
-bool IsMove(FreerunState state) {
-    return state == FreerunState::LEDGE || state == FreerunState::VAULT || state == FreerunState::CLIMB_LOW ||
-           state == FreerunState::CLIMB_HIGH;
-}
-
 bool IsFinishing(FreerunState state) {
     return state == FreerunState::FINISHED || state == FreerunState::FINISH_BRAKE || state == FreerunState::FINISH_IDLE;
 }
