@@ -50,7 +50,6 @@ constexpr float CLIMB_ACC = 0.2f;
 constexpr float CLIMB_DEC = 0.007f;
 constexpr float ROLL_DROP = 3.0f;
 constexpr float ROLL_SPEED_LIMIT = 6.0f;
-constexpr float SPRINT_MULTIPLIER = 1.33f;
 constexpr float SNAP = -0.261f;
 constexpr float FALL_DECOMPRESSION = 0.050724637f;
 constexpr float CLIMB_LOW_DECOMPRESSION = 0.016908212f;
