@@ -168,6 +168,27 @@ TEST_P(GroundLeanTest, OverEveryPieceThePilotLeansOnTheGroundOnlyAsItLetsGoForAJ
 INSTANTIATE_TEST_SUITE_P(, GroundLeanTest, testing::Values("bmx", "skate", "freerun"),
                          [](const auto& info) { return info.param; });
 
+TEST_F(GameplayRideTest, OverEveryPieceThePilotLetsGoOfNoRunnerThatAMoveCarries) {
+    // A let-go while the runner rolls up, vaults or climbs is lost: it came as the runner rolled up out of the start's
+    // pit. The let-go that starts a move shows the move after its step, so the state before the step counts.
+    FreerunState before = FreerunState::NOT_SET;
+    bool held = false;
+    std::vector<std::string> lost;
+    int moves = 0;
+    const RideOutcome outcome = Ride("freerun", BlocksOf("freerun").WholeLane(), false, [&](int step) {
+        const FreerunState state = entities.Get<PlayerSystemState>(Rider().PlayerEntity()).m_freerunState;
+        const bool jump = Ecs::GetSingletonData<PlayerInput>().jump;
+        if (IsMove(before) && held && !jump)
+            lost.push_back(fmt::format("{} at step {}", engine::EnumName(before), step));
+        moves += IsMove(state) && !IsMove(before);
+        before = state;
+        held = jump;
+    });
+    EXPECT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_GT(moves, 5) << "roll-ups, vaults and climbs";
+    EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
 class BadLandingTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(BadLandingTest, LandingUpsideDownBailsIntoTheRagdollAndEndsTheRunWithoutAFinish) {

@@ -126,6 +126,40 @@ TEST(AutopilotTest, AJumpThatNeverLeavesTheGroundDropsTheLeanAndTheTricksPlanned
     }
 }
 
+TEST(AutopilotTest, WhileAMoveCarriesTheRunnerItOnlyHoldsAndMakesATakeOffThatCameDueAsTheMoveEnds) {
+    // A tenth of a metre each step on level ground, or standing still, and carried by a move between two steps. A
+    // let-go in a move is lost, so none falls in one.
+    struct Case {
+        std::string name;
+        AutopilotPolicy policy;
+        std::vector<PilotView::Obstacle> obstacles;
+        int carriedFrom, carriedTo;
+        bool still;
+        std::vector<int> released;
+    };
+    const std::vector<Case> cases{
+        // The spot's take-off at 3.95 comes at step 40, in the move: it is made as the runner is back on its feet.
+        {"a spot", AutopilotPolicy(), {{SpotType::AIR, 3.05f}}, 30, 50, false, {50, 51, 52, 53}},
+        // A hop is due at 8 m, in the move; after it the ground is let settle again before one.
+        {"a hop", AutopilotPolicy(false, AutopilotPolicy::Hops::FRONT_FLIP), {}, 70, 100, false, {119, 120, 121, 122}},
+        // A rider that stands still in a move (a climb that waits at its wall) is not stuck; after it, it is.
+        {"a climb", AutopilotPolicy(), {}, 0, 70, true, {99, 100, 101, 102}},
+    };
+    for (Case test : cases) {
+        PilotView view;
+        view.obstacles = test.obstacles;
+        view.levelAhead = true;
+        const std::vector<int> released = Releases(
+            test.policy, view,
+            [&](PilotView& current, int step) {
+                current.carried = step >= test.carriedFrom && step < test.carriedTo;
+                if (!test.still) current.riderX = float(step) * 0.1f;
+            },
+            130);
+        EXPECT_EQ(released, test.released) << test.name;
+    }
+}
+
 TEST(AutopilotTest, TricksInTheAirOnlyWhileTheSpotsFlightLeavesTimeAndStopsAtTheFinish) {
     // A flight that no spot gives has no time for a second trick; one of a second leaves time for one more.
     for (const auto& [obstacles, expected] : std::vector<std::pair<std::vector<PilotView::Obstacle>, std::vector<int>>>{

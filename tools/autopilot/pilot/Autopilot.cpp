@@ -4,6 +4,7 @@
 #include "game/hometrack/model/LaneControl.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/freerun/FreerunState.h"
 #include "game/riders/physics/Casts.h"
 #include "game/runs/PlayerInput.h"
 #include "game/runs/level/Spot.h"
@@ -38,7 +39,19 @@ PilotControls AutopilotPolicy::Decide(const PilotView& view) {
         m_hopFlip = m_flipping = false;
         m_flightTime = 0;
     }
-    while (m_nextObstacle < view.obstacles.size() && TakeOff(view.obstacles[m_nextObstacle]) < view.riderX - 1) {
+    if (view.carried) {
+        // The runner takes no jump while a move carries it: a let-go now would be lost.
+        if (!m_carried) m_carriedFrom = view.riderX;
+        m_carried = true;
+        m_levelSteps = 0;
+        m_stuckSteps = 0;
+        m_releaseSteps = 0;
+        return {true, 0};
+    }
+    // A take-off that came due while a move carried the rider is made now, at its end.
+    const float passed = m_carried ? std::min(view.riderX, m_carriedFrom) - 1 : view.riderX - 1;
+    m_carried = false;
+    while (m_nextObstacle < view.obstacles.size() && TakeOff(view.obstacles[m_nextObstacle]) < passed) {
         ++m_nextObstacle;  // passed without a jump, such as at the start
     }
     if (m_releaseSteps > 0) {
@@ -135,9 +148,14 @@ void Autopilot::Step() {
     m_stepsInState = inAir == m_wasInAir ? m_stepsInState + 1 : 0;
     m_wasInAir = inAir;
     const IPlayer& player = *m_run->Player();
-    const PilotView view{
-        PlayerExtensions::GetPosition(player).x, Pitch(player), inAir, !inAir && LevelAhead(player), m_stepsInState,
-        m_run->IsFinished() || m_run->Failed(),  m_obstacles};
+    const PilotView view{PlayerExtensions::GetPosition(player).x,
+                         Pitch(player),
+                         inAir,
+                         !inAir && LevelAhead(player),
+                         m_stepsInState,
+                         m_run->IsFinished() || m_run->Failed(),
+                         m_obstacles,
+                         Carried(player)};
     const PilotControls controls = m_policy.Decide(view);
     SetControlHeld(Control::JUMP_KEY, controls.action);
     SetControlHeld(Control::TILT_LEFT, controls.tilt < 0);
@@ -145,15 +163,20 @@ void Autopilot::Step() {
 }
 
 bool Autopilot::LevelAhead(const IPlayer& player) {
-    // Down from above the rider's head, every metre ahead.
-    constexpr float ABOVE = 2, DEPTH = 4, TOLERANCE = 0.05f;
+    // Down from above the rider's head, every quarter of a metre ahead: closer than a wall to vault is thick.
+    constexpr float ABOVE = 2, DEPTH = 4, TOLERANCE = 0.05f, EVERY = 0.25f;
     const Raycast here = PlayerExtensions::RayCast(player, {0, ABOVE, 0}, {0, -DEPTH, 0});
     if (!here) return false;
-    for (float ahead = 1; ahead <= AutopilotPolicy::HOP_LENGTH; ++ahead) {
+    for (float ahead = EVERY; ahead <= AutopilotPolicy::HOP_LENGTH; ahead += EVERY) {
         const Raycast there = PlayerExtensions::RayCast(player, {ahead, ABOVE, 0}, {0, -DEPTH, 0});
         if (!there || std::abs(there.hit.position.y - here.hit.position.y) > TOLERANCE) return false;
     }
     return true;
+}
+
+bool Autopilot::Carried(const IPlayer& player) {
+    const auto* state = Ecs::Entities().TryGet<PlayerSystemState>(player.PlayerEntity());
+    return state && IsMove(state->m_freerunState);
 }
 
 float Autopilot::Pitch(const IPlayer& player) {

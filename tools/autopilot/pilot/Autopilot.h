@@ -33,6 +33,9 @@ struct PilotView {
     bool finished = false;
     /// Sorted by x.
     std::vector<Obstacle> obstacles;
+    /// Whether the rider's own move carries it (a runner rolling up onto a ledge, vaulting or climbing): a let-go
+    /// then does nothing.
+    bool carried = false;
 };
 
 /// The controls that the pilot holds in a step.
@@ -50,7 +53,8 @@ struct PilotControls {
 /// enough it leans back from the take-off, and stops leaning once the rider has turned nearly all the way round, so
 /// that the flip lands level; otherwise it does not tilt. A jump that has not left the ground a few steps after its
 /// let-go never will: its lean and the tricks planned for its flight are dropped. One that is told to land badly leans
-/// back in every flight until the rider is upside down, and lands it so.
+/// back in every flight until the rider is upside down, and lands it so. While a runner rolls up, vaults or climbs it
+/// only holds the button, and a take-off that came due on the way is made as the runner is back on its feet.
 class AutopilotPolicy {
 public:
     AutopilotPolicy() = default;
@@ -134,6 +138,9 @@ private:
     bool m_wasInAir = false;
     float m_turn = 0;
     float m_lastPitch = 0;
+    /// Whether the last step was carried by a move, and where the move began.
+    bool m_carried = false;
+    float m_carriedFrom = 0;
 };
 
 /// Drives the player's controls from the policy in every simulation step, while a run of the track is played.
@@ -153,6 +160,8 @@ public:
     static float Pitch(const IPlayer& player);
     /// Whether the ground under the stretch ahead of a rider, as far as a hop flies, lies at its own height.
     static bool LevelAhead(const IPlayer& player);
+    /// Whether a rider's own move carries it, as a runner's roll-up, vault or climb does.
+    static bool Carried(const IPlayer& player);
 
     const AutopilotPolicy& Policy() const { return m_policy; }
     /// The steps since the rider last touched or left the ground.

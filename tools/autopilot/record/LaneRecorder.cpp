@@ -439,7 +439,8 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
                              !inAir && Autopilot::LevelAhead(*player),
                              stepsInState,
                              false,
-                             obstacles};
+                             obstacles,
+                             Autopilot::Carried(*player)};
         const PilotControls controls = step < style.startDelaySteps ? PilotControls() : policy.Decide(view);
         PlayerInput& input = Tolvex::GetSingletonData<PlayerInput>(entities);
         input.jump = controls.action;

@@ -238,7 +238,8 @@ private:
                              !inAir && Autopilot::LevelAhead(player),
                              m_stepsInState,
                              m_run->IsFinished() || m_run->Failed(),
-                             m_obstacles};
+                             m_obstacles,
+                             Autopilot::Carried(player)};
         PilotControls controls = m_policy.Decide(view);
         // A rider whose wheels caught the end of a rail on the way up goes over nose first: lean back until level.
         // A nose that drops on the way down only follows the flight.

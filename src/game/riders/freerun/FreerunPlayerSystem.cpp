@@ -50,7 +50,6 @@ constexpr float CLIMB_ACC = 0.2f;
 constexpr float CLIMB_DEC = 0.007f;
 constexpr float ROLL_DROP = 3.0f;
 constexpr float ROLL_SPEED_LIMIT = 6.0f;
-constexpr float SPRINT_MULTIPLIER = 1.33f;
 constexpr float SNAP = -0.261f;
 constexpr float FALL_DECOMPRESSION = 0.050724637f;
 constexpr float CLIMB_LOW_DECOMPRESSION = 0.016908212f;
@@ -88,11 +87,6 @@ float EaseInOutCubic(float q) {
 engine::Entity ParentOf(engine::EntityManager& entities, engine::Entity trigger) {
     const auto* parent = entities.TryGet<engine::Parent>(trigger);
     return parent ? parent->value : engine::Entity();
-}
-
-bool IsMove(FreerunState state) {
-    return state == FreerunState::LEDGE || state == FreerunState::VAULT || state == FreerunState::CLIMB_LOW ||
-           state == FreerunState::CLIMB_HIGH;
 }
 
 bool IsFinishing(FreerunState state) {

@@ -26,6 +26,8 @@ public:
     static constexpr float JUMP_COLLIDER_COMPRESSION = FreerunJump::COLLIDER_COMPRESSION;
     static constexpr float COLLIDER_DECOMPRESSION_STEP = 0.08454106f;
     static constexpr float RUN_SPEED = 4.25f;
+    /// The running speed's multiplier while the action button is held: a sprint, and the speed of a jump from it.
+    static constexpr float SPRINT_MULTIPLIER = 1.33f;
     static constexpr float RUN_ACC = 0.15f;
     static constexpr float RUN_DEC = 0.25f;
     static constexpr float ROLL_SPEED = 3.4f;

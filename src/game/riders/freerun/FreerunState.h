@@ -39,4 +39,10 @@ enum class FreerunState : uint32_t {
 ENUM_NAMES(FreerunState, NOT_SET, STAND, RUN, SPRINT, ROLL, FALL, JUMP, LEDGE, VAULT, GRIND, CLIMB_LOW, CLIMB_HIGH,
            SLIDE, STOP, FINISHED, FINISH_BRAKE, FINISH_IDLE, Run, Jump, Vault, RollToLedge, ClimbCorner)
 
+/// Whether the runner is carried along a move's path: rolling up onto a ledge, vaulting or climbing.
+inline bool IsMove(FreerunState state) {
+    return state == FreerunState::LEDGE || state == FreerunState::VAULT || state == FreerunState::CLIMB_LOW ||
+           state == FreerunState::CLIMB_HIGH;
+}
+
 }  // namespace Scrimlands

@@ -536,16 +536,20 @@ TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeap
 /// the rider flies through. So nothing taller than a runner, the tallest rider, stands within a flight's span, counted
 /// at the sport's top speed over the spot's air time, and a rider's length either side; of such a prop, what hangs
 /// higher than twice a runner's height (a crane's jib) passes over the rider. A kicker without a spot throws the rider
-/// as far as the sport's longest flight.
-TEST(BlocksTest, NoPropTallerThanARiderStandsWhereTheRiderFliesOffATakeOff) {
+/// as far as the sport's longest flight. A runner takes off at its sprint's speed, and over a roof's gap its jump
+/// lifts its feet about half its height: the camera follows it up, and a dish or a vent there is drawn across its body.
+TEST(BlocksTest, NoPropThatReachesTheRiderStandsWhereTheRiderFliesOffATakeOff) {
     constexpr float RUNNER_HEIGHT = 1.75f;
+    constexpr float RUNNER_RISE = RUNNER_HEIGHT / 2;
     constexpr float RIDER_REACH = 1.0f;
     const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
-    const std::vector<std::pair<std::string, float>> sports{{"bmx", Scrimlands::BmxPlayerSystem::MAX_SPEED},
-                                                            {"skate", Scrimlands::SkatePlayerSystem::MAX_SPEED},
-                                                            {"freerun", Scrimlands::FreerunPlayerSystem::RUN_SPEED}};
+    using Scrimlands::FreerunPlayerSystem;
+    const std::vector<std::tuple<std::string, float, float>> sports{
+        {"bmx", Scrimlands::BmxPlayerSystem::MAX_SPEED, RUNNER_HEIGHT},
+        {"skate", Scrimlands::SkatePlayerSystem::MAX_SPEED, RUNNER_HEIGHT},
+        {"freerun", FreerunPlayerSystem::RUN_SPEED * FreerunPlayerSystem::SPRINT_MULTIPLIER, RUNNER_RISE}};
     int flights = 0;
-    for (const auto& [sport, speed] : sports) {
+    for (const auto& [sport, speed, reaches] : sports) {
         const Json source = Source(sport);
         std::vector<std::pair<std::string, BlockView>> views;
         float longest = 0;
@@ -574,7 +578,7 @@ TEST(BlocksTest, NoPropTallerThanARiderStandsWhereTheRiderFliesOffATakeOff) {
                     continue;
                 const Json* prop = props.Find(name.substr(5));
                 ASSERT_NE(prop, nullptr) << id << ": " << name;
-                if (PropHeight(*prop) <= RUNNER_HEIGHT) continue;
+                if (PropHeight(*prop) <= reaches) continue;
                 const auto [from, to] = FootReach(*prop, 2 * RUNNER_HEIGHT);
                 for (const auto& [takeOff, landing] : spans) {
                     EXPECT_TRUE(at.x + to <= takeOff - RIDER_REACH || at.x + from >= landing + RIDER_REACH)
