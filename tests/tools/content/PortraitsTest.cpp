@@ -50,9 +50,13 @@ TEST(PortraitsTest, NoMentorsShirtLogoLiesWhereTheCardsWriteTheName) {
     EXPECT_EQ(portraits, 12);
 }
 
-TEST(PortraitsTest, AJamsPictureIsRoundAndFillsTheRoundButtonOfTheMainMenu) {
+TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndIsDarkUnderItsWords) {
     // The menu's button of a running jam is a circle that its sport's picture fills: a square picture, drawn inside
-    // its circle and clear outside it, so that no corner stands out of the button.
+    // its circle and clear outside it, so that no corner stands out of the button. The button writes the host's name
+    // and "JAM" in near-white over the lower half of the picture (the name's row reaches 0.49 of its height up from
+    // the bottom), so the picture is dark there and the athlete stays above it.
+    constexpr float WORDS_TOP = 0.51f;
+    constexpr int DARK = 80;
     for (const char* sport : {"bmx", "skate", "freerun"}) {
         const std::string name = fmt::format("jam_image_{}.png", sport);
         const std::optional<Rgba> image = Read(Images() / name);
@@ -61,17 +65,24 @@ TEST(PortraitsTest, AJamsPictureIsRoundAndFillsTheRoundButtonOfTheMainMenu) {
         const float radius = 0.5f * float(std::min(image->width, image->height));
         int opaqueOutside = 0;
         int clearInside = 0;
+        int underWords = 0;
+        int lightUnderWords = 0;
         for (uint32_t y = 0; y < image->height; ++y) {
             for (uint32_t x = 0; x < image->width; ++x) {
                 const float distance = std::hypot(float(x) + 0.5f - 0.5f * float(image->width),
                                                   float(y) + 0.5f - 0.5f * float(image->height));
-                const uint8_t alpha = image->At(x, y)[3];
-                if (distance > radius + 1) opaqueOutside += alpha > 8;
-                if (distance < radius - 2) clearInside += alpha < 247;
+                const uint8_t* pixel = image->At(x, y);
+                if (distance > radius + 1) opaqueOutside += pixel[3] > 8;
+                if (distance < radius - 2) clearInside += pixel[3] < 247;
+                if (distance < radius - 2 && float(y) > WORDS_TOP * float(image->height)) {
+                    ++underWords;
+                    lightUnderWords += *std::max_element(pixel, pixel + 3) > DARK;
+                }
             }
         }
         EXPECT_EQ(opaqueOutside, 0) << name;
         EXPECT_EQ(clearInside, 0) << name;
+        EXPECT_LT(lightUnderWords, underWords / 100) << name << ": light under the name and \"JAM\"";
     }
 }
 
