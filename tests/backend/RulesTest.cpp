@@ -84,10 +84,19 @@ TEST_F(BackendRules, TheFirstTwelveLevelsBringWhatEachTutorialStepPointsAt) {
             EXPECT_FALSE(lane.PlaceBetterPiece(inventory)) << "the finger would never move on";
             EXPECT_EQ(!newTrick.empty() && lane.PlaceTrick(newTrick), level >= 2);
             if (level >= 4) Ask(player, "/v1/inventory/upgradeTrick", Fill(R"({"trickId": $, "level": 2})", newTrick));
-            if (level == 3) {  // not even with bought cards
-                Ask(player, "/v1/shop/purchase",
-                    Fill(R"({"offerId": $, "placementId": "placement_boxes"})", "offer_" + LowerName(sport) + "_box"));
-                EXPECT_TRUE(AccountOf(player).inventory.trickCards.empty());
+            if (level == 3 || level == 4) {
+                // A box of the sport's cards is sold only once they can go to its tricks, and then holds them.
+                const std::string box = "offer_" + LowerName(sport) + "_box";
+                const std::string placement = "placement_" + LowerName(sport) + "_boxes";
+                const Json boxes = Where(Ask(player, "/v1/shop")["shop"]["placements"], "placementId", placement);
+                EXPECT_EQ(std::ranges::count(boxes["offers"].AsArray(), Json(box),
+                                             [](const Json& offer) { return offer["id"]; }),
+                          level == 3 ? 0 : 1);
+                const int status =
+                    Try(player, "/v1/shop/purchase", Fill(R"({"offerId": $, "placementId": $})", box, placement))
+                        .status;
+                EXPECT_EQ(status, level == 3 ? 404 : 200);
+                EXPECT_EQ(AccountOf(player).inventory.trickCards.empty(), level == 3);
             }
             EXPECT_EQ(inventory.mentorTokens.contains(sport), level == 11);
             if (level == 11) {

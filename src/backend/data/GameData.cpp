@@ -50,7 +50,7 @@ void Offer::Serialize(engine::Archive& archive) {
 }
 
 void Placement::Serialize(engine::Archive& archive) {
-    archive("location", location)("order", order)("daily", daily)("offers", offers);
+    archive("location", location)("order", order)("daily", daily)("layout", layout)("offers", offers);
 }
 
 const TrickResponseData* GameData::FindTrick(const std::string& id) const {

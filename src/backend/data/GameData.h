@@ -123,6 +123,8 @@ struct Placement {
     int order = 0;
     /// Shows the time until the shop is renewed.
     bool daily = false;
+    /// How the game lays its offers out: a wide row fits three, a square one two.
+    std::string layout = "ZV_OC_W_H";
     std::vector<std::string> offers;
 
     void Serialize(engine::Archive& archive);

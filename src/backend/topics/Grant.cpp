@@ -47,6 +47,12 @@ void Pay(int& counter, int price) {
     counter -= price;
 }
 
+bool TakesCards(const PlayerCall& call, Sport sport) {
+    const auto career = call.account.careers.find(sport);
+    return (career == call.account.careers.end() ? Career().level : career->second.level) >=
+           call.data.upgradesFromLevel;
+}
+
 Grant& Grant::OpenBox(const std::string& id) {
     return Give(m_call.data.boxes.at(id).gives, id);
 }
@@ -133,12 +139,12 @@ void Grant::AddCounter(GiftKind kind, int amount) {
 }
 
 void Grant::AddCards(const Gift& gift, int amount) {
-    // Random cards are for tricks that can use them, so that new tricks and the first upgrade come when trials say.
+    // Random cards are for tricks that can use them.
     const auto canUseCards = [&](const TrickResponseData& trick) {
         const auto owned = m_inventory.tricks.find(trick.trickId);
         return owned != m_inventory.tricks.end() && owned->second < MAX_TRICK_LEVEL &&
                gift.sport.value_or(trick.sport) == trick.sport && gift.style.value_or(trick.style) == trick.style &&
-               m_call.CareerIn(trick.sport).level >= m_call.data.upgradesFromLevel;
+               TakesCards(m_call, trick.sport);
     };
     const TrickResponseData* trick =
         gift.id.empty() ? Pick(m_call.data.catalogues.tricks, canUseCards) : m_call.data.FindTrick(gift.id);

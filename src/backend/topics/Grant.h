@@ -7,6 +7,10 @@ namespace Scrimlands::Backend {
 /// Takes a price from a counter, or refuses the request.
 void Pay(int& counter, int price);
 
+/// Whether random cards of a sport go to its tricks yet. Until then they come as skill points, so that new tricks and
+/// the first upgrade come when trials say.
+bool TakesCards(const PlayerCall& call, Sport sport);
+
 /// Gives things to a player, and keeps the list that the game reveals: a group for each box.
 class Grant {
 public:

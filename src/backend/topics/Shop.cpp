@@ -22,6 +22,23 @@ bool IsOwned(const Account& account, const Gift& gift) {
     }
 }
 
+/// A box whose cards are all of a sport that takes no cards yet: it would give skill points alone.
+bool IsBoxOfUnusableCards(const PlayerCall& call, const Gift& gift) {
+    if (gift.give != GiftKind::box) return false;
+    bool holdsCards = false;
+    for (const Gift& inside : call.data.boxes.at(gift.id).gives) {
+        if (inside.give != GiftKind::cards) continue;
+        if (!inside.sport || TakesCards(call, *inside.sport)) return false;
+        holdsCards = true;
+    }
+    return holdsCards;
+}
+
+/// An offer of nothing but a sport's cards is sold once that sport's tricks take them.
+bool IsOnSale(const PlayerCall& call, const Offer& offer) {
+    return !std::ranges::all_of(offer.gives, [&](const Gift& gift) { return IsBoxOfUnusableCards(call, gift); });
+}
+
 OfferResponseData Describe(const Account& account, const std::string& id, const Offer& offer) {
     OfferResponseData described{
         .id = id,
@@ -49,6 +66,7 @@ PurchaseWithVirtualCurrencyResponse Purchase(PlayerCall& call, const PurchaseWit
     Require(placement != call.data.placements.end() && Holds(placement->second.offers, id), Status::NOT_FOUND,
             "Unknown offer");
     const Offer& offer = call.data.offers.at(id);
+    Require(IsOnSale(call, offer), Status::NOT_FOUND, "The offer is not on sale to this player");
     Account& account = call.account;
 
     const OfferResponseData before = Describe(account, id, offer);
@@ -89,11 +107,15 @@ void AddShopRoutes(Router& router) {
 GetShopResponseData GetShop(PlayerCall& call) {
     ShopResponseData shop{.nextRefreshAt = call.store.FoundedAt() + (Today(call) + 1) * SHOP_DAY};
     for (const auto& [id, placement] : call.data.placements) {
-        PlacementResponseData described{
-            .placementId = id, .location = placement.location, .layout = "ZV_OC_W_H", .displayOrder = placement.order};
+        PlacementResponseData described{.placementId = id,
+                                        .location = placement.location,
+                                        .layout = placement.layout,
+                                        .displayOrder = placement.order};
         if (placement.daily) described.expiresAt = shop.nextRefreshAt;
-        for (const std::string& offer : placement.offers)
-            described.offers.push_back(Describe(call.account, offer, call.data.offers.at(offer)));
+        for (const std::string& id : placement.offers) {
+            const Offer& offer = call.data.offers.at(id);
+            if (IsOnSale(call, offer)) described.offers.push_back(Describe(call.account, id, offer));
+        }
         shop.placements.push_back(std::move(described));
     }
     return {shop};
