@@ -7,6 +7,9 @@
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
 #include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/layouts/buttons/ClaimButtonUIA.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
+#include "game/layouts/run/StartRunButtonUIA.h"
 #include "game/layouts/track/overview/ZVContainerTrackOverviewUIA.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -35,6 +38,8 @@ namespace {
 
 constexpr float TUTORIAL_POPUP_DELAY = 0.1f;
 constexpr float JAM_TUTORIAL_POPUP_DELAY = 0.01f;
+/// Between the jam's claim or waiting button and the overview's Go, in layout units.
+constexpr float GO_GAP = 20;
 
 std::string StateId(std::string_view name) {
     return fmt::format("{}.{}", name, engine::EnumName(Game::SelectedSport()));
@@ -313,6 +318,39 @@ void JamLobbyState::OnFocus() {
         if (!overviewOpen) bar->ShowSeasonProgression();
         bar->ShowMentors(true);
     }
+}
+
+void JamLobbyState::OnExecute() {
+    LobbyState::OnExecute();
+    KeepJamButtonsOffTheCards();
+}
+
+// The bottom bar's claim and waiting buttons lie where the track overview's cards run along the bottom. While the
+// overview shows its cards they stand beside its Go button instead, above the cards, their bottoms level with Go's:
+// the bar's list places its columns along it, so the column is moved across by its padding and up by its offset.
+void JamLobbyState::KeepJamButtonsOffTheCards() {
+    MenuBaseUIA& ui = UIA();
+    const UIElement buttons = ui.BottomRightButtons();
+    Pravix::Layout& list = buttons.Layout();
+    Bounds padding = list.AbsolutePadding();
+    const NewTrackOverviewUI* overview = TrackOverviewUI();
+    const UIElement go =
+        overview && !overview->IsDestroyed() && overview->UIA() ? overview->UIA()->GoButton() : UIElement();
+    const bool shown = ui.ClaimButton().BaseElement().IsActive() || ui.StartRunButton().BaseElement().IsActive();
+    if (!shown || !go || !go.IsActive()) {
+        padding.right = 0;
+        list.SetAbsolutePadding(padding);
+        buttons.SetOffset(0, 0);
+        return;
+    }
+    const Float2 goCorner = go.ScreenPosition();
+    const Float2 corner = buttons.ScreenPosition();
+    const float contentRight = corner.x + buttons.ScreenSize().x - buttons.ToScreenScale({padding.right, 0}).x;
+    const float wantedRight = goCorner.x - buttons.ToScreenScale({GO_GAP, 0}).x;
+    const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, goCorner.y - corner.y});
+    padding.right = std::max(0.0f, padding.right + shift.x);
+    list.SetAbsolutePadding(padding);
+    buttons.SetOffset(0, buttons.Offset().y + shift.y);
 }
 
 void JamLobbyState::OnMissionTimer(MissionGameMode mode, Sport sport, const std::string& time, int gemCost) {
