@@ -1541,8 +1541,8 @@ TEST_F(GhostJourney, AFollowedGhostsBadgeInTheJamLobbyIsNeitherUnderAButtonNorOf
 }
 
 // A rival who comes to the jam late, with a higher score than the player's, moves the player's entry down the board.
-// At the jam's end each player still rides once, under their place on the final board, and the claim stands clear of
-// the track's cards.
+// At the jam's end each player still rides once, under their place on the final board, and the claim stays on offer,
+// clear of the track's cards.
 TEST_F(GhostJourney, AnEndedJamsLobbyRidesEachPlayerOnceUnderTheirPlaceAndItsClaimCoversNoCard) {
     const Sport sport = Game::SelectedSport();
     ReadyForJams();
@@ -1595,9 +1595,17 @@ TEST_F(GhostJourney, AnEndedJamsLobbyRidesEachPlayerOnceUnderTheirPlaceAndItsCla
     EXPECT_EQ(Ghosts().size(), withGhosts) << placesPlayed();
     Picture("meta-jam-lobby-ended");
 
-    // The claim stands beside Go, over no card and none of the cards' spots.
+    // A popup over the lobby and gone again leaves the claim where it was: beside Go, over no card and none of the
+    // cards' spots.
+    ASSERT_TRUE(m_driver.FindButton("claim").has_value()) << Report();
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(30);
+    Active<Scrimlands::JamListPopup>()->Exit();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() == nullptr; }, 10)) << Report();
+    m_driver.Step(30);
     const auto claim = m_driver.FindButton("claim");
-    ASSERT_TRUE(claim) << Report();
+    ASSERT_TRUE(claim) << "the claim went with the popup\n" << Report();
     const Kandrel::Rect claimRect = Testing::ScreenRect(claim->element);
     // Only what is drawn counts: a spot's holders reach above what they show.
     std::function<void(Pravix::UIElement)> clear = [&](Pravix::UIElement element) {

@@ -318,6 +318,11 @@ void JamLobbyState::OnFocus() {
         if (!overviewOpen) bar->ShowSeasonProgression();
         bar->ShowMentors(true);
     }
+    // The parts just switched take the claim, the waiting button and the jam's end with the rest: after a popup over an
+    // ended jam's lobby, the lobby would no longer offer the claim.
+    if (JamGameState* state = m_gameState.Get(); state && !overviewOpen && state->Jam().HasEnded()) {
+        updateJamStartRunButtons();
+    }
 }
 
 void JamLobbyState::OnExecute() {
