@@ -38,8 +38,18 @@ namespace {
 
 constexpr float TUTORIAL_POPUP_DELAY = 0.1f;
 constexpr float JAM_TUTORIAL_POPUP_DELAY = 0.01f;
-/// Between the jam's claim or waiting button and the overview's Go, in layout units.
-constexpr float GO_GAP = 20;
+/// Between the jam's claim or waiting button and the overview's Go and cards, in layout units.
+constexpr float CARDS_GAP = 20;
+
+/// The top, on the screen, of what the element and its subtree draw; `top` when they draw nothing higher.
+float DrawnTop(UIElement element, float top) {
+    if (!element.IsActive()) return top;
+    if (element.IsVisible() && element.Graphics().Count() > 0) {
+        top = std::max(top, element.ScreenPosition().y + element.ScreenSize().y);
+    }
+    for (const UIElement child : element.Children()) top = DrawnTop(child, top);
+    return top;
+}
 
 std::string StateId(std::string_view name) {
     return fmt::format("{}.{}", name, engine::EnumName(Game::SelectedSport()));
@@ -331,8 +341,9 @@ void JamLobbyState::OnExecute() {
 }
 
 // The bottom bar's claim and waiting buttons lie where the track overview's cards run along the bottom. While the
-// overview shows its cards they stand beside its Go button instead, above the cards, their bottoms level with Go's:
-// the bar's list places its columns along it, so the column is moved across by its padding and up by its offset.
+// overview shows its cards they stand beside its Go button instead, just above what the cards draw (their spots
+// reach above them): the bar's list places its columns along it, so the column is moved across by its padding and up
+// by its offset.
 void JamLobbyState::KeepJamButtonsOffTheCards() {
     MenuBaseUIA& ui = UIA();
     const UIElement buttons = ui.BottomRightButtons();
@@ -348,11 +359,12 @@ void JamLobbyState::KeepJamButtonsOffTheCards() {
         buttons.SetOffset(0, 0);
         return;
     }
-    const Float2 goCorner = go.ScreenPosition();
+    const Float2 gap = buttons.ToScreenScale({CARDS_GAP, CARDS_GAP});
     const Float2 corner = buttons.ScreenPosition();
     const float contentRight = corner.x + buttons.ScreenSize().x - buttons.ToScreenScale({padding.right, 0}).x;
-    const float wantedRight = goCorner.x - buttons.ToScreenScale({GO_GAP, 0}).x;
-    const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, goCorner.y - corner.y});
+    const float wantedRight = go.ScreenPosition().x - gap.x;
+    const float wantedBottom = DrawnTop(overview->UIA()->TrackContainer(), 0) + gap.y;
+    const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, wantedBottom - corner.y});
     padding.right = std::max(0.0f, padding.right + shift.x);
     list.SetAbsolutePadding(padding);
     buttons.SetOffset(0, buttons.Offset().y + shift.y);
