@@ -40,6 +40,7 @@ constexpr float TUTORIAL_POPUP_DELAY = 0.1f;
 constexpr float JAM_TUTORIAL_POPUP_DELAY = 0.01f;
 /// Between the jam's claim or waiting button and the overview's Go and cards, in layout units.
 constexpr float CARDS_GAP = 20;
+constexpr float PLACED_CLOSE_ENOUGH = 0.5f;
 
 /// The top, on the screen, of what the element and its subtree draw; `top` when they draw nothing higher.
 float DrawnTop(UIElement element, float top) {
@@ -365,6 +366,8 @@ void JamLobbyState::KeepJamButtonsOffTheCards() {
     const float wantedRight = go.ScreenPosition().x - gap.x;
     const float wantedBottom = DrawnTop(overview->UIA()->TrackContainer(), 0) + gap.y;
     const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, wantedBottom - corner.y});
+    // Once in place, the rounding of the layout is left alone rather than laid out again every frame.
+    if (std::abs(shift.x) < PLACED_CLOSE_ENOUGH && std::abs(shift.y) < PLACED_CLOSE_ENOUGH) return;
     padding.right = std::max(0.0f, padding.right + shift.x);
     list.SetAbsolutePadding(padding);
     buttons.SetOffset(0, buttons.Offset().y + shift.y);
