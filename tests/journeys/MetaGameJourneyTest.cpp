@@ -77,6 +77,7 @@
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
+#include "game/runs/ghosts/JamGhostSlot.h"
 #include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/Trick.h"
@@ -1539,6 +1540,91 @@ TEST_F(GhostJourney, AFollowedGhostsBadgeInTheJamLobbyIsNeitherUnderAButtonNorOf
         if (frame == 300) Picture("meta-jam-lobby-followed-ghost");
     }
     EXPECT_GT(seen, 60) << Report();
+}
+
+// A rival who comes to the jam late, with a higher score than the player's, moves the player's entry down the board.
+// At the jam's end each player still rides once, under their place on the final board, and the claim stays on offer,
+// clear of the track's cards.
+TEST_F(GhostJourney, AnEndedJamsLobbyRidesEachPlayerOnceUnderTheirPlaceAndItsClaimCoversNoCard) {
+    const Sport sport = Game::SelectedSport();
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(sport).front();
+    ASSERT_TRUE(Go()) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_EQ(outcome, "finished") << Report();
+    for (int i = 0; i < 20 && !Active<Scrimlands::JamLobbyState>(); ++i) {
+        TapIfShown("Back");
+        Quieten2();
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(UntilNoPopupStays()) << Report();
+    const size_t riders = jam->GetLeaderboard().Entries().size();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+
+    m_driver.Skip(std::chrono::duration<double>(jam->ClaimableAt() - m_host.LocalBackend()->Now()).count() + 1);
+    ASSERT_TRUE(Until(
+        [&] {
+            Quieten2();
+            return jam->GetLeaderboard().Entries().size() > riders && m_driver.FindButton("claim").has_value();
+        },
+        30))
+        << "no rival came late: " << Report();
+    const auto& entries = jam->GetLeaderboard().Entries();
+    const size_t withGhosts =
+        std::ranges::count_if(entries, [](const auto& entry) { return entry->ghost.has_value(); });
+    const auto placesPlayed = [&] {
+        std::string played;
+        for (const auto& slot : Active<Scrimlands::JamLobbyState>()->Ghosts()->Slots()) {
+            if (slot->IsEmpty()) continue;
+            const size_t place = size_t(slot->Index());
+            played += std::to_string(place + 1) + ". " + slot->GhostName() + " for " +
+                      (place < entries.size() ? entries[place]->name : std::string("nobody")) + "; ";
+        }
+        return played;
+    };
+    // Over the next seconds every place plays its own entry's ghost, so none plays a player twice.
+    for (int frame = 0; frame < 600; frame += 30) {
+        m_driver.Step(30);
+        if (!Active<Scrimlands::JamLobbyState>()) break;
+        for (const auto& slot : Active<Scrimlands::JamLobbyState>()->Ghosts()->Slots()) {
+            if (slot->IsEmpty()) continue;
+            const size_t place = size_t(slot->Index());
+            ASSERT_LT(place, entries.size()) << placesPlayed();
+            EXPECT_EQ(slot->GhostName(), entries[place]->name) << "frame " << frame << ": " << placesPlayed();
+        }
+    }
+    EXPECT_EQ(Ghosts().size(), withGhosts) << placesPlayed();
+    Picture("meta-jam-lobby-ended");
+
+    // A popup over the lobby and gone again leaves the claim where it was: beside Go, over no card and none of the
+    // cards' spots.
+    ASSERT_TRUE(m_driver.FindButton("claim").has_value()) << Report();
+    Game::Popups().Open<Scrimlands::JamListPopup>();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() != nullptr; }, 10)) << Report();
+    m_driver.Step(30);
+    Active<Scrimlands::JamListPopup>()->Exit();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamListPopup>() == nullptr; }, 10)) << Report();
+    m_driver.Step(30);
+    const auto claim = m_driver.FindButton("claim");
+    ASSERT_TRUE(claim) << "the claim went with the popup\n" << Report();
+    const Kandrel::Rect claimRect = Testing::ScreenRect(claim->element);
+    // Only what is drawn counts: a spot's holders reach above what they show.
+    std::function<void(Pravix::UIElement)> clear = [&](Pravix::UIElement element) {
+        if (!element.IsActive()) return;
+        if (element.IsVisible() && element.Graphics().Count() > 0) {
+            const Kandrel::Rect drawn = Testing::ScreenRect(element);
+            EXPECT_FALSE(Testing::Overlap(claimRect, drawn))
+                << "the claim " << claimRect.ToString() << " lies over " << element.Name() << " " << drawn.ToString();
+        }
+        for (Pravix::UIElement child : element.Children()) clear(child);
+    };
+    const auto tracks = m_driver.ElementsNamed("Track Container");
+    ASSERT_FALSE(tracks.empty()) << Report();
+    for (Pravix::UIElement card : tracks.front().Children()) clear(card);
+    const auto go = m_driver.FindButton("action_go");
+    ASSERT_TRUE(go) << Report();
+    EXPECT_FALSE(Testing::Overlap(claimRect, Testing::ScreenRect(go->element)));
 }
 
 /// A rider who has just reached the rank that opens jams, with what the trials before it gave, and the tutorial on.

@@ -75,6 +75,7 @@ void GhostController::SpawnGhosts() {
     JamGameState* state = m_gameState.Get();
     if (!state) return;
     const Leaderboard& leaderboard = state->Jam().GetLeaderboard();
+    VacateMovedPlaces(leaderboard);
     const int entries = leaderboard.EntryCount();
     if (entries == 0) return;
     for (size_t attempt = 0; attempt < m_ghosts.size(); ++attempt) {
@@ -83,6 +84,23 @@ void GhostController::SpawnGhosts() {
         m_lastGhostIndex = place;
         m_ghosts[size_t(place)]->SpawnGhost(*leaderboard.Entries()[size_t(place)]);
     }
+}
+
+// A place plays the ghost of the entry that stood there when it was filled. A newer board can have moved that
+// entry (a rival who came later and scored higher, a new best): the place would go on with a ghost that is no longer
+// its entry's, under the old placement, while the entry's new place rides a second one of the same player. Such a
+// place is let go, and the walk goes back to the first of them.
+void GhostController::VacateMovedPlaces(const Leaderboard& leaderboard) {
+    const std::vector<Ptr<LeaderboardEntry>>& entries = leaderboard.Entries();
+    int firstVacated = -1;
+    for (const Ptr<JamGhostSlot>& slot : m_ghosts) {
+        if (slot->IsEmpty()) continue;
+        const size_t place = size_t(slot->Index());
+        if (place < entries.size() && slot->Holds(*entries[place])) continue;
+        slot->Vacate();
+        if (firstVacated < 0) firstVacated = slot->Index();
+    }
+    if (firstVacated >= 0) m_lastGhostIndex = firstVacated - 1;
 }
 
 void GhostController::FollowGhost() {

@@ -11,6 +11,7 @@ namespace Scrimlands {
 class GhostPlayer;
 class JamGameState;
 class JamGhostSlot;
+class Leaderboard;
 
 /// Keeps the ghosts of a jam's leaderboard riding, and can lead the camera along one of them.
 class GhostController : public Object {
@@ -36,10 +37,13 @@ public:
 
     /// The ghosts that have been loaded and spawned.
     std::vector<GhostPlayer*> Players() const;
+    /// One per room place, in place order.
+    const std::vector<Ptr<JamGhostSlot>>& Slots() const { return m_ghosts; }
 
 private:
     void Update();
     void SpawnGhosts();
+    void VacateMovedPlaces(const Leaderboard& leaderboard);
     void FollowGhost();
 
     Weak<JamGameState> m_gameState;

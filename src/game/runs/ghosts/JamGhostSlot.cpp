@@ -32,7 +32,26 @@ void JamGhostSlot::SpawnGhost(const LeaderboardEntry& entry) {
     m_ghostName = entry.name;
     if (!entry.ghost) return;
     if (m_failedLoads > 0 && App::RealtimeSinceStartup() < m_nextLoadTime) return;
-    m_loadOperation = Game::GhostManager().LoadGhost(*entry.ghost, Bind(this, &JamGhostSlot::CreateGhost));
+    m_ghostTag = entry.tag;
+    m_ghostFile = entry.ghost->basename;
+    // Only the place's latest load is heard: a load that was given up can still report that its download failed.
+    const int load = ++m_loads;
+    m_loadOperation =
+        Game::GhostManager().LoadGhost(*entry.ghost, Bind(this, [this, load](const Ptr<GhostData>& ghost) {
+            if (load == m_loads) CreateGhost(ghost);
+        }));
+}
+
+bool JamGhostSlot::Holds(const LeaderboardEntry& entry) const {
+    return entry.tag == m_ghostTag && entry.ghost && entry.ghost->basename == m_ghostFile;
+}
+
+void JamGhostSlot::Vacate() {
+    ++m_loads;
+    if (m_loadOperation) m_loadOperation->Abort();
+    m_loadOperation = {};
+    DestroyGhost();
+    if (GhostBadgeUI* badge = m_badge.Get(); badge && !badge->IsDestroyed()) badge->SetVisible(false);
 }
 
 void JamGhostSlot::CreateGhost(const Ptr<GhostData>& ghost) {
@@ -64,13 +83,14 @@ void JamGhostSlot::CreateGhost(const Ptr<GhostData>& ghost) {
 }
 
 void JamGhostSlot::OnGhostCompleted() {
-    DestroyGhost();
-    if (GhostBadgeUI* badge = m_badge.Get(); badge && !badge->IsDestroyed()) badge->SetVisible(false);
+    Vacate();
     OnGhostFinished.Raise(m_index);
 }
 
 void JamGhostSlot::DestroyGhost() {
     m_ghostName.clear();
+    m_ghostTag.clear();
+    m_ghostFile.clear();
     if (GhostBadgeUI* badge = m_badge.Get(); badge && !badge->IsDestroyed()) badge->SetTarget(nullptr, m_index + 1, {});
     if (m_ghostPlayer) {
         const Ptr<Scrimlands::GhostPlayer> ghost = std::move(m_ghostPlayer);

@@ -17,6 +17,8 @@ public:
     JamGhostSlot(int index, UIElement uiParent);
 
     int Index() const { return m_index; }
+    /// The name of the player whose ghost the place plays or loads.
+    const std::string& GhostName() const { return m_ghostName; }
     Scrimlands::GhostPlayer* GhostPlayer() const { return m_ghostPlayer.Get(); }
     GhostBadgeUI* Badge() const { return m_badge.Get(); }
     bool IsLoading() const { return bool(m_loadOperation); }
@@ -24,6 +26,10 @@ public:
 
     /// Does nothing for an entry without a ghost, nor for a while after a load has failed.
     void SpawnGhost(const LeaderboardEntry& entry);
+    /// Whether the ghost that the place plays or loads is that entry's: the same player's same run.
+    bool Holds(const LeaderboardEntry& entry) const;
+    /// Lets the ghost go, or stops its load, leaving the place empty.
+    void Vacate();
 
     void Destroy();
     bool IsDestroyed() const override { return m_isDestroyed; }
@@ -38,10 +44,14 @@ private:
 
     int m_index;
     std::string m_ghostName;
+    std::string m_ghostTag;
+    std::string m_ghostFile;
     Ptr<Scrimlands::GhostPlayer> m_ghostPlayer;
     Ptr<GhostBadgeUI> m_badge;
     Ptr<GhostLoadOperation> m_loadOperation;
     UIElement m_uiParent;
+    /// Counts the loads asked for.
+    int m_loads = 0;
     int m_failedLoads = 0;
     float m_nextLoadTime = 0;
     bool m_isDestroyed = false;

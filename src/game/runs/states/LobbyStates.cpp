@@ -7,6 +7,9 @@
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
 #include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/layouts/buttons/ClaimButtonUIA.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
+#include "game/layouts/run/StartRunButtonUIA.h"
 #include "game/layouts/track/overview/ZVContainerTrackOverviewUIA.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -35,6 +38,19 @@ namespace {
 
 constexpr float TUTORIAL_POPUP_DELAY = 0.1f;
 constexpr float JAM_TUTORIAL_POPUP_DELAY = 0.01f;
+/// Between the jam's claim or waiting button and the overview's Go and cards, in layout units.
+constexpr float CARDS_GAP = 20;
+constexpr float PLACED_CLOSE_ENOUGH = 0.5f;
+
+/// The top, on the screen, of what the element and its subtree draw; `top` when they draw nothing higher.
+float DrawnTop(UIElement element, float top) {
+    if (!element.IsActive()) return top;
+    if (element.IsVisible() && element.Graphics().Count() > 0) {
+        top = std::max(top, element.ScreenPosition().y + element.ScreenSize().y);
+    }
+    for (const UIElement child : element.Children()) top = DrawnTop(child, top);
+    return top;
+}
 
 std::string StateId(std::string_view name) {
     return fmt::format("{}.{}", name, engine::EnumName(Game::SelectedSport()));
@@ -313,6 +329,48 @@ void JamLobbyState::OnFocus() {
         if (!overviewOpen) bar->ShowSeasonProgression();
         bar->ShowMentors(true);
     }
+    // The parts just switched take the claim, the waiting button and the jam's end with the rest: after a popup over an
+    // ended jam's lobby, the lobby would no longer offer the claim.
+    if (JamGameState* state = m_gameState.Get(); state && !overviewOpen && state->Jam().HasEnded()) {
+        updateJamStartRunButtons();
+    }
+}
+
+void JamLobbyState::OnExecute() {
+    LobbyState::OnExecute();
+    KeepJamButtonsOffTheCards();
+}
+
+// The bottom bar's claim and waiting buttons lie where the track overview's cards run along the bottom. While the
+// overview shows its cards they stand beside its Go button instead, just above what the cards draw (their spots
+// reach above them): the bar's list places its columns along it, so the column is moved across by its padding and up
+// by its offset.
+void JamLobbyState::KeepJamButtonsOffTheCards() {
+    MenuBaseUIA& ui = UIA();
+    const UIElement buttons = ui.BottomRightButtons();
+    Pravix::Layout& list = buttons.Layout();
+    Bounds padding = list.AbsolutePadding();
+    const NewTrackOverviewUI* overview = TrackOverviewUI();
+    const UIElement go =
+        overview && !overview->IsDestroyed() && overview->UIA() ? overview->UIA()->GoButton() : UIElement();
+    const bool shown = ui.ClaimButton().BaseElement().IsActive() || ui.StartRunButton().BaseElement().IsActive();
+    if (!shown || !go || !go.IsActive()) {
+        padding.right = 0;
+        list.SetAbsolutePadding(padding);
+        buttons.SetOffset(0, 0);
+        return;
+    }
+    const Float2 gap = buttons.ToScreenScale({CARDS_GAP, CARDS_GAP});
+    const Float2 corner = buttons.ScreenPosition();
+    const float contentRight = corner.x + buttons.ScreenSize().x - buttons.ToScreenScale({padding.right, 0}).x;
+    const float wantedRight = go.ScreenPosition().x - gap.x;
+    const float wantedBottom = DrawnTop(overview->UIA()->TrackContainer(), 0) + gap.y;
+    const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, wantedBottom - corner.y});
+    // Once in place, the rounding of the layout is left alone rather than laid out again every frame.
+    if (std::abs(shift.x) < PLACED_CLOSE_ENOUGH && std::abs(shift.y) < PLACED_CLOSE_ENOUGH) return;
+    padding.right = std::max(0.0f, padding.right + shift.x);
+    list.SetAbsolutePadding(padding);
+    buttons.SetOffset(0, buttons.Offset().y + shift.y);
 }
 
 void JamLobbyState::OnMissionTimer(MissionGameMode mode, Sport sport, const std::string& time, int gemCost) {

@@ -98,12 +98,14 @@ public:
 
 protected:
     void OnEnter() override;
+    void OnExecute() override;
     void OnFocus() override;
     void OnExit() override;
     void OnDragStarted() override;
 
 private:
     void AllowTutorialPopup();
+    void KeepJamButtonsOffTheCards();
     void OnMissionTimer(MissionGameMode mode, Sport sport, const std::string& time, int gemCost);
 
     Weak<JamGameState> m_gameState;
