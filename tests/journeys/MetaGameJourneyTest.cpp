@@ -356,6 +356,43 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
 }
 
+// A run while the next trial waits for its opening beats no target: the waiting trial reads a score of -1, which
+// every run passes, and its result must not cheer a score beaten that no run could beat.
+TEST_F(MetaGameJourney, ARunWhileTheNextTrialWaitsIsNotCheeredAsATargetBeaten) {
+    const Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 12;  // the first level whose claim starts a wait
+        account.careers[sport].isTrialWon = true;
+    });
+    Game::FTUEManager().SetDisabled(true);
+    Game::SportManager().ClaimChallenge(sport, {});
+    const auto waiting = [sport] {
+        const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(sport);
+        return trial && trial->IsOnTimer();
+    };
+    ASSERT_TRUE(Until([&] {
+        if (!m_driver.IsStateActive("RewardClaimPopup")) return waiting();
+        if (!TapIfShown("claim")) m_driver.TapAt({640, 360});
+        m_driver.Step(40);  // past the box's opening
+        return false;
+    })) << Report();
+    ASSERT_EQ(Game::SportManager().GetCurrentChallenge(sport)->requiredScore, -1);
+
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::LobbyState>() != nullptr; }) && Quieten() &&
+                PressButton("action_go"))
+        << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_EQ(outcome, "finished") << score;
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackRunFinishState>() != nullptr; }, 20)) << Report();
+    ASSERT_TRUE(waiting()) << "the wait outlasted the run";
+    const std::string& cheer = Active<Scrimlands::HomeTrackRunFinishState>()->RandomCheer();
+    EXPECT_FALSE(cheer.starts_with("high_score_")) << cheer << " for " << score;
+    EXPECT_FALSE(cheer.starts_with("new_best_short_")) << cheer << " for " << score;
+    m_driver.Step(90);
+    Picture("meta-result-trial-waiting");
+}
+
 // A won trial's claim takes the place of RESTART on the result, beside a done mission whose claim is its own row: the
 // big button says whose claim it is, in words that fit it, and leads to the trial, leaving the mission to its row.
 TEST_F(MetaGameJourney, ATrialsClaimBesideADoneMissionOnTheResultNamesTheTrial) {

@@ -531,6 +531,7 @@ TEST_P(TutorialPagesJourney, EveryPageOfEverySportFitsInsideItsBubble) {
     const float margin = 10 * float(GetParam().y) / 720;
     int pages = 0;
     for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        Game::PlayerData().SaveSelectedSport(sport);  // each sport's pages, in its own words
         for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport)) {
             for (const std::string& page : step.m_contentLocaIds) {
                 Scrimlands::FTUEStep shown = step;
@@ -1083,7 +1084,8 @@ TEST_F(TutorialJourney, EachSportsFirstLevelsTeachLeaningLandingAndASpotTrickBef
         for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport)) {
             if (step.m_expectedSportRank > 3) break;
             for (const std::string& page : step.m_contentLocaIds) {
-                const std::optional<std::string> text = App::LocalizationManager().GetString(page);
+                const std::optional<std::string> text =
+                    App::LocalizationManager().GetString(Scrimlands::TutorialPopup::SportPage(page, sport));
                 ASSERT_TRUE(text && !text->empty()) << page;
                 said += lower(*text) + "\n";
             }
@@ -1113,9 +1115,9 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     const std::map<Sport, std::vector<std::string>> othersOnly = {
-        {Sport::BMX, {"board", "skater", "on foot", "runner", "vault"}},
-        {Sport::SKATE, {"bike", "on foot", "runner", "vault"}},
-        {Sport::FREERUN, {"bike", "board", "skater", "wheel", "manual", "hold s"}},
+        {Sport::BMX, {"board", "skater", "on foot", "runner", "vault", "roof"}},
+        {Sport::SKATE, {"bike", "on foot", "runner", "vault", "roof"}},
+        {Sport::FREERUN, {"bike", "board", "skater", "wheel", "manual", "hold s", "kicker"}},
     };
     std::set<std::string> loading;
     for (int draw = 0; draw < 400; ++draw) {
@@ -1126,8 +1128,10 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
     for (const auto& [sport, words] : othersOnly) {
         SCOPED_TRACE(engine::EnumName(sport));
         std::set<std::string> shown = loading;
-        for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport))
-            shown.insert(step.m_contentLocaIds.begin(), step.m_contentLocaIds.end());
+        for (const Scrimlands::FTUEStep& step : Game::FTUEManager().Steps(sport)) {
+            for (const std::string& page : step.m_contentLocaIds)
+                shown.insert(Scrimlands::TutorialPopup::SportPage(page, sport));
+        }
         // A low score against a higher target and best draws a tip.
         for (int draw = 0; draw < 200; ++draw)
             shown.insert(Scrimlands::RunFinishState::ChooseCheer(100, 5000, 5000, sport, random));
@@ -1165,14 +1169,16 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
 TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
-    const auto said = [](const Scrimlands::FTUEStep& step) {
-        std::string text;
-        for (const std::string& page : step.m_contentLocaIds)
-            text += App::LocalizationManager().GetString(page).value_or(page) + "\n";
-        return text;
-    };
     for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
         SCOPED_TRACE(engine::EnumName(sport));
+        const auto said = [sport](const Scrimlands::FTUEStep& step) {
+            std::string text;
+            for (const std::string& page : step.m_contentLocaIds) {
+                const std::string shown = Scrimlands::TutorialPopup::SportPage(page, sport);
+                text += App::LocalizationManager().GetString(shown).value_or(shown) + "\n";
+            }
+            return text;
+        };
         const std::vector<Scrimlands::FTUEStep>& steps = Game::FTUEManager().Steps(sport);
         for (size_t i = 0; i + 1 < steps.size(); ++i) {
             // Picking a piece from the catalog swaps it in and closes the catalog: no DONE comes up to be tapped.

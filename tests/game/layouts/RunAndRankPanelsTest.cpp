@@ -104,7 +104,8 @@ TEST(RunResult, EveryCheerAndTipStandsClearOfTheMissionsAndTheTrialBesideIt) {
                                         {"tip_generic_", 4},
                                         {"high_score_", 10},
                                         {"finish_run_", 10},
-                                        {"new_best_", 5}})
+                                        {"new_best_", 5},
+                                        {"new_best_short_", 5}})
         for (int i = 1; i <= count; ++i) keys.push_back(fmt::format("{}{:02}", prefix, i));
     for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}}) {
         Testing::UITestContext ui({.width = width, .height = height});

@@ -1,8 +1,10 @@
 #include "game/menus/tutorial/TutorialPopup.h"
 
 #include "engine/serialization/EnumNames.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
+#include "framework/app/localization/LocalizationManager.h"
 #include "game/layouts/buttons/MenuButtonContents.h"
 #include "game/layouts/buttons/TextButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
@@ -28,12 +30,18 @@ constexpr char ANSWER_CLICK[] = "tutorial_answer";
 
 TutorialPopup::TutorialPopup(const FTUEStep& _step)
     : ZvPopupState(fmt::format("TutorialPopup.{}", engine::EnumName(Game::SelectedSport()))),
-      m_content(_step.m_contentLocaIds) {
+      m_content(_step.m_contentLocaIds),
+      m_sport(Game::SelectedSport()) {
     MentorsManager& mentors = Game::MentorsManager();
     Mentor* mentor = _step.m_mentorId.empty() ? nullptr : mentors.GetMentorData(_step.m_mentorId);
     // A step that names no known mentor still needs a speaker for the picture and the name.
     if (!mentor) mentor = mentors.GetRandomMentor(Game::SelectedSport());
     m_mentor = mentor;
+}
+
+std::string TutorialPopup::SportPage(const std::string& page, Sport sport) {
+    std::string own = fmt::format("{}_{}", page, Kandrel::ToLower(engine::EnumName(sport)));
+    return App::LocalizationManager().GetString(own) ? own : page;
 }
 
 void TutorialPopup::OnEnter() {
@@ -96,7 +104,7 @@ void TutorialPopup::updateContent() {
     step.SetParameterTextLocaId("");
     step.SetParameterTextString(fmt::format("{}/{}", m_index + 1, PageCount()));
     const std::string& page = m_content[m_index];
-    m_tutorialUIA->SetParameterTutorialText(page);
+    m_tutorialUIA->SetParameterTutorialText(SportPage(page, m_sport));
 
     if (page == PUSH_PAGE) {
         if (Game::Notifications().HasNotificationPermissionBeenAnswered()) return;

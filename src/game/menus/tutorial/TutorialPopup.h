@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/popups/ZvPopupState.h"
+#include "game/protocol/Enums.h"
 
 namespace Scrimlands {
 
@@ -18,6 +19,10 @@ public:
     static constexpr int FADE_TICKS = 15;
 
     explicit TutorialPopup(const FTUEStep& _step);
+
+    /// The text id that a page shows to a player of the sport: a page that the sports share speaks in the sport's own
+    /// words where the texts have them, under the page's id, "_" and the sport's name in lower case.
+    static std::string SportPage(const std::string& page, Sport sport);
 
     /// The next page, or after the last one the end of the popup.
     void Proceed();
@@ -48,6 +53,7 @@ private:
     static int64_t CurrentCycle();
 
     std::vector<std::string> m_content;
+    Sport m_sport;
     int m_index = -1;
     Weak<Mentor> m_mentor;
     Ptr<ZVContainerTutorialMentorPopupUIA> m_tutorialUIA;

@@ -28,9 +28,12 @@ std::string RunFinishState::ChooseCheer(int score, std::optional<int> required, 
     // A run that beat the score to beat and one that only matched or beat the rider's best earn the same kind of
     // message, but not the same words: neither may claim what the other did.
     static const std::vector<std::string> newBestMessages = Keys("new_best_", NEW_BEST_MESSAGE_COUNT);
+    // A best that still falls short of an open trial's score says so: read as a win, it sent the player back to the
+    // lobby to look for a claim that was not there.
+    static const std::vector<std::string> newBestShortMessages = Keys("new_best_short_", NEW_BEST_MESSAGE_COUNT);
     if (required && score >= *required) return Pick(highScoreMessages, random);
     // A run that scored nothing is no one's best, even against an empty record.
-    if (score > 0 && score >= best) return Pick(newBestMessages, random);
+    if (score > 0 && score >= best) return Pick(required ? newBestShortMessages : newBestMessages, random);
     if (score >= ENCOURAGEMENT_SCORE) return Pick(encouragementMessages, random);
     return Pick(sport == Sport::FREERUN ? parkourTips : genericTips, random);
 }

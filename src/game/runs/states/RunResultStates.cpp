@@ -170,9 +170,11 @@ void RunFailureState::ShowStartButton(const std::string& text) {
 namespace {
 
 /// The rank trial's score, which only a run of the home track rides against.
+/// None while no trial is open: a trial on its wait reads a score of -1, which every run would "beat".
 std::optional<int> TrialScore() {
     const Challenge* challenge = CurrentChallenge();
-    return challenge ? std::optional(challenge->requiredScore) : std::nullopt;
+    const bool open = challenge && challenge->activeChallenge && challenge->GetTimeLeftInMinutes() < 0;
+    return open ? std::optional(challenge->requiredScore) : std::nullopt;
 }
 
 }  // namespace

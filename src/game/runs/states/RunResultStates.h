@@ -28,7 +28,7 @@ public:
     bool hasClaimableMissions() const override;
 
     const std::string& RandomCheer() const { return m_randomCheer; }
-    /// The localisation key of the message for a score; `required` is the rank challenge's score, if any.
+    /// The localisation key of the message for a score; `required` is the score of the open rank challenge, if any.
     static std::string ChooseCheer(int score, std::optional<int> required, int best, Sport sport,
                                    engine::Random& random);
 

@@ -80,9 +80,11 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
     for (const Case& c : {
              Case{5000, 5000, 9000, Sport::BMX, "high_score_"},
              Case{9000, 9000, 100, Sport::BMX, "high_score_"},
-             // A best matched or beaten below the score to beat is no beaten score.
-             Case{100, 9000, 100, Sport::BMX, "new_best_"},
-             Case{300, 500, 250, Sport::BMX, "new_best_"},
+             // A best matched or beaten below the score to beat is no beaten score, and is told it fell short.
+             Case{100, 9000, 100, Sport::BMX, "new_best_short_"},
+             Case{300, 500, 250, Sport::BMX, "new_best_short_"},
+             Case{150, 250, 0, Sport::FREERUN, "new_best_short_"},
+             // With no trial open (a jam, or a trial on its wait) a best has no target to fall short of.
              Case{4000, std::nullopt, 3500, Sport::SKATE, "new_best_"},
              Case{0, 500, 0, Sport::BMX, "tip_generic_"},
              Case{0, std::nullopt, 0, Sport::FREERUN, "tip_parkour_"},
@@ -94,6 +96,9 @@ TEST(RunCheerTest, ScoreChoosesTheKindOfMessage) {
         for (int draw = 0; draw < 20; ++draw) {
             const std::string key = RunFinishState::ChooseCheer(c.score, c.required, c.best, c.sport, random);
             ASSERT_TRUE(key.starts_with(c.prefix)) << key << " for " << c.score;
+            if (std::string_view(c.prefix) == "new_best_") {
+                ASSERT_FALSE(key.starts_with("new_best_short_")) << key;
+            }
             const int number = std::stoi(key.substr(key.size() - 2));
             EXPECT_GE(number, 1);
             const std::string_view prefix = c.prefix;
@@ -125,10 +130,20 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
         for (const char* word : {"try", "next time", "short", "almost", "nearly"})
             EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
-    // A new best under the score to beat beat no target.
+    // A new best with no trial open beat no target.
     for (const std::string& text : words("new_best_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
         EXPECT_FALSE(text.empty());
         for (const char* word : {"arget", "beat", "Beat", "clear"})
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
+    }
+    // A new best under an open trial's score says that the target was not reached, and never that it was.
+    for (std::string text : words("new_best_short_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(text.find("target"), std::string::npos) << text;
+        const bool saysShort = std::ranges::any_of(std::vector<std::string_view>{"short", "not", "still"},
+                                                   [&](std::string_view word) { return text.find(word) != text.npos; });
+        EXPECT_TRUE(saysShort) << text;
+        for (const char* word : {"beaten!", "cleared", "target down", "over the target"})
             EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
 }
