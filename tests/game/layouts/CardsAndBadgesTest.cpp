@@ -126,6 +126,29 @@ TEST(GameModes, KeepTheirEventsRowAsHighAsItIsAndHideTheirTabsWithTheirTexts) {
     EXPECT_FALSE(content->PlacementNumber().IsActive());
 }
 
+TEST(GameModes, WriteAJamsHostClearOfThePlaceBoxWhateverTheName) {
+    Testing::UITestContext ui({.width = 1024, .height = 768});
+    const auto events = New<ZVContainerGameModeEventsUIA>(Testing::GameLayer(ui));
+    const auto jam = New<ZVContainerGameModesOngoingUIA>(events->BaseElement());
+    const auto content = New<ZVButtonContentGameModesOngoingUIA>(jam->ZVButtonBaseCircle().ContentContainer());
+    content->ZVTextHeader().SetParameterTextString("3rd");
+    content->ZVTextHeaderAutosize().SetParameterTextString("JAM");
+    const UIElement name = Descend(content->ZVTextHeaderAutosize1().BaseElement(), {"text"});
+    const UIElement box = Descend(content->BaseElement(), {"placement_container"});
+    // A new account's name, a short one, and the longest a name can be in wide and in mixed letters.
+    for (const std::string host : {"Rider4753", "Ann", "WWWWWWWWWWWWWWWW", "Mountainbiker99"}) {
+        content->ZVTextHeaderAutosize1().SetParameterTextString(host + "'s");
+        ui.Step(2);
+        const Kandrel::Rect drawn = Testing::DrawnTextRect(name);
+        const Kandrel::Rect place = Testing::DrawnRect(box);
+        EXPECT_FALSE(Testing::Overlap(drawn, place))
+            << host << " " << drawn.ToString() << " under the place box " << place.ToString();
+    }
+    content->ZVTextHeaderAutosize1().SetParameterTextString("Rider4753's");
+    ui.Step(2);
+    EXPECT_NEAR(Testing::TextPart(name).CurrentSize(), 26, 0.01f) << "a new account's name keeps the row's full size";
+}
+
 TEST(LeagueBadge, SwitchesItsShearsWithoutChangingThem) {
     Testing::UITestContext ui;
     const auto badge = New<ZVContentLeagueBadgeUIA>(ui.Screen());

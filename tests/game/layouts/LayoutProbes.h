@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/ui/UITestContext.h"
@@ -69,6 +71,18 @@ inline Kandrel::Rect DrawnTextRect(Pravix::UIElement element) {
     const Kandrel::Float2 a = element.ToScreenPosition({box.left, box.bottom});
     const Kandrel::Float2 b = element.ToScreenPosition({box.right, box.top});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// Where the element is drawn on the screen, slanted or turned by the modifiers on the way up, boxed upright.
+inline Kandrel::Rect DrawnRect(Pravix::UIElement element) {
+    Kandrel::Float2 low = element.ToScreenPosition({0, 0}), high = low;
+    for (const Kandrel::Float2 corner :
+         {Kandrel::Float2(element.Width(), 0), Kandrel::Float2(0, element.Height()), element.Size()}) {
+        const Kandrel::Float2 at = element.ToScreenPosition(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// Whether two rectangles share more than an edge.

@@ -6,6 +6,11 @@ namespace Scrimlands {
 
 namespace {
 
+/// How far the name row stops short of the content's right edge, before its offset of 10. The place box stands 37.5
+/// into the content and its slant takes its foot about 3.5 further in; the slanted name reaches about 1.5 past its
+/// row. Any more and a new account's "RiderNNNN's" would no longer fit at the row's full size.
+constexpr float NAME_CLEAR_OF_PLACE = 54;
+
 PartBuilder<ZVTextHeaderAutosizeUIA> NameLine(ElementBuilder row, const std::string& text, float maxSize,
                                               float underlay) {
     const ZVTextHeaderAutosizeParams line{.m_textString = text,
@@ -72,8 +77,10 @@ void ZVButtonContentGameModesOngoingUIA::BuildName(ElementBuilder base) {
     auto lower =
         base.Child("Row 2 container", Anchored().MarginMin(-40), FixedSize(46).PivotAndAlignment(0).Offset(-6));
     NameLine(lower.As(Row2Container), "EVENT", 36, 0.4f).As(ZVTextHeaderAutosize);
-    auto upper =
-        base.Child("Row 1 container", Anchored().MarginMin(-34).Offset(10), FixedSize(40).PivotAndAlignment(0, 0.22f));
+    // The host's name is as high as the place box, so it ends a few units short of the box's slanted left edge:
+    // written on to the box, a name's last letters would be white on white.
+    auto upper = base.Child("Row 1 container", Anchored().Margins(-34, NAME_CLEAR_OF_PLACE).Offset(10),
+                            FixedSize(40).PivotAndAlignment(0, 0.22f));
     NameLine(upper.As(Row1Container), "Port Ellery BMX", 26, 0.8f).As(ZVTextHeaderAutosize1);
 }
 
