@@ -881,6 +881,49 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     EXPECT_GE(run.Score(), trial->requiredScore);
 }
 
+// The second trial has no slow motion: a runner who lets go just before each wall, as the first run asked, and just
+// before the new piece's roof's edge, as the second level's page says, beats it by hand.
+class SecondTrialByHandJourney : public TutorialJourney {
+protected:
+    SecondTrialByHandJourney() : TutorialJourney(StartLevel{2}) {}
+};
+
+TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeBeatsTheSecondTrial) {
+    m_starter = Sport::FREERUN;
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    Game::Instance().ChangeSport(m_starter);
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+    ASSERT_EQ(Game::SportManager().GetLevel(m_starter), 2);
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::FREERUN);
+    ASSERT_NE(trial, nullptr);
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    SpaceHand hand;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 4000 && InRun() && !run.IsFinished() && !run.Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *run.Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        // The roof's edge a rider's length ahead.
+        const bool edge = !Scrimlands::PlayerExtensions::RayCast(runner, {0.5f, 0.5f, 0}, {0, -3, 0});
+        hand.Step(m_driver, wall || edge || rider.m_freerunState == Scrimlands::FreerunState::STOP);
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    EXPECT_FALSE(run.Failed()) << "cause " << int(run.FailCause());
+    ASSERT_TRUE(run.IsFinished()) << Report();
+    std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << ", "
+              << run.RunMissionData().totalVaults << " vaults\n";
+    EXPECT_GE(run.Score(), trial->requiredScore);
+}
+
 // A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
 // the wall's near edge, not reaching through its face: the stop serves every wall height, so the hands go no further
 // than the face.
