@@ -775,7 +775,10 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
         // which is run onto.
         const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
         const Scrimlands::Raycast below = Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -3, 0});
-        const bool pit = !below, downhill = below && below.HitDistance() > 0.8f;
+        // The slope is looked for as far ahead as a hop flies, so that no hop leaps it.
+        const Scrimlands::Raycast farBelow = Scrimlands::PlayerExtensions::RayCast(runner, {3.0f, 0.5f, 0}, {0, -3, 0});
+        const bool pit = !below,
+                   downhill = (below && below.HitDistance() > 0.8f) || (farBelow && farBelow.HitDistance() > 0.8f);
         ++sinceLetGo;
         if (held && ((wall && sinceLetGo > 20) || state == FreerunState::STOP || (pit && sinceLetGo > 20) ||
                      (sinceLetGo > 90 && !downhill && state != FreerunState::SLIDE))) {
@@ -839,6 +842,87 @@ TEST_F(TutorialJourney, TheVaultsOfARunnersFirstRunFillTheVaultMission) {
     EXPECT_GE(vaults, 2);
     ASSERT_TRUE(m_driver.RunUntil([&] { return vaultMission() > 0; }, 600)) << Report();
     EXPECT_EQ(vaultMission(), vaults);
+}
+
+// A new runner who does only what the first run's prompts say: Space held for speed from the start, and let go for a
+// moment each time the slow motion asks for it. Each ask comes where the let-go scores, a low wall's vault, or where
+// the runner would otherwise stand, at the high step that it climbs; held into a wall that nothing asked about, the
+// runner would stand there to the end. So the runner beats the first trial.
+TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAndBeatsTheFirstTrial) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::FREERUN);
+    ASSERT_NE(trial, nullptr);
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const engine::Time& time = engine::Engine::Current().Time();
+    int asks = 0, letGoFor = 0;
+    bool asked = false;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 4000 && InRun() && !run.IsFinished() && !run.Failed(); ++step) {
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
+        const bool asking = rider.activeFtueTrigger == Scrimlands::FtueTrigger::RELEASE_ACTION &&
+                            !rider.activeFtueTriggerFinished && time.TimeScale() < 0.1f;
+        if (asking && !asked) {
+            ++asks;
+            Picture(fmt::format("runner-asked-{}", asks));
+            m_driver.Key("space", false);
+            letGoFor = 6;
+        } else if (letGoFor > 0 && --letGoFor == 0) {
+            m_driver.Key("space", true);
+        }
+        asked = asking;
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    EXPECT_FALSE(run.Failed()) << "cause " << int(run.FailCause());
+    ASSERT_TRUE(run.IsFinished()) << "after " << asks << " asks\n" << Report();
+    EXPECT_EQ(asks, 4) << "the start's pit, the two low walls and the high step";
+    EXPECT_EQ(run.RunMissionData().totalVaults, 2);
+    std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << "\n";
+    EXPECT_GE(run.Score(), trial->requiredScore);
+}
+
+// The second trial has no slow motion: a runner who lets go just before each wall, as the first run asked, and just
+// before the new piece's roof's edge, as the second level's page says, beats it by hand.
+class SecondTrialByHandJourney : public TutorialJourney {
+protected:
+    SecondTrialByHandJourney() : TutorialJourney(StartLevel{2}) {}
+};
+
+TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeBeatsTheSecondTrial) {
+    m_starter = Sport::FREERUN;
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    Game::Instance().ChangeSport(m_starter);
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+    ASSERT_EQ(Game::SportManager().GetLevel(m_starter), 2);
+    const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::FREERUN);
+    ASSERT_NE(trial, nullptr);
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    SpaceHand hand;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 4000 && InRun() && !run.IsFinished() && !run.Failed(); ++step) {
+        const Scrimlands::IPlayer& runner = *run.Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        // The roof's edge a rider's length ahead.
+        const bool edge = !Scrimlands::PlayerExtensions::RayCast(runner, {0.5f, 0.5f, 0}, {0, -3, 0});
+        hand.Step(m_driver, wall || edge || rider.m_freerunState == Scrimlands::FreerunState::STOP);
+        m_driver.Step(1);
+    }
+    ASSERT_NE(ActiveRun(), nullptr);
+    EXPECT_FALSE(run.Failed()) << "cause " << int(run.FailCause());
+    ASSERT_TRUE(run.IsFinished()) << Report();
+    std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << ", "
+              << run.RunMissionData().totalVaults << " vaults\n";
+    EXPECT_GE(run.Score(), trial->requiredScore);
 }
 
 // A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
