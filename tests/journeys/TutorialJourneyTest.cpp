@@ -1302,6 +1302,55 @@ TEST_F(TutorialJourney, APressThatTheTutorialHoldsBackSaysWhyAndOpensNothing) {
     Picture("held-back");
 }
 
+// A rider of one sport who picks a second one meets its tutorial on the menu: the shop and the mail that it holds
+// back say why, for long enough to be read, and open nothing.
+TEST_F(TutorialJourney, ASecondSportsTutorialSaysWhyItHoldsBackTheShopAndTheMail) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        account.careers[Sport::BMX].level = 11;  // the third rank, where the shop and the jams are open
+    });
+    RestartAndReachHomeTrack();
+    const auto onSkateMenu = [this] {
+        if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+        if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+        m_driver.Step(5);
+        const auto fingers = m_driver.FingerTargets();
+        return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.SKATE" && !fingers.empty() &&
+               fingers.front().text.starts_with("RANK TRIALS");
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+            m_driver.Step(5);
+            return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX";
+        },
+        120))
+        << Report();
+    // The sport column lists skate, BMX and freerun from the top; the selected sport's tab is no button.
+    std::vector<Scrimlands::Driver::Button> tabs;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "sport_selection_click") tabs.push_back(button);
+    ASSERT_EQ(tabs.size(), 2u) << Report();
+    m_driver.TapAt(std::ranges::min(tabs, {}, [](const auto& tab) { return tab.center.y; }).center);
+    ASSERT_TRUE(m_driver.RunUntil(onSkateMenu, 120)) << Report();
+    const std::string hint = "Not yet - follow the finger first!";
+    for (const auto& [button, popup] : {std::pair{"SHOP", "ShopPopup"}, {"messaging", "MailInboxPopup"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(m_driver.RunUntil(onSkateMenu, 60)) << Report();
+        m_driver.Tap(button);
+        m_driver.Step(10);
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, hint), texts.end()) << Report();
+        Picture(fmt::format("second-sport-held-back-{}", button));
+        m_driver.Step(50);  // about a second later it is still there to be read
+        const std::vector<std::string> later = m_driver.VisibleTexts();
+        EXPECT_NE(std::ranges::find(later, hint), later.end()) << Report();
+        EXPECT_FALSE(m_driver.IsStateActive(popup)) << Report();
+        m_driver.Step(120);  // gone before the next press
+    }
+}
+
 // A trial on its cooldown cannot be ridden: the tutorial points at it only once the wait is over, and meanwhile the
 // main menu's other open buttons do what they show.
 TEST_F(TutorialJourney, ATrialOnItsCooldownGetsTheFingerOnlyOnceItsWaitIsOver) {
