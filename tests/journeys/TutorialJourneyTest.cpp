@@ -1351,6 +1351,52 @@ TEST_F(TutorialJourney, ASecondSportsTutorialSaysWhyItHoldsBackTheShopAndTheMail
     }
 }
 
+// The customisation's finger belongs to the sport whose tutorial asks for it: a change of sport on the menu takes it
+// away with that sport's other fingers, so that the new sport's tutorial points at one button.
+TEST_F(TutorialJourney, AChangeOfSportTakesTheCustomisationsFingerAwayWithTheOldSportsTutorial) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        account.careers[Sport::BMX].level = 12;  // the level whose tutorial leads through the customisation
+    });
+    RestartAndReachHomeTrack();
+    const auto fingerKeys = [this] {
+        std::vector<std::string> keys;
+        for (const auto& finger : m_driver.FingerTargets()) keys.push_back(finger.key + " \"" + finger.text + "\"");
+        return keys;
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (m_driver.IsStateActive("MailPopup") && !TapIfShown("claim")) TapIfShown("close");
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            m_driver.Step(5);
+            return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.BMX" &&
+                   !m_driver.IsStateActive("TutorialPopup") && m_driver.FingerTargets().size() == 1;
+        },
+        200))
+        << Report();
+    const std::vector<std::string> onBmx = fingerKeys();
+    std::vector<Scrimlands::Driver::Button> tabs;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "sport_selection_click") tabs.push_back(button);
+    ASSERT_EQ(tabs.size(), 2u) << Report();
+    m_driver.TapAt(std::ranges::min(tabs, {}, [](const auto& tab) { return tab.center.y; }).center);
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            m_driver.Step(5);
+            return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.SKATE" &&
+                   !m_driver.IsStateActive("TutorialPopup") && !m_driver.FingerTargets().empty();
+        },
+        120))
+        << Report();
+    const std::vector<std::string> onSkate = fingerKeys();
+    Picture("second-sport-one-finger");
+    ASSERT_EQ(onSkate.size(), 1u) << "on BMX: " << Kandrel::Join(onBmx, ", ")
+                                  << "\non skate: " << Kandrel::Join(onSkate, ", ");
+    EXPECT_NE(onSkate.front().find("RANK TRIALS"), std::string::npos) << Kandrel::Join(onSkate, ", ");
+}
+
 // A trial on its cooldown cannot be ridden: the tutorial points at it only once the wait is over, and meanwhile the
 // main menu's other open buttons do what they show.
 TEST_F(TutorialJourney, ATrialOnItsCooldownGetsTheFingerOnlyOnceItsWaitIsOver) {

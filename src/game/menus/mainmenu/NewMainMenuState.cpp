@@ -337,6 +337,11 @@ void NewMainMenuState::onSportChanged(Sport, Sport) {
         PlaceCamera();
     }
     checkMentorUnlock();
+    // The customisation's finger is the old sport's tutorial's: the button is shown again for the new sport, whose
+    // tutorial decides whether it points there.
+    if (ResourceOverlayUI* overlay = Game::ResourceOverlay(); overlay && !m_offFocus) {
+        overlay->ShowCustomizeButton(Bind(this, &NewMainMenuState::enterCustomizationState));
+    }
     UpdateFingers(false);
     ApplyOfferRule();
 }
