@@ -471,7 +471,7 @@ TEST_F(JamCardsJourney, ANameChangedAfterHostingIsTheOneThatTheMenusTileAndTheJa
     Picture("jam-list-after-a-new-name");
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "Marlo Quill"), texts.end()) << "the board's row\n" << Report();
-    EXPECT_NE(std::ranges::find(texts, "Marlo Quill's jam"), texts.end()) << "the card's title\n" << Report();
+    EXPECT_NE(std::ranges::find(texts, "Marlo Quill's Jam"), texts.end()) << "the card's title\n" << Report();
 }
 
 TEST_F(JamCardsJourney, TheJamsListLeftOpenThroughItsEndWaitsThenOffersTheClaimInBothSlots) {
