@@ -1090,6 +1090,30 @@ protected:
         return Until([this] { return !m_driver.FindButton("action_go"); }, 30);
     }
 
+    /// Expects a button of an ended jam's lobby to stand beside Go and as high as it, over no card of the track and
+    /// none of the cards' spots.
+    void ExpectBesideGoOverNoCard(const Kandrel::Rect& button, const std::string& what) {
+        // Only what is drawn counts: a spot's holders reach above what they show.
+        std::function<void(Pravix::UIElement)> clear = [&](Pravix::UIElement element) {
+            if (!element.IsActive()) return;
+            if (element.IsVisible() && element.Graphics().Count() > 0) {
+                const Kandrel::Rect drawn = Testing::ScreenRect(element);
+                EXPECT_FALSE(Testing::Overlap(button, drawn))
+                    << what << " " << button.ToString() << " lies over " << element.Name() << " " << drawn.ToString();
+            }
+            for (Pravix::UIElement child : element.Children()) clear(child);
+        };
+        const auto tracks = m_driver.ElementsNamed("Track Container");
+        ASSERT_FALSE(tracks.empty()) << Report();
+        for (Pravix::UIElement card : tracks.front().Children()) clear(card);
+        const auto go = m_driver.FindButton("action_go");
+        ASSERT_TRUE(go) << Report();
+        const Kandrel::Rect goRect = Testing::ScreenRect(go->element);
+        EXPECT_FALSE(Testing::Overlap(button, goRect)) << what << " " << button.ToString() << " " << goRect.ToString();
+        EXPECT_NEAR(button.height, goRect.height, 1.5f) << what << " " << button.ToString() << " " << goRect.ToString();
+        EXPECT_NEAR(button.y, goRect.y, 1.5f) << what << " " << button.ToString() << " " << goRect.ToString();
+    }
+
     /// Puts away what the game opens by itself over a lobby.
     void Quieten2() {
         if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
@@ -1645,23 +1669,34 @@ TEST_F(GhostJourney, AnEndedJamsLobbyRidesEachPlayerOnceUnderTheirPlaceAndItsCla
     m_driver.Step(30);
     const auto claim = m_driver.FindButton("claim");
     ASSERT_TRUE(claim) << "the claim went with the popup\n" << Report();
-    const Kandrel::Rect claimRect = Testing::ScreenRect(claim->element);
-    // Only what is drawn counts: a spot's holders reach above what they show.
-    std::function<void(Pravix::UIElement)> clear = [&](Pravix::UIElement element) {
-        if (!element.IsActive()) return;
-        if (element.IsVisible() && element.Graphics().Count() > 0) {
-            const Kandrel::Rect drawn = Testing::ScreenRect(element);
-            EXPECT_FALSE(Testing::Overlap(claimRect, drawn))
-                << "the claim " << claimRect.ToString() << " lies over " << element.Name() << " " << drawn.ToString();
-        }
-        for (Pravix::UIElement child : element.Children()) clear(child);
-    };
-    const auto tracks = m_driver.ElementsNamed("Track Container");
-    ASSERT_FALSE(tracks.empty()) << Report();
-    for (Pravix::UIElement card : tracks.front().Children()) clear(card);
-    const auto go = m_driver.FindButton("action_go");
-    ASSERT_TRUE(go) << Report();
-    EXPECT_FALSE(Testing::Overlap(claimRect, Testing::ScreenRect(go->element)));
+    ExpectBesideGoOverNoCard(Testing::ScreenRect(claim->element), "the claim");
+}
+
+// Between a jam's end and its results the lobby says that it waits for them beside Go, as high as Go, over none of
+// the cards.
+TEST_F(GhostJourney, AJamWaitingForItsResultsSaysSoBesideGoAndNoTallerThanIt) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    const Kandrel::Ptr<Scrimlands::Jam> jam = Game::JamManager().GetOngoingJams(Game::SelectedSport()).front();
+    ASSERT_TRUE(UntilNoPopupStays()) << Report();
+    m_driver.Skip(std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count() + 1);
+    ASSERT_TRUE(Until(
+        [&] {
+            Quieten2();
+            return jam->WaitingResults();
+        },
+        10))
+        << Report();
+    m_driver.Step(30);
+    Picture("meta-jam-lobby-waiting");
+    ASSERT_TRUE(jam->WaitingResults()) << Report();
+    const auto starts = m_driver.ElementsNamed("Start Run Button");
+    ASSERT_FALSE(starts.empty()) << Report();
+    ASSERT_TRUE(starts.front().IsActive()) << Report();
+    EXPECT_FALSE(m_driver.FindButton("start_run")) << "the waiting button starts nothing";
+    const auto texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "WAITING"), texts.end()) << Report();
+    ExpectBesideGoOverNoCard(Testing::ScreenRect(starts.front()), "the waiting button");
 }
 
 /// A rider who has just reached the rank that opens jams, with what the trials before it gave, and the tutorial on.

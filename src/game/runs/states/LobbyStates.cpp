@@ -342,9 +342,10 @@ void JamLobbyState::OnExecute() {
 }
 
 // The bottom bar's claim and waiting buttons lie where the track overview's cards run along the bottom. While the
-// overview shows its cards they stand beside its Go button instead, just above what the cards draw (their spots
-// reach above them): the bar's list places its columns along it, so the column is moved across by its padding and up
-// by its offset.
+// overview shows its cards they stand beside its Go button instead, as high as Go and no lower than just above what
+// the cards draw (their spots reach above them): the bar's list places its columns along it, so the column is moved
+// across by its padding and up by its offset, and its buttons, which take the column's height, are brought down to
+// Go's by its top padding.
 void JamLobbyState::KeepJamButtonsOffTheCards() {
     MenuBaseUIA& ui = UIA();
     const UIElement buttons = ui.BottomRightButtons();
@@ -356,6 +357,7 @@ void JamLobbyState::KeepJamButtonsOffTheCards() {
     const bool shown = ui.ClaimButton().BaseElement().IsActive() || ui.StartRunButton().BaseElement().IsActive();
     if (!shown || !go || !go.IsActive()) {
         padding.right = 0;
+        padding.top = 0;
         list.SetAbsolutePadding(padding);
         buttons.SetOffset(0, 0);
         return;
@@ -364,11 +366,17 @@ void JamLobbyState::KeepJamButtonsOffTheCards() {
     const Float2 corner = buttons.ScreenPosition();
     const float contentRight = corner.x + buttons.ScreenSize().x - buttons.ToScreenScale({padding.right, 0}).x;
     const float wantedRight = go.ScreenPosition().x - gap.x;
-    const float wantedBottom = DrawnTop(overview->UIA()->TrackContainer(), 0) + gap.y;
+    const float wantedBottom = std::max(go.ScreenPosition().y, DrawnTop(overview->UIA()->TrackContainer(), 0) + gap.y);
     const Float2 shift = buttons.ToLayoutScale({contentRight - wantedRight, wantedBottom - corner.y});
+    const float wantedTop =
+        std::max(0.0f, buttons.Height() - padding.bottom - buttons.ToLayoutScale(go.ScreenSize()).y);
     // Once in place, the rounding of the layout is left alone rather than laid out again every frame.
-    if (std::abs(shift.x) < PLACED_CLOSE_ENOUGH && std::abs(shift.y) < PLACED_CLOSE_ENOUGH) return;
+    if (std::abs(shift.x) < PLACED_CLOSE_ENOUGH && std::abs(shift.y) < PLACED_CLOSE_ENOUGH &&
+        std::abs(wantedTop - padding.top) < PLACED_CLOSE_ENOUGH) {
+        return;
+    }
     padding.right = std::max(0.0f, padding.right + shift.x);
+    padding.top = wantedTop;
     list.SetAbsolutePadding(padding);
     buttons.SetOffset(0, buttons.Offset().y + shift.y);
 }
