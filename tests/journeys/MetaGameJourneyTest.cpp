@@ -957,6 +957,49 @@ TEST_F(MenuOfferJourney, AnOfferWaitsForAPressInProgressAndLeavesItToItsButton) 
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 5)) << Report();
 }
 
+TEST_F(MenuOfferJourney, ATapThatLandsAsTheOfferComesBuysNothing) {
+    const auto tapBuy = [this] {
+        const auto buy = m_driver.FindButton("button_action");
+        if (!buy) return false;
+        m_driver.TapAt(buy->center);
+        m_driver.Step(5);
+        return true;
+    };
+    const auto bought = [this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; };
+
+    // At start-up the offer comes halfway through the menu's fade from black, over buttons that have been live for
+    // half a second: taps in its first frame and while the fade still lies over it are the menu's.
+    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; }, false)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+    ASSERT_TRUE(IsCovered()) << "the offer came after the fade";
+    ASSERT_TRUE(tapBuy()) << Report();
+    EXPECT_FALSE(bought()) << "a tap in the offer's first frame bought it";
+    m_driver.Step(15);
+    ASSERT_TRUE(IsCovered());
+    ASSERT_TRUE(tapBuy()) << Report();
+    EXPECT_FALSE(bought()) << "a tap under the fade bought it";
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    m_driver.Step(2);
+    EXPECT_TRUE(Active<Scrimlands::MainMenuOfferPopup>()->TakesTaps());
+    EXPECT_EQ(Stored().inventory.gems, 500);
+    ASSERT_TRUE(Press(m_driver.FindButton("back").value().element)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
+
+    // Five minutes on, a change of sport brings it over a clear menu: a tap as it comes buys nothing, one that
+    // comes after the player has had it in sight buys it.
+    m_driver.Skip(301);
+    ASSERT_TRUE(Press(SportButtons()[0].element)) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 5)) << Report();
+    ASSERT_FALSE(IsCovered());
+    ASSERT_TRUE(tapBuy()) << Report();
+    EXPECT_FALSE(bought()) << "a tap in the offer's first frame bought it";
+    EXPECT_EQ(Stored().inventory.gems, 500);
+    m_driver.Step(int(Scrimlands::MainMenuOfferPopup::TAPS_AFTER_SECONDS * 60));
+    ASSERT_TRUE(tapBuy()) << Report();
+    ASSERT_TRUE(Until(bought, 5)) << "a tap on an offer in sight buys it\n" << Report();
+    EXPECT_EQ(Stored().inventory.gems, 410);
+}
+
 TEST_F(MenuOfferJourney, EachItemOfTheOfferShowsItsNameWhereNoOtherItemCoversIt) {
     ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();

@@ -1,6 +1,7 @@
 #include "game/menus/shop/ShopPopups.h"
 
 #include "framework/app/Log.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/meta/offers/PlacementUI.h"
@@ -11,6 +12,9 @@
 namespace Scrimlands {
 
 namespace {
+
+/// Above every layer that an offer's card and items take over the frame.
+constexpr int TAP_GUARD_LAYER = 100;
 
 void DestroyPlacement(Ptr<PlacementUI>& placement) {
     if (placement) placement->Destroy();
@@ -88,9 +92,24 @@ void MainMenuOfferPopup::OnEnter() {
     ZvPopupState::OnEnter();
     m_placementResponseData = Game::Shop().GetPlacementById(m_placementId);
     BuildPlacement();
+    // Over the placement, whose cards stand layers above the frame, and which a shop update rebuilds beneath it.
+    m_tapGuard = UIElement::Create(UIA()->BaseElement(), ContainerSize(), ContainerSize());
+    m_tapGuard.SetName("tap_guard");
+    m_tapGuard.SetLayerOffset(TAP_GUARD_LAYER);
+    m_tapGuard.SetConsumePointer(true);
+    After(TAPS_AFTER_SECONDS, Bind(this, &MainMenuOfferPopup::TakeTaps));
     Game::Shop().OnShopDataUpdated.Add(this, &MainMenuOfferPopup::OnShopUpdate);
     Game::SetMusicLowPassEnabled(true);
     Game::PlaySound("/UI/os-open-shop");
+}
+
+void MainMenuOfferPopup::TakeTaps() {
+    if (App::UI().IsBlackScreenShown()) {
+        After(0, Bind(this, &MainMenuOfferPopup::TakeTaps));
+        return;
+    }
+    if (m_tapGuard) m_tapGuard.Destroy();
+    m_tapGuard = {};
 }
 
 void MainMenuOfferPopup::BuildPlacement() {

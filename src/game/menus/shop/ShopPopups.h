@@ -36,10 +36,16 @@ private:
 /// or when the placement is gone.
 class MainMenuOfferPopup : public ZvPopupState {
 public:
+    /// The offer comes by itself over a menu that the player is using: a tap that lands sooner than this after it
+    /// came, or while the fade from black still lies over it, was aimed at the menu and buys nothing.
+    static constexpr float TAPS_AFTER_SECONDS = 0.5f;
+
     explicit MainMenuOfferPopup(const PlacementResponseData& _placement);
 
     const std::string& PlacementId() const { return m_placementId; }
     PlacementUI* Placement() const { return m_placementUI.Get(); }
+    /// Whether its offers answer taps yet.
+    bool TakesTaps() const { return !m_tapGuard; }
 
     void OnShopUpdate();
     void OnPurchaseSuccess(const AddResourceResponseData& _added);
@@ -52,10 +58,14 @@ protected:
 
 private:
     void BuildPlacement();
+    /// Lifts the cover that keeps taps off the offers, once the screen is clear.
+    void TakeTaps();
 
     std::string m_placementId;
     const PlacementResponseData* m_placementResponseData = nullptr;
     Ptr<PlacementUI> m_placementUI;
+    /// Over the whole popup, taking every tap, until the player has had the offer in sight.
+    UIElement m_tapGuard;
 };
 
 /// The premium pass offer of the season path: the first placement of its location. A purchase outcome closes it,
