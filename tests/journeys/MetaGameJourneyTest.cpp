@@ -830,6 +830,10 @@ TEST_F(MetaGameJourney, SigningInAsAUserThatAnotherPlayerLinkedStartsAgainAsThat
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([this] { return !Stored().identity.empty(); }, 30)) << Report();
     const std::string identity = Stored().identity;
+    // A best score that only this device keeps, in the first player's folder.
+    const std::string track = "a track the first player rode";
+    const Sport sport = Game::SelectedSport();
+    Game::PlayerData().UpdateTrackScore(track, sport, 4321);
 
     // Another player on this device, without the first one's sign-in.
     Game::ZelvaneAuthManager().DeleteAuthFile();
@@ -841,6 +845,7 @@ TEST_F(MetaGameJourney, SigningInAsAUserThatAnotherPlayerLinkedStartsAgainAsThat
     const std::string second = App::AccountManager().PlayerId();
     ASSERT_NE(second, first);
     ASSERT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    EXPECT_EQ(Game::PlayerData().GetTrackScore(track, sport), 0);
 
     // The same user signs in: the backend names the first player, and the game starts again as them.
     const Game* before = Game::TryInstance();
@@ -859,6 +864,8 @@ TEST_F(MetaGameJourney, SigningInAsAUserThatAnotherPlayerLinkedStartsAgainAsThat
     EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
     EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + Game::ZelvaneAuthManager().GetIdToken());
     EXPECT_EQ(Stored().identity, identity);
+    // The first player's own documents come back, not the second player's written over them.
+    EXPECT_EQ(Game::PlayerData().GetTrackScore(track, sport), 4321);
     for (const auto& account : m_host.LocalBackend()->Accounts()) {
         if (account.id == second) {
             EXPECT_TRUE(account.identity.empty()) << "the second player stays unlinked";

@@ -141,10 +141,39 @@ TEST_F(PhoneJourney, AnExpiredSignInOffersANewOneOrToGoOnWithout) {
     EXPECT_TRUE(Game::ZelvaneAuthManager().TokenRefreshFailed());
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "Your sign-in has expired"), texts.end()) << Report();
+    const std::optional<std::string> signedIn = App::AccountManager().LoginId();
+    // The prompt is still there on the next frame: a second tap, as an impatient thumb gives, is one choice.
     m_driver.Tap("button_later");
+    m_driver.Step(1);
+    ASSERT_TRUE(TapIfShown("button_later")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     // The expired tokens are no longer offered to the backend.
     EXPECT_FALSE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
+    const std::optional<std::string> without = App::AccountManager().LoginId();
+    ASSERT_TRUE(without);
+    ASSERT_NE(without, signedIn);
+
+    // Nor at the next start: the player goes on where they chose to, and is not led back into the account left.
+    const Game* before = Game::TryInstance();
+    App::Instance().Restart();
+    bool offeredAgain = false;
+    int sinceTap = 100;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            // The new account may be offered a sign-in of its own; it is put off too, with one tap.
+            if (++sinceTap > 30 && m_driver.FindButton("button_later")) {
+                const std::vector<std::string> shown = m_driver.VisibleTexts();
+                offeredAgain |= std::ranges::find(shown, "Your sign-in has expired") != shown.end();
+                m_driver.Tap("button_later");
+                sinceTap = 0;
+            }
+            const Game* game = Game::TryInstance();
+            return game && game != before && Game::RootState() && Game::RootState()->EnteredMainMenu();
+        },
+        300))
+        << Report();
+    EXPECT_FALSE(offeredAgain);
+    EXPECT_EQ(App::AccountManager().LoginId(), without);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/compression/Zip.h"
 #include "framework/app/ServerTime.h"
 #include "framework/app/managers/NotificationManager.h"
+#include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "framework/services/accounts/StoredPlayerAccountManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
@@ -267,6 +268,34 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     engine::WriteFile(copy, activeNotStored);
     accounts.LoadAccounts(nullptr);
     EXPECT_FALSE(accounts.LoginId());
+}
+
+TEST(AccountManager, AnAccountThatBecomesCurrentBringsItsOwnDocuments) {
+    TestApp app;
+    AccountManager& accounts = App::AccountManager();
+    SettingsManager& settings = App::SettingsManager();
+    int reads = 0;
+    accounts.AddListenerToAccountLoading([&] { ++reads; });
+    // What is held before the device has an account belongs to its first one.
+    settings.SetSetting("music", 3);
+    accounts.StoreAccount("first");
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(settings.LoadSetting<int>("music"), 3);
+
+    // An option that is not saved yet goes with the account that it was chosen in.
+    accounts.StoreAccount("second");
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(settings.LoadSetting<int>("music"));
+    settings.SetSetting("music", 5);
+    settings.Save();
+    accounts.StoreAccount("second");
+    EXPECT_EQ(reads, 1) << "the current account is read once";
+
+    accounts.ChangeAccountToAnyOtherThan("second");
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(settings.LoadSetting<int>("music"), 3);
+    accounts.StoreAccount("second");
+    EXPECT_EQ(settings.LoadSetting<int>("music"), 5);
 }
 
 TEST(MailManager, MailsAreValidByTheServersClockAndCountUntilSeen) {

@@ -14,7 +14,7 @@ void AccountManager::LoadAccounts(Action onSuccess) {
     m_storedAccountManager->LoadStoredAccounts(Bind(this, [this, onSuccess] {
         AdoptLatestAccount();
         if (onSuccess) onSuccess();
-        for (const Action& listener : std::vector(m_loadListeners)) listener();
+        RunLoadListeners();
     }));
     App::SettingsManager().LoadSettingsFile();
 }
@@ -35,8 +35,17 @@ void AccountManager::ApplyReloginCheck(const ReloginCheckResponse& response) {
 void AccountManager::StoreAccount(const std::string& loginId) {
     const Action onSaved = Bind(this, [this] {
         Log::Info("AccountManager: Account stored successfully.");
+        const std::string before = m_accountFolderName;
+        const std::optional<StoredPlayerAccount>& latest = m_storedAccountManager->LatestStoredAccount();
+        // Another account's documents replace those held, which would otherwise be written into its folder. What
+        // is held before the device has any account is the new account's own.
+        const bool switches = !before.empty() && latest && latest->folder != before;
+        if (switches) App::SettingsManager().Save();
         AdoptLatestAccount();
         Files().CreateDirectory(AccountFolder());
+        if (!switches) return;
+        App::SettingsManager().LoadSettingsFile();
+        RunLoadListeners();
     });
     m_storedAccountManager->SaveLatestStoredAccount(loginId, onSaved,
                                                     Bind(this, &AccountManager::OnSaveFailed, onSaved));
@@ -61,6 +70,10 @@ void AccountManager::AdoptLatestAccount() {
     const std::optional<StoredPlayerAccount>& latest = m_storedAccountManager->LatestStoredAccount();
     m_loginId = latest ? std::optional(latest->loginID) : std::nullopt;
     m_accountFolderName = latest ? latest->folder : "";
+}
+
+void AccountManager::RunLoadListeners() {
+    for (const Action& listener : std::vector(m_loadListeners)) listener();
 }
 
 void AccountManager::SaveAccounts(const Action& onSaved) {

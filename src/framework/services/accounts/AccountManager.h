@@ -24,13 +24,15 @@ public:
 
     /// Takes the latest stored login, and loads its settings.
     void LoadAccounts(Action onSuccess);
-    /// Called after each successful load.
+    /// Called after each successful load, and when another stored account becomes the current one, so that the
+    /// account's documents are read again from its own folder.
     void AddListenerToAccountLoading(Action callback) { m_loadListeners.push_back(std::move(callback)); }
 
     void ApplyLoginData(const ILoginResponse& response);
     void ApplyReloginCheck(const ReloginCheckResponse& response);
 
-    /// Makes a login the current one. If it cannot be saved, the player is offered a retry.
+    /// Makes a login the current one. If it cannot be saved, the player is offered a retry. When it replaces another
+    /// account, the options held are saved for that one, and the new account's are read.
     void StoreAccount(const std::string& loginId);
     /// The next login makes a new account. The stored ones are kept.
     void RemoveAccount();
@@ -58,6 +60,7 @@ private:
     bool SaveLocalText(std::string_view name, std::string_view json);
     std::optional<std::filesystem::path> FindLocalData(std::string_view name) const;
     void AdoptLatestAccount();
+    void RunLoadListeners();
     void SaveAccounts(const Action& onSaved);
     void OnSaveFailed(const Action& onSaved, const std::string& error);
 

@@ -45,9 +45,14 @@ void ZVTokenRefreshFailedReLoginState::Login() {
 }
 
 void ZVTokenRefreshFailedReLoginState::Later() {
+    // The prompt stays on screen for a moment after the choice: a second tap would change the account again.
+    if (IsDone()) return;
     App::AccountManager().ChangeAccountToAnyOtherThan(App::AccountManager().LoginId());
-    // The expired tokens belong to the account that was left: the login must not carry them.
-    Game::ZelvaneAuthManager().ForgetTokens();
+    // The expired tokens belong to the account that was left: the login must not carry them, and the next start
+    // must not offer them again, where going on without them would lead back into the account that was left.
+    ZelvaneAuthManager& auth = Game::ZelvaneAuthManager();
+    auth.ForgetTokens();
+    auth.DeleteAuthFile();
     Finish();
 }
 
@@ -88,7 +93,10 @@ ZVLoginState::ZVLoginState(StartupUIImpl& startupUI) : m_startupUIImpl(&startupU
 
 void ZVLoginState::OnEnter() {
     StateTree::OnEnter();
-    if (Game::PlayerData().GetZVLoginStatus() != ZVLoginStatus::NOT_ASKED || !IsPhone()) {
+    // A player whose expired sign-in was just offered again has answered for this start: an account that they go on
+    // with instead is offered its own at the next.
+    const bool askedThisStart = Game::ZelvaneAuthManager().TokenRefreshFailed();
+    if (Game::PlayerData().GetZVLoginStatus() != ZVLoginStatus::NOT_ASKED || !IsPhone() || askedThisStart) {
         SetDone(true);
         return;
     }
