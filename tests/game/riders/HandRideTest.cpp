@@ -182,6 +182,10 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     for (const char* words : {"leaning sooner", "too many", "Too much", "Ease off", "Let go of A and D"}) {
         EXPECT_EQ(says(BailCause::UPSIDE_DOWN, words), "") << words;
     }
+    // The same messages serve a runner, whose flip comes down upside down and whose only obstacle is a pit's floor: a
+    // wall stops a runner, and a tilt held till the landing turns the runner on into a second flip.
+    EXPECT_EQ(says(BailCause::UPSIDE_DOWN, "till you land"), "");
+    EXPECT_EQ(says(BailCause::OBSTACLE, "walls"), "");
     for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
         EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
     }

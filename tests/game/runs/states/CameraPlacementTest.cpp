@@ -148,6 +148,16 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
     }
 }
 
+// A runner who comes from another sport has the tutorial off: the lobby's mission and the result's tips are all that
+// tell it that a plain jump scores nothing on foot and that a let-go just before a low wall vaults it.
+TEST(RunCheerTest, ARunnersOwnWordsSayWhatScoresOnFootAndWhatAVaultIs) {
+    std::string tips;
+    for (int i = 1; i <= 4; ++i) tips += EnglishText("flow.json", fmt::format("tip_parkour_{:02}", i)) + "\n";
+    EXPECT_NE(tips.find("jumps score nothing"), std::string::npos) << tips;
+    EXPECT_NE(tips.find("let go just before a low wall to vault"), std::string::npos) << tips;
+    EXPECT_NE(EnglishText("data.json", "mission_freerun_vaults").find("low wall"), std::string::npos);
+}
+
 TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
     // The run's best is the track's, from any earlier run; the trial is won only by a run while it is open, so a
     // plain "Best" above the score to beat reads as a trial already won.
