@@ -1882,60 +1882,42 @@ TEST_P(TrialRiseJourney, EachTrialToTheThirdRankIsWonByARideTimedToTheSpots) {
 INSTANTIATE_TEST_SUITE_P(, TrialRiseJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
-// The trials from the third, the first whose track the player fills with tricks, to the sixth, each ridden twice as a
-// player rides by hand: held for speed, let go at each spot's take-off and now and then in its flight, a hop on open
-// ground between spots for a quick trick, and a flip off a long flight. With the track's spots emptied, as a player who
-// only jumps, the run falls short of the score to beat (1,700 beat 1,500 at BMX's third); with the tricks that the
-// player owns by then on them, it beats the score by a third or more, room for a new player's rougher ride.
+// The trials from the third, the first whose track the player fills with tricks, to the sixth, each ridden twice by
+// the driver's ride, as a player rides who knows the track: held for speed, let go at each spot's lip and again in its
+// flight while there is time, a hop on level ground between spots, and a flip off a long flight. With the track's
+// spots emptied, as a player who only jumps, the run falls short of the score to beat (1,700 beat 1,500 at BMX's
+// third); with the tricks that the player owns by then on them, it beats the score by a third or more, room for a new
+// player's rougher ride. On the third, jumps in a rhythm, a hop every half second however the half second is split
+// between the hold and the let-go, fall short too (2,202 beat 1,850 at BMX's third).
 class TrialTargetsJourney : public TrialBalanceJourney {
 protected:
+    /// A rhythm of hops: the steps that Space is held, and the steps that it is let go.
+    struct Hops {
+        int hold = 0;
+        int rest = 0;
+    };
+    static constexpr Hops EVERY_HALF_SECOND[] = {{10, 20}, {20, 10}, {25, 5}};
+
     struct Trial {
         int level = 0;
         int target = 0;
         std::pair<std::string, int> bare, full;
         size_t tricks = 0;
+        /// The scores of the rhythms of hops on the emptied spots, where they were ridden; 0 for a bail.
+        std::vector<int> hops;
     };
 
-    /// The run to its end by the pilot's rules, through the keys. Bounded by game time.
-    std::pair<std::string, int> HandRide() {
-        const Scrimlands::LaneControl& lane = Game::HomeTrackManager().TrackControl().Lane(m_starter);
-        std::vector<Scrimlands::PilotView::Obstacle> obstacles;
-        for (const Kandrel::Ptr<Scrimlands::Spot>& spot : lane.AllSpots()) {
-            const auto* air = Tolvex::Ecs::Entities().TryGet<Scrimlands::AirSpotData>(spot->Entity());
-            obstacles.push_back({spot->Type(), spot->Position().x, air ? air->airTime : 0});
-        }
-        std::ranges::stable_sort(obstacles, {}, &Scrimlands::PilotView::Obstacle::x);
-        Scrimlands::AutopilotPolicy policy(false, Scrimlands::AutopilotPolicy::Hops::QUICK_TRICK);
-        Scrimlands::PilotControls held;
-        bool wasInAir = false;
-        int stepsInState = 0;
+    /// Rides a rhythm of hops with no lean to the end of the run; its score, or 0 after a bail. Bounded by game time.
+    int RideHops(Hops hops) {
         for (int step = 0; step < 60 * 180 && InRun() && !ActiveRun()->IsFinished() && !ActiveRun()->Failed(); ++step) {
-            const Scrimlands::IPlayer* player = ActiveRun()->Player().Get();
-            if (!player) {
-                m_driver.Step(1);
-                continue;
-            }
-            const bool inAir = ActiveRun()->IsOnAir();
-            stepsInState = inAir == wasInAir ? stepsInState + 1 : 0;
-            wasInAir = inAir;
-            const Scrimlands::PilotView view{Scrimlands::PlayerExtensions::GetPosition(*player).x,
-                                             Scrimlands::Autopilot::Pitch(*player),
-                                             inAir,
-                                             !inAir && Scrimlands::Autopilot::LevelAhead(*player),
-                                             stepsInState,
-                                             false,
-                                             obstacles};
-            const Scrimlands::PilotControls controls = policy.Decide(view);
-            if (controls.action != held.action) m_driver.Key("space", controls.action);
-            if ((controls.tilt < 0) != (held.tilt < 0)) m_driver.Key("a", controls.tilt < 0);
-            if ((controls.tilt > 0) != (held.tilt > 0)) m_driver.Key("d", controls.tilt > 0);
-            held = controls;
+            const int phase = step % (hops.hold + hops.rest);
+            if (phase == 0) m_driver.Key("space", true);
+            if (phase == hops.hold) m_driver.Key("space", false);
             m_driver.Step(1);
         }
-        for (const char* key : {"space", "a", "d"}) m_driver.Key(key, false);
+        m_driver.Key("space", false);
         m_driver.Step(1);
-        if (!ActiveRun()) return {"failed", 0};
-        return {ActiveRun()->IsFinished() ? "finished" : "failed", ActiveRun()->Score()};
+        return ActiveRun() && !ActiveRun()->Failed() ? ActiveRun()->Score() : 0;
     }
 
     /// Again from the start, as the result's ride again does, or by the lobby's GO after a bail.
@@ -1956,8 +1938,9 @@ protected:
             << Report();
     }
 
-    /// Plays on until the run of that level starts, then rides it bare and again with its tricks.
-    Trial Measure(int level) {
+    /// Plays on until the run of that level starts, then rides it bare, in the rhythms given, and again with its
+    /// tricks.
+    Trial Measure(int level, std::span<const Hops> rhythms = {}) {
         Trial trial{.level = level};
         EXPECT_TRUE(m_driver.RunUntil(
             [&] {
@@ -1979,11 +1962,15 @@ protected:
         trial.tricks = size_t(std::ranges::count_if(placed, [](const auto& spot) {
             return std::ranges::any_of(spot.second, [](const auto& trick) { return trick != nullptr; });
         }));
-        trial.bare = HandRide();
+        trial.bare = m_driver.Ride();
+        for (const Hops& hops : rhythms) {
+            RideAgain();
+            trial.hops.push_back(InRun() ? RideHops(hops) : 0);
+        }
         for (const auto& [spot, kept] : placed)
             for (size_t slot = 0; slot < kept.size(); ++slot) spot->SetTrick(int(slot), kept[slot]);
         RideAgain();
-        if (InRun()) trial.full = HandRide();
+        if (InRun()) trial.full = m_driver.Ride();
         return trial;
     }
 };
@@ -1996,17 +1983,23 @@ TEST_P(TrialTargetsJourney, TheThirdToSixthTrialsAskForTheOwnedTricksAndNotForJu
     std::vector<Trial> trials;
     const auto table = [&] {
         std::vector<std::string> lines;
-        for (const Trial& t : trials)
-            lines.push_back(fmt::format("{}: {} bare {} {}, with {} spots' tricks {} {}", t.level, t.target,
-                                        t.bare.first, t.bare.second, t.tricks, t.full.first, t.full.second));
+        for (const Trial& t : trials) {
+            std::string hops;
+            for (const int score : t.hops) hops += fmt::format(" {}", score);
+            lines.push_back(fmt::format("{}: {} bare {} {}, hops{}, with {} spots' tricks {} {}", t.level, t.target,
+                                        t.bare.first, t.bare.second, hops, t.tricks, t.full.first, t.full.second));
+        }
         return Kandrel::Join(lines, "\n");
     };
     for (int level = 3; level <= 6; ++level) {
-        trials.push_back(Measure(level));
+        // The wheeled sports' hops start quick tricks; a runner's do not.
+        const bool hops = level == 3 && m_starter != Sport::FREERUN;
+        trials.push_back(Measure(level, hops ? std::span<const Hops>(EVERY_HALF_SECOND) : std::span<const Hops>()));
         const Trial& t = trials.back();
         ASSERT_GT(t.target, 0) << table() << "\n" << Report();
         EXPECT_GE(t.tricks, 2u) << table();
         EXPECT_LT(t.bare.second, t.target) << "jumps alone\n" << table();
+        for (const int score : t.hops) EXPECT_LT(score, t.target) << "hops in a rhythm\n" << table();
         EXPECT_EQ(t.full.first, "finished") << table();
         EXPECT_GE(t.full.second, t.target * 4 / 3) << "the owned tricks\n" << table();
     }

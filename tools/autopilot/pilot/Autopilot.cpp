@@ -115,13 +115,16 @@ PilotControls AutopilotPolicy::Hold(const PilotView& view, bool action) const {
 }
 
 Autopilot::Autopilot(Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly)
-    : Autopilot(std::move(run), std::vector<PilotView::Obstacle>(), landBadly) {
+    : Autopilot(std::move(run), Obstacles(lane), landBadly) {}
+
+std::vector<PilotView::Obstacle> Autopilot::Obstacles(const LaneControl& lane) {
+    std::vector<PilotView::Obstacle> obstacles;
     for (const Ptr<Spot>& spot : lane.AllSpots()) {
-        // The flight as the block's spot gives it, without the margin that the trick slots keep.
         const AirSpotData* air = Ecs::Entities().TryGet<AirSpotData>(spot->Entity());
-        m_obstacles.push_back({spot->Type(), spot->Position().x, air ? air->airTime : 0});
+        obstacles.push_back({spot->Type(), spot->Position().x, air ? air->airTime : 0});
     }
-    std::ranges::stable_sort(m_obstacles, {}, &PilotView::Obstacle::x);
+    std::ranges::stable_sort(obstacles, {}, &PilotView::Obstacle::x);
+    return obstacles;
 }
 
 Autopilot::Autopilot(Ptr<GameplayRun> run, std::vector<PilotView::Obstacle> obstacles, bool landBadly)

@@ -156,6 +156,9 @@ public:
     void Stop();
     bool IsDestroyed() const override { return !m_run; }
 
+    /// The spots of a lane as the pilot rides them, in order along it: each air spot with the flight that its block
+    /// gives, without the margin that the trick slots keep.
+    static std::vector<PilotView::Obstacle> Obstacles(const LaneControl& lane);
     /// A rider's turn about the lane's axis, nose up, in radians.
     static float Pitch(const IPlayer& player);
     /// Whether the ground under the stretch ahead of a rider, as far as a hop flies, lies at its own height.

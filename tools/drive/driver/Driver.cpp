@@ -184,35 +184,24 @@ bool IsFinger(UIElement element) {
 }
 
 /// Rides a run by the autopilot's policy, through the keys that a player presses: the game reads the keyboard in
-/// every step, so a control held in any other way would be let go again at once. A player hops on flat ground to do
-/// tricks, so the pilot also takes off a few times, `HOP_SPACING` metres apart, where no spot lies near: a lane of
-/// flat pieces scores too.
+/// every step, so a control held in any other way would be let go again at once. It rides as a player who knows the
+/// track: each air spot with the flight that it gives, so it lets go again in a long flight for the next trick and
+/// flips where the flight is long enough, and a hop on level open ground between spots, for a quick trick on wheels
+/// and a front flip on foot.
 class DrivePilot : public Object {
 public:
-    static constexpr float HOP_SPACING = 12;
-    /// A hop's release starts a trick too, which lands in time only now and then: a run risks one.
-    static constexpr int HOPS = 1;
     /// How far the nose may drop in the air, in radians, before the pilot leans back.
     static constexpr float NOSE_DOWN = 0.4f;
     /// How near level, in radians, the pilot stops leaning back again.
     static constexpr float LEVEL = 0.1f;
 
     DrivePilot(engine::Engine& engine, Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly)
-        : m_engine(engine), m_run(std::move(run)), m_policy(landBadly), m_landBadly(landBadly) {
-        for (const Ptr<Spot>& spot : lane.AllSpots()) m_obstacles.push_back({spot->Type(), spot->Position().x});
-        const float start = m_run->Course().start.x;
-        const float end = m_run->Course().end.x;
-        int hops = 0;
-        for (float hop = start + HOP_SPACING; hop < end - HOP_SPACING && hops < HOPS; hop += HOP_SPACING) {
-            const auto near = [hop](const PilotView::Obstacle& obstacle) {
-                return std::abs(obstacle.x - hop) < HOP_SPACING / 2;
-            };
-            if (std::ranges::none_of(m_obstacles, near)) {
-                m_obstacles.push_back({SpotType::AIR, hop - AutopilotPolicy::AIR_TAKE_OFF_PAST});
-                ++hops;
-            }
-        }
-        std::ranges::stable_sort(m_obstacles, {}, &PilotView::Obstacle::x);
+        : m_engine(engine),
+          m_run(std::move(run)),
+          m_policy(landBadly, lane.Sport() == Sport::FREERUN ? AutopilotPolicy::Hops::FRONT_FLIP
+                                                             : AutopilotPolicy::Hops::QUICK_TRICK),
+          m_landBadly(landBadly),
+          m_obstacles(Autopilot::Obstacles(lane)) {
         m_loop = New<Pravix::UpdateLoop>("DrivePilot", Bind(this, &DrivePilot::Step));
     }
 
