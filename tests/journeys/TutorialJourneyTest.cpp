@@ -1308,6 +1308,14 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
                 if (later != std::string::npos) {
                     EXPECT_LT(text.find("piece"), later) << steps[i].m_id << ": " << text;
                 }
+                // The finger comes as the last page closes: that page, too, names the piece before what comes after.
+                const std::string& page = steps[i].m_contentLocaIds.back();
+                const std::string shown = Scrimlands::TutorialPopup::SportPage(page, sport);
+                const std::string last = Kandrel::ToLower(App::LocalizationManager().GetString(shown).value_or(shown));
+                const size_t lastLater = std::min(last.find("upgrade"), last.find("shuffle"));
+                if (lastLater != std::string::npos) {
+                    EXPECT_LT(last.find("piece"), lastLater) << steps[i].m_id << ": " << last;
+                }
             }
             // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.
             if (steps[i].m_id.ends_with("popup_jams_open")) {
