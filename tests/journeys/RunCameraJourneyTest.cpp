@@ -63,6 +63,15 @@ protected:
         m_driver.Step(5);
     }
 
+    /// A rider of the sport past the tutorial, off from GO! on a run of the home track.
+    void RideOff(Sport sport) {
+        InTheLobbyWith(sport);
+        if (HasFatalFailure()) return;
+        const auto go = m_driver.FindButton("action_go");
+        ASSERT_TRUE(go && Press(go->element)) << Report();
+        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
+    }
+
     struct BodyPoint {
         engine::float3 at;
         /// A hand or a foot, which may rest in the corner of the wall that the runner ran into.
@@ -149,11 +158,8 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
 TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
     for (const Sport sport : {Sport::SKATE, Sport::BMX}) {
         SCOPED_TRACE(engine::EnumName(sport));
-        InTheLobbyWith(sport);
+        RideOff(sport);
         if (HasFatalFailure()) return;
-        const auto go = m_driver.FindButton("action_go");
-        ASSERT_TRUE(go && Press(go->element)) << Report();
-        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
 
         m_driver.Key("space", true);
         m_driver.Step(60);
@@ -190,11 +196,8 @@ TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
 TEST_F(RunCameraJourney, AFinishedRidersHelmetStandsBelowTheResultsTrackBest) {
     for (const Sport sport : {Sport::BMX, Sport::SKATE}) {
         SCOPED_TRACE(engine::EnumName(sport));
-        InTheLobbyWith(sport);
+        RideOff(sport);
         if (HasFatalFailure()) return;
-        const auto go = m_driver.FindButton("action_go");
-        ASSERT_TRUE(go && Press(go->element)) << Report();
-        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
         const auto [outcome, score] = m_driver.Ride(120);
         ASSERT_EQ(outcome, "finished") << score << "\n" << Report();
         ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackRunFinishState>() != nullptr; }, 10)) << Report();
