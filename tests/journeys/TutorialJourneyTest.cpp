@@ -1655,7 +1655,7 @@ void WordsUnder(Pravix::UIElement element, std::vector<std::pair<std::string, Ka
     for (int i = 0; i < element.ChildCount(); ++i) WordsUnder(element.GetChildAt(i), words);
 }
 
-// Through the first two trials, each finger touches its button beside the words on it, so that the player reads what
+// Through the first three trials, each finger touches its button beside the words on it, so that the player reads what
 // the button does while the finger shows where it is.
 TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords) {
     m_host.Start();
@@ -1691,7 +1691,7 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
                 look();
             }
             Play();
-            return Game::SportManager().GetLevel(Sport::BMX) >= 3;
+            return Game::SportManager().GetLevel(Sport::BMX) >= 4;
         },
         900))
         << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
