@@ -10,6 +10,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/levels/model/LevelManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
@@ -60,6 +61,15 @@ protected:
             << Report();
         Active<Scrimlands::HomeTrackLobbyState>()->ReplaceSelectedBlock(1, piece);
         m_driver.Step(5);
+    }
+
+    /// A rider of the sport past the tutorial, off from GO! on a run of the home track.
+    void RideOff(Sport sport) {
+        InTheLobbyWith(sport);
+        if (HasFatalFailure()) return;
+        const auto go = m_driver.FindButton("action_go");
+        ASSERT_TRUE(go && Press(go->element)) << Report();
+        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
     }
 
     struct BodyPoint {
@@ -148,11 +158,8 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
 TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
     for (const Sport sport : {Sport::SKATE, Sport::BMX}) {
         SCOPED_TRACE(engine::EnumName(sport));
-        InTheLobbyWith(sport);
+        RideOff(sport);
         if (HasFatalFailure()) return;
-        const auto go = m_driver.FindButton("action_go");
-        ASSERT_TRUE(go && Press(go->element)) << Report();
-        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
 
         m_driver.Key("space", true);
         m_driver.Step(60);
@@ -181,6 +188,37 @@ TEST_F(RunCameraJourney, ABailIsFilmedOverGroundThatRunsOnBeforeTheLane) {
                                        << " rows show the lane's side";
             m_driver.Step(12);
         }
+    }
+}
+
+// A finished run's result stands over the rider: its score block, down to the track-best strip, ends above the top of
+// the rider's helmet, and the wheels or the board stay on the screen.
+TEST_F(RunCameraJourney, AFinishedRidersHelmetStandsBelowTheResultsTrackBest) {
+    for (const Sport sport : {Sport::BMX, Sport::SKATE}) {
+        SCOPED_TRACE(engine::EnumName(sport));
+        RideOff(sport);
+        if (HasFatalFailure()) return;
+        const auto [outcome, score] = m_driver.Ride(120);
+        ASSERT_EQ(outcome, "finished") << score << "\n" << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackRunFinishState>() != nullptr; }, 10)) << Report();
+        m_driver.Step(120);  // the camera settles over the rider
+        Picture(std::string("run-camera-finish-") + std::string(engine::EnumName(sport)));
+
+        const std::vector<Pravix::UIElement> best = m_driver.ElementsNamed("Best Score");
+        ASSERT_FALSE(best.empty()) << Report();
+        const float strip = Testing::DrawnRect(best.front()).y;
+        const Scrimlands::IPlayer& rider = *ActiveRun()->Player();
+        const engine::SceneObject* head = rider.RigObject()->FindDescendant("head");
+        ASSERT_NE(head, nullptr);
+        // The helmet's crown stands a third of a metre over the head's joint.
+        const engine::float3 crown = engine::float3(head->LocalToWorldMatrix()[3]) + engine::float3(0, 0.33f, 0);
+        const float top = App::CameraManager().WorldToScreenPoint(crown).y;
+        EXPECT_LT(top, strip) << "the helmet's top at " << top << ", the strip's foot at " << strip;
+        const float feet = App::CameraManager().WorldToScreenPoint(Scrimlands::PlayerExtensions::GetPosition(rider)).y;
+        EXPECT_GT(feet, 0) << "the wheels off the screen's foot";
+        // Back to the lobby for the next sport.
+        Active<Scrimlands::HomeTrackGameState>()->EnterLobbyState();
+        m_driver.Step(30);
     }
 }
 

@@ -81,6 +81,36 @@ int MissionProgress(Sport sport, std::string_view action) {
     return -1;
 }
 
+/// The tutorial's finger under the element, once its skeleton is loaded; null when there is none.
+Pravix::SpineSkeleton* FingerUnder(Pravix::UIElement element) {
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics);
+        if (skeleton && skeleton->GetAssetName().starts_with("TutorialFinger/") && element.IsActive() &&
+            skeleton->Skeleton())
+            return skeleton;
+    }
+    for (int i = 0; i < element.ChildCount(); ++i)
+        if (Pravix::SpineSkeleton* found = FingerUnder(element.GetChildAt(i))) return found;
+    return nullptr;
+}
+
+/// Where a point of the finger's skeleton is drawn on the screen.
+Kandrel::Float2 OnScreen(const Pravix::SpineSkeleton& finger, engine::float2 world) {
+    engine::Skeleton& pose = *finger.Skeleton();
+    const engine::Bone& ring = *pose.FindBone("ring");
+    const engine::Bone& hand = *pose.FindBone("hand");
+    const Kandrel::Float2 ringAt = finger.LayoutPosition(ring), handAt = finger.LayoutPosition(hand);
+    const float scale = (handAt - ringAt).Magnitude() / glm::length(hand.WorldPosition() - ring.WorldPosition());
+    const engine::float2 layout = engine::float2(ringAt.x, ringAt.y) + (world - ring.WorldPosition()) * scale;
+    const Pravix::UIElement element = finger.Element();
+    return element.ToScreenPosition(Kandrel::Float2(layout.x, layout.y) - element.Position());
+}
+
+/// The point that the finger taps.
+Kandrel::Float2 FingerTip(const Pravix::SpineSkeleton& finger) {
+    return OnScreen(finger, finger.Skeleton()->FindBone("ring")->WorldPosition());
+}
+
 /// A runner's thumb on Space: held, let go when asked (at most every 20 steps), and held again 5 steps later.
 struct SpaceHand {
     bool held = true;
@@ -1278,6 +1308,14 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
                 if (later != std::string::npos) {
                     EXPECT_LT(text.find("piece"), later) << steps[i].m_id << ": " << text;
                 }
+                // The finger comes as the last page closes: that page, too, names the piece before what comes after.
+                const std::string& page = steps[i].m_contentLocaIds.back();
+                const std::string shown = Scrimlands::TutorialPopup::SportPage(page, sport);
+                const std::string last = Kandrel::ToLower(App::LocalizationManager().GetString(shown).value_or(shown));
+                const size_t lastLater = std::min(last.find("upgrade"), last.find("shuffle"));
+                if (lastLater != std::string::npos) {
+                    EXPECT_LT(last.find("piece"), lastLater) << steps[i].m_id << ": " << last;
+                }
             }
             // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.
             if (steps[i].m_id.ends_with("popup_jams_open")) {
@@ -1571,48 +1609,25 @@ TEST_F(TutorialJourney, TheFingerOnTheUpgradeButtonLeavesItsPriceInSight) {
     Scrimlands::TrickUpgradePopup* popup = nullptr;
     const auto finger = [&]() -> Pravix::SpineSkeleton* {
         popup = Scrimlands::Driver::ActiveState<Scrimlands::TrickUpgradePopup>();
-        if (!popup || !popup->UpgradeButton()) return nullptr;
-        Pravix::SpineSkeleton* found = nullptr;
-        const std::function<void(Pravix::UIElement)> visit = [&](Pravix::UIElement element) {
-            for (Pravix::Graphics* graphics : element.Graphics())
-                if (auto* skeleton = dynamic_cast<Pravix::SpineSkeleton*>(graphics);
-                    skeleton && skeleton->GetAssetName().starts_with("TutorialFinger/") && element.IsActive())
-                    found = skeleton;
-            for (int i = 0; i < element.ChildCount(); ++i) visit(element.GetChildAt(i));
-        };
-        visit(popup->UpgradeButton()->BaseElement());
-        return found && found->Skeleton() ? found : nullptr;
+        return popup && popup->UpgradeButton() ? FingerUnder(popup->UpgradeButton()->BaseElement()) : nullptr;
     };
     ASSERT_TRUE(m_driver.RunUntil([&] { return finger() != nullptr; }, 10)) << Report();
     m_driver.Step(20);
     Picture("upgrade-finger");
 
-    const auto rectOf = [](Pravix::UIElement element) {
-        const Kandrel::Float2 at = element.ScreenPosition(), size = element.ScreenSize();
-        return std::pair{at, at + size};
+    const auto inside = [](Kandrel::Float2 point, Kandrel::Rect rect) {
+        return point.x > rect.x && point.x < rect.x + rect.width && point.y > rect.y && point.y < rect.y + rect.height;
     };
-    const auto inside = [](Kandrel::Float2 point, const std::pair<Kandrel::Float2, Kandrel::Float2>& rect) {
-        return point.x > rect.first.x && point.x < rect.second.x && point.y > rect.first.y && point.y < rect.second.y;
-    };
-    const auto price = rectOf(popup->UpgradeButtonContent()->ZVTokenCost().BaseElement());
-    const auto button = rectOf(popup->UpgradeButton()->BaseElement());
+    const Kandrel::Rect price = Testing::ScreenRect(popup->UpgradeButtonContent()->ZVTokenCost().BaseElement());
+    const Kandrel::Rect button = Testing::ScreenRect(popup->UpgradeButton()->BaseElement());
     // Through a whole tap of the finger: its tip on the button, and no part of the hand's picture on the price.
     for (int frame = 0; frame < 60; frame += 3) {
         m_driver.Step(3);
         Pravix::SpineSkeleton* skeleton = finger();
         ASSERT_NE(skeleton, nullptr) << Report();
-        const Pravix::UIElement element = skeleton->Element();
+        EXPECT_TRUE(inside(FingerTip(*skeleton), button)) << "the tip off the button at frame " << frame;
         engine::Skeleton& pose = *skeleton->Skeleton();
-        const engine::Bone& ring = *pose.FindBone("ring");
         const engine::Bone& hand = *pose.FindBone("hand");
-        // From the skeleton's units to the screen, as the finger is drawn.
-        const Kandrel::Float2 ringAt = skeleton->LayoutPosition(ring), handAt = skeleton->LayoutPosition(hand);
-        const float scale = (handAt - ringAt).Magnitude() / glm::length(hand.WorldPosition() - ring.WorldPosition());
-        const auto toScreen = [&](engine::float2 world) {
-            const engine::float2 layout = engine::float2(ringAt.x, ringAt.y) + (world - ring.WorldPosition()) * scale;
-            return element.ToScreenPosition(Kandrel::Float2(layout.x, layout.y) - element.Position());
-        };
-        EXPECT_TRUE(inside(toScreen(ring.WorldPosition()), button)) << "the tip off the button at frame " << frame;
         const engine::Attachment* picture = nullptr;
         for (const engine::Slot& slot : pose.Slots())
             if (slot.data->name == "hand") picture = slot.attachment;
@@ -1620,12 +1635,71 @@ TEST_F(TutorialJourney, TheFingerOnTheUpgradeButtonLeavesItsPriceInSight) {
         for (float u = -0.35f; u <= 0.35f; u += 0.05f) {
             for (float v = -0.35f; v <= 0.35f; v += 0.05f) {
                 const engine::float3 world = hand.world * picture->placement.Matrix() * engine::float3(u, v, 1);
-                const Kandrel::Float2 point = toScreen(engine::float2(world.x, world.y));
+                const Kandrel::Float2 point = OnScreen(*skeleton, engine::float2(world.x, world.y));
                 ASSERT_FALSE(inside(point, price))
                     << "the hand over the price at frame " << frame << ": " << point.x << " " << point.y;
             }
         }
     }
+}
+
+/// Where the words under the element are drawn on the screen.
+void WordsUnder(Pravix::UIElement element, std::vector<std::pair<std::string, Kandrel::Rect>>& words) {
+    if (!element.IsActive()) return;
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        auto* text = dynamic_cast<Pravix::Text*>(graphics);
+        if (text && text->GetVisibility() && element.IsVisible() && element.RenderColor().a > 0 &&
+            !Kandrel::Trim(text->ContentString()).empty())
+            words.emplace_back(text->ContentString(), Testing::DrawnTextRect(element));
+    }
+    for (int i = 0; i < element.ChildCount(); ++i) WordsUnder(element.GetChildAt(i), words);
+}
+
+// Through the first three trials, each finger touches its button beside the words on it, so that the player reads what
+// the button does while the finger shows where it is.
+TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    std::set<std::string> checked;
+    std::vector<std::string> faults;
+    const auto look = [&] {
+        for (const Scrimlands::Driver::Button& target : m_driver.FingerTargets()) {
+            Pravix::SpineSkeleton* finger = FingerUnder(target.element);
+            if (!finger || m_driver.IsStateActive("TutorialPopup")) continue;
+            // A finger under a popup that has come over its screen is the same finger.
+            const std::string name = target.key + " \"" + target.text + "\"";
+            if (!checked.insert(name).second) continue;
+            Picture(fmt::format("finger-{}", checked.size()));
+            const Kandrel::Float2 tip = FingerTip(*finger);
+            const Kandrel::Rect button = Testing::ScreenRect(target.element);
+            const auto on = [&tip](Kandrel::Rect rect) {
+                return tip.x >= rect.x && tip.x <= rect.x + rect.width && tip.y >= rect.y &&
+                       tip.y <= rect.y + rect.height;
+            };
+            const std::string at = fmt::format("{}: the tip at {:.0f} {:.0f}", name, tip.x, tip.y);
+            if (!on(button)) faults.push_back(fmt::format("{} is off the button {}", at, button.ToString()));
+            std::vector<std::pair<std::string, Kandrel::Rect>> words;
+            WordsUnder(target.element, words);
+            for (const auto& [text, drawn] : words)
+                if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
+        }
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (!m_driver.FingerTargets().empty()) {
+                m_driver.Step(10);  // the finger settles on its button
+                look();
+            }
+            Play();
+            return Game::SportManager().GetLevel(Sport::BMX) >= 4;
+        },
+        900))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+    m_log << "fingers looked at:\n" << Kandrel::Join(std::vector(checked.begin(), checked.end()), "\n") << "\n";
+    // The menu's trials, their PLAY, GO!, the result's claim, the rank's claim, a piece of the lane and of the
+    // catalog, each at least.
+    EXPECT_GE(checked.size(), 7u) << m_log.str();
+    EXPECT_TRUE(faults.empty()) << Kandrel::Join(faults, "\n") << "\n" << m_log.str();
 }
 
 /// The texts of the visible buttons with this action key, from left to right.

@@ -209,6 +209,31 @@ TEST(ButtonContents, CountersLineUpFromTheTopRightCornerTwelveApart) {
     EXPECT_NEAR(c.x + c.width, row.x + row.width, 0.5f);
 }
 
+// A counter keeps its width while its amount grows to four figures, so that the counters beside it stay where they
+// were, and the amount stays on its pill.
+TEST(ButtonContents, CountersKeepTheirPlacesAsAnAmountGrowsToFourFigures) {
+    Testing::UITestContext ui;
+    const auto holder = New<ZVContainerTokensUIA>(ui.Screen());
+    std::vector<Ptr<ZVTokenUIA>> counters;
+    for (int i = 0; i < 3; ++i) counters.push_back(New<ZVTokenUIA>(holder->TopContainer()));
+    std::optional<float> left;
+    for (const char* amount : {"0", "25", "645", "1010", "8888", "9999"}) {
+        for (const Ptr<ZVTokenUIA>& counter : counters) counter->ZVTextCost().SetParameterTextString(amount);
+        ui.Step(2);
+        const float at = counters.front()->BaseElement().Rect().x;
+        if (!left) left = at;
+        EXPECT_NEAR(at, *left, 0.5f) << amount;
+        const UIElement pill = Testing::Descend(counters[1]->BaseElement(), {"list_h", "background"});
+        const Kandrel::Rect drawn =
+            Testing::DrawnTextRect(Testing::Descend(counters[1]->ZVTextCost().BaseElement(), {"text"}));
+        EXPECT_TRUE(Testing::Within(drawn, Testing::ScreenRect(pill))) << amount << " " << pill.Rect().ToString();
+        // No wider than four figures and the pill's padding need.
+        if (std::string_view(amount) == "8888") {
+            EXPECT_LT(pill.Rect().width - drawn.width, 42) << pill.Rect().ToString();
+        }
+    }
+}
+
 TEST(ButtonContents, PlacesBadgesPricesAndChecksWhereTheirOwnersExpectThem) {
     Testing::UITestContext ui;
 

@@ -64,7 +64,10 @@ ZVTokenUIA::ZVTokenUIA(UIElement parent, Params params) : ParameterizedAssembly(
     auto pill = row.Child("background", ContentSize(), ContainerSize(0.7f)).Padding(Lbrt(30, 0, 8, 0));
     pill.Image(Solids::RECT).Stretch(8);
     PillShadow(pill, Anchored().MarginMax(-48).Offset(-30));
-    pill.Nest<ZVTextCostUIA>("ZV Text Cost", {.m_textString = "1250"}).As(ZVTextCost);
+    auto amount = pill.Nest<ZVTextCostUIA>("ZV Text Cost", {.m_textString = "1250"}).As(ZVTextCost);
+    // The amount has room for four figures, so that a growing amount does not push the counters beside it aside.
+    constexpr float FOUR_FIGURES = 63;
+    amount->BaseElement().RulerH<ContentSize>().SetMinSize(FOUR_FIGURES);
     Initialized(base);
 }
 

@@ -24,7 +24,7 @@ constexpr float FRAMED_ASPECT = 16.0f / 9.0f;
 constexpr float JUMP_DISTANCE = 20;
 constexpr float MIN_SMOOTHING = 0.05f;
 /// How far the camera rises once the run is over, so that the rider stands below the result in the screen's middle.
-constexpr float FINISHED_RUN_LIFT = 0.8f;
+constexpr float FINISHED_RUN_LIFT = 1.05f;
 
 float3 Lerp(float3 from, float3 to, float t) {
     return from + (to - from) * t;
