@@ -284,6 +284,19 @@ TEST_F(LevelStoreTest, SavingALevelThatIsGoneLeavesTheStoredOneWhole) {
     EXPECT_EQ(StoredFiles(), before);
 }
 
+TEST_F(LevelStoreTest, APackageMovedAsideByASaveThatWasKilledIsPutBack) {
+    // A file system that cannot exchange two folders moves the old package aside before the new one comes in.
+    StoreHill("hill");
+    const auto before = StoredFiles();
+    const auto packages = App::FileManager().ToAbsolutePath("Levels/Package");
+    std::filesystem::rename(packages / "hill", packages / ".hill.old");
+    engine::WriteTextFile(packages / ".hill.draft" / "level.package", "cut");
+
+    EXPECT_TRUE(store->InstantiateLevel<TestLevel>("hill"));
+    std::filesystem::remove_all(packages / ".hill.draft");
+    EXPECT_EQ(StoredFiles(), before);
+}
+
 TEST_F(LevelStoreTest, TerrainIsReadIntoOneFeatureDataForEachLevel) {
     StoreHill("hill");
     StoreLevel("empty", [](TerrainSculptor&) {});

@@ -4,6 +4,7 @@
 #include "framework/app/Log.h"
 #include "framework/services/downloads/LocalFileVersionManager.h"
 #include "framework/services/files/FileManager.h"
+#include "framework/services/files/FileUtils.h"
 
 namespace Tolvex {
 namespace {
@@ -77,6 +78,9 @@ Ptr<LevelPackage> LevelManager::GetLevelPackage(const std::string& levelId) cons
     if (!Admit(levelId)) return nullptr;
 
     const Path path = GetLevelPackagePath(levelId);
+    if (FileUtils::RestoreReplacedDirectory(App::FileManager().ToAbsolutePath(path))) {
+        Log::Error(TAG, "Put back the package of level " + levelId + ", whose last save was cut short");
+    }
     if (!App::FileManager().DirectoryExists(path)) {
         LogMissing("package", levelId, path);
         FetchAgain(levelId);

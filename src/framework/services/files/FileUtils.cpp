@@ -79,6 +79,14 @@ void ReplaceDirectory(const fs::path& target, const std::function<void(const fs:
     }
 }
 
+bool RestoreReplacedDirectory(const fs::path& target) {
+    std::error_code error;
+    const fs::path old = Beside(target, "old");
+    if (fs::exists(target, error) || !fs::is_directory(old, error)) return false;
+    fs::rename(old, target, error);
+    return !error;
+}
+
 std::pair<double, FileSizeScale> BytesToScaled(int64_t bytes) {
     for (FileSizeScale scale : {FileSizeScale::KB, FileSizeScale::MB}) {
         if (const double value = BytesToScaled(bytes, scale); value <= BYTES_PER_STEP) return {value, scale};

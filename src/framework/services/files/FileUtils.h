@@ -13,6 +13,10 @@ void MoveDirectory(const std::filesystem::path& source, const std::filesystem::p
 /// Has `fill` write a new folder beside the target, which it then replaces. If `fill` throws, the target is untouched.
 void ReplaceDirectory(const std::filesystem::path& target,
                       const std::function<void(const std::filesystem::path&)>& fill);
+/// Where a file system cannot exchange two folders, a replacement moves the old one aside before the new one comes
+/// in: a process killed between the two leaves no folder at the target. This puts the old one back. Whether anything
+/// was put back.
+bool RestoreReplacedDirectory(const std::filesystem::path& target);
 
 enum class FileSizeScale { KB, MB, GB };
 
