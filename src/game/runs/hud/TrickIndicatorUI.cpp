@@ -144,6 +144,13 @@ void TrickIndicatorUI::ComboStarted() {
     m_comboScoreFloater = floater;
 }
 
+void TrickIndicatorUI::ResumeCombo(const TrickCombo& combo) {
+    ComboStarted();
+    // A running trick's score showed at its start; its style bonus joins when it completes.
+    const TrickExecution* running = combo.CurrentTrick();
+    m_comboScoreFloater->SetScore(combo.CurrentScore() + (running ? running->score : 0));
+}
+
 void TrickIndicatorUI::StartTimeIndicator(float time) {
     DestroyAnimation(m_scaleAnimation);
     TrickTimeFloaterUIA& layout = *UIA();

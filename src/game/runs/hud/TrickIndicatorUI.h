@@ -49,6 +49,9 @@ public:
     ScoreFloaterUI* ComboScoreFloater() const { return m_comboScoreFloater.Get(); }
 
     void ComboStarted();
+    /// A combo that was open before this indicator existed (a run resumed in mid-air): its floater shows what the
+    /// combo has gathered so far, the trick still running included, as if it had been followed from the start.
+    void ResumeCombo(const TrickCombo& combo);
     void TrickStarted(const TrickCombo& combo);
     void TrickCompleted(const TrickCombo& combo);
     void ScoreBackFlip(int score, ScoreMultiplier multiplier);

@@ -14,7 +14,6 @@
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/PlayerInput.h"
-#include "game/runs/hud/ScoreFloaterUI.h"
 #include "game/runs/hud/SpotIngameUI.h"
 #include "game/runs/hud/TrickIndicatorUI.h"
 #include "game/runs/level/Spot.h"
@@ -62,12 +61,7 @@ HudState::HudState(PlayState& playState) : VisualState(Tolvex::UIGroup::MAIN), m
     BuildSpotCards();
     StartJamTimer();
     // A run resumed or restarted in the middle of a combo goes on with that combo's floater.
-    if (run && run->CurrentCombo()) {
-        m_trickIndicator->ComboStarted();
-        if (ScoreFloaterUI* floater = m_trickIndicator->ComboScoreFloater()) {
-            floater->SetScore(run->CurrentCombo()->TrickScore());
-        }
-    }
+    if (run && run->CurrentCombo()) m_trickIndicator->ResumeCombo(*run->CurrentCombo());
 }
 
 GameplayRun* HudState::Run() const {

@@ -114,6 +114,23 @@ TEST_F(FloatersTest, IndicatorFeedsOneComboFloaterAndBanksIt) {
     EXPECT_TRUE(banked);
 }
 
+// A run resumed in mid-air: the combo had a styled trick and a flip before the pause, and a trick still runs.
+TEST_F(FloatersTest, AResumedCombosFloaterShowsAllThatTheComboHasGathered) {
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    TrickCombo combo = ComboInTrick(100, 40, 0.4f);
+    combo.CompleteTrick();
+    combo.BackFlip(200, 0);
+    TrickExecution running(MakeTrick(0.5f), TrickScore{300}, TrickStyle::NONE, 0);
+    combo.StartTrick(running);
+    indicator->ResumeCombo(combo);
+    ASSERT_TRUE(indicator->ComboScoreFloater());
+    EXPECT_EQ(indicator->ComboScoreFloater()->Score(), 100 + 40 + 200 + 300);
+    EXPECT_EQ(indicator->ComboScoreFloater()->ScoreUI(), 640);
+    combo.CompleteTrick();
+    indicator->TrickCompleted(combo);
+    EXPECT_EQ(indicator->ComboScoreFloater()->Score(), 640) << "the running trick's score is not counted twice";
+}
+
 TEST_F(FloatersTest, ABankedGrindScoreRisesAndPopsClearOfItsDistanceLine) {
     const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
     indicator->GrindStarted("DOUBLE PEG");

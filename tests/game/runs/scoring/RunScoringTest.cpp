@@ -1,6 +1,8 @@
+#include "framework/app/entities/Ecs.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/runs/scoring/ScoringFixture.h"
 #include "support/engine/LogCapture.h"
+#include "support/framework/TestApp.h"
 
 namespace Testing {
 namespace {
@@ -245,6 +247,85 @@ TEST_F(RunScoringTest, ReportsSpotChangesOnlyWhenTheyChange) {
     run->SetActiveSpot(spot);
     run->SetActiveSpot({});
     EXPECT_EQ(changes, (std::vector<int>{3, -1}));
+}
+
+/// Spots are entities of a world; their tricks come from the player's deck.
+class SpotScoringTest : public RunScoringTest {
+protected:
+    template <class SpotClass, class Data>
+    Ptr<SpotClass> MakeSpot(SpotType type, TrickStyle style, int slots, Data data, int index) {
+        const engine::Entity entity = Ecs::Entities().Create("spot");
+        Ecs::Entities().Add(entity, SpotData{type, style, slots});
+        Ecs::Entities().Add(entity, data);
+        auto spot = New<SpotClass>(index, entity, "block");
+        context->spots[entity] = spot.Get();
+        context->spotIndices[entity] = index;
+        return spot;
+    }
+
+    TestApp app;
+};
+
+// Three slots with tricks in the first two: each of the two is the spot's last, the empty third falls back to the
+// quick tricks, and so does every start past the slots until the spot is entered again.
+TEST_F(SpotScoringTest, AnAirSpotGivesItsFilledSlotsInTurnThenTheQuickTricks) {
+    const auto spot = MakeSpot<AirSpot>(SpotType::AIR, TrickStyle::WILD, 3, AirSpotData{2}, 4);
+    spot->SetTrick(0, MakeTrick("wild", TrickType::airSpot, 400, TrickStyle::WILD));
+    spot->SetTrick(1, MakeTrick("fresh", TrickType::airSpot, 500, TrickStyle::FRESH));
+    context->rotations[TrickType::quickTrick] = {MakeTrick("quick", TrickType::quickTrick, 0)};
+    std::vector<int> changes;
+    const Ptr<Object> token = run->OnSpotChange.Subscribe([&](int index) { changes.push_back(index); });
+
+    run->InAir();
+    run->SetActiveSpot(spot->Entity());
+    struct Expected {
+        std::string id;
+        AirTrickSource source;
+        int score;
+        int styleScore;
+    };
+    const std::vector<Expected> starts{
+        {"wild", AirTrickSource::SPOT, 400, 400},  // on its own style: twice its score
+        {"fresh", AirTrickSource::SPOT, 500, 0},
+        {"quick", AirTrickSource::QUICK, 300, 0},  // the empty slot
+        {"quick", AirTrickSource::QUICK, 150, 0},  // past the slots; the quick trick's second start halves it
+    };
+    for (const Expected& expected : starts) {
+        const AirTrickStart start = run->StartAirTrick();
+        ASSERT_TRUE(start.trick) << expected.id;
+        EXPECT_EQ(start.trick->id, expected.id);
+        EXPECT_TRUE(start.isLastTrick) << expected.id;
+        EXPECT_EQ(start.trickState, expected.source) << expected.id;
+        EXPECT_EQ(run->CurrentCombo()->CurrentTrick()->score, expected.score) << expected.id;
+        EXPECT_EQ(run->CurrentCombo()->CurrentTrick()->styleScore, expected.styleScore) << expected.id;
+        run->CompleteTrick();
+    }
+    // Entering the same spot again tells nobody, but its slots are offered from the first again. A styled spot trick
+    // keeps its whole score however often it is done.
+    run->SetActiveSpot(spot->Entity());
+    EXPECT_EQ(run->StartAirTrick().trick->id, "wild");
+    EXPECT_EQ(run->CurrentCombo()->CurrentTrick()->score, 400);
+    run->OnGround(0.5f);
+    run->CompleteCombo();
+    EXPECT_EQ(run->Score(), 800 + 500 + 300 + 150 + 800);
+    EXPECT_EQ(changes, std::vector<int>{4});
+    const RunMissionData& missions = run->RunMissionData();
+    EXPECT_EQ(missions.totalQuickTricks, 5);
+    EXPECT_EQ(missions.trickStyleCount.at(TrickStyle::WILD), 2);
+    EXPECT_EQ(missions.trickStyleCount.at(TrickStyle::FRESH), 1);
+    EXPECT_FALSE(missions.trickStyleCount.contains(TrickStyle::NONE));
+}
+
+// A grind spot's trick counts for the first grind of its family in a run; later grinds on it take the default grinds.
+TEST_F(SpotScoringTest, AGrindSpotsTrickIsTakenForTheFirstGrindOfItsFamilyOnly) {
+    const auto spot = MakeSpot<GrindSpot>(SpotType::GRIND, TrickStyle::DARK, 1, GrindSpotData{}, 2);
+    spot->SetTrick(0, MakeTrick("smith", TrickType::grindSpot, 500, TrickStyle::DARK));
+    context->rotations[TrickType::defaultGrind] = {MakeTrick("grind", TrickType::defaultGrind, 0)};
+    run->SetActiveGrindSpot(spot->Entity());
+    RideGrind(4);
+    EXPECT_EQ(run->Score(), 550);  // 500 + floor(500 * 0.025 * 4)
+    RideGrind(4);
+    EXPECT_EQ(run->Score(), 550 + 247);  // 225 + floor(225 * 0.025 * 4)
 }
 
 }  // namespace
