@@ -520,6 +520,29 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
 }
 
+TEST_F(PopupJourney, ARefusedClaimOfARanksFifthTrialShowsNoNewRank) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        account.careers[sport].level = 5;
+        account.careers[sport].isTrialWon = true;
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+    ASSERT_TRUE(trials->Steps().at(4)->IsClaimable());
+    // The trial is no longer won by the time the claim arrives: the backend refuses it.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
+        a.careers[sport].isTrialWon = false;
+    });
+    trials->claim();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RewardClaimPopup>() == nullptr; })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), 5);
+    EXPECT_FALSE(trials->RankUpUI()) << "a refused claim is no new rank\n" << Report();
+}
+
 TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeInSight) {
     const Scrimlands::Sport sport = Game::SelectedSport();
     // The finger on the round button comes from its upper right, or from its upper left over the last step.
