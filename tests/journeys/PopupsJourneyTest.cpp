@@ -135,6 +135,21 @@ protected:
         AnswerTheTutorialsWelcome();
     }
 
+    /// Starts again at that level of the selected sport, its trial won or not, and opens the trials over the menu
+    /// once its own offer is closed; null, and a failure, when they do not open.
+    Scrimlands::RankProgressionPopup* OpenTrialsAt(int level, bool won) {
+        const Scrimlands::Sport sport = Game::SelectedSport();
+        EditAndRestart([sport, level, won](Scrimlands::Backend::Account& account) {
+            account.careers[sport].level = level;
+            account.careers[sport].isTrialWon = won;
+        });
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+        m_driver.Step(2);
+        Game::Popups().OpenRankProgression();
+        EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+        return Active<Scrimlands::RankProgressionPopup>();
+    }
+
     /// The menu greets with the tutorial's popup a moment after it has focus; a player taps it away before reaching
     /// anything else, so the popups opened here do not lie over it.
     void AnswerTheTutorialsWelcome() {
@@ -520,8 +535,23 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
 }
 
-TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeInSight) {
+TEST_F(PopupJourney, ARefusedClaimOfARanksFifthTrialShowsNoNewRank) {
     const Scrimlands::Sport sport = Game::SelectedSport();
+    Scrimlands::RankProgressionPopup* trials = OpenTrialsAt(5, true);
+    ASSERT_TRUE(trials);
+    ASSERT_TRUE(trials->Steps().at(4)->IsClaimable());
+    // The trial is no longer won by the time the claim arrives: the backend refuses it.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [sport](Scrimlands::Backend::Account& a) {
+        a.careers[sport].isTrialWon = false;
+    });
+    trials->claim();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RewardClaimPopup>() == nullptr; })) << Report();
+    m_driver.Step(10);
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), 5);
+    EXPECT_FALSE(trials->RankUpUI()) << "a refused claim is no new rank\n" << Report();
+}
+
+TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeInSight) {
     // The finger on the round button comes from its upper right, or from its upper left over the last step.
     const std::function<std::string(const Tolvex::UIElement&)> fingerAnimation =
         [&fingerAnimation](const Tolvex::UIElement& element) {
@@ -535,15 +565,8 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
         };
     for (const auto& [level, lastStep] : std::vector<std::pair<int, bool>>{{9, false}, {10, true}}) {
         SCOPED_TRACE(level);
-        EditAndRestart([sport, level](Scrimlands::Backend::Account& account) {
-            account.careers[sport].level = level;
-            account.careers[sport].isTrialWon = false;
-        });
-        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
-        m_driver.Step(2);
-        Game::Popups().OpenRankProgression();
-        ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
-        Scrimlands::RankProgressionPopup* trials = Active<Scrimlands::RankProgressionPopup>();
+        Scrimlands::RankProgressionPopup* trials = OpenTrialsAt(level, false);
+        ASSERT_TRUE(trials);
         const int current = lastStep ? 4 : 3;
         ASSERT_TRUE(trials->Steps().at(current)->IsCurrent());
         m_driver.Step(3);
@@ -731,16 +754,9 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
 }
 
 TEST_F(PopupJourney, EachTapOnANewItemOfATrialsRewardMovesOnByOne) {
-    const Scrimlands::Sport sport = Game::SelectedSport();
-    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
-        account.careers[sport].level = 2;
-        account.careers[sport].isTrialWon = true;
-    });
-    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
-    m_driver.Step(2);
-    Game::Popups().OpenRankProgression();
-    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
-    Active<Scrimlands::RankProgressionPopup>()->claim();
+    Scrimlands::RankProgressionPopup* trials = OpenTrialsAt(2, true);
+    ASSERT_TRUE(trials);
+    trials->claim();
     Scrimlands::RewardClaimPopup* popup = nullptr;
     ASSERT_TRUE(Until([&] {
         popup = Active<Scrimlands::RewardClaimPopup>();

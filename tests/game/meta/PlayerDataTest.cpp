@@ -93,7 +93,17 @@ TEST_F(PlayerData, RegeneratesTicketsUpToTheCapAndSpendsLocally) {
     player->UsePremiumJamTickets(1);
     EXPECT_EQ(player->Tickets(), 7);
     EXPECT_EQ(player->Gems(), 18);
-    EXPECT_EQ(player->PremiumTickets(), -1);
+    // A spend beyond the count leaves none, never a debt that the counters would show.
+    EXPECT_EQ(player->PremiumTickets(), 0);
+    player->UseGems(25);
+    EXPECT_EQ(player->Gems(), 0);
+
+    // Tickets that a reward brought beyond the cap are not taken back by a regeneration.
+    PlayerInventoryResponseData rewarded = login.inventory;
+    rewarded.energy.amount = 12;
+    player->ApplyInventoryData(rewarded);
+    player->GainJamTickets(5);
+    EXPECT_EQ(player->Tickets(), 12);
 }
 
 TEST_F(PlayerData, TicketsAndGemsNearTheEndOfAnIntStopThereRatherThanWrap) {

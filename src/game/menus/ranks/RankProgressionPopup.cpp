@@ -333,19 +333,29 @@ void RankProgressionPopup::claim() {
     const Sport sport = Game::SelectedSport();
     const SportManager& sports = Game::SportManager();
     // The top level's trial stays and is claimed again after each wait: claiming it brings no new rank.
-    const bool rankUps = sports.GetCurrentChallengeIndex(sport) == SportManager::RANK_CHALLENGE_COUNT - 1 &&
-                         sports.GetLevel(sport) < sports.MaxLevel();
-    const Ptr<RewardClaim> rewards = Game::SportManager().ClaimChallenge(
-        sport, rankUps ? Bind(this, &RankProgressionPopup::rankUp) : Bind(this, &RankProgressionPopup::claimDone));
+    const int level = sports.GetLevel(sport);
+    const bool rankUps =
+        sports.GetCurrentChallengeIndex(sport) == SportManager::RANK_CHALLENGE_COUNT - 1 && level < sports.MaxLevel();
+    // A refused claim closes its reward popup as well: only a level that the claim brought is celebrated.
+    const auto answered = [this, sport, level, rankUps] {
+        const bool raised = Game::SportManager().GetLevel(sport) > level;
+        if (rankUps && raised) {
+            rankUp();
+        } else {
+            claimDone(raised);
+        }
+    };
+    const Ptr<RewardClaim> rewards = Game::SportManager().ClaimChallenge(sport, Bind(this, answered));
     // A mentor to choose would come over the reward and before the new rank; it waits for the celebration's end.
     if (rankUps && rewards && rewards->Popup()) rewards->Popup()->LeaveMentorUnlockToOpener();
 }
 
-void RankProgressionPopup::claimDone() {
+void RankProgressionPopup::claimDone(bool levelRaised) {
     m_claiming = false;
     NewTrackOverviewUI::RandomizeAmount() = 0;
     const Sport sport = Game::SelectedSport();
-    if (!Game::FTUEManager().IsDisabled(sport) && Game::SportManager().GetLevel(sport) == FTUE_COMPLETED_LEVEL)
+    if (levelRaised && !Game::FTUEManager().IsDisabled(sport) &&
+        Game::SportManager().GetLevel(sport) == FTUE_COMPLETED_LEVEL)
         Game::InGameEvents().BroadcastEvent(PossibleEvent::FTUE_COMPLETED);
     updateContent();
 }

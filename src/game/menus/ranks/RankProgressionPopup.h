@@ -94,7 +94,8 @@ protected:
     void OnFocus() override;
 
 private:
-    void claimDone();
+    /// After a claim's reward popup has closed, whether or not the claim was granted.
+    void claimDone(bool levelRaised);
     void rankUp();
     void rankUpAnimationsDone();
     void continueRankUp();

@@ -36,6 +36,11 @@ std::string ResourceLine(std::string_view when, int gems, int skillPoints, int s
         skillPoints, superEnergy, streetCred, statPoints);
 }
 
+/// A local spend ahead of the backend leaves at least nothing: a count below zero is never the player's.
+int Spent(int counter, int amount) {
+    return std::max(0, Saturated(int64_t{counter} - amount));
+}
+
 bool FlagOf(const std::map<Sport, bool>& flags, Sport sport) {
     const auto found = flags.find(sport);
     return found != flags.end() && found->second;
@@ -138,20 +143,21 @@ void PlayerDataManager::SetZVLoginStatus(ZVLoginStatus status) {
 }
 
 void PlayerDataManager::GainJamTickets(int amount) {
-    m_tickets = std::min(Saturated(int64_t{m_tickets} + amount), m_maxTickets);
+    // Regeneration stops at the cap; tickets that a reward brought beyond it are kept.
+    m_tickets = std::max(m_tickets, std::min(Saturated(int64_t{m_tickets} + amount), m_maxTickets));
     m_ticketRegenTime = App::ServerTimeNow();
 }
 
 void PlayerDataManager::UseJamTickets(int amount) {
-    m_tickets -= amount;
+    m_tickets = Spent(m_tickets, amount);
 }
 
 void PlayerDataManager::UsePremiumJamTickets(int amount) {
-    m_premiumTickets -= amount;
+    m_premiumTickets = Spent(m_premiumTickets, amount);
 }
 
 void PlayerDataManager::UseGems(int amount) {
-    m_gems = Saturated(int64_t{m_gems} - amount);
+    m_gems = Spent(m_gems, amount);
 }
 
 int PlayerDataManager::GetTrickLevel(const std::string& trickId) const {

@@ -170,8 +170,10 @@ Ptr<RewardClaim> SportManager::ClaimChallenge(Sport sport, Action callback) {
                                 [this, sport, claim](const ClaimChallengeResponse& response) {
                                     RefreshChallenge(sport, response.nextChallengeAt.value_or(App::ServerTimeNow()),
                                                      response.challenge);
-                                    claim->Deliver(response.resources);
+                                    // The level first: a reward popup that has already gone runs the claim's
+                                    // callback as the grant is delivered.
                                     if (response.newSportLevel) m_sportLevels[sport] = *response.newSportLevel;
+                                    claim->Deliver(response.resources);
                                 }),
                            claim->Failure());
     return claim;
