@@ -210,6 +210,71 @@ TEST_F(BackendRoutes, NoPlayerRouteTakesAWrongSessionOrAMalformedBody) {
     EXPECT_EQ(StoredAccounts(), stored);
 }
 
+TEST_F(BackendRoutes, NoPlayerActsOnAnotherPlayersJamVisitRunUploadOrDeletion) {
+    const Player owner = PlayerAt(12), intruder = PlayerAt(12);
+    const Json jam = JoinJam(owner)["matchId"];
+    const Json visit = Ask(owner, "/v1/match/jam/start", Fill(R"({"jamMatchId": $})", jam));
+    const auto finishJamRun = [&](const Json& run, const std::string& ghost) {
+        return Fill(R"({"runId": $, "results": {"outcome": "finished", "score": 500, "ghostMd5": $}})", run["runId"],
+                    Md5Of(ghost));
+    };
+    const Json firstRun = Ask(owner, "/v1/match/jam/run/start", visit.ToString());
+    const Json ghost = Ask(owner, "/v1/match/jam/run/finish", finishJamRun(firstRun, "ghost"))["ghostUpload"];
+    ASSERT_EQ(Upload(ghost["presignedUrl"], "ghost"), 200);
+    const Json jamRun = Ask(owner, "/v1/match/jam/run/start", visit.ToString());
+    const Json home = Ask(owner, "/v1/match/home/session/start");
+    const Json homeRun =
+        Ask(owner, "/v1/match/home/run/start", Fill(R"({"sessionId": $, "sport": "BMX"})", home["sessionId"]));
+    const Json track = Ask(owner, "/v1/track/save/start", Fill(R"({"assetMd5": $})", Md5Of("track")));
+    ASSERT_EQ(Upload(track["assets"].AsArray().at(0)["presignedUrl"], "track"), 200);
+    const Json deletion = Ask(owner, "/v1/gdpr/deleteAccount/start", "{}");
+
+    const std::string ownJam = Fill(R"({"jamMatchId": $})", jam), ownVisit = visit.ToString(),
+                      ownJamRun = Fill(R"({"runId": $})", jamRun["runId"]),
+                      ownGhost = Fill(R"({"ghostUploadId": $})", ghost["ghostUploadId"]),
+                      ownHomeRun = Fill(R"({"runId": $})", homeRun["runId"]),
+                      ownTrack = Fill(R"({"levelUploadId": $})", track["levelUploadId"]),
+                      ownDeletion = deletion.ToString();
+    const std::pair<std::string, std::string> others[] = {
+        {"/v1/match/jam/start", ownJam},
+        {"/v1/match/jam/results", ownJam},
+        {"/v1/match/jam/claimRewards", ownJam},
+        {"/v1/match/jam/getLeaderboard", ownJam},
+        {"/v1/match/jam/run/start", ownVisit},
+        {"/v1/match/jam/run/restart", ownJamRun},
+        {"/v1/match/jam/run/finish", finishJamRun(jamRun, "another ghost")},
+        {"/v1/match/jam/finish", ownVisit},
+        {"/v1/ghost/upload/finish", ownGhost},
+        {"/v1/match/home/run/start", Fill(R"({"sessionId": $, "sport": "BMX"})", home["sessionId"])},
+        {"/v1/match/home/run/restart", ownHomeRun},
+        {"/v1/match/home/run/finish", Fill(R"({"runId": $, "results": {"score": 1}})", homeRun["runId"])},
+        {"/v1/match/home/session/finish", home.ToString()},
+        {"/v1/track/save/finish", ownTrack},
+        {"/v1/gdpr/deleteAccount/confirm", ownDeletion},
+    };
+    const std::string stored = StoredAccounts();
+    for (const auto& [path, body] : others) {
+        const int status = Try(intruder, path, body).status;
+        EXPECT_TRUE(status == 403 || status == 404) << path << " " << status;
+    }
+    // Waiting uploads have no address of their own.
+    const std::string upload = track["assets"].AsArray().at(0)["presignedUrl"].AsString();
+    const std::string uploadId = upload.substr(upload.rfind('/') + 1, upload.find('?') - upload.rfind('/') - 1);
+    EXPECT_EQ(Send({.url = backend->Url() + "/player-files/pending%2F" + uploadId}).status, 404);
+    EXPECT_EQ(StoredAccounts(), stored);
+
+    // What the intruder was refused was the owner's to do.
+    for (const auto& [path, body] : {std::pair(std::string("/v1/ghost/upload/finish"), ownGhost),
+                                     {"/v1/match/jam/run/restart", ownJamRun},
+                                     {"/v1/match/home/run/restart", ownHomeRun},
+                                     {"/v1/track/save/finish", ownTrack},
+                                     {"/v1/gdpr/deleteAccount/confirm", ownDeletion}}) {
+        EXPECT_EQ(Try(owner, path, body).status, 200) << path;
+    }
+    EXPECT_NO_THROW(AccountOf(intruder));
+    EXPECT_THROW(AccountOf(owner), std::out_of_range);
+}
+
 TEST_F(BackendRoutes, ARefusalChangesNothing) {
     const Player player = PlayerAt(12);
     const Json jam = JoinJam(player);
