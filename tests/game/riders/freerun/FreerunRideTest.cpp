@@ -51,15 +51,17 @@ struct FreerunRideTest : SportRiderTest {
         return std::ranges::find(tutorialSurroundings->sounds, sound) != tutorialSurroundings->sounds.end();
     }
 
-    static Ptr<Trick> VaultTrick() {
+    /// A runner's trick whose clip is "main." and its id.
+    static Ptr<Trick> RunnerTrick(const std::string& id, TrickType type, float length) {
         TrickResponseData data;
-        data.trickId = "speed_vault";
-        data.trickType = TrickType::defaultVault;
+        data.trickId = id;
+        data.trickType = type;
         data.sport = Sport::FREERUN;
-        data.lengthSeconds = 0.5f;
-        data.animation = "main.speed_vault";
+        data.lengthSeconds = length;
+        data.animation = "main." + id;
         return New<Trick>(data);
     }
+    static Ptr<Trick> VaultTrick() { return RunnerTrick("speed_vault", TrickType::defaultVault, 0.5f); }
 };
 
 TEST_F(FreerunRideTest, RunsAtPaceAndSprintsWhileTheButtonIsHeld) {
@@ -523,13 +525,9 @@ TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt)
             const Entity spot =
                 AddVolume({x0 + 6, 0.5f, 0}, {3, 2, 3}, PhysicsLayers::SPOT_TRIGGER, SpotData{.type = SpotType::AIR});
             entities.Add(spot, AirSpotData{.airTime = c.spotAirTime});
-            TrickResponseData data;
-            data.trickId = "kong";
-            data.trickType = TrickType::airSpot;
-            data.sport = Sport::FREERUN;
-            data.lengthSeconds = 0.8f;
-            data.animation = "main.kong";
-            run->airTrick = {.trick = New<Trick>(data), .isLastTrick = true, .trickState = AirTrickSource::SPOT};
+            run->airTrick = {.trick = RunnerTrick("kong", TrickType::airSpot, 0.8f),
+                             .isLastTrick = true,
+                             .trickState = AirTrickSource::SPOT};
         }
         const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
         while (Position(*player).x < x0 + 6) Step();
