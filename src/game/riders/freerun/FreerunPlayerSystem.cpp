@@ -123,6 +123,8 @@ struct FreerunPlayerSystem::Step {
     float3 D;
     bool leftHeld = false, rightHeld = false, leftNew = false, rightNew = false;
     bool jumped = false;
+    /// An air trick played out in this step.
+    bool trickEnded = false;
     bool grindImminent = false, overGrind = false;
     bool failTrigger = false, trickCollision = false, flipBail = false, grindBackwards = false;
 
@@ -202,10 +204,8 @@ void FreerunPlayerSystem::OnUpdatePlayer(PlayerSystemData& data) {
     Flip(step);
     Lean(step);
     Move(step);
-    if (step.state() != State::VAULT && step.s.trickPhase != TrickPhase::STARTED && step.s.onGroundTime == 1) {
-        step.run.CompleteCombo();
-    }
     Bail(step);
+    BankCombo(step);
     Finish(step);
     OffsetVisual(step);
     data.velocity.linear = glm::clamp(step.v, float3(-MAX_LINEAR_VELOCITY), float3(MAX_LINEAR_VELOCITY));
@@ -599,6 +599,7 @@ void FreerunPlayerSystem::AdvanceTrick(Step& step) const {
             PlayerExtensions::EnablePlayerColliders(step.player);
             s.trickPhase = TrickPhase::COMPLETED;
             step.run.CompleteTrick();
+            step.trickEnded = true;
         } else if (s.trickPhase == TrickPhase::EXECUTING) {
             step.trickCollision = PlayerExtensions::ColliderCastVelocity(step.player);
         } else if (s.trickTime >= TRICK_START_SECONDS) {
@@ -958,6 +959,15 @@ void FreerunPlayerSystem::StartClimb(Step& step) const {
     } else {
         startClimbHigh(step);
     }
+}
+
+void FreerunPlayerSystem::BankCombo(Step& step) const {
+    const PlayerSystemState& s = step.s;
+    // A bail drops the combo: banked first, its points would fly into the score as the runner falls. The ground rays
+    // find the ground a little before the body meets it, so a runner still playing an air trick has landed some steps
+    // before the trick's sweep meets the ground and bails; its combo waits for the trick to play out on the ground.
+    if (s.failed || step.state() == State::VAULT || s.trickPhase != TrickPhase::COMPLETED) return;
+    if (s.onGroundTime == 1 || (step.trickEnded && s.onGroundTime > 1)) step.run.CompleteCombo();
 }
 
 void FreerunPlayerSystem::Bail(Step& step) const {

@@ -96,6 +96,8 @@ private:
     void MoveClimbHigh(Step& step) const;
     void MoveClimbLow(Step& step) const;
     void StartClimb(Step& step) const;
+    /// Banks the combo once the runner has landed, unless it bailed.
+    void BankCombo(Step& step) const;
     void Bail(Step& step) const;
     void Finish(Step& step) const;
     void OffsetVisual(Step& step) const;

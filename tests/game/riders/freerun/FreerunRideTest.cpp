@@ -51,15 +51,17 @@ struct FreerunRideTest : SportRiderTest {
         return std::ranges::find(tutorialSurroundings->sounds, sound) != tutorialSurroundings->sounds.end();
     }
 
-    static Ptr<Trick> VaultTrick() {
+    /// A runner's trick whose clip is "main." and its id.
+    static Ptr<Trick> RunnerTrick(const std::string& id, TrickType type, float length) {
         TrickResponseData data;
-        data.trickId = "speed_vault";
-        data.trickType = TrickType::defaultVault;
+        data.trickId = id;
+        data.trickType = type;
         data.sport = Sport::FREERUN;
-        data.lengthSeconds = 0.5f;
-        data.animation = "main.speed_vault";
+        data.lengthSeconds = length;
+        data.animation = "main." + id;
         return New<Trick>(data);
     }
+    static Ptr<Trick> VaultTrick() { return RunnerTrick("speed_vault", TrickType::defaultVault, 0.5f); }
 };
 
 TEST_F(FreerunRideTest, RunsAtPaceAndSprintsWhileTheButtonIsHeld) {
@@ -481,6 +483,77 @@ TEST_F(FreerunRideTest, ATakeOffInAnAirSpotPlaysItsTrickOverTheSpotsAirTime) {
     Step(6);
     EXPECT_EQ(run->Calls("CompleteTrick"), 1);
     EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
+}
+
+/// A run that says whether the combo was banked before the rider bailed.
+class BankingRun : public SlideRun {
+public:
+    void CompleteCombo() override {
+        SlideRun::CompleteCombo();
+        if (Calls("Fail") == 0) ++banked;
+    }
+    int banked = 0;
+};
+
+TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt) {
+    // The ground rays find the ground a little before the body meets it: a trick still playing, or a fail volume on
+    // the landing, bails some steps after the landing. A bail drops the combo; banked first, its points would fly
+    // into the score as the runner falls.
+    struct Case {
+        const char* landing;
+        float tilt;
+        int leanAfter;
+        float spotAirTime, failFrom;
+        std::optional<BailCause> bail;
+    };
+    float x0 = 0;
+    for (const Case c : {Case{"front flip half round", 1, 20, 0, 0, BailCause::UPSIDE_DOWN},
+                         Case{"back flip head first", -1, 0, 0, 0, BailCause::UPSIDE_DOWN},
+                         Case{"air trick playing until the body meets the ground", 0, 0, 3, 0, BailCause::MID_TRICK},
+                         Case{"air trick played out before the body meets the ground", 0, 0, 0.8f, 0, std::nullopt},
+                         // Met in the step after the landing's, in which the combo is banked.
+                         Case{"fail volume just past the landing", 0, 0, 0, 10.265f, BailCause::OBSTACLE}}) {
+        SCOPED_TRACE(c.landing);
+        const Ptr<BankingRun> banking = New<BankingRun>();
+        run = slideRun = banking;
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        AddGround({{x0 - 5, 0}, {x0 + 40, 0}});
+        if (c.failFrom > 0) {
+            AddVolume({x0 + c.failFrom + 1, 0.25f, 0}, {2, 0.5f, 3}, PhysicsLayers::FAIL_TRIGGER, FailTriggerTag{});
+        }
+        if (c.spotAirTime > 0) {
+            const Entity spot =
+                AddVolume({x0 + 6, 0.5f, 0}, {3, 2, 3}, PhysicsLayers::SPOT_TRIGGER, SpotData{.type = SpotType::AIR});
+            entities.Add(spot, AirSpotData{.airTime = c.spotAirTime});
+            run->airTrick = {.trick = RunnerTrick("kong", TrickType::airSpot, 0.8f),
+                             .isLastTrick = true,
+                             .trickState = AirTrickSource::SPOT};
+        }
+        const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
+        while (Position(*player).x < x0 + 6) Step();
+        ASSERT_EQ(StateOf(*player), FreerunState::RUN);
+        banking->calls.clear();
+        banking->banked = 0;
+        if (c.leanAfter == 0) Input().steering.x = c.tilt;
+        Release(1);
+        Step(c.leanAfter);
+        Input().steering.x = c.tilt;
+        const PlayerSystemState& s = State(*player);
+        for (int step = 0; step < 120 && !s.failed && banking->banked == 0; ++step) Step();
+        Step(30);
+        EXPECT_EQ(s.failed, c.bail.has_value());
+        EXPECT_EQ(banking->Calls("OnGround"), 1) << "the runner landed once";
+        if (c.bail) {
+            EXPECT_EQ(banking->failCause, *c.bail);
+            EXPECT_EQ(banking->banked, 0) << "the combo was banked before the bail";
+        } else {
+            EXPECT_EQ(banking->banked, 1);
+            EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
+        }
+        player->Destroy();
+        Input() = {};
+        x0 += 60;
+    }
 }
 
 TEST_F(FreerunRideTest, AHoldVolumeSpeedsTheGameUpWhileHeldAndSwallowsARelease) {
