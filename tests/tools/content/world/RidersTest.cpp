@@ -1018,7 +1018,7 @@ TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
                 paint(std::string(body) + "face", 0, material(std::string("body_skin_") + skin));
                 engine.Frames(2);
                 const engine::Picture picture = engine.Snapshot(fmt::format("side-{}{}-{}-{}", body, skin, hat, hair));
-                const engine::int4 cheek = picture.At(point(0.035f, 0.05f).x, point(0.035f, 0.05f).y);
+                const engine::int4 cheek = picture.At(point(0.06f, 0.055f).x, point(0.06f, 0.055f).y);
                 const int tone = cheek.r + cheek.g + cheek.b;
                 const std::string what = fmt::format("{}face, {} skin, {} {}", body, skin, hat, hair);
                 // An eye of about 0.03 a side and a brow over it; a mouth's corner under the nose.
