@@ -962,6 +962,73 @@ TEST_F(HelmetView, TheFaceShowsUnderTheHelmetFromTheSide) {
     EXPECT_GT(worn, bare * 8 / 10) << worn << " of " << bare;
 }
 
+TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
+    // The menus and the lobby see the rider side on, so a face drawn only on the front of the head showed there as a
+    // plain block of skin. From the side, in front of the ears, an eye and a brow and a mouth's corner stand out dark
+    // against the cheek, for both bodies, every skin, with or without each hat, and with any hair (white here, so
+    // that hair is never taken for a feature: hair that came down over the eye would hide it).
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = helmet;
+    while (rider->Parent()) rider = rider->Parent();
+    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine.Frames(2);
+    engine::SceneObject& models = *helmet->Parent();
+    const engine::SceneObject& head = *rider->FindDescendant("head");
+    const float3 bone = head.Position();
+    camera.position = bone + float3(0, 0.07f, -0.7f);
+    camera.LookAt(bone + float3(0, 0.07f, 0));
+    const auto material = [&](const std::string& name) {
+        return catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/" + name + ".mat");
+    };
+    const auto paint = [&](const std::string& model, int slot, const Ptr<engine::Material>& with) {
+        auto* renderer = models.FindDescendant(model)->GetBehaviour<engine::Renderer>();
+        std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+        for (int i = 0; i < int(materials.size()); ++i)
+            if (slot < 0 || i == slot) materials[i] = with->Clone();
+        renderer->SetMaterials(std::move(materials));
+    };
+    const std::vector<std::string> hairs{"hair_short", "hair_ponytail", "hair_curly", "hair_mohawk"};
+    for (const std::string& hair : hairs) paint(hair, -1, material("hair_color_White"));
+    // A point of the head, forward of its bone and up from it, as the head's pose turns it.
+    const auto point = [&](float forward, float up) {
+        return engine::int2(
+            camera.WorldToScreenPoint(engine::TransformPoint(head.LocalToWorldMatrix(), float3(0.1f, up, forward))));
+    };
+    // Dark pixels in front of the helmet's strap and behind the tip of the nose, between two heights above the bone.
+    const auto dark = [&](const engine::Picture& picture, int skin, float low, float high) {
+        const engine::int2 from = point(0.045f, low), to = point(0.11f, high);
+        int count = 0;
+        for (int y = std::min(from.y, to.y); y < std::max(from.y, to.y); ++y)
+            for (int x = from.x; x < to.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                count += (c.r + c.g + c.b) * 10 < skin * 6;
+            }
+        return count;
+    };
+    int look = 0;
+    for (const char* body : {"male_", "female_"}) {
+        for (const char* skin : {"PaleWhite", "Light", "Beige", "LightBrown", "Dark"}) {
+            for (const char* hat : {"", "headgear_helmet", "headgear_cap", "headgear_beanie"}) {
+                const std::string& hair = hairs[look++ % hairs.size()];
+                for (const Ptr<engine::SceneObject>& model : models.Children()) {
+                    const std::string& name = model->Name();
+                    if (name == "root" || name == "eyes") continue;
+                    model->SetActive(name == std::string(body) + "face" || name == hat || name == hair);
+                }
+                paint(std::string(body) + "face", 0, material(std::string("body_skin_") + skin));
+                engine.Frames(2);
+                const engine::Picture picture = engine.Snapshot(fmt::format("side-{}{}-{}-{}", body, skin, hat, hair));
+                const engine::int4 cheek = picture.At(point(0.06f, 0.055f).x, point(0.06f, 0.055f).y);
+                const int tone = cheek.r + cheek.g + cheek.b;
+                const std::string what = fmt::format("{}face, {} skin, {} {}", body, skin, hat, hair);
+                // An eye of about 0.03 a side and a brow over it; a mouth's corner under the nose.
+                EXPECT_GT(dark(picture, tone, 0.07f, 0.128f), 200) << what;
+                EXPECT_GT(dark(picture, tone, 0.015f, 0.045f), 50) << what;
+            }
+        }
+    }
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
