@@ -61,5 +61,33 @@ TEST_P(SpotWindowTest, ALetGoOnTheRampsTopLandsTheSpotsTrickInItsOwnPoseAndOneIn
 
 INSTANTIATE_TEST_SUITE_P(, SpotWindowTest, testing::Values(-1.2f, -0.6f, -0.1f, 1.5f, 3.0f));
 
+class SpotRideAgainTest : public GameplayRideTest {};
+
+TEST_F(SpotRideAgainTest, ASecondRideMeetsOnlyItsOwnLanesSpots) {
+    const SportBlocks blocks = BlocksOf("bmx");
+    const std::vector<std::string> lane{blocks.start, "bmx_big_dune", blocks.end};
+    const engine::Json source = BlocksSource("bmx");
+    const Content::BlockView start = Content::ViewBlock(source, "bmx", blocks.start);
+    const Content::BlockView dune = Content::ViewBlock(source, "bmx", "bmx_big_dune");
+    ASSERT_EQ(dune.spots.size(), 1u);
+    // At the spot's point, two steps before the take-off: the same let-go makes the same trick on every ride.
+    const float letGo = start.ground.back().x - dune.ground.front().x + dune.spots[0].at.x;
+    for (int ride = 0; ride < 2; ++ride) {
+        bool held = true;
+        hands = [&](int) { return PilotControls{.action = held}; };
+        std::string started;
+        const RideOutcome outcome = Ride("bmx", lane, false, [&](int) {
+            if (!run->IsRunning()) return;
+            if (held && PlayerExtensions::GetPosition(Rider()).x >= letGo) {
+                held = false;
+            } else if (!held && started.empty() && run->CurrentCombo() && run->CurrentCombo()->CurrentTrick()) {
+                started = run->CurrentCombo()->CurrentTrick()->trick->family;
+            }
+        });
+        EXPECT_EQ(started, "Tabletop") << "ride " << ride;
+        EXPECT_EQ(outcome.score, 900) << "ride " << ride << ": " << outcome.Describe();
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands::Testing

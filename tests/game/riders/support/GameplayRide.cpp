@@ -36,7 +36,7 @@ Sport SportNamed(const std::string& sport) {
     return sport == "bmx" ? Sport::BMX : sport == "skate" ? Sport::SKATE : Sport::FREERUN;
 }
 
-/// The style that a spot template names after its kind: "spot/spot_air_wild_12" is WILD.
+/// The style that a spot template names after its kind: "spot/spot_air_wild_556x306_12" is WILD.
 TrickStyle StyleOf(const std::string& name) {
     const size_t from = name.find('_', name.find("spot_") + 5) + 1;
     std::string style = name.substr(from, name.find('_', from) - from);
@@ -158,6 +158,7 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
     box->SetFilter(LayerFilter(PhysicsLayers(layer), PhysicsLayers::PLAYER));
     const engine::Entity volume = scene->AddStatic(box, center);
     entities.Add(volume, engine::Parent{owner});
+    m_lane.insert(m_lane.end(), {volume, owner});
     return owner;
 }
 
@@ -170,11 +171,13 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
         const engine::Entity rail =
             scene->AddStatic(::Testing::PhysicsScene::Box({length, 0.08f, 0.12f}), at + float3(length / 2, -0.04f, 0));
         entities.Add<GrindTag>(rail);
+        m_lane.push_back(rail);
     } else if (name.starts_with("prop/wall_")) {
         const float height = std::stof(name.substr(10)) / 10 * PITCH;
         const engine::Entity wall =
             scene->AddStatic(::Testing::PhysicsScene::Box({0.5f, height, 2.4f}), at + float3(0, height / 2, 0));
         entities.Add<Tolvex::NarrowphaseContactsTag>(wall);
+        m_lane.push_back(wall);
     } else if (name.starts_with("trigger/fail_")) {
         const float width = std::stof(name.substr(13)) * PITCH;
         AddVolume(at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, int(PhysicsLayers::FAIL_TRIGGER), FailTriggerTag{});
@@ -207,8 +210,22 @@ void GameplayRideTest::DrawTerrain(const Content::BlockView& view, float2 shift)
     });
 }
 
+void GameplayRideTest::ClearLane() {
+    if (run) {
+        run->DestroyPlayer();
+        Tolvex::SetSingleton<GameplayRun>(entities, Ptr<GameplayRun>());
+        run = {};
+    }
+    for (const engine::Entity entity : m_lane) {
+        if (entities.Exists(entity)) entities.Destroy(entity);
+    }
+    m_lane.clear();
+    m_terrain->clear();
+}
+
 RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly,
                                    const std::function<void(int step)>& observe) {
+    ClearLane();
     context = New<BlockRunContext>(SportNamed(sport));
     const Json source = BlocksSource(sport);
     std::vector<float2> ground;
@@ -230,6 +247,7 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
             const engine::Entity piece =
                 scene->AddStatic(chunk.m_collider, float3(chunk.m_coordinate) * CHUNK + float3(shift, 0));
             entities.Add<Tolvex::NarrowphaseContactsTag>(piece);
+            m_lane.push_back(piece);
         }
         for (const auto& [name, local] : view.placements) {
             const float3 at = local + float3(shift, 0);

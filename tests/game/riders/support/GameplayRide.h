@@ -145,7 +145,8 @@ protected:
     ~GameplayRideTest() override;
 
     /// Lays the blocks of a sport end to end, each entering where the one before it left, and rides them from the
-    /// first one's start to the last one's goal with the autopilot. `observe` sees every step of the live ride.
+    /// first one's start to the last one's goal with the autopilot. `observe` sees every step of the live ride. The
+    /// lane and rider of a ride before it are taken away first, so that each ride meets only its own blocks.
     RideOutcome Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly = false,
                      const std::function<void(int step)>& observe = {});
 
@@ -178,11 +179,15 @@ private:
     template <class Marker>
     engine::Entity AddVolume(float3 center, float3 size, int layer, Marker marker);
     void DrawTerrain(const Content::BlockView& view, float2 shift);
+    /// Takes away the rider, and everything that the last ride laid down.
+    void ClearLane();
 
     /// The meshes that the drawing draws, and where.
     std::shared_ptr<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>> m_terrain =
         std::make_shared<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>>();
     Ptr<Object> m_drawing;
+    /// The entities of the lane under way: its ground, rails, walls and volumes.
+    std::vector<engine::Entity> m_lane;
 };
 
 /// A sport's start block, end block and pieces, in the order of their source.
