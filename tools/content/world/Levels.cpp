@@ -183,9 +183,11 @@ struct BlockPlan {
 
 void MeasureTakeOffs(BlockPlan& block);
 
-/// The names of the templates, which several blocks share.
-std::string AirTemplate(const std::string& style, float airTime) {
-    return fmt::format("spot_air_{}_{}", style, int(std::lround(airTime * 10)));
+/// The name of an air spot's template, which the blocks whose spots share its style, trigger box and flight share.
+/// The box's width and height are in centimetres; the flight, last, in tenths of a second.
+std::string AirTemplate(const SpotPlan& spot) {
+    return fmt::format("spot_air_{}_{}x{}_{}", spot.style, int(std::lround(spot.size.x * 100)),
+                       int(std::lround(spot.size.y * 100)), int(std::lround(spot.airTime * 10)));
 }
 
 class BlockLayout {
@@ -357,7 +359,7 @@ private:
         }
         for (SpotPlan& spot : m_plan.spots) {
             if (spot.templateName.empty() && spot.type == Scrimlands::SpotType::AIR) {
-                spot.templateName = AirTemplate(spot.style, spot.airTime);
+                spot.templateName = AirTemplate(spot);
             }
         }
     }
@@ -630,7 +632,7 @@ void MeasureTakeOffs(BlockPlan& block) {
         // Its middle lies two steps before the take-off, as a gap's before its edge.
         spot.at.x = takeOff->x - Steps(2);
         spot.airTime = RoundedAirTime(FlightTime(*block.sport, takeOff->slope, takeOff->y - spot.ramp->landing));
-        spot.templateName = AirTemplate(spot.style, spot.airTime);
+        spot.templateName = AirTemplate(spot);
     }
 }
 
