@@ -165,7 +165,7 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
 /// Rails, walls, fail volumes, air spots and, when asked for, grind spots as their templates make them; the rest is
 /// scenery or markers.
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
-                             std::optional<float3> trigger) {
+                             const Content::BlockView::Spot* trigger) {
     if (name.starts_with("spot/rail_")) {
         const float length = std::stof(name.substr(10)) * PITCH;
         const engine::Entity rail =
@@ -182,14 +182,14 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
         const float width = std::stof(name.substr(13)) * PITCH;
         AddVolume(at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, int(PhysicsLayers::FAIL_TRIGGER), FailTriggerTag{});
     } else if (name.starts_with("spot/spot_air_")) {
-        const engine::Entity spot =
-            AddVolume(at, trigger.value_or(float3{3.3f, 2.2f, 3}), int(PhysicsLayers::SPOT_TRIGGER),
-                      SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
+        const engine::Entity spot = AddVolume(
+            trigger ? at + trigger->center : at, trigger ? trigger->size : float3{3.3f, 2.2f, 3},
+            int(PhysicsLayers::SPOT_TRIGGER), SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
     } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
         const engine::Entity spot =
-            AddVolume(at, *trigger, int(PhysicsLayers::SPOT_TRIGGER),
+            AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),
                       SpotData{.type = SpotType::GRIND, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, GrindSpotData{});
         context->AddSpot(New<GrindSpot>(spotIndex++, spot, blockId, context->sport));
@@ -261,11 +261,10 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
                                      at.x, air ? AirTimeOf(name) : 0});
             }
             // A spot's trigger is the box that the block gives it.
-            std::optional<float3> trigger;
-            for (const Content::BlockView::Spot& spot : view.spots) {
-                if (name == "spot/" + spot.templateName && spot.at == local) trigger = spot.size;
-            }
-            Place(name, at, id, spotIndex, trigger);
+            const auto spot = std::ranges::find_if(view.spots, [&](const Content::BlockView::Spot& spot) {
+                return name == "spot/" + spot.templateName && spot.at == local;
+            });
+            Place(name, at, id, spotIndex, spot == view.spots.end() ? nullptr : &*spot);
         }
         origin = ground.back();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/pilot/Autopilot.h"
+#include "content/world/Levels.h"
 #include "engine/serialization/Json.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/support/BuiltSurroundings.h"
@@ -17,10 +18,6 @@ namespace engine {
 class Mesh;
 class Material;
 }  // namespace engine
-
-namespace Content {
-struct BlockView;
-}
 
 namespace Scrimlands::Testing {
 
@@ -175,7 +172,7 @@ protected:
 
 private:
     void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
-               std::optional<float3> trigger);
+               const Content::BlockView::Spot* trigger);
     template <class Marker>
     engine::Entity AddVolume(float3 center, float3 size, int layer, Marker marker);
     void DrawTerrain(const Content::BlockView& view, float2 shift);

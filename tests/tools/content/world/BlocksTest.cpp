@@ -287,7 +287,7 @@ TEST(BlocksTest, EverySpotsBuiltTemplateTriggersOnItsOwnBlocksBox) {
                 EXPECT_NEAR(glm::distance(box->Size(), spot.size), 0, 1e-3f)
                     << id << "'s " << spot.templateName << " is " << box->Size().x << " x " << box->Size().y
                     << ", its block's " << spot.size.x << " x " << spot.size.y;
-                EXPECT_NEAR(glm::length(box->Center()), 0, 1e-3f) << id << "'s " << spot.templateName;
+                EXPECT_NEAR(glm::distance(box->Center(), spot.center), 0, 1e-3f) << id << "'s " << spot.templateName;
                 ++spots;
             }
         }
