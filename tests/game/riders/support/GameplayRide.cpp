@@ -187,6 +187,7 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
             int(PhysicsLayers::SPOT_TRIGGER), SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
+        if (emptyAirSpots) context->spots.back()->RemoveTricks();
     } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
         const engine::Entity spot =
             AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),

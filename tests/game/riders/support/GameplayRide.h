@@ -165,6 +165,8 @@ protected:
     bool drawTerrain = false;
     /// Whether the next ride's rails lie in their grind spots, with the catalogue's first grind in each.
     bool grindSpots = false;
+    /// Whether the next ride's air spots are left empty, so that a let-go over a kicker takes a quick trick.
+    bool emptyAirSpots = false;
     /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
     std::function<PilotControls(int step)> hands;
     /// The ground's outline along the lane of the ride under way, in the world's units, known before its first step.
