@@ -113,9 +113,11 @@ class SkaterHeldIntoARailTest : public GameplayRideTest, public testing::WithPar
 TEST_P(SkaterHeldIntoARailTest, ABoardHeldIntoTheRailRidesUpOntoItsEndAndGrindsIt) {
     // Space held for speed, let go to hop, never a lean: wherever the let-go falls, the board comes to the rail on its
     // wheels or from a hop. Its nose must climb the rail's end, not stop against it, which pitched the rider into the
-    // bar.
+    // bar. The kickers' spots are left empty: a let-go past a lip would take a spot's long trick, which bails on the
+    // way to the rail whatever the rail does.
     const std::string& piece = GetParam();
     const SportBlocks blocks = BlocksOf("skate");
+    emptyAirSpots = true;
     int bails = 0;
     for (int hold = 20; hold <= 200; hold += 20) {
         hands = [hold](int step) { return PilotControls{.action = step % (hold + 10) < hold}; };

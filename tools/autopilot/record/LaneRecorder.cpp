@@ -287,7 +287,7 @@ engine::Entity AddVolume(engine::EntityManager& entities, float3 center, float3 
     return owner;
 }
 
-/// A trick spot as a block places it: its data on an entity at its point, and its trigger box around that point.
+/// A trick spot as a block places it: its data on an entity at its point, and its trigger box near that point.
 engine::Entity AddSpot(engine::EntityManager& entities, const Content::BlockView::Spot& spot, float3 origin) {
     const engine::Entity owner =
         entities.CreateWith(engine::LocalTransform{spot.at + origin}, engine::LocalToWorld(),
@@ -295,7 +295,7 @@ engine::Entity AddSpot(engine::EntityManager& entities, const Content::BlockView
     if (spot.type == SpotType::AIR) entities.Add(owner, AirSpotData{spot.airTime});
     if (spot.type == SpotType::GRIND) entities.Add(owner, GrindSpotData{});
     if (spot.type == SpotType::VAULT) entities.Add<VaultSpotData>(owner);
-    AddTrigger(entities, owner, float3(0), spot.size, PhysicsLayers::SPOT_TRIGGER);
+    AddTrigger(entities, owner, spot.center, spot.size, PhysicsLayers::SPOT_TRIGGER);
     return owner;
 }
 

@@ -142,9 +142,10 @@ struct SpotPlan {
     std::string style;
     int slots = 1;
     float airTime = 0;
-    /// The spot's place and its trigger's box around it.
+    /// The spot's place, its trigger's box, and where the box's centre lies from that place.
     float3 at;
     float3 size;
+    float3 center{0};
     std::string templateName;
     /// For a spot whose take-off is the top of a ramp: where the ramp starts and where its outline tops out along
     /// the lane, and the height at which the rider lands, all in the world's units. The terrain's mesher rounds such
@@ -183,9 +184,13 @@ struct BlockPlan {
 
 void MeasureTakeOffs(BlockPlan& block);
 
-/// The names of the templates, which several blocks share.
-std::string AirTemplate(const std::string& style, float airTime) {
-    return fmt::format("spot_air_{}_{}", style, int(std::lround(airTime * 10)));
+/// The name of an air spot's template, which the blocks whose spots share its style, trigger box and flight share.
+/// The box's width and height, and its centre's offset along the lane, are in centimetres; the flight, last, in
+/// tenths of a second.
+std::string AirTemplate(const SpotPlan& spot) {
+    return fmt::format("spot_air_{}_{}x{}{:+d}_{}", spot.style, int(std::lround(spot.size.x * 100)),
+                       int(std::lround(spot.size.y * 100)), int(std::lround(spot.center.x * 100)),
+                       int(std::lround(spot.airTime * 10)));
 }
 
 class BlockLayout {
@@ -357,7 +362,7 @@ private:
         }
         for (SpotPlan& spot : m_plan.spots) {
             if (spot.templateName.empty() && spot.type == Scrimlands::SpotType::AIR) {
-                spot.templateName = AirTemplate(spot.style, spot.airTime);
+                spot.templateName = AirTemplate(spot);
             }
         }
     }
@@ -389,7 +394,7 @@ ObjectDescription SpotTemplate(const SpotPlan& spot) {
     ObjectDescription object{.name = spot.templateName};
     object.Add(std::string(Scrimlands::SpotDescription::TYPE), SpotFields(spot).AsObject());
     // The trigger rises from the ground in front of the spot's point.
-    return TriggerChild(std::move(object), {0, 0, 0}, spot.size, SPOT_LAYER);
+    return TriggerChild(std::move(object), spot.center, spot.size, SPOT_LAYER);
 }
 
 engine::MeshRendererDescription PropRenderer(const std::string& name) {
@@ -619,6 +624,9 @@ std::optional<TakeOff> MeasureTakeOff(const MeshedGround& ground, const SpotPlan
     return TakeOff{profile[lip].x, profile[lip].y, std::atan2(profile[lip].y - foot.y, profile[lip].x - foot.x)};
 }
 
+/// How far before a ramp's take-off, in steps, its spot's trigger begins.
+constexpr float TRIGGER_LEAD = 3.1f;
+
 /// Puts the spots of ramps where the meshed terrain really throws the rider off, with the flight that it gives.
 void MeasureTakeOffs(BlockPlan& block) {
     if (std::ranges::none_of(block.spots, [](const SpotPlan& spot) { return spot.ramp.has_value(); })) return;
@@ -629,8 +637,14 @@ void MeasureTakeOffs(BlockPlan& block) {
         if (!takeOff) throw FormatError(fmt::format("{}: a ramp's spot has no meshed ground under it", block.id));
         // Its middle lies two steps before the take-off, as a gap's before its edge.
         spot.at.x = takeOff->x - Steps(2);
+        // Its trigger ends where the ramp's plan put it but begins only a little before the take-off: a let-go
+        // further back hops on the flat or the ramp's foot, too low for the spot's trick, which would still be
+        // running when the rider comes down on the face.
+        const float front = takeOff->x - Steps(TRIGGER_LEAD), back = spot.at.x + spot.size.x / 2;
+        spot.size.x = back - front;
+        spot.center.x = (front + back) / 2 - spot.at.x;
         spot.airTime = RoundedAirTime(FlightTime(*block.sport, takeOff->slope, takeOff->y - spot.ramp->landing));
-        spot.templateName = AirTemplate(spot.style, spot.airTime);
+        spot.templateName = AirTemplate(spot);
     }
 }
 
@@ -890,8 +904,8 @@ BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::
     for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
     for (const SpotPlan& spot : block.spots) {
         view.placements.emplace_back("spot/" + spot.templateName, spot.at);
-        view.spots.push_back(
-            {spot.templateName, spot.at, spot.size, spot.type, ToUpper(spot.style), spot.slots, spot.airTime});
+        view.spots.push_back({spot.templateName, spot.at, spot.size, spot.type, ToUpper(spot.style), spot.slots,
+                              spot.airTime, spot.center});
     }
     return view;
 }

@@ -18,7 +18,7 @@ void PlanLevels(Step& step, CatalogPlan& catalog);
 /// A block as the game will see it, for looking at it: its terrain meshed by the game's own mesher (at the block's
 /// origin), the ground that its source describes, and what it places where.
 struct BlockView {
-    /// A trick spot: where its data sits, the box of its trigger around that point, and what it holds.
+    /// A trick spot: where its data sits, the box of its trigger near that point, and what it holds.
     struct Spot {
         std::string templateName;
         engine::float3 at;
@@ -28,6 +28,8 @@ struct BlockView {
         std::string style;
         int slots = 1;
         float airTime = 0;
+        /// The box's centre, from the spot's point.
+        engine::float3 center{0};
     };
 
     std::vector<Tolvex::GeneratedChunkData> terrain;

@@ -36,7 +36,7 @@ Sport SportNamed(const std::string& sport) {
     return sport == "bmx" ? Sport::BMX : sport == "skate" ? Sport::SKATE : Sport::FREERUN;
 }
 
-/// The style that a spot template names after its kind: "spot/spot_air_wild_12" is WILD.
+/// The style that a spot template names after its kind: "spot/spot_air_wild_556x306_12" is WILD.
 TrickStyle StyleOf(const std::string& name) {
     const size_t from = name.find('_', name.find("spot_") + 5) + 1;
     std::string style = name.substr(from, name.find('_', from) - from);
@@ -158,35 +158,39 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
     box->SetFilter(LayerFilter(PhysicsLayers(layer), PhysicsLayers::PLAYER));
     const engine::Entity volume = scene->AddStatic(box, center);
     entities.Add(volume, engine::Parent{owner});
+    m_lane.insert(m_lane.end(), {volume, owner});
     return owner;
 }
 
 /// Rails, walls, fail volumes, air spots and, when asked for, grind spots as their templates make them; the rest is
 /// scenery or markers.
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
-                             std::optional<float3> trigger) {
+                             const Content::BlockView::Spot* trigger) {
     if (name.starts_with("spot/rail_")) {
         const float length = std::stof(name.substr(10)) * PITCH;
         const engine::Entity rail =
             scene->AddStatic(::Testing::PhysicsScene::Box({length, 0.08f, 0.12f}), at + float3(length / 2, -0.04f, 0));
         entities.Add<GrindTag>(rail);
+        m_lane.push_back(rail);
     } else if (name.starts_with("prop/wall_")) {
         const float height = std::stof(name.substr(10)) / 10 * PITCH;
         const engine::Entity wall =
             scene->AddStatic(::Testing::PhysicsScene::Box({0.5f, height, 2.4f}), at + float3(0, height / 2, 0));
         entities.Add<Tolvex::NarrowphaseContactsTag>(wall);
+        m_lane.push_back(wall);
     } else if (name.starts_with("trigger/fail_")) {
         const float width = std::stof(name.substr(13)) * PITCH;
         AddVolume(at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, int(PhysicsLayers::FAIL_TRIGGER), FailTriggerTag{});
     } else if (name.starts_with("spot/spot_air_")) {
-        const engine::Entity spot =
-            AddVolume(at, trigger.value_or(float3{3.3f, 2.2f, 3}), int(PhysicsLayers::SPOT_TRIGGER),
-                      SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
+        const engine::Entity spot = AddVolume(
+            trigger ? at + trigger->center : at, trigger ? trigger->size : float3{3.3f, 2.2f, 3},
+            int(PhysicsLayers::SPOT_TRIGGER), SpotData{.type = SpotType::AIR, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
+        if (emptyAirSpots) context->spots.back()->RemoveTricks();
     } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
         const engine::Entity spot =
-            AddVolume(at, *trigger, int(PhysicsLayers::SPOT_TRIGGER),
+            AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),
                       SpotData{.type = SpotType::GRIND, .style = StyleOf(name), .slotCount = 1});
         entities.Add(spot, GrindSpotData{});
         context->AddSpot(New<GrindSpot>(spotIndex++, spot, blockId, context->sport));
@@ -207,8 +211,22 @@ void GameplayRideTest::DrawTerrain(const Content::BlockView& view, float2 shift)
     });
 }
 
+void GameplayRideTest::ClearLane() {
+    if (run) {
+        run->DestroyPlayer();
+        Tolvex::SetSingleton<GameplayRun>(entities, Ptr<GameplayRun>());
+        run = {};
+    }
+    for (const engine::Entity entity : m_lane) {
+        if (entities.Exists(entity)) entities.Destroy(entity);
+    }
+    m_lane.clear();
+    m_terrain->clear();
+}
+
 RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly,
                                    const std::function<void(int step)>& observe) {
+    ClearLane();
     context = New<BlockRunContext>(SportNamed(sport));
     const Json source = BlocksSource(sport);
     std::vector<float2> ground;
@@ -230,6 +248,7 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
             const engine::Entity piece =
                 scene->AddStatic(chunk.m_collider, float3(chunk.m_coordinate) * CHUNK + float3(shift, 0));
             entities.Add<Tolvex::NarrowphaseContactsTag>(piece);
+            m_lane.push_back(piece);
         }
         for (const auto& [name, local] : view.placements) {
             const float3 at = local + float3(shift, 0);
@@ -243,11 +262,10 @@ RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<s
                                      at.x, air ? AirTimeOf(name) : 0});
             }
             // A spot's trigger is the box that the block gives it.
-            std::optional<float3> trigger;
-            for (const Content::BlockView::Spot& spot : view.spots) {
-                if (name == "spot/" + spot.templateName && spot.at == local) trigger = spot.size;
-            }
-            Place(name, at, id, spotIndex, trigger);
+            const auto spot = std::ranges::find_if(view.spots, [&](const Content::BlockView::Spot& spot) {
+                return name == "spot/" + spot.templateName && spot.at == local;
+            });
+            Place(name, at, id, spotIndex, spot == view.spots.end() ? nullptr : &*spot);
         }
         origin = ground.back();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/pilot/Autopilot.h"
+#include "content/world/Levels.h"
 #include "engine/serialization/Json.h"
 #include "game/riders/RiderRun.h"
 #include "game/riders/support/BuiltSurroundings.h"
@@ -17,10 +18,6 @@ namespace engine {
 class Mesh;
 class Material;
 }  // namespace engine
-
-namespace Content {
-struct BlockView;
-}
 
 namespace Scrimlands::Testing {
 
@@ -145,7 +142,8 @@ protected:
     ~GameplayRideTest() override;
 
     /// Lays the blocks of a sport end to end, each entering where the one before it left, and rides them from the
-    /// first one's start to the last one's goal with the autopilot. `observe` sees every step of the live ride.
+    /// first one's start to the last one's goal with the autopilot. `observe` sees every step of the live ride. The
+    /// lane and rider of a ride before it are taken away first, so that each ride meets only its own blocks.
     RideOutcome Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly = false,
                      const std::function<void(int step)>& observe = {});
 
@@ -167,6 +165,8 @@ protected:
     bool drawTerrain = false;
     /// Whether the next ride's rails lie in their grind spots, with the catalogue's first grind in each.
     bool grindSpots = false;
+    /// Whether the next ride's air spots are left empty, so that a let-go over a kicker takes a quick trick.
+    bool emptyAirSpots = false;
     /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
     std::function<PilotControls(int step)> hands;
     /// The ground's outline along the lane of the ride under way, in the world's units, known before its first step.
@@ -174,15 +174,19 @@ protected:
 
 private:
     void Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
-               std::optional<float3> trigger);
+               const Content::BlockView::Spot* trigger);
     template <class Marker>
     engine::Entity AddVolume(float3 center, float3 size, int layer, Marker marker);
     void DrawTerrain(const Content::BlockView& view, float2 shift);
+    /// Takes away the rider, and everything that the last ride laid down.
+    void ClearLane();
 
     /// The meshes that the drawing draws, and where.
     std::shared_ptr<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>> m_terrain =
         std::make_shared<std::vector<std::pair<Ptr<engine::Mesh>, float4x4>>>();
     Ptr<Object> m_drawing;
+    /// The entities of the lane under way: its ground, rails, walls and volumes.
+    std::vector<engine::Entity> m_lane;
 };
 
 /// A sport's start block, end block and pieces, in the order of their source.

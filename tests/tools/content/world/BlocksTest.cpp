@@ -11,6 +11,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/physics/authoring/ColliderAuthoring.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
 #include "foundation/image/Png.h"
@@ -266,6 +267,33 @@ class AnyBehaviour : public engine::Behaviour {
 public:
     void Load(engine::Archive&) override {}
 };
+
+/// Blocks share the templates of their spots: the game's template for each spot must trigger on the box that the
+/// spot's own block gives it, or the spot's trick is taken earlier or later in the game than its block plans.
+TEST(BlocksTest, EverySpotsBuiltTemplateTriggersOnItsOwnBlocksBox) {
+    Testing::TestEngine engine;
+    engine.Behaviours().Register<AnyBehaviour>("SpotAuthoring");
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    int spots = 0;
+    for (const char* sport : {"bmx", "skate", "freerun"}) {
+        const Json source = Source(sport);
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            for (const BlockView::Spot& spot : ViewBlock(source, sport, id).spots) {
+                const Ptr<engine::SceneTemplate> prefab = catalog.Require<engine::SceneTemplate>(
+                    fmt::format("RemoteAssets/Props/spot/{}.prefab", spot.templateName));
+                const Ptr<engine::SceneObject> built = prefab->Build();
+                const auto* box = built->GetBehaviourInTree<engine::BoxColliderAuthoring>();
+                ASSERT_NE(box, nullptr) << spot.templateName;
+                EXPECT_NEAR(glm::distance(box->Size(), spot.size), 0, 1e-3f)
+                    << id << "'s " << spot.templateName << " is " << box->Size().x << " x " << box->Size().y
+                    << ", its block's " << spot.size.x << " x " << spot.size.y;
+                EXPECT_NEAR(glm::distance(box->Center(), spot.center), 0, 1e-3f) << id << "'s " << spot.templateName;
+                ++spots;
+            }
+        }
+    }
+    EXPECT_GT(spots, 20);
+}
 
 /// A track's first pieces are chosen from their cards: each thumbnail must look unlike the others, in its profile and
 /// its scenery, over a good part of the card and not only where a roller sits.
