@@ -3,6 +3,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/serialization/Json.h"
+#include "foundation/text/Strings.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/PlayerUtils.h"
@@ -170,6 +171,8 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_18"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_29"));
+    // Nor is it told that the flip was left half-done: its messages agree on easing off.
+    EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_08"));
     // A flip that came down short of round is never told to stop leaning sooner, nor one turned past round to flip
     // sooner.
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
@@ -235,6 +238,23 @@ TEST_F(HandRideTest, ABailOnAFlatBarIsPutDownToTheRailNotToAGap) {
         }
     }
     EXPECT_GE(railBails, 1) << "a let-go just before the bar comes onto it too slowly to cross it";
+}
+
+TEST_F(HandRideTest, ARunnerWhoNeverLetsGoFallsIntoTheGapAndIsToldToLetGo) {
+    // Space held the whole way, never let go: the runner runs off the roof into the gap. Telling a runner who held it
+    // to hold it for speed named what was done, not the let-go that was missing.
+    const SportBlocks blocks = BlocksOf("freerun");
+    hands = [](int) { return PilotControls{.action = true}; };
+    const RideOutcome outcome = Ride("freerun", {blocks.start, "freerun_alley_gap", blocks.end});
+    std::cout << "[ ride ] freerun holding into the gap: " << outcome.Describe() << "\n";
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    ASSERT_EQ(run->FailCause(), BailCause::OBSTACLE);
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        EXPECT_TRUE(text.find("let go") != std::string::npos || text.find("take off") != std::string::npos)
+            << key << ": " << text;
+    }
 }
 
 class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};

@@ -132,7 +132,9 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
         case BailCause::TOO_FAR_FORWARD: return levelAnd(17);
         case BailCause::UPSIDE_DOWN: return keys({2, 6, 8, 15, 18, 29});
         case BailCause::OVERTURNED: return keys({4, 5, 15, 26, 27});
-        case BailCause::LEAN_HELD: return keys({4, 5, 8, 15, 27});
+        // A lean held into the ground is eased off sooner: a message that the flip was left half-done would say to
+        // turn it on further, the other way.
+        case BailCause::LEAN_HELD: return keys({4, 5, 15, 27});
         case BailCause::UNKNOWN: break;
     }
     return Keys("bailed_", BAIL_MESSAGE_COUNT);
