@@ -1294,7 +1294,21 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
             return text;
         };
         const std::vector<Scrimlands::FTUEStep>& steps = Game::FTUEManager().Steps(sport);
+        std::set<int> addsTrick;
+        for (const Scrimlands::FTUEStep& step : steps)
+            if (step.m_expectedButtonId == Scrimlands::FTUE::LOBBY_ADD_TRICK_BUTTON)
+                addsTrick.insert(step.m_expectedSportRank);
         for (size_t i = 0; i + 1 < steps.size(); ++i) {
+            // A level whose fingers never go to a spot's ADD leaves the spot empty: its lobby pages speak of the spot
+            // only as the next trial's.
+            if (steps[i].m_type == Scrimlands::FTUEStepType::Popup &&
+                steps[i].m_stateId.starts_with("HomeTrackLobbyState") &&
+                !addsTrick.contains(steps[i].m_expectedSportRank)) {
+                const std::string text = Kandrel::ToLower(said(steps[i]));
+                if (text.find("spot") != std::string::npos) {
+                    EXPECT_NE(text.find("next trial"), std::string::npos) << steps[i].m_id << ": " << text;
+                }
+            }
             // Picking a piece from the catalog swaps it in and closes the catalog: no DONE comes up to be tapped.
             if (steps[i].m_id.ends_with("popup_track_piece")) {
                 EXPECT_EQ(said(steps[i]).find("DONE"), std::string::npos) << said(steps[i]);
