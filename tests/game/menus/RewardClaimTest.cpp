@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/files/Files.h"
+#include "engine/serialization/Json.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/menus/rewards/RewardGroupSorting.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -147,6 +149,18 @@ TEST(RewardTexts, SlotIdsAndTrickHeadersAreBuiltFromTheirParts) {
     piece.sport = Sport::SKATE;
     EXPECT_EQ(RewardTexts::TrackPieceTitle(piece), "COMMON_rarity SKATE track_piece") << "untranslated ids";
     EXPECT_EQ(RewardTexts::StyleText("WILD", Sport::BMX), "WILD_BMX");
+}
+
+// A track piece's title names its sport by the sport's own text, a trick's by the "_sport" text: the two cards of one
+// reveal must read the sport alike.
+TEST(RewardTexts, TrackPieceAndTrickTitlesNameTheSportAlike) {
+    const auto texts =
+        engine::ProgramPath().parent_path().parent_path().parent_path().parent_path() / "content/texts/en-US";
+    const engine::Json menus = engine::Json::Parse(engine::ReadTextFile(texts / "menus.json"));
+    const engine::Json popups = engine::Json::Parse(engine::ReadTextFile(texts / "popupsb.json"));
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"}) {
+        EXPECT_EQ(popups[sport + "_sport"].AsString(), menus[sport].AsString()) << sport;
+    }
 }
 
 }  // namespace

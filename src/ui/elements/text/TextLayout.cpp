@@ -104,9 +104,11 @@ private:
         Character character{nullptr, {}, advance, emWidth, false, m_markup};
 
         if (glyph->frame && box.Area() > 0) {
+            // A fixed advance centres the ink in its cell: the font's own side bearing would shift a narrow glyph
+            // such as "1" off the middle and open a gap on one side of it.
             const Float2 bearing = glyph->horizontalBearing / m_pixelsPerEm;
-            const float emOffset = monospace > 0 ? (monospace - box.x) / 2 : 0;
-            const Float2 center = bearing + Float2(emOffset + box.x / 2, -box.y / 2);
+            const float left = monospace > 0 ? (monospace - box.x) / 2 : bearing.x;
+            const Float2 center(left + box.x / 2, bearing.y - box.y / 2);
             character.frame = &m_atlas.GetFrame(*glyph->frame);
             const Float2 size = Float2(glyph->frame->Width(), glyph->frame->Height()) * glyph->scale / m_pixelsPerEm;
             character.picture = Rect(center - size / 2, size);

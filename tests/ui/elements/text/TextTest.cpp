@@ -269,6 +269,16 @@ TEST_F(Texts, DigitsOfEveryScriptTakeTheDigitAdvance) {
         text.SetContent(digit);
         EXPECT_FLOAT_EQ(text.GraphicsSize(Axle::HORIZONTAL, false, 0, 0), 40) << digit;
     }
+
+    // Each digit's ink sits in the middle of its cell, whatever side bearing the font gives it.
+    text.SetContent("17");
+    ui.Step();
+    const auto quads = text.Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    for (int index = 0; index < 2; ++index) {
+        const float ink = (quads[index].VertexPosition(0).x + quads[index].VertexPosition(2).x) / 2;
+        EXPECT_NEAR(ink, text.GetCharacterRect(index)->Center().x, 0.01f) << index;
+    }
 }
 
 TEST_F(Texts, AWordWiderThanItsRowIsReported) {
