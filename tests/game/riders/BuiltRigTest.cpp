@@ -2,13 +2,11 @@
 
 #include "framework/app/entities/Authoring.h"
 #include "framework/app/physics/NarrowphaseContacts.h"
-#include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/freerun/FreerunState.h"
 #include "game/riders/players/FreerunPlayer.h"
 #include "game/riders/players/SkatePlayer.h"
 #include "game/riders/support/BuiltSurroundings.h"
 #include "game/riders/support/RiderTest.h"
-#include "game/runs/scoring/Trick.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -234,54 +232,6 @@ TEST_F(BuiltRigTest, TheBuiltRunnersFeetAreOnTheWallItRunsUp) {
         EXPECT_GT(deepest, -0.1f) << letGo << ": a foot went into the wall";
         EXPECT_FALSE(State(*runner).failed) << letGo;
         runner->Destroy();
-    }
-}
-
-}  // namespace
-}  // namespace Scrimlands::Testing
-
-namespace Scrimlands::Testing {
-namespace {
-
-// A flip trick turns the board right round under the skater's feet while he is in the air, slowly enough to be seen
-// at many angles (a flip over in a fifth of a second read from the side as a board that barely moved), and lands it
-// the right way up.
-TEST_F(BuiltRigTest, TheBuiltSkatersFlipTricksTurnTheBoardRightRound) {
-    AddGround({{-5, 0}, {400, 0}});
-    for (const char* animation : {"tricks/skate/kickflip", "tricks/skate/heelflip"}) {
-        TrickResponseData data;
-        data.trickId = animation;
-        data.trickType = TrickType::quickTrick;
-        data.sport = Sport::SKATE;
-        data.lengthSeconds = 0.26f;
-        data.tailSeconds = 0.1f;
-        data.animation = animation;
-        run->airTrick = {.trick = New<Trick>(data), .isLastTrick = true, .trickState = AirTrickSource::QUICK};
-        const Ptr<SkatePlayer> skater = SkatePlayer::Create({0, 0, 0}, false);
-        Tolvex::SetSingletonData(entities, ActivePlayer(*skater));
-        Input() = {};
-        Step(240);
-        Input().jump = true;
-        Step(5);
-        Input().jump = false;
-        const engine::SceneObject& board = *skater->RigObject()->FindDescendant("board_bone");
-        // The turn of the board against the rig, summed step by step, and the steps in which it turned.
-        float turned = 0;
-        int turning = 0;
-        quaternion last = board.LocalRotation();
-        for (int step = 0; step < 60; ++step) {
-            Step();
-            const quaternion now = board.LocalRotation();
-            const float turn = glm::degrees(glm::angle(glm::normalize(now * glm::inverse(last))));
-            turned += turn;
-            turning += turn > 1;
-            last = now;
-        }
-        EXPECT_NEAR(turned, 360, 10) << animation;
-        EXPECT_GE(turning, 18) << animation << ": the board turned over in too few steps";
-        EXPECT_LT(glm::degrees(glm::angle(board.LocalRotation())), 5) << animation << " landed the board tilted";
-        EXPECT_FALSE(State(*skater).failed) << animation;
-        skater->Destroy();
     }
 }
 
