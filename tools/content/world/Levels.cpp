@@ -96,6 +96,9 @@ struct SportStyle {
     TerrainMaterial ground;
     TerrainMaterial body;
     TerrainMaterial structure;
+    /// What its kickers and boxes are made of, from foot to foot, so that a rider sees them coming against the ground
+    /// (the ground's own, where they read well enough as they are).
+    TerrainMaterial ramp;
     /// Cruising speed, and the upward speed that a wheeled rider's jump adds.
     float speed;
     float jump;
@@ -109,12 +112,13 @@ struct SportStyle {
     bool inFront = false;
 };
 
-const std::vector<SportStyle> SPORTS{{"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD,
-                                      7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f", true},
-                                     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE,
-                                      TerrainMaterial::CONCRETE, 5.4f, 3.0f, false, 10.0f, "streets", "#5d6470"},
-                                     {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK,
-                                      TerrainMaterial::BRICK, 4.25f, 0.0f, true, 0.0f, "rooftops", "#8c5a4a"}};
+const std::vector<SportStyle> SPORTS{
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::SAND, 7.0f,
+     3.2f, false, 13.0f, "beach", "#e8cf8f", true},
+    {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, TerrainMaterial::CONCRETE,
+     TerrainMaterial::WOOD, 5.4f, 3.0f, false, 10.0f, "streets", "#5d6470"},
+    {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, TerrainMaterial::BRICK,
+     TerrainMaterial::ROOFING, 4.25f, 0.0f, true, 0.0f, "rooftops", "#8c5a4a"}};
 
 /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
 /// jumps at the lip. A wheeled rider's jump adds to the speed at which the ramp already lifts it, and adds the less
@@ -176,6 +180,8 @@ struct BlockPlan {
     std::vector<Placement> placements;
     std::vector<std::pair<float2, float2>> rails;
     std::vector<std::pair<float2, float2>> walls;
+    /// Where kickers and boxes stand along the lane, from foot to foot.
+    std::vector<std::pair<float, float>> ramps;
     int lengthSteps = 0;
     int exitSteps = 0;
     float floor = -4;
@@ -281,6 +287,7 @@ private:
             Point(m_x + n, m_y + h);
             const float lipX = m_x + n, lipY = m_y + h;
             Point(lipX + 1, m_y);
+            m_plan.ramps.emplace_back(Steps(m_x), Steps(lipX + 1));
             if (segment.Find("spot")) {
                 const float drop = h - number("land", 0);
                 // Its middle lies two steps before the lip, as a gap's before its edge, and it covers the ramp.
@@ -314,6 +321,7 @@ private:
             Point(m_x + ramp, m_y + h);
             Point(m_x + ramp + n, m_y + h);
             Point(m_x + 2 * ramp + n, m_y);
+            m_plan.ramps.emplace_back(Steps(m_x), Steps(m_x + 2 * ramp + n));
             if (segment.Find("spot")) {
                 SpotPlan& spot =
                     Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
@@ -416,9 +424,11 @@ ObjectDescription RailTemplate(int steps) {
 engine::MeshDescription RailMesh(int steps) {
     const float length = Steps(float(steps));
     MeshBuilder mesh;
-    mesh.SetColor(ParseColor("#c9ced6"));
+    // A painted bar on bright posts, which read against the road, the sand and the roofs alike: a grey rail on a grey
+    // street could not be seen coming.
+    mesh.SetColor(ParseColor("#e8552b"));
     mesh.Box({0, -0.08f, -0.05f}, {length, 0, 0.05f});
-    mesh.SetColor(ParseColor("#6b7280"));
+    mesh.SetColor(ParseColor("#c9ced6"));
     for (float x = 0.15f; x < length; x += 1.6f) mesh.Box({x - 0.03f, -1.2f, -0.03f}, {x + 0.03f, -0.08f, 0.03f});
     mesh.Box({length - 0.18f, -1.2f, -0.03f}, {length - 0.12f, -0.08f, 0.03f});
     return mesh.Build();
@@ -584,6 +594,18 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     }
     if (block.sport->body != block.sport->ground) {
         sculptor.Paint(TerrainShape::Profile(skin, NEAR_Z, FAR_Z), block.sport->ground);
+    }
+    if (block.sport->ramp != block.sport->ground) {
+        // A ramp is a skin of its own over its span of the ground; its sides stand over the road's verge.
+        for (const auto& [from, to] : block.ramps) {
+            std::vector<float2> ramp;
+            for (const float2& point : block.ground) {
+                if (point.x >= from - 1e-3f && point.x <= to + 1e-3f) ramp.push_back({point.x, point.y - SKIN});
+            }
+            ramp.push_back({to, top + SKIN});
+            ramp.push_back({from, top + SKIN});
+            sculptor.Paint(TerrainShape::Profile(ramp, NEAR_Z, FAR_Z), block.sport->ramp);
+        }
     }
     for (const Solid& solid : block.solids) {
         sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);
@@ -782,7 +804,7 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
     for (const auto& [from, to] : block.rails) {
         svg += fmt::format(
             "<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#14161c' stroke-width='4'/>"
-            "<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#c9ced6' stroke-width='2'/>",
+            "<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#e8552b' stroke-width='2'/>",
             X(from.x), Y(from.y), X(to.x), Y(to.y), X(from.x), Y(from.y), X(to.x), Y(to.y));
     }
     for (const auto& [min, max] : block.walls) {
@@ -900,6 +922,7 @@ BlockView ViewBlock(const Json& sportSource, std::string_view sport, const std::
     BlockView view{.terrain = sculptor.Generate(),
                    .voxels = std::make_shared<const Tolvex::VoxelFeatureData>(sculptor.Terrain()),
                    .ground = block.ground,
+                   .ramps = block.ramps,
                    .length = Steps(float(block.lengthSteps))};
     for (const Placement& placement : block.placements) view.placements.emplace_back(placement.name, placement.at);
     for (const SpotPlan& spot : block.spots) {

@@ -40,6 +40,8 @@ struct BlockView {
     std::vector<std::pair<std::string, engine::float3>> placements;
     /// The spots among the placements.
     std::vector<Spot> spots;
+    /// Where kickers and boxes stand along the lane, from foot to foot.
+    std::vector<std::pair<float, float>> ramps;
     float length = 0;
 };
 

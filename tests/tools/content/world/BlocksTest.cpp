@@ -170,6 +170,44 @@ bool Level(const BlockView& view, float x) {
     return std::abs(GroundAt(view.ground, x - 0.6f) - GroundAt(view.ground, x + 0.6f)) < 0.3f;
 }
 
+/// Whether x lies within a cell of a kicker or a box, whose paint runs out over the ground's next points.
+bool OnARamp(const BlockView& view, float x) {
+    return std::ranges::any_of(view.ramps,
+                               [&](const auto& ramp) { return x > ramp.first - 0.6f && x < ramp.second + 0.6f; });
+}
+
+TEST(BlocksTest, TheStreetsKickersAndBoxesStandOutFromTheRoad) {
+    // Grey on grey, a kicker was hard to see coming: its face, its lip and the side that the camera sees are wood.
+    using Tolvex::TerrainMaterial;
+    const Json source = Source("skate");
+    int ramps = 0;
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "skate", id);
+        for (const auto& [from, to] : view.ramps) {
+            ++ramps;
+            const float foot = GroundAt(view.ground, from);
+            int faces = 0, sides = 0;
+            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
+                    const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
+                    if (p.x < from + 0.6f || p.x > to - 0.6f || p.y < foot + 0.2f) continue;
+                    if (std::abs(p.z) < 0.6f && normal.y > 0.5f) {
+                        ++faces;
+                        EXPECT_EQ(MaterialOf(chunk, i), TerrainMaterial::WOOD) << id << " at " << p.x << ", " << p.y;
+                    } else if (normal.z < -0.9f) {
+                        ++sides;
+                        EXPECT_EQ(MaterialOf(chunk, i), TerrainMaterial::WOOD) << id << " at " << p.x << ", " << p.y;
+                    }
+                }
+            }
+            EXPECT_GT(faces, 2) << id << " from " << from;
+            EXPECT_GT(sides, 2) << id << " from " << from;
+        }
+    }
+    EXPECT_GT(ramps, 10);
+}
+
 TEST(BlocksTest, TheTutorialsLetGoIsMetOnTheKickerSoThatTheHopItTeachesLeavesFromTheLip) {
     // A let-go on the flat just before the kicker hopped into its face and touched down within a few steps, too soon
     // for any lean to come back; a new player's first lean there always bailed.
@@ -210,7 +248,7 @@ TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTh
                     const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
                     if (p.x < 1 || p.x > view.length - 1) continue;
                     if (std::abs(p.z) < 0.6f && normal.y > 0.9f && std::abs(p.y - GroundAt(view.ground, p.x)) < 0.3f &&
-                        Level(view, p.x)) {
+                        Level(view, p.x) && !OnARamp(view, p.x)) {
                         ++tops;
                         EXPECT_EQ(MaterialOf(chunk, i), lane.ground) << id << " at " << p.x;
                     } else if (normal.z < -0.9f && p.y < GroundAt(view.ground, p.x) - 2) {
