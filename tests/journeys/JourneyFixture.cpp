@@ -93,6 +93,20 @@ bool Journey::TapIfShown(std::string_view what) {
     return button.has_value();
 }
 
+bool Journey::ConfirmPurchase() {
+    if (!m_driver.RunUntil([this] { return m_driver.IsStateActive("PurchaseConfirmationPopup"); }, 5)) {
+        ADD_FAILURE() << "no question before the gems go\n" << Report();
+        return false;
+    }
+    m_driver.Step(5);
+    const std::optional<Scrimlands::Driver::Button> buy = m_driver.FindButton("BUY");
+    if (!buy) {
+        ADD_FAILURE() << "the question has no BUY\n" << Report();
+        return false;
+    }
+    return Press(buy->element);
+}
+
 void Journey::Tap(Pravix::UIElement element) {
     m_driver.Step(2);
     const Kandrel::Float2 center = element.ScreenCenter();

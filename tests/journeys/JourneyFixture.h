@@ -37,6 +37,9 @@ protected:
     bool SignIn(const std::string& name, const std::string& password);
     /// Presses a button if one answers to that now.
     bool TapIfShown(std::string_view what);
+    /// Answers BUY to the question that a purchase for gems asks first, once it has come; false, and a failure, when
+    /// it does not come or the tap goes elsewhere.
+    bool ConfirmPurchase();
     /// Taps the middle of the element, as a player would, two steps after the last and before the next.
     void Tap(Pravix::UIElement element);
     /// Presses an element with the pointer, as a player would, once nothing (such as a fading black screen) covers

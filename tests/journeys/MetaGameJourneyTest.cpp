@@ -66,6 +66,7 @@
 #include "game/meta/offers/OfferLayouts.h"
 #include "game/meta/offers/OfferUI.h"
 #include "game/meta/offers/PlacementUI.h"
+#include "game/meta/offers/PurchaseConfirmationPopup.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -972,7 +973,11 @@ TEST_F(MenuOfferJourney, ATapThatLandsAsTheOfferComesBuysNothing) {
         m_driver.Step(5);
         return true;
     };
-    const auto bought = [this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; };
+    // Asking counts as taking the tap: a question over the menu is as much in the way as a receipt.
+    const auto bought = [this] {
+        return Active<Scrimlands::PurchaseConfirmationPopup>() != nullptr ||
+               Active<Scrimlands::PurchaseSuccessPopup>() != nullptr;
+    };
 
     // At start-up the offer comes halfway through the menu's fade from black, over buttons that have been live for
     // half a second: taps in its first frame and while the fade still lies over it are the menu's.
@@ -1003,7 +1008,10 @@ TEST_F(MenuOfferJourney, ATapThatLandsAsTheOfferComesBuysNothing) {
     EXPECT_EQ(Stored().inventory.gems, 500);
     m_driver.Step(int(Scrimlands::MainMenuOfferPopup::TAPS_AFTER_SECONDS * 60));
     ASSERT_TRUE(tapBuy()) << Report();
-    ASSERT_TRUE(Until(bought, 5)) << "a tap on an offer in sight buys it\n" << Report();
+    ASSERT_TRUE(ConfirmPurchase());
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; }, 5))
+        << "a tap on an offer in sight buys it\n"
+        << Report();
     EXPECT_EQ(Stored().inventory.gems, 410);
 }
 
@@ -1064,6 +1072,7 @@ TEST_F(MenuOfferJourney, TheReceiptOfABoughtKitShowsEachItemsPictureAboveItsLine
     const auto buy = m_driver.FindButton("button_action");
     ASSERT_TRUE(buy) << Report();
     m_driver.TapAt(buy->center);
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
     m_driver.Step(30);
     Picture("meta-offer-receipt");
@@ -1079,6 +1088,7 @@ TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPoin
     const auto buy = m_driver.FindButton("button_action");
     ASSERT_TRUE(buy) << Report();
     m_driver.TapAt(buy->center);
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     const int gained = Stored().inventory.skillPoints - points;
     m_driver.Tap("yes_button");
@@ -1093,6 +1103,87 @@ TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPoin
     EXPECT_GT(AmountOf(reveals.shown[1], "Skill Points"), 0);
     EXPECT_EQ(gained, AmountOf(reveals.shown[0], "Skill Points") + AmountOf(reveals.shown[1], "Skill Points"));
     EXPECT_EQ(Game::PlayerData().SkillPoints(), points + gained);
+}
+
+TEST_F(MenuOfferJourney, GemsGoOnlyWhenBuyIsPressedAndOnlyOnceHoweverOftenItIsPressed) {
+    // What the player taps: a card of the shop, and the kit that the menu offers by itself.
+    struct Case {
+        const char* where;
+        std::function<Scrimlands::OfferUI*()> open;
+    };
+    const auto first = [](const Scrimlands::PlacementUI* placement) -> Scrimlands::OfferUI* {
+        if (!placement || placement->PlacementLayout().GetOffers().empty()) return nullptr;
+        return placement->PlacementLayout().GetOffers().front().Get();
+    };
+    const Case cases[] = {
+        {"shop",
+         [this]() -> Scrimlands::OfferUI* {
+             // The menu's own offer first, out of the way.
+             if (!Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) return nullptr;
+             m_driver.Step(40);
+             if (!PressButton("back") || !PressButton("main_menu_shop")) return nullptr;
+             if (!Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; }, 5)) return nullptr;
+             m_driver.Step(20);
+             for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+                 for (const auto& offer : placement->PlacementLayout().GetOffers())
+                     if (offer->Offer().currency == "gems" && offer->Offer().price > 0) return offer.Get();
+             return nullptr;
+         }},
+        {"offer",
+         [this, &first]() -> Scrimlands::OfferUI* {
+             if (!Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) return nullptr;
+             m_driver.Step(40);
+             return first(Active<Scrimlands::MainMenuOfferPopup>()->Placement());
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; })) << Report();
+        int sent = 0;
+        const auto counting = Game::Shop().OnShopPurchaseInitiated.Subscribe([&sent](const auto&) { ++sent; });
+        Scrimlands::OfferUI* offer = test.open();
+        ASSERT_NE(offer, nullptr) << Report();
+        Tolvex::State* screen = &App::RootState().ActiveState();
+        const int gems = Stored().inventory.gems;
+        const int price = int(offer->Offer().price);
+        ASSERT_GT(price, 0);
+        ASSERT_GE(gems, price);
+        const Pravix::UIElement card = offer->Button().BaseElement();
+
+        // The question names the thing and its price; Cancel spends nothing and leaves the screen as it was.
+        ASSERT_TRUE(Press(card)) << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseConfirmationPopup>() != nullptr; }, 5)) << Report();
+        m_driver.Step(20);
+        Picture(std::string("meta-buy-question-") + test.where);
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        const auto shows = [&texts](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
+        EXPECT_TRUE(shows(fmt::format("Buy {} for {} gems?", offer->Title(), price))) << Report();
+        EXPECT_TRUE(shows(fmt::format("You have {} gems.", gems))) << Report();
+        EXPECT_TRUE(shows("BUY") && shows("Cancel")) << Report();
+        ASSERT_TRUE(PressButton("Cancel")) << Report();
+        m_driver.Step(30);
+        EXPECT_EQ(&App::RootState().ActiveState(), screen) << Report();
+        EXPECT_EQ(sent, 0);
+        EXPECT_EQ(Stored().inventory.gems, gems);
+        EXPECT_EQ(Game::PlayerData().Gems(), gems);
+
+        // BUY pressed twice in quick succession buys once, at the card's price.
+        ASSERT_TRUE(Press(card)) << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::PurchaseConfirmationPopup>() != nullptr; }, 5)) << Report();
+        m_driver.Step(20);
+        const std::optional<Scrimlands::Driver::Button> buy = m_driver.FindButton("BUY");
+        ASSERT_TRUE(buy) << Report();
+        m_driver.TapAt(buy->center);
+        m_driver.Step(3);
+        m_driver.TapAt(buy->center);
+        // The second tap may land on the receipt, which can be there by then.
+        ASSERT_TRUE(Until([&] { return Game::PlayerData().Gems() < gems; }, 5)) << Report();
+        m_driver.Step(60);
+        EXPECT_EQ(sent, 1);
+        EXPECT_EQ(Stored().inventory.gems, gems - price);
+        EXPECT_EQ(Game::PlayerData().Gems(), gems - price);
+        m_driver.Skip(301);
+    }
 }
 
 /// The scores that ghosts reach as they replay.

@@ -674,6 +674,7 @@ TEST_F(NewPlayerPopupsJourney, ADragAcrossTheShopsCardsScrollsAndBuysNothingWhil
     EXPECT_LT(moved->center.x, before - 100) << "the drag scrolled the shop";
 
     m_driver.TapAt(moved->center);
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); }, 30)) << Report();
     EXPECT_EQ(Account().inventory.gems, 60);
 }

@@ -10,10 +10,24 @@ std::string Localized(const std::string& id) {
     return texts ? texts->GetString(id).value_or(id) : id;
 }
 
-std::string LocalizedFormat(const std::string& id, const std::string& argument, const std::string& fallback) {
+namespace {
+
+template <class... Args>
+std::string Formatted(const std::string& id, const std::string& fallback, const Args&... args) {
     const LocalizationManager* texts = App::TryInstance() ? App::GetManager<LocalizationManager>() : nullptr;
-    const std::optional<std::string> text = texts ? texts->GetFormattedString(id, argument) : std::nullopt;
+    const std::optional<std::string> text = texts ? texts->GetFormattedString(id, args...) : std::nullopt;
     return text && !text->empty() ? *text : fallback;
+}
+
+}  // namespace
+
+std::string LocalizedFormat(const std::string& id, const std::string& argument, const std::string& fallback) {
+    return Formatted(id, fallback, argument);
+}
+
+std::string LocalizedFormat(const std::string& id, const std::string& first, const std::string& second,
+                            const std::string& fallback) {
+    return Formatted(id, fallback, first, second);
 }
 
 std::string WithCountdown(const std::string& text, const std::string& time) {

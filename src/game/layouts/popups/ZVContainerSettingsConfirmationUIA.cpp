@@ -11,7 +11,10 @@ ZVContainerSettingsConfirmationUIA::ZVContainerSettingsConfirmationUIA(UIElement
     auto lines = CardLines(DialogCard(base, Use(p.m_containerColorWithPopup), *this));
     auto header = DialogLine(lines, "confirmation_header_text", "ARE YOU SURE?").As(ConfirmationHeaderTextGraphics);
     header.TextId(Use(p.m_settingsConfirmationHeader)).Size(38).Element().As(ConfirmationHeaderText);
-    DialogLine(lines, "text 1", "You will lose all your progress.").TextId(Use(p.m_settingsConfirmationText)).Size(24);
+    DialogLine(lines, "text 1", "You will lose all your progress.")
+        .As(Text1Graphics)
+        .TextId(Use(p.m_settingsConfirmationText))
+        .Size(24);
     NetworkError(CoveringPopup(base, Use(p.m_errorPopup), 3), *this, *this);
 
     auto row = ButtonRow(base).As(ButtonContainer);

@@ -41,6 +41,7 @@ public:
 
     Exposed<UIElement> ConfirmationHeaderText;
     Exposed<Text> ConfirmationHeaderTextGraphics;
+    Exposed<Text> Text1Graphics;
     Exposed<UIElement> ButtonContainer;
     Exposed<UIElement> DeleteButton;
     Exposed<Image> DeleteButtonGraphics;

@@ -10,6 +10,7 @@
 #include "game/layouts/tokens/Tokens.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/offers/OfferLayouts.h"
+#include "game/meta/offers/PurchaseConfirmationPopup.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/rewards/Rewards.h"
@@ -89,8 +90,7 @@ void OfferUI::UpdateContent() {
     const OfferResponseData& offer = *m_offerResponseData;
     const OfferVisualsResponseData* visuals = offer.visuals ? &*offer.visuals : nullptr;
 
-    content.SetParameterOfferTitleLocaId(
-        Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id));
+    content.SetParameterOfferTitleLocaId(Title());
     const bool subtitle = visuals && !visuals->subtitleText.empty();
     content.SetParameterSubtitleVisible(subtitle);
     if (subtitle) content.SetParameterOfferSubtitleLocaIid(Localized(visuals->subtitleText));
@@ -176,14 +176,34 @@ void OfferUI::OnTap() {
         Game::Ads().ShowRewardedAd(std::string(ShopManager::SHOP_REWARDED_AD_PLACEMENT_NAME),
                                    Bind(this, &OfferUI::Purchase));
     } else if (currency == "gems") {
-        if (m_offerResponseData->price <= Game::PlayerData().Gems()) {
+        const double price = m_offerResponseData->price;
+        if (price > Game::PlayerData().Gems()) {
+            Game::Popups().OpenOutOfResources("outOfResources_gems");
+        } else if (price <= 0) {
             Purchase();
         } else {
-            Game::Popups().OpenOutOfResources("outOfResources_gems");
+            // Gems go only when the player has said so, having read what they buy and what it costs.
+            Game::Popups().Open(New<PurchaseConfirmationPopup>(Title(), price, Bind(this, &OfferUI::BuyConfirmed)));
         }
     } else {
         engine::LogInfo("Buying offers with currency " + currency + " not yet supported");
     }
+}
+
+void OfferUI::BuyConfirmed() {
+    // The offer may have sold out or closed, or the gems gone elsewhere, while the question was open.
+    if (IsDestroyed() || m_purchasing || !m_offerBase->Parameters().m_buttonControllerEnabled) return;
+    if (m_offerResponseData->price > Game::PlayerData().Gems()) {
+        Game::Popups().OpenOutOfResources("outOfResources_gems");
+        return;
+    }
+    Purchase();
+}
+
+std::string OfferUI::Title() const {
+    const OfferResponseData& offer = *m_offerResponseData;
+    const OfferVisualsResponseData* visuals = offer.visuals ? &*offer.visuals : nullptr;
+    return Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id);
 }
 
 void OfferUI::Purchase() {
@@ -202,10 +222,7 @@ void OfferUI::OnPurchaseSuccess(const AddResourceResponseData& resources) {
     engine::LogError("OnPurchaseSuccess: " + (limit ? std::to_string(limit->purchasesLeft) : std::string()));
     // The shop has applied the grant already; the popups only show it.
     const OfferResponseData& offer = *m_offerResponseData;
-    const OfferVisualsResponseData* visuals = offer.visuals ? &*offer.visuals : nullptr;
-    PurchaseSuccessPopup::Receipt receipt{
-        .title = Localized(visuals && !visuals->headerText.empty() ? visuals->headerText : offer.id),
-        .items = offer.items};
+    PurchaseSuccessPopup::Receipt receipt{.title = Title(), .items = offer.items};
     if (offer.currency == "gems" && offer.price > 0) receipt.gems = offer.price;
     Game::Popups().Open(New<PurchaseSuccessPopup>(resources, std::move(receipt)));
     if (OnPurchaseSuccessUICallback) OnPurchaseSuccessUICallback(resources);

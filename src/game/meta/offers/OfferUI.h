@@ -10,8 +10,9 @@ class ZVButtonOfferContentUIA;
 class ZVContainerOfferUIA;
 
 /// One offer of a placement as a button: its texts, background, value and discount badges, purchase limit, price and
-/// items. A tap buys it. It reads the shop's own records, which a purchase answer updates in place, and follows the
-/// shop when a fetch replaces it, so that its counts are always the backend's latest.
+/// items. A tap buys it, once the player has said yes to the price when it costs gems. It reads the shop's own records,
+/// which a purchase answer updates in place, and follows the shop when a fetch replaces it, so that its counts are
+/// always the backend's latest.
 class OfferUI : public Object {
 public:
     OfferUI(UIElement parent, const PlacementResponseData& placement, const OfferResponseData& offer,
@@ -28,8 +29,13 @@ public:
     void Purchase();
     void OnPurchaseSuccess(const AddResourceResponseData& resources);
     void OnPurchaseFailure(PurchaseFailType failType);
-    /// What the button does: watch an advertisement, pay in gems, or say that the currency is not supported.
+    /// What the button does: watch an advertisement, ask before paying in gems, or say that the currency is not
+    /// supported.
     void OnTap();
+    /// The player said yes to paying in gems: buys, unless the offer or the gems have gone meanwhile.
+    void BuyConfirmed();
+    /// What the offer is called on its card.
+    std::string Title() const;
 
     bool IsDestroyed() const override;
     const OfferResponseData& Offer() const { return *m_offerResponseData; }
