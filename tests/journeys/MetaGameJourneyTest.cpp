@@ -570,6 +570,7 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     ASSERT_TRUE(offer) << Report();
     const Kandrel::Float2 card = offer->Button().BaseElement().ScreenCenter();
     m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     m_driver.Step(10);
     m_driver.Tap("yes_button");
@@ -583,8 +584,10 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     m_driver.Step(60);
     EXPECT_EQ(Stored().inventory.gems, 160) << Report();
     EXPECT_FALSE(m_driver.IsStateActive("PurchaseSuccessPopup")) << Report();
-    // A tap once the reveal has gone is the player's own, on the card: it buys, and says what it cost.
+    EXPECT_FALSE(m_driver.IsStateActive("PurchaseConfirmationPopup")) << Report();
+    // A tap once the reveal has gone is the player's own, on the card: it asks, buys, and says what it cost.
     m_driver.TapAt({card.x, card.y});
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     EXPECT_EQ(Stored().inventory.gems, 120);
 }
