@@ -78,8 +78,7 @@ TEST(PlayCard, KeepsItsRoundButtonInPlaceWhenTheRectangularOneGoes) {
     EXPECT_FALSE(Descend(card->BaseElement(), {"container"}).GetModifierAt(0)->Enabled()) << "drawn unsheared";
 }
 
-/// The three shapes of screen that the game is tried at.
-constexpr std::array<std::pair<int, int>, 3> SCREENS{{{1920, 1080}, {1280, 720}, {1024, 768}}};
+using Testing::SCREENS;
 
 /// A host card of the jam list, whose corner icon marks the player's own level, on the list's first button.
 Ptr<ZVContainerPlayCardUIA> HostCard(Testing::UITestContext& ui, Ptr<ZVContainerJamsPlayPopupUIA>& popup) {

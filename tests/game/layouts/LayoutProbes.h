@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 // an element by its kind, and the keys that reach a layout.
 
 namespace Testing {
+
+/// The three shapes of screen that the game is tried at.
+constexpr std::array<std::pair<int, int>, 3> SCREENS{{{1920, 1080}, {1280, 720}, {1024, 768}}};
 
 /// Follows the first child of each name; a missing one fails the test and leads to the null element.
 inline Pravix::UIElement Descend(Pravix::UIElement element, std::initializer_list<std::string_view> names) {

@@ -61,8 +61,15 @@ NameChangePopupUIA::NameChangePopupUIA(UIElement parent, Params params) : Parame
     BuildHeaders(column);
     BuildInput(column);
     auto buttons = column.Child("Buttons", ContentSize(), ContentSize(), List().Spacing(80).Padding(Lbrt(0, 0, 0, 20)));
-    NameButton(buttons, "RandomButton", "randomize_name", "Random Name").TextId(Use(p.m_randomizeName));
-    NameButton(buttons, "ConfirmButton", "confirm_name", "Confirm").TextId(Use(p.m_confirmName)).Uppercase();
+    // Both words at one size, small enough that the longer one keeps clear of its button's border.
+    constexpr float BUTTON_TEXT_SIZE = 40;
+    NameButton(buttons, "RandomButton", "randomize_name", "Random Name")
+        .TextId(Use(p.m_randomizeName))
+        .AutoSizeMax(BUTTON_TEXT_SIZE);
+    NameButton(buttons, "ConfirmButton", "confirm_name", "Confirm")
+        .TextId(Use(p.m_confirmName))
+        .Uppercase()
+        .AutoSizeMax(BUTTON_TEXT_SIZE);
     Initialized(base);
 }
 
@@ -145,8 +152,11 @@ SignInPromptUIA::SignInPromptUIA(UIElement parent, Params params) : Parameterize
     FlatBorder(popup, 8);
     auto column = popup.Child("List", ContainerSize(), ContentSize(),
                               List(Axle::VERTICAL, Alignment::CENTER).Spacing(16).Padding(Lbrt(40, 30, 40, 30)));
+    // A long title stays a heading over the fields rather than running from border to border.
+    constexpr float TITLE_SIZE = 60;
     HeadingText(column.Child("Title", ContainerSize(), FixedSize(80)), Use(p.m_title))
         .AutoSize()
+        .AutoSizeMax(TITLE_SIZE)
         .Center()
         .Middle()
         .Uppercase()
@@ -171,7 +181,8 @@ SignInPromptUIA::SignInPromptUIA(UIElement parent, Params params) : Parameterize
     };
     field("Name", "Name", NameInput, NameController);
     field("Password", "Password", PasswordInput, PasswordController);
-    auto buttons = column.Child("Buttons", ContentSize(), ContentSize(), List().Spacing(40).Padding(Lbrt(0, 20, 0, 0)));
+    // The buttons stand apart from the password's box as far as from the popup's bottom border.
+    auto buttons = column.Child("Buttons", ContentSize(), ContentSize(), List().Spacing(40).Padding(Lbrt(0, 0, 0, 20)));
     constexpr float BUTTON_TEXT_SIZE = 52;
     NameButton(buttons, "CancelButton", "sign_in_cancel", "Cancel").Uppercase().AutoSizeMax(BUTTON_TEXT_SIZE);
     NameButton(buttons, "ConfirmButton", "sign_in_confirm", "Sign in").Uppercase().AutoSizeMax(BUTTON_TEXT_SIZE);
