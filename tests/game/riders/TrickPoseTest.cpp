@@ -142,5 +142,34 @@ TEST_F(RunnerFlipPoseTest, TheDrawnRunnerTurnsWithEveryFrontFlip) {
     EXPECT_LT(mostApart, 10) << "the drawn body keeps up with the flip";
 }
 
+class RunnerAirTrickPoseTest : public GameplayRideTest {};
+
+// The Alley Gap's fresh spot gives the Star Jump, which the side camera must see as the X of its card: the body turned
+// to face the camera, arms up and feet wide apart, not the take-off's stride.
+TEST_F(RunnerAirTrickPoseTest, TheStarJumpOverTheAlleyGapIsDrawnAsAnXFacingTheCamera) {
+    const Tricks fresh = TrickCatalogue().Of(Sport::FREERUN, TrickType::airSpot, TrickStyle::FRESH);
+    ASSERT_FALSE(fresh.empty());
+    ASSERT_EQ(fresh.front()->GetAnimation(), "tricks/freerun/star_jump");
+    const SportBlocks blocks = BlocksOf("freerun");
+    int trickSteps = 0, xSteps = 0;
+    float widest = 0;
+    const RideOutcome outcome = Ride("freerun", {blocks.start, "freerun_alley_gap", blocks.end}, false, [&](int) {
+        const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
+        if (entities.Get<PlayerSystemState>(Rider().PlayerEntity()).trickPhase == TrickPhase::COMPLETED) return;
+        ++trickSteps;
+        // Hands, then feet, up (x) and along the ride (y) in the camera's view.
+        const SideView view = SideView::Of(rider);
+        const float feetApart = std::abs(view.points[2].y - view.points[3].y);
+        const bool armsUp = std::min(view.points[0].x, view.points[1].x) > view.points[5].x;
+        widest = std::max(widest, feetApart);
+        xSteps += feetApart > 0.8f && armsUp && rider.Animator().CurrentState() == "trick";
+    });
+    ASSERT_FALSE(outcome.failed) << outcome.Describe();
+    ASSERT_EQ(outcome.Calls("StartAirTrick"), 1) << outcome.Describe();
+    EXPECT_GT(trickSteps, 30) << outcome.Describe();
+    // A third of the trick or more, with the feet a metre apart at the widest.
+    EXPECT_GT(xSteps * 3, trickSteps) << "the feet were " << widest << " apart at the widest";
+}
+
 }  // namespace
 }  // namespace Scrimlands::Testing

@@ -96,9 +96,11 @@ struct SportStyle {
     TerrainMaterial ground;
     TerrainMaterial body;
     TerrainMaterial structure;
-    /// What its kickers and boxes are made of, from foot to foot, so that a rider sees them coming against the ground
-    /// (the ground's own, where they read well enough as they are).
+    /// What its kickers and boxes, its banks and its bumps are made of, from foot to foot, so that a rider sees them
+    /// coming against the ground (the ground's own, where they read well enough as they are).
     TerrainMaterial ramp;
+    TerrainMaterial bank;
+    TerrainMaterial bump;
     /// Cruising speed, and the upward speed that a wheeled rider's jump adds.
     float speed;
     float jump;
@@ -113,12 +115,15 @@ struct SportStyle {
 };
 
 const std::vector<SportStyle> SPORTS{
-    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::SAND, 7.0f,
-     3.2f, false, 13.0f, "beach", "#e8cf8f", true},
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::SAND,
+     TerrainMaterial::SAND, TerrainMaterial::SAND, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f", true},
+    // The streets' banks are poured concrete, pale on the dark road, and their speed bumps red.
     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, TerrainMaterial::CONCRETE,
-     TerrainMaterial::WOOD, 5.4f, 3.0f, false, 10.0f, "streets", "#5d6470"},
+     TerrainMaterial::WOOD, TerrainMaterial::CONCRETE, TerrainMaterial::BRICK, 5.4f, 3.0f, false, 10.0f, "streets",
+     "#5d6470"},
     {"FREERUN", "freerun", TerrainMaterial::ROOFING, TerrainMaterial::BRICK, TerrainMaterial::BRICK,
-     TerrainMaterial::ROOFING, 4.25f, 0.0f, true, 0.0f, "rooftops", "#8c5a4a"}};
+     TerrainMaterial::ROOFING, TerrainMaterial::ROOFING, TerrainMaterial::ROOFING, 4.25f, 0.0f, true, 0.0f, "rooftops",
+     "#8c5a4a"}};
 
 /// The seconds in the air from a lip at this slope and height above the landing, for a rider at cruising speed who
 /// jumps at the lip. A wheeled rider's jump adds to the speed at which the ramp already lifts it, and adds the less
@@ -180,8 +185,8 @@ struct BlockPlan {
     std::vector<Placement> placements;
     std::vector<std::pair<float2, float2>> rails;
     std::vector<std::pair<float2, float2>> walls;
-    /// Where kickers and boxes stand along the lane, from foot to foot.
-    std::vector<std::pair<float, float>> ramps;
+    /// Where kickers, boxes, banks and bumps stand along the lane, from foot to foot, and what each is made of.
+    std::vector<Content::BlockView::Ramp> ramps;
     int lengthSteps = 0;
     int exitSteps = 0;
     float floor = -4;
@@ -270,6 +275,7 @@ private:
             m_x += n;
             Point(m_x, m_y);
         } else if (type == "slope") {
+            if (h != 0) m_plan.ramps.push_back({Steps(m_x), Steps(m_x + n), m_plan.sport->bank});
             m_x += n;
             m_y += h;
             Point(m_x, m_y);
@@ -277,6 +283,7 @@ private:
             m_y += h;
             Point(m_x, m_y);
         } else if (type == "roller") {
+            m_plan.ramps.push_back({Steps(m_x), Steps(m_x + n), m_plan.sport->bump});
             for (int i = 1; i <= 6; ++i)
                 Point(m_x + n * float(i) / 6, m_y + h * std::sin(glm::pi<float>() * float(i) / 6));
             m_x += n;
@@ -287,7 +294,7 @@ private:
             Point(m_x + n, m_y + h);
             const float lipX = m_x + n, lipY = m_y + h;
             Point(lipX + 1, m_y);
-            m_plan.ramps.emplace_back(Steps(m_x), Steps(lipX + 1));
+            m_plan.ramps.push_back({Steps(m_x), Steps(lipX + 1), m_plan.sport->ramp});
             if (segment.Find("spot")) {
                 const float drop = h - number("land", 0);
                 // Its middle lies two steps before the lip, as a gap's before its edge, and it covers the ramp.
@@ -321,7 +328,7 @@ private:
             Point(m_x + ramp, m_y + h);
             Point(m_x + ramp + n, m_y + h);
             Point(m_x + 2 * ramp + n, m_y);
-            m_plan.ramps.emplace_back(Steps(m_x), Steps(m_x + 2 * ramp + n));
+            m_plan.ramps.push_back({Steps(m_x), Steps(m_x + 2 * ramp + n), m_plan.sport->ramp});
             if (segment.Find("spot")) {
                 SpotPlan& spot =
                     Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
@@ -595,17 +602,16 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     if (block.sport->body != block.sport->ground) {
         sculptor.Paint(TerrainShape::Profile(skin, NEAR_Z, FAR_Z), block.sport->ground);
     }
-    if (block.sport->ramp != block.sport->ground) {
-        // A ramp is a skin of its own over its span of the ground; its sides stand over the road's verge.
-        for (const auto& [from, to] : block.ramps) {
-            std::vector<float2> ramp;
-            for (const float2& point : block.ground) {
-                if (point.x >= from - 1e-3f && point.x <= to + 1e-3f) ramp.push_back({point.x, point.y - SKIN});
-            }
-            ramp.push_back({to, top + SKIN});
-            ramp.push_back({from, top + SKIN});
-            sculptor.Paint(TerrainShape::Profile(ramp, NEAR_Z, FAR_Z), block.sport->ramp);
+    // A ramp is a skin of its own over its span of the ground; its sides stand over the road's verge.
+    for (const auto& [from, to, material] : block.ramps) {
+        if (material == block.sport->ground) continue;
+        std::vector<float2> ramp;
+        for (const float2& point : block.ground) {
+            if (point.x >= from - 1e-3f && point.x <= to + 1e-3f) ramp.push_back({point.x, point.y - SKIN});
         }
+        ramp.push_back({to, top + SKIN});
+        ramp.push_back({from, top + SKIN});
+        sculptor.Paint(TerrainShape::Profile(ramp, NEAR_Z, FAR_Z), material);
     }
     for (const Solid& solid : block.solids) {
         sculptor.Add(TerrainShape::Box({solid.min, NEAR_Z}, {solid.max, FAR_Z}), solid.material, HARD_LAYER);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/Catalog.h"
+#include "framework/levels/meshing/TerrainShader.h"
 #include "game/runs/level/SpotComponents.h"
 
 // The blocks of every sport, built from `blocks/<sport>.json` into level packages with their level infos and
@@ -40,8 +41,13 @@ struct BlockView {
     std::vector<std::pair<std::string, engine::float3>> placements;
     /// The spots among the placements.
     std::vector<Spot> spots;
-    /// Where kickers and boxes stand along the lane, from foot to foot.
-    std::vector<std::pair<float, float>> ramps;
+    /// A stretch of the lane's surface that is made of something other than the road, so that it stands out.
+    struct Ramp {
+        float from, to;
+        Tolvex::TerrainMaterial material;
+    };
+    /// Where kickers, boxes, banks and bumps stand along the lane, from foot to foot, and what each is made of.
+    std::vector<Ramp> ramps;
     float length = 0;
 };
 

@@ -170,42 +170,57 @@ bool Level(const BlockView& view, float x) {
     return std::abs(GroundAt(view.ground, x - 0.6f) - GroundAt(view.ground, x + 0.6f)) < 0.3f;
 }
 
-/// Whether x lies within a cell of a kicker or a box, whose paint runs out over the ground's next points.
+/// Whether x lies within a cell of a kicker, a box, a bank or a bump, whose paint runs out over the ground's next
+/// points.
 bool OnARamp(const BlockView& view, float x) {
     return std::ranges::any_of(view.ramps,
-                               [&](const auto& ramp) { return x > ramp.first - 0.6f && x < ramp.second + 0.6f; });
+                               [&](const auto& ramp) { return x > ramp.from - 0.6f && x < ramp.to + 0.6f; });
 }
 
-TEST(BlocksTest, TheStreetsKickersAndBoxesStandOutFromTheRoad) {
-    // Grey on grey, a kicker was hard to see coming: its face, its lip and the side that the camera sees are wood.
+TEST(BlocksTest, TheStreetsKickersBoxesBanksAndBumpsStandOutFromTheRoad) {
+    // Grey on grey, a kicker, a bank or a speed bump was hard to see coming: its face, its top and the side that the
+    // camera sees are made of something else than the road.
     using Tolvex::TerrainMaterial;
     const Json source = Source("skate");
-    int ramps = 0;
+    std::map<TerrainMaterial, int> ramps;
     for (const auto& [id, block] : source["blocks"].AsObject()) {
         const BlockView view = ViewBlock(source, "skate", id);
-        for (const auto& [from, to] : view.ramps) {
-            ++ramps;
-            const float foot = GroundAt(view.ground, from);
+        for (const auto& [from, to, material] : view.ramps) {
+            ++ramps[material];
+            EXPECT_NE(material, TerrainMaterial::ASPHALT) << id << " from " << from;
+            // From the lower of its two feet, and up by at most half its height, away from its ends: a curb or a
+            // speed bump is only a few tenths high and a unit or two long.
+            float foot = std::min(GroundAt(view.ground, from), GroundAt(view.ground, to)), height = 0;
+            for (float x = from; x <= to; x += 0.1f) height = std::max(height, GroundAt(view.ground, x) - foot);
+            const float above = foot + std::min(0.2f, height / 2), margin = std::min(0.6f, (to - from) / 4);
             int faces = 0, sides = 0;
             for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
                 const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
                 for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
                     const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
-                    if (p.x < from + 0.6f || p.x > to - 0.6f || p.y < foot + 0.2f) continue;
+                    if (p.x < from + margin || p.x > to - margin || p.y < above) continue;
                     if (std::abs(p.z) < 0.6f && normal.y > 0.5f) {
                         ++faces;
-                        EXPECT_EQ(MaterialOf(chunk, i), TerrainMaterial::WOOD) << id << " at " << p.x << ", " << p.y;
+                        EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
                     } else if (normal.z < -0.9f) {
                         ++sides;
-                        EXPECT_EQ(MaterialOf(chunk, i), TerrainMaterial::WOOD) << id << " at " << p.x << ", " << p.y;
+                        EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
                     }
                 }
             }
-            EXPECT_GT(faces, 2) << id << " from " << from;
-            EXPECT_GT(sides, 2) << id << " from " << from;
+            // A curb, a unit long, lies between the mesh's points; a bump has a top but no side of its own above the
+            // road's edge.
+            if (to - from > 2) {
+                EXPECT_GT(faces, height < 0.5f ? 0 : 2) << id << " from " << from;
+            }
+            if (height >= 0.5f) {
+                EXPECT_GT(sides, 2) << id << " from " << from;
+            }
         }
     }
-    EXPECT_GT(ramps, 10);
+    EXPECT_GT(ramps[TerrainMaterial::WOOD], 10);
+    EXPECT_GT(ramps[TerrainMaterial::CONCRETE], 5) << "banks";
+    EXPECT_GE(ramps[TerrainMaterial::BRICK], 3) << "speed bumps";
 }
 
 TEST(BlocksTest, TheTutorialsLetGoIsMetOnTheKickerSoThatTheHopItTeachesLeavesFromTheLip) {
@@ -669,9 +684,9 @@ TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     const Ptr<engine::Material> terrain = New<engine::Material>(Tolvex::TerrainShader().name);
 
     const std::vector<std::pair<std::string, std::string>> blocks{
-        {"bmx", "bmx_driftwood_kicker"}, {"bmx", "bmx_lagoon_leap"},  {"bmx", "bmx_jetty_line"},
-        {"skate", "skate_funbox"},       {"skate", "skate_bus_stop"}, {"freerun", "freerun_crane_yard"},
-        {"freerun", "freerun_high_drop"}};
+        {"bmx", "bmx_driftwood_kicker"}, {"bmx", "bmx_lagoon_leap"},        {"bmx", "bmx_jetty_line"},
+        {"skate", "skate_funbox"},       {"skate", "skate_bus_stop"},       {"skate", "skate_sidewalk"},
+        {"skate", "skate_speed_bumps"},  {"freerun", "freerun_crane_yard"}, {"freerun", "freerun_high_drop"}};
     for (const auto& [sport, id] : blocks) {
         const BlockView view = ViewBlock(Source(sport), sport, id);
         std::vector<Ptr<engine::Mesh>> meshes;

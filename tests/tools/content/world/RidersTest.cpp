@@ -527,8 +527,11 @@ float Clearance(const RigFrame& rig, const std::vector<engine::float4x4>& world,
 /// Calls `look(sport, state, time, rig, world)` at moments through every clip that the menus show a rider in.
 void ForEachMenuPose(const std::function<void(const std::string&, const std::string&, float, const RigFrame&,
                                               const std::vector<engine::float4x4>&)>& look) {
+    // Nothing in the menus plays a state on the runner, who stays in the controller's first one.
     const std::map<std::string, std::vector<std::string>> menus{
-        {"bmx", {"idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}, {"freerun", {"idle_menu"}}};
+        {"bmx", {"idle_menu"}},
+        {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}},
+        {"freerun", {"default_pose", "idle_menu"}}};
     for (const auto& [sport, states] : menus) {
         const RigFrame rig = Frame(sport);
         const Json clips = Source(fmt::format("clips/{}.json", sport));
@@ -575,6 +578,48 @@ TEST(RidersTest, InTheMenusTheShouldersStayWellUnderTheChin) {
                         const std::vector<engine::float4x4>& world) {
         EXPECT_GT(Clearance(rig, world, sleeves, faces), 0.04f) << sport << " " << state << " at " << t;
     });
+}
+
+/// The angle between two directions, in degrees.
+float DegreesBetween(float3 a, float3 b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+TEST(RidersTest, InTheMenusTheRunnerRestsTurnedToTheCameraAndBreathes) {
+    // Stood side on and still, arms hanging, the runner looked like a mannequin, and the camera saw only the side of
+    // the head, where the hair's block is most of it. At rest the runner turns the face well round to the camera (the
+    // rig's +x), at least one elbow bends, and the chest rises and falls.
+    const Json clips = Source("clips/freerun.json");
+    ASSERT_EQ(clips["clips"].AsObject().front().first, "default_pose") << "the state that the menus show";
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        if (sport != "freerun") return;
+        const float3 face = glm::normalize(float3(world[rig.skeleton.Require("head")] * engine::float4(0, 0, 1, 0)));
+        EXPECT_GT(face.x, std::sin(glm::radians(40.0f))) << state << " at " << t;
+        float bent = 0;
+        for (const char* side : {"l", "r"}) {
+            const auto at = [&](const std::string& bone) {
+                return float3(world[rig.skeleton.Require(fmt::format("{}_{}", bone, side))][3]);
+            };
+            const float3 upper = at("forearm") - at("upper_arm"), lower = at("hand") - at("forearm");
+            bent = std::max(bent, DegreesBetween(upper, lower));
+        }
+        EXPECT_GT(bent, 25) << state << " at " << t;
+    });
+    const RigFrame rig = Frame("freerun");
+    for (const char* state : {"default_pose", "idle_menu"}) {
+        const Json& clip = clips["clips"][state];
+        const float length = float(clip["length"].AsNumber());
+        const auto chest = [&](float t) {
+            return rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t))[rig.skeleton.Require("chest")];
+        };
+        float most = 0;
+        for (float t = 0; t <= length; t += length / 24) {
+            const engine::float4 up(0, 1, 0, 0);
+            most = std::max(most, DegreesBetween(float3(chest(0) * up), float3(chest(t) * up)));
+        }
+        EXPECT_GT(most, 2) << state << ": the chest stays still";
+    }
 }
 
 TEST(RidersTest, InTheMenusAHoodHangsBelowTheHeadgear) {
