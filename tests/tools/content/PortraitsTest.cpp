@@ -50,13 +50,16 @@ TEST(PortraitsTest, NoMentorsShirtLogoLiesWhereTheCardsWriteTheName) {
     EXPECT_EQ(portraits, 12);
 }
 
-TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndIsDarkUnderItsWords) {
+TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndKeepsClearOfItsWordsAndPlace) {
     // The menu's button of a running jam is a circle that its sport's picture fills: a square picture, drawn inside
     // its circle and clear outside it, so that no corner stands out of the button. The button writes the host's name
     // and "JAM" in near-white over the lower half of the picture (the name's row reaches 0.49 of its height up from
-    // the bottom), so the picture is dark there and the athlete stays above it.
+    // the bottom), so the picture is dark there and the athlete stays above it. The white place box stands over the
+    // picture's right edge from 0.22 to 0.72 of its height down, its left edge no further in than 0.71 of its width
+    // above the strip: the athlete keeps clear of it, or the box covers a wheel or a foot.
     constexpr float WORDS_TOP = 0.51f;
-    constexpr int DARK = 80;
+    constexpr float PLACE_LEFT = 0.71f, PLACE_TOP = 0.22f, STRIP_TOP = 0.47f;
+    constexpr int DARK = 80, OUTLINE = 60;
     for (const char* sport : {"bmx", "skate", "freerun"}) {
         const std::string name = fmt::format("jam_image_{}.png", sport);
         const std::optional<Rgba> image = Read(Images() / name);
@@ -67,6 +70,7 @@ TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndIsDark
         int clearInside = 0;
         int underWords = 0;
         int lightUnderWords = 0;
+        int athleteUnderPlace = 0;
         for (uint32_t y = 0; y < image->height; ++y) {
             for (uint32_t x = 0; x < image->width; ++x) {
                 const float distance = std::hypot(float(x) + 0.5f - 0.5f * float(image->width),
@@ -78,11 +82,17 @@ TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndIsDark
                     ++underWords;
                     lightUnderWords += *std::max_element(pixel, pixel + 3) > DARK;
                 }
+                // The backdrop's rays are light; only the athlete is drawn with dark outlines.
+                const bool underPlace = float(x) > PLACE_LEFT * float(image->width) &&
+                                        float(y) > PLACE_TOP * float(image->height) &&
+                                        float(y) < STRIP_TOP * float(image->height);
+                if (underPlace && pixel[3] > 200) athleteUnderPlace += *std::max_element(pixel, pixel + 3) < OUTLINE;
             }
         }
         EXPECT_EQ(opaqueOutside, 0) << name;
         EXPECT_EQ(clearInside, 0) << name;
         EXPECT_LT(lightUnderWords, underWords / 100) << name << ": light under the name and \"JAM\"";
+        EXPECT_EQ(athleteUnderPlace, 0) << name << ": the athlete under the place box";
     }
 }
 
