@@ -105,6 +105,9 @@ using Scrimlands::Game;
 using Scrimlands::Sport;
 using Tolvex::App;
 
+/// A receipt takes no tap in its first moments; one sent this many frames after it came closes it.
+constexpr int RECEIPT_GUARD_FRAMES = int(Scrimlands::PurchaseSuccessPopup::TAPS_AFTER_SECONDS * 60) + 1;
+
 /// The receipt draws the items bought, each view on the card and clear of the lines that name the purchase and of the
 /// other views: a view that grows with its place once stood over the lines.
 void ExpectItemsClearOfLines(const Scrimlands::PurchaseSuccessPopup& receipt, int count) {
@@ -320,6 +323,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     const auto buy = m_driver.FindButton("button_action");
     ASSERT_TRUE(buy) << Report();
     ASSERT_TRUE(Press(buy->element));
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([&] { return boardOf(Stored()).missions.size() == dealt; })) << Report();
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, gems - price);
@@ -331,6 +335,7 @@ TEST_F(MetaGameJourney, AMissionIsClaimedInTheLobbyThenNewOnesAreBoughtForGems) 
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "New missions - yours now!"), texts.end()) << Report();
     EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
+    m_driver.Step(RECEIPT_GUARD_FRAMES);
     m_driver.Tap("yes_button");
     ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     const Scrimlands::SportMissions* shown =
@@ -573,6 +578,7 @@ TEST_F(MetaGameJourney, TheTapThatClosesAPurchasesRewardsBuysNothingUnderItTheNe
     ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     m_driver.Step(10);
+    m_driver.Step(RECEIPT_GUARD_FRAMES);
     m_driver.Tap("yes_button");
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
     // Each step of the reveal is tapped where the card lies under it, as fast as the driver taps, the last one too.
@@ -613,6 +619,7 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
     m_driver.Step(10);
     Picture("meta-free-gift-receipt");
     ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
+    m_driver.Step(RECEIPT_GUARD_FRAMES);
     m_driver.Tap("yes_button");
 
     // The gift is one box: it drops, is opened by a tap, and lists what it held.
@@ -1094,6 +1101,7 @@ TEST_F(MenuOfferJourney, ABoughtKitRevealsItsItemsAndThenOpensItsBoxWithEachPoin
     ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
     const int gained = Stored().inventory.skillPoints - points;
+    m_driver.Step(RECEIPT_GUARD_FRAMES);
     m_driver.Tap("yes_button");
 
     // Each reveal is read once it has settled: the kit's own items first, then the box that it holds.
@@ -1179,9 +1187,14 @@ TEST_F(MenuOfferJourney, GemsGoOnlyWhenBuyIsPressedAndOnlyOnceHoweverOftenItIsPr
         m_driver.TapAt(buy->center);
         m_driver.Step(3);
         m_driver.TapAt(buy->center);
-        // The second tap may land on the receipt, which can be there by then.
+        // The second tap lands where the receipt's button comes by then: it is the rest of the double tap, and the
+        // receipt stays up to be read.
         ASSERT_TRUE(Until([&] { return Game::PlayerData().Gems() < gems; }, 5)) << Report();
         m_driver.Step(60);
+        EXPECT_TRUE(m_driver.IsStateActive("PurchaseSuccessPopup")) << "the double tap closed the receipt unread\n"
+                                                                    << Report();
+        const std::vector<std::string> receipt = m_driver.VisibleTexts();
+        EXPECT_NE(std::ranges::find(receipt, fmt::format("Paid {} gems.", price)), receipt.end()) << Report();
         EXPECT_EQ(sent, 1);
         EXPECT_EQ(Stored().inventory.gems, gems - price);
         EXPECT_EQ(Game::PlayerData().Gems(), gems - price);

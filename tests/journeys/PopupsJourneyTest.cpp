@@ -45,6 +45,7 @@
 #include "game/meta/mail/TXMailManager.h"
 #include "game/meta/mentors/Mentor.h"
 #include "game/meta/mentors/MentorsManager.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
@@ -56,6 +57,7 @@
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/scoring/TrickStatsManager.h"
 #include "game/runs/states/LobbyStates.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -384,7 +386,7 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Active<Scrimlands::OutOfResourcesPopup>()->Exit();
     m_driver.Step(2);
 
-    // With the gems, one press sends one skip however often it is pressed.
+    // With the gems, the skip is sent once the player has said yes.
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 1000; });
     Game::Popups().OpenRankProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
@@ -393,8 +395,8 @@ TEST_F(PopupJourney, ARankTrialIsClaimedThenItsCooldownIsSkippedOnceForGems) {
     Scrimlands::RankTrialCooldownPopup& paid = *Active<Scrimlands::RankTrialCooldownPopup>();
     const int paidPrice = Game::SportManager().GetChallengeRegenGemPrice(sport);
     paid.onClickSkip();
-    EXPECT_TRUE(paid.IsSkipping());
-    paid.onClickSkip();
+    EXPECT_FALSE(paid.IsSkipping()) << "the skip went before the player said yes";
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([sport] {
         const Scrimlands::Challenge* now = Game::SportManager().GetCurrentChallenge(sport);
         return now && !now->IsOnTimer();
@@ -436,12 +438,133 @@ TEST_F(PopupJourney, TheMenuPanelsSkipOfATrialsWaitShowsItsReceipt) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120)) << Report();
     Scrimlands::MenuBaseState* menu = Active<Scrimlands::LobbyState>();
     menu->skipChallengeTimer();
+    ASSERT_TRUE(ConfirmPurchase());
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::PurchaseSuccessPopup>() != nullptr; })) << Report();
     m_driver.Step(10);
     EXPECT_EQ(Stored().inventory.gems, 1000 - price);
     const std::vector<std::string> texts = m_driver.VisibleTexts();
     EXPECT_NE(std::ranges::find(texts, "The next trial - yours now!"), texts.end()) << Report();
     EXPECT_NE(std::ranges::find(texts, fmt::format("Paid {} gems.", price)), texts.end()) << Report();
+}
+
+TEST_F(PopupJourney, AWaitBoughtForGemsIsAskedAboutAndItsReceiptOutlastsADoubleTapOnBuy) {
+    using Scrimlands::MissionGameMode;
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const auto trialWaits = [sport] {
+        const Scrimlands::Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+        return challenge && challenge->IsOnTimer();
+    };
+    const auto boardOf = [sport](const Scrimlands::Backend::Account& account) {
+        for (const auto& board : account.missions)
+            if (board.sport == sport && board.gameMode == MissionGameMode::single) return board;
+        return Scrimlands::Backend::MissionBoard{};
+    };
+    const auto lobby = [this] {
+        Game::FTUEManager().SetDisabled(true);
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        return Until([this] { return Active<Scrimlands::LobbyState>() != nullptr; }, 120);
+    };
+    struct Purchase {
+        std::string name;
+        std::string picture;
+        std::string question;
+        std::string receipt;
+        std::function<void(Scrimlands::Backend::Account&, engine::DateTime)> edit;
+        /// Brings up the screen that sells it; false when it does not come.
+        std::function<bool()> open;
+        /// The press that pays, and what it buys.
+        std::function<void()> press;
+        std::function<int()> price;
+        std::function<bool()> bought;
+    };
+    const std::vector<Purchase> purchases = {
+        {"the cooldown popup's skip", "cooldown", "Skip the wait for {} gems?", "The next trial - yours now!",
+         [sport](auto& account, engine::DateTime opens) { account.careers[sport].trialOpensAt = opens; },
+         [this] {
+             Game::Popups().OpenRankProgression();
+             if (!Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) return false;
+             Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+             return Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; });
+         },
+         [this] { Active<Scrimlands::RankTrialCooldownPopup>()->onClickSkip(); },
+         [sport] { return Game::SportManager().GetChallengeRegenGemPrice(sport); },
+         [trialWaits] { return !trialWaits(); }},
+        {"the lobby panel's skip", "lobby-trial", "Skip the wait for {} gems?", "The next trial - yours now!",
+         [sport](auto& account, engine::DateTime opens) { account.careers[sport].trialOpensAt = opens; }, lobby,
+         [this] { Active<Scrimlands::LobbyState>()->skipChallengeTimer(); },
+         [sport] { return Game::SportManager().GetChallengeRegenGemPrice(sport); },
+         [trialWaits] { return !trialWaits(); }},
+        {"the missions' refresh", "lobby-missions", "New missions for {} gems?", "New missions - yours now!",
+         [sport](auto& account, engine::DateTime regen) {
+             for (auto& board : account.missions) {
+                 if (board.sport != sport || board.gameMode != MissionGameMode::single) continue;
+                 board.missions.pop_back();
+                 board.nextRegenTime = regen;
+             }
+         },
+         lobby, [this] { Active<Scrimlands::LobbyState>()->skipMissionTimer(MissionGameMode::single); },
+         [sport] { return Game::MissionManager().GetMissionRegenGemPrice(MissionGameMode::single, sport); },
+         [this, boardOf] { return !boardOf(Stored()).nextRegenTime; }},
+    };
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.name);
+        const engine::DateTime later = m_host.LocalBackend()->Now() + std::chrono::minutes(30);
+        EditAndRestart([&](Scrimlands::Backend::Account& account) {
+            account.inventory.gems = 1000;
+            purchase.edit(account, later);
+        });
+        if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+        m_driver.Step(2);
+        ASSERT_TRUE(purchase.open()) << Report();
+        const int price = purchase.price();
+        ASSERT_GT(price, 0);
+        const auto shows = [this](const std::string& text) {
+            const std::vector<std::string> texts = m_driver.VisibleTexts();
+            return std::ranges::find(texts, text) != texts.end();
+        };
+
+        // The press asks, in words of what it buys; Cancel leaves the gems and the wait as they were.
+        purchase.press();
+        ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseConfirmationPopup"); }, 5)) << Report();
+        m_driver.Step(5);
+        EXPECT_TRUE(shows(fmt::format(fmt::runtime(purchase.question), price))) << Report();
+        EXPECT_TRUE(shows("You have 1000 gems.")) << Report();
+        Picture("popups-gems-question-" + purchase.picture);
+        ASSERT_TRUE(Press(m_driver.FindButton("Cancel").value().element)) << Report();
+        ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("PurchaseConfirmationPopup"); }, 5)) << Report();
+        m_driver.Step(30);
+        EXPECT_EQ(Stored().inventory.gems, 1000);
+        EXPECT_EQ(Game::PlayerData().Gems(), 1000);
+        EXPECT_FALSE(purchase.bought());
+        EXPECT_EQ(Active<Scrimlands::PurchaseSuccessPopup>(), nullptr);
+
+        // A double tap on BUY pays once: its second tap, on the screen that the question leaves, asks nothing more.
+        // The receipt comes a frame or two later, and a tap in its first moments, where BUY was or on its own button,
+        // is the rest of that double tap: the receipt stays up to be read.
+        purchase.press();
+        ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseConfirmationPopup"); }, 5)) << Report();
+        m_driver.Step(5);
+        const engine::float2 buy = m_driver.FindButton("BUY").value().center;
+        m_driver.TapAt(buy);
+        m_driver.Step(1);
+        m_driver.TapAt(buy);
+        ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); }, 2)) << Report();
+        m_driver.TapAt(buy);
+        m_driver.TapAt(m_driver.FindButton("yes_button").value().center);
+        m_driver.Step(10);
+        ASSERT_TRUE(m_driver.IsStateActive("PurchaseSuccessPopup")) << "the double tap closed the receipt unread";
+        EXPECT_TRUE(shows(purchase.receipt)) << Report();
+        EXPECT_TRUE(shows(fmt::format("Paid {} gems.", price))) << Report();
+        Picture("popups-gems-receipt-" + purchase.picture);
+        EXPECT_TRUE(purchase.bought());
+        EXPECT_EQ(Stored().inventory.gems, 1000 - price);
+        EXPECT_EQ(Game::PlayerData().Gems(), 1000 - price);
+        // Once it has been in sight, its button takes the tap.
+        m_driver.Step(int(Scrimlands::PurchaseSuccessPopup::TAPS_AFTER_SECONDS * 60));
+        m_driver.Tap("yes_button");
+        ASSERT_TRUE(Until([this] { return !m_driver.IsStateActive("PurchaseSuccessPopup"); }, 5)) << Report();
+        EXPECT_EQ(Stored().inventory.gems, 1000 - price);
+    }
 }
 
 TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShowsNone) {

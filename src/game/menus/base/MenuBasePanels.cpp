@@ -17,6 +17,7 @@
 #include "game/meta/mentors/MentorsManager.h"
 #include "game/meta/missions/Mission.h"
 #include "game/meta/missions/MissionManager.h"
+#include "game/meta/offers/PurchaseConfirmationPopup.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/rewards/RewardClaim.h"
@@ -158,10 +159,28 @@ void MenuBaseState::skipMissionTimer(MissionGameMode _missionGameMode) {
     const auto slots = MissionSlots(_missionGameMode);
     if (!current || !slots || int(current->missions.size()) == slots->first) return;
 
-    if (Game::PlayerData().Gems() < manager.GetMissionRegenGemPrice(_missionGameMode, sport)) {
+    const int price = manager.GetMissionRegenGemPrice(_missionGameMode, sport);
+    if (Game::PlayerData().Gems() < price) {
         Game::Popups().OpenOutOfResources("refreshMissions");
         return;
     }
+    PurchaseConfirmationPopup::Ask(
+        PurchaseConfirmationPopup::MissionsQuestion(price),
+        Bind(this, [this, _missionGameMode, price] { buyMissionRefresh(_missionGameMode, price); }));
+}
+
+void MenuBaseState::buyMissionRefresh(MissionGameMode _missionGameMode, int _agreed) {
+    if (m_missionSkipInFlight) return;
+    MissionManager& manager = Game::MissionManager();
+    // The missions may have come by themselves meanwhile, or their price risen with a new wait: that is asked again.
+    const int price = manager.GetMissionRegenGemPrice(_missionGameMode, Game::SelectedSport());
+    if (price > _agreed || Game::PlayerData().Gems() < price) {
+        skipMissionTimer(_missionGameMode);
+        return;
+    }
+    const SportMissions* current = manager.GetCurrentMissions(_missionGameMode, Game::SelectedSport());
+    const auto slots = MissionSlots(_missionGameMode);
+    if (!current || !slots || int(current->missions.size()) == slots->first) return;
     m_missionSkipInFlight = true;
     // The receipt comes also when this screen has closed meanwhile; the refresh is the screen's.
     const auto refresh = Bind(this, [this, _missionGameMode] {
@@ -242,13 +261,29 @@ void MenuBaseState::skipChallengeTimer() {
     Log::Info("skip challenge timer");
     if (m_challengeSkipInFlight) return;  // one purchase at a time
     const Sport sport = Game::SelectedSport();
-    if (Game::PlayerData().Gems() < Game::SportManager().GetChallengeRegenGemPrice(sport)) {
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    if (Game::PlayerData().Gems() < price) {
         switch (sport) {
             case Sport::BMX: Game::Popups().OpenOutOfResources("refreshChallengesBmx"); break;
             case Sport::SKATE: Game::Popups().OpenOutOfResources("refreshChallengesSkate"); break;
             case Sport::FREERUN: Game::Popups().OpenOutOfResources("refreshChallengesFreerun"); break;
             default: break;
         }
+        return;
+    }
+    PurchaseConfirmationPopup::Ask(PurchaseConfirmationPopup::SkipQuestion(price),
+                                   Bind(this, [this, price] { buyChallengeSkip(price); }));
+}
+
+void MenuBaseState::buyChallengeSkip(int _agreed) {
+    if (m_challengeSkipInFlight) return;
+    const Sport sport = Game::SelectedSport();
+    // A wait that ended while the player was asked has nothing left to skip.
+    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(sport);
+    if (!challenge || !challenge->IsOnTimer()) return;
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(sport);
+    if (price > _agreed || Game::PlayerData().Gems() < price) {
+        skipChallengeTimer();
         return;
     }
     m_challengeSkipInFlight = true;

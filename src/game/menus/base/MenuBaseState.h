@@ -135,11 +135,17 @@ public:
     // The missions panel.
     void updateMissionUI(MissionGameMode _missionGameMode);
     void claimMissionRewards(MissionGameMode _missionGameMode, const std::string& _missionId);
+    /// Asks before the gems go: new missions are bought once the player has said yes to their price.
     void skipMissionTimer(MissionGameMode _missionGameMode);
+    /// Buys the new missions that the player agreed to pay `_agreed` gems for.
+    void buyMissionRefresh(MissionGameMode _missionGameMode, int _agreed);
 
     // The rank-challenge panel.
     void updateChallengeUI();
+    /// Asks before the gems go, as the missions' refresh does.
     void skipChallengeTimer();
+    /// Skips the wait that the player agreed to pay `_agreed` gems for.
+    void buyChallengeSkip(int _agreed);
     /// Handlers of the managers' countdown events; an empty text means that the countdown has ended.
     void onChallengeTimerChange(Sport _sport, const std::string& _timeString, int _gemCost);
     void onMissionTimerChange(MissionGameMode _missionGameMode, Sport _sport, const std::string& _timeString,

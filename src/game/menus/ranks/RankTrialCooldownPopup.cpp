@@ -23,6 +23,7 @@
 #include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/ranks/RewardLooks.h"
 #include "game/meta/data/GraphicsManager.h"
+#include "game/meta/offers/PurchaseConfirmationPopup.h"
 #include "game/meta/offers/PurchaseSuccessPopup.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
@@ -153,6 +154,19 @@ void RankTrialCooldownPopup::onClickSkip() {
     if (Game::PlayerData().Gems() < price) {
         const std::string location = ShopLocation(m_sport);
         if (!location.empty()) Game::Popups().OpenOutOfResources(location);
+        return;
+    }
+    // The gems go only once the player has said yes to the price.
+    PurchaseConfirmationPopup::Ask(PurchaseConfirmationPopup::SkipQuestion(price),
+                                   Bind(this, [this, price] { skip(price); }));
+}
+
+void RankTrialCooldownPopup::skip(int _agreed) {
+    if (m_skipping) return;
+    // A price above the one agreed to, or gems gone meanwhile, is asked about again.
+    const int price = Game::SportManager().GetChallengeRegenGemPrice(m_sport);
+    if (price > _agreed || Game::PlayerData().Gems() < price) {
+        onClickSkip();
         return;
     }
     m_skipping = true;

@@ -10,7 +10,8 @@ class ZVContainerPlayCardUIA;
 class ZVContainerRankPlayPopupUIA;
 
 /// Opens instead of a run while the selected sport's rank trial cools down: skip the wait for gems, or ride the own
-/// home track anyway. It closes by itself when the wait is over. A skip shows its receipt before the trial's lobby.
+/// home track anyway. It closes by itself when the wait is over. A skip asks first, and shows its receipt before the
+/// trial's lobby.
 class RankTrialCooldownPopup : public ZvPopupState {
 public:
     /// The text that names a skipped wait on its receipt.
@@ -27,6 +28,7 @@ public:
     /// The shop location that sells gems for skipping the sport's wait; empty for no sport.
     static std::string ShopLocation(Sport _sport);
 
+    /// Asks before the gems go: the skip is sent once the player has said yes to its price.
     void onClickSkip();
     void onClickPlay();
 
@@ -39,6 +41,8 @@ private:
     void onTimerChange(Sport _sport, const std::string& _time, int _price);
     void updateTimer(const std::string& _time);
     void SetSkipPrice(int _price);
+    /// Sends the skip that the player agreed to pay `_agreed` gems for.
+    void skip(int _agreed);
 
     Ptr<ZVContainerRankPlayPopupUIA> m_container;
     Ptr<ZVContainerPlayCardUIA> m_skipCardContainer;

@@ -1,7 +1,6 @@
 #include "game/menus/shop/ShopPopups.h"
 
 #include "framework/app/Log.h"
-#include "framework/app/ui/UIManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/meta/offers/PlacementUI.h"
@@ -12,9 +11,6 @@
 namespace Scrimlands {
 
 namespace {
-
-/// Above every layer that an offer's card and items take over the frame.
-constexpr int TAP_GUARD_LAYER = 100;
 
 void DestroyPlacement(Ptr<PlacementUI>& placement) {
     if (placement) placement->Destroy();
@@ -93,23 +89,10 @@ void MainMenuOfferPopup::OnEnter() {
     m_placementResponseData = Game::Shop().GetPlacementById(m_placementId);
     BuildPlacement();
     // Over the placement, whose cards stand layers above the frame, and which a shop update rebuilds beneath it.
-    m_tapGuard = UIElement::Create(UIA()->BaseElement(), ContainerSize(), ContainerSize());
-    m_tapGuard.SetName("tap_guard");
-    m_tapGuard.SetLayerOffset(TAP_GUARD_LAYER);
-    m_tapGuard.SetConsumePointer(true);
-    After(TAPS_AFTER_SECONDS, Bind(this, &MainMenuOfferPopup::TakeTaps));
+    m_tapGuard.Cover(*this, TAPS_AFTER_SECONDS);
     Game::Shop().OnShopDataUpdated.Add(this, &MainMenuOfferPopup::OnShopUpdate);
     Game::SetMusicLowPassEnabled(true);
     Game::PlaySound("/UI/os-open-shop");
-}
-
-void MainMenuOfferPopup::TakeTaps() {
-    if (App::UI().IsBlackScreenShown()) {
-        After(0, Bind(this, &MainMenuOfferPopup::TakeTaps));
-        return;
-    }
-    if (m_tapGuard) m_tapGuard.Destroy();
-    m_tapGuard = {};
 }
 
 void MainMenuOfferPopup::BuildPlacement() {

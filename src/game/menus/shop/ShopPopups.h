@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/popups/ZvPopupState.h"
+#include "game/menus/popups/TapGuard.h"
 
 namespace Scrimlands {
 
@@ -45,7 +45,7 @@ public:
     const std::string& PlacementId() const { return m_placementId; }
     PlacementUI* Placement() const { return m_placementUI.Get(); }
     /// Whether its offers answer taps yet.
-    bool TakesTaps() const { return !m_tapGuard; }
+    bool TakesTaps() const { return !m_tapGuard.Covers(); }
 
     void OnShopUpdate();
     void OnPurchaseSuccess(const AddResourceResponseData& _added);
@@ -58,14 +58,12 @@ protected:
 
 private:
     void BuildPlacement();
-    /// Lifts the cover that keeps taps off the offers, once the screen is clear.
-    void TakeTaps();
 
     std::string m_placementId;
     const PlacementResponseData* m_placementResponseData = nullptr;
     Ptr<PlacementUI> m_placementUI;
-    /// Over the whole popup, taking every tap, until the player has had the offer in sight.
-    UIElement m_tapGuard;
+    /// Takes every tap until the player has had the offer in sight.
+    TapGuard m_tapGuard;
 };
 
 /// The premium pass offer of the season path: the first placement of its location. A purchase outcome closes it,

@@ -183,7 +183,8 @@ void OfferUI::OnTap() {
             Purchase();
         } else {
             // Gems go only when the player has said so, having read what they buy and what it costs.
-            Game::Popups().Open(New<PurchaseConfirmationPopup>(Title(), price, Bind(this, &OfferUI::BuyConfirmed)));
+            PurchaseConfirmationPopup::Ask(PurchaseConfirmationPopup::BuyQuestion(Title(), price),
+                                           Bind(this, &OfferUI::BuyConfirmed));
         }
     } else {
         engine::LogInfo("Buying offers with currency " + currency + " not yet supported");

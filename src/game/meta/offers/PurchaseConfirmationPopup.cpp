@@ -5,6 +5,7 @@
 #include "game/layouts/popups/ZVContainerSettingsConfirmationUIA.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/MenuTexts.h"
+#include "game/menus/popups/PopupManager.h"
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
@@ -23,8 +24,27 @@ void Say(Text& line, const std::string& text) {
 
 }  // namespace
 
-PurchaseConfirmationPopup::PurchaseConfirmationPopup(std::string title, double gems, Action onBuy)
-    : ZvPopupState("PurchaseConfirmationPopup"), m_title(std::move(title)), m_gems(gems), m_onBuy(std::move(onBuy)) {}
+PurchaseConfirmationPopup::PurchaseConfirmationPopup(std::string question, Action onBuy)
+    : ZvPopupState("PurchaseConfirmationPopup"), m_question(std::move(question)), m_onBuy(std::move(onBuy)) {}
+
+Ptr<PurchaseConfirmationPopup> PurchaseConfirmationPopup::Ask(std::string question, Action onBuy) {
+    return Game::Popups().Open(New<PurchaseConfirmationPopup>(std::move(question), std::move(onBuy)));
+}
+
+std::string PurchaseConfirmationPopup::BuyQuestion(const std::string& title, double gems) {
+    const std::string price = FormatNumber(gems, "0.##");
+    return LocalizedFormat("purchase_confirm_question", title, price, "Buy " + title + " for " + price + " gems?");
+}
+
+std::string PurchaseConfirmationPopup::SkipQuestion(int gems) {
+    const std::string price = std::to_string(gems);
+    return LocalizedFormat("purchase_confirm_skip", price, "Skip the wait for " + price + " gems?");
+}
+
+std::string PurchaseConfirmationPopup::MissionsQuestion(int gems) {
+    const std::string price = std::to_string(gems);
+    return LocalizedFormat("purchase_confirm_missions", price, "New missions for " + price + " gems?");
+}
 
 void PurchaseConfirmationPopup::OnEnter() {
     ZvPopupState::OnEnter();
@@ -33,10 +53,8 @@ void PurchaseConfirmationPopup::OnEnter() {
     content.SetParameterSettingsConfirmationConfirmButtonText("purchase_confirm_buy");
     content.SetParameterSettingsConfirmationButtonColor(BUY_COLOR);
     content.SetParameterSettingsConfirmationButtonTextColor(BUY_TEXT_COLOR);
-    // What is bought and its price, in the words of its card, and the gems that it comes out of.
-    const std::string price = FormatNumber(m_gems, "0.##");
-    Say(content.ConfirmationHeaderTextGraphics(),
-        LocalizedFormat("purchase_confirm_question", m_title, price, "Buy " + m_title + " for " + price + " gems?"));
+    // What is bought and its price, and the gems that it comes out of.
+    Say(content.ConfirmationHeaderTextGraphics(), m_question);
     const std::string gems = std::to_string(Game::PlayerData().Gems());
     Say(content.Text1Graphics(), LocalizedFormat("purchase_confirm_balance", gems, "You have " + gems + " gems."));
     content.DeleteButtonController().SetClickAction(Bind(this, &PurchaseConfirmationPopup::Buy));

@@ -10,8 +10,17 @@ class ZVContainerSettingsConfirmationUIA;
 /// purchase once, however often it is pressed; Cancel, like the back button, spends nothing.
 class PurchaseConfirmationPopup : public ZvPopupState {
 public:
-    /// `title` names what is bought as its card does; `gems` is its price.
-    PurchaseConfirmationPopup(std::string title, double gems, Action onBuy);
+    /// `question` says what is bought and for how many gems, as the player reads it.
+    PurchaseConfirmationPopup(std::string question, Action onBuy);
+
+    /// Asks over the active screen.
+    static Ptr<PurchaseConfirmationPopup> Ask(std::string question, Action onBuy);
+    /// "Buy Street Cred for 40 gems?": `title` names what is bought as its card does.
+    static std::string BuyQuestion(const std::string& title, double gems);
+    /// "Skip the wait for 20 gems?": a rank trial played now instead of after its wait.
+    static std::string SkipQuestion(int gems);
+    /// "New missions for 10 gems?": the missions' refresh bought now instead of after its wait.
+    static std::string MissionsQuestion(int gems);
 
     ZVContainerSettingsConfirmationUIA* Content() const { return m_content.Get(); }
     /// Closes the question and buys; a second press finds nothing left to buy.
@@ -24,8 +33,7 @@ protected:
     void OnExit() override;
 
 private:
-    std::string m_title;
-    double m_gems;
+    std::string m_question;
     Action m_onBuy;
     Ptr<ZVContainerSettingsConfirmationUIA> m_content;
 };

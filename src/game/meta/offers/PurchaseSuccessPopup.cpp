@@ -56,6 +56,7 @@ void PurchaseSuccessPopup::OnEnter() {
         if (!m_receipt->items.empty()) showItems();
     }
     m_content->SetAction("yes_button", Bind(this, &PurchaseSuccessPopup::Proceed));
+    m_tapGuard.Cover(*this, TAPS_AFTER_SECONDS);
     Game::PlaySound("/UI/os-claim");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/popups/ZvPopupState.h"
+#include "game/menus/popups/TapGuard.h"
 #include "game/protocol/gamedata/Items.h"
 #include "game/protocol/records/Inventory.h"
 
@@ -12,6 +12,10 @@ class ZVContainerPurchaseSuccessUIA;
 /// by then, so closing this popup loses nothing.
 class PurchaseSuccessPopup : public ZvPopupState {
 public:
+    /// The receipt opens a frame or two after the press that paid, where that press's button was: a tap sooner than
+    /// this after it came is the rest of a double tap on that button, and does not close it unread.
+    static constexpr float TAPS_AFTER_SECONDS = 0.5f;
+
     /// What was bought, as the player saw it on its card: its title, its price in gems (none when it was free) and
     /// the items that the card showed, drawn again on the receipt.
     struct Receipt {
@@ -30,6 +34,8 @@ public:
     ZVContainerPurchaseSuccessUIA* Content() const { return m_content.Get(); }
     /// How many of the items bought are drawn over the receipt's lines; none when the receipt names no items.
     int ItemsShown() const { return m_itemsShown; }
+    /// Whether its button answers taps yet.
+    bool TakesTaps() const { return !m_tapGuard.Covers(); }
     /// Exits and opens the reward popup, when there is a grant to reveal.
     void Proceed();
 
@@ -45,6 +51,7 @@ private:
     std::optional<Receipt> m_receipt;
     Ptr<ZVContainerPurchaseSuccessUIA> m_content;
     int m_itemsShown = 0;
+    TapGuard m_tapGuard;
 };
 
 }  // namespace Scrimlands

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/menus/popups/ZvPopupState.h"
+
+namespace Scrimlands {
+
+/// A cover over the whole of a popup's frame that takes every tap for its first moments, and for as long as the fade
+/// from black lies over it: a tap that lands then was aimed at what was there before the popup came, such as the
+/// second tap of a double tap on the button that opened it.
+class TapGuard {
+public:
+    /// Covers `popup`, which has entered, for `seconds`, and after that until the screen is clear. The guard belongs
+    /// to the popup: it ends with it.
+    void Cover(ZvPopupState& popup, float seconds);
+    /// Whether taps are kept off the popup now.
+    bool Covers() const { return bool(m_cover); }
+
+private:
+    void Lift(ZvPopupState& popup);
+
+    UIElement m_cover;
+};
+
+}  // namespace Scrimlands
