@@ -1,5 +1,6 @@
 // The texts that a run shows over the world, read frame by frame while a rider grinds, jumps and does tricks: the
-// distance line of a grind or manual and its score under the rider, and the floaters that fly into the total.
+// distance line of a grind or manual and its score under the rider, the combo's names at the foot of the screen, and
+// the floaters that fly into the total.
 
 #include "framework/app/App.h"
 #include "game/hometrack/model/HomeTrackManager.h"
@@ -16,6 +17,7 @@
 #include "game/shell/Game.h"
 #include "journeys/ScreensJourney.h"
 #include "ui/core/runtime/Updatable.h"
+#include "ui/elements/layout/Modifiers.h"
 #include "ui/elements/text/Text.h"
 
 namespace Journeys {
@@ -117,17 +119,33 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
         if (!indicator || !indicator->UIA()) return;
         const UIElement top = now->UIA().BaseElement();
-        std::vector<DrawnText> line, scores, flown;
+        std::vector<DrawnText> line, scores, names, flown;
         CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
         CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);
-        // A move's score stays over its line until it has flown into the total.
-        for (const DrawnText& score : scores)
+        // The names of a combo stay in their list, faded out, until the next combo starts.
+        if (now->UIA().ComboTextList().Color().a > 0) CollectTexts(now->UIA().ComboTextList(), top, names);
+        const auto clash = [&](const DrawnText& score, const DrawnText& text) {
+            if (++clashes > 5) return;
+            ADD_FAILURE() << Size() << " frame " << frame << ": \"" << score.text << "\" " << score.at.ToString()
+                          << " over \"" << text.text << "\" " << text.at.ToString();
+            Picture(fmt::format("run-texts-{}-clash-{}", Size(), frame));
+        };
+        // A move's score stays off its line until it has flown into the total. A grind that begins as the rider lands
+        // a combo on its rail keeps its running score off the combo's names at the foot of the screen, which fade
+        // then, once the line and the score are back to their size after the pulse of the grind's start. (A score
+        // banked as the rider takes off with a trick pops and rises as the trick's name pops in.)
+        const auto still = [](const Pravix::ScaleModifier& modifier) {
+            return modifier.Scale() == Kandrel::Float2(1, 1);
+        };
+        const bool pulsing = !still(indicator->UIA()->DistanceCounterContainerModifier()) ||
+                             !still(indicator->UIA()->ManualScoreContainerModifier());
+        for (const DrawnText& score : scores) {
             for (const DrawnText& text : line)
-                if (Testing::Overlap(score.at, text.at) && ++clashes <= 5) {
-                    ADD_FAILURE() << Size() << " frame " << frame << ": \"" << score.text << "\" "
-                                  << score.at.ToString() << " over \"" << text.text << "\" " << text.at.ToString();
-                    Picture(fmt::format("run-texts-{}-clash-{}", Size(), frame));
-                }
+                if (Testing::Overlap(score.at, text.at)) clash(score, text);
+            if (pulsing || Testing::TextPart(score.element).GetColor() != Kandrel::Color::White) continue;
+            for (const DrawnText& text : names)
+                if (Testing::SitOnEachOther(score.at, text.at)) clash(score, text);
+        }
         // What flies into the total is worth something.
         const UIElement total = now->UIA().Score().Score();
         CollectTexts(total.Parent(), top, flown);

@@ -94,6 +94,16 @@ inline bool Overlap(Kandrel::Rect a, Kandrel::Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// Whether of two texts' boxes one runs through the other's middle line, so that it reads as drawn on the other. The
+/// boxes of texts that stand apart may still share some of the room above and below their letters.
+inline bool SitOnEachOther(Kandrel::Rect a, Kandrel::Rect b) {
+    const auto through = [](Kandrel::Rect text, Kandrel::Rect other) {
+        const float middle = text.y + text.height / 2;
+        return middle > other.y && middle < other.y + other.height;
+    };
+    return Overlap(a, b) && (through(a, b) || through(b, a));
+}
+
 /// Whether the inner rectangle lies within the outer one, give or take half a pixel.
 inline bool Within(Kandrel::Rect inner, Kandrel::Rect outer) {
     constexpr float SLACK = 0.5f;
