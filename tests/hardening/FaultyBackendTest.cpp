@@ -6,7 +6,14 @@
 #include "engine/serialization/Archive.h"
 #include "engine/serialization/Json.h"
 #include "framework/app/App.h"
+#include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/progression/ProgressionSteps.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/protocol/messages/Challenges.h"
+#include "game/shell/Game.h"
 #include "hardening/support/FaultyRelay.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -148,6 +155,77 @@ TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
     EXPECT_GT(prompts, 0) << "the failure was not told";
     EXPECT_EQ(promptsOverTheRewardPopup, 0) << "the reward popup waited under the prompt";
     EXPECT_EQ(Inventory(*account), clean);
+}
+
+// A trial's claim is granted, but its answer is a 503; the prompt's retry brings the grant. The trials then show the
+// step as claimed and the next one as current, and a press on the claim that stood there before sends no second
+// claim, which the backend would refuse with the prompt that restarts the game.
+TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimedTwice) {
+    // In the second rank: from the third, the mentor picker comes over the menu first.
+    constexpr int LEVEL = 7;
+    Testing::TempFolder folder;
+    std::unique_ptr<FaultyRelay> relay;
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .startLevel = LEVEL, .relay = [&](const std::string& backend) {
+                         relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
+                             .target = backend,
+                             .rate = 1,
+                             .faults = {FaultyRelay::Fault::UNAVAILABLE},
+                             .path = "/v1/challenge/claim",
+                         });
+                         return relay->Url();
+                     }});
+    ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+    Driver& drive = game.Drive();
+    const Sport sport = Game::SelectedSport();
+    ASSERT_EQ(Game::SportManager().GetLevel(sport), LEVEL);
+    // The trial has been won: the backend keeps it so, and the run's end told the game.
+    game.Backend().EditAccount(App::AccountManager().PlayerId(),
+                               [sport](Account& account) { account.careers[sport].isTrialWon = true; });
+    Game::SportManager().RefreshCurrentChallengeClaimability({.claimable = true}, sport);
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(drive.RunUntil([] { return Driver::ActiveState<RankProgressionPopup>() != nullptr; }, 30))
+        << game.Report();
+    RankProgressionPopup* trials = Driver::ActiveState<RankProgressionPopup>();
+    const int step = Game::SportManager().GetCurrentChallengeIndex(sport);
+    ASSERT_TRUE(trials->Steps().at(step)->IsClaimable()) << game.Report();
+
+    int fatalPrompts = 0;
+    const auto watch = [&] {
+        if (drive.FindButton("Restart")) ++fatalPrompts;
+    };
+    ASSERT_TRUE(trials->Steps()[step]->UIA()->CallAction("claim"));
+    // One failed answer, then the player retries.
+    ASSERT_TRUE(drive.RunUntil(
+        [&] {
+            watch();
+            if (!relay->Counts().empty()) relay->SetEnabled(false);
+            game.TapIfShown("Retry");
+            drive.Step(2);
+            return !relay->Counts().empty() && Game::SportManager().GetLevel(sport) == LEVEL + 1 &&
+                   !drive.IsStateActive("RewardClaimPopup") && !drive.FindButton("Retry");
+        },
+        60))
+        << game.Report();
+    drive.Step(10);
+    ASSERT_EQ(&App::RootState().ActiveState(), trials) << game.Report();
+    EXPECT_EQ(relay->Counts().at(FaultyRelay::Fault::UNAVAILABLE), 1);
+    EXPECT_FALSE(trials->Steps().at(step)->IsCurrent()) << "the claimed step\n" << game.Report();
+    EXPECT_FALSE(trials->Steps()[step]->IsClaimable()) << "the claimed step\n" << game.Report();
+    EXPECT_TRUE(trials->Steps().at(step + 1)->IsCurrent()) << game.Report();
+
+    // A press on the claim as it stood before the grant came.
+    ASSERT_TRUE(trials->Steps()[step]->UIA()->CallAction("claim"));
+    for (int frame = 0; frame < 90; ++frame) {
+        watch();
+        drive.Step(2);
+    }
+    EXPECT_EQ(fatalPrompts, 0) << game.Report();
+    EXPECT_EQ(Game::SportManager().GetLevel(sport), LEVEL + 1);
+    for (const Account& account : game.Backend().Accounts()) {
+        if (account.id == App::AccountManager().PlayerId()) {
+            EXPECT_EQ(account.careers.at(sport).level, LEVEL + 1);
+        }
+    }
 }
 
 }  // namespace
