@@ -89,6 +89,16 @@ protected:
         return played();
     }
 
+    /// A relay, kept in `relay`, that answers every request of the path with a 503.
+    static std::function<std::string(const std::string&)> Unavailable(std::unique_ptr<FaultyRelay>& relay,
+                                                                      std::string path) {
+        return [&relay, path = std::move(path)](const std::string& backend) {
+            relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
+                .target = backend, .rate = 1, .faults = {FaultyRelay::Fault::UNAVAILABLE}, .path = path});
+            return relay->Url();
+        };
+    }
+
     /// The account at the end of the journey without faults.
     static const std::string& Clean() {
         static const std::string clean = [] {
@@ -132,15 +142,7 @@ TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
     const std::string& clean = Clean();
     Testing::TempFolder folder;
     std::unique_ptr<FaultyRelay> relay;
-    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = [&](const std::string& backend) {
-                         relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
-                             .target = backend,
-                             .rate = 1,
-                             .faults = {FaultyRelay::Fault::UNAVAILABLE},
-                             .path = "/v1/mail/claimMailResources",
-                         });
-                         return relay->Url();
-                     }});
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = Unavailable(relay, "/v1/mail/claimMailResources")});
     int prompts = 0, promptsOverTheRewardPopup = 0;
     const std::optional<Account> account = PlayWelcome(game, [&] {
         if (relay->Counts().empty()) return;
@@ -165,15 +167,8 @@ TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimed
     constexpr int LEVEL = 7;
     Testing::TempFolder folder;
     std::unique_ptr<FaultyRelay> relay;
-    PlayedGame game({.folder = folder.Path(), .seed = 5, .startLevel = LEVEL, .relay = [&](const std::string& backend) {
-                         relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
-                             .target = backend,
-                             .rate = 1,
-                             .faults = {FaultyRelay::Fault::UNAVAILABLE},
-                             .path = "/v1/challenge/claim",
-                         });
-                         return relay->Url();
-                     }});
+    PlayedGame game(
+        {.folder = folder.Path(), .seed = 5, .startLevel = LEVEL, .relay = Unavailable(relay, "/v1/challenge/claim")});
     ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
     Driver& drive = game.Drive();
     const Sport sport = Game::SelectedSport();
