@@ -6,7 +6,14 @@
 #include "engine/serialization/Archive.h"
 #include "engine/serialization/Json.h"
 #include "framework/app/App.h"
+#include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/layouts/progression/ProgressionSteps.h"
+#include "game/menus/popups/PopupManager.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/meta/sports/SportManager.h"
+#include "game/protocol/messages/Challenges.h"
+#include "game/shell/Game.h"
 #include "hardening/support/FaultyRelay.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -82,6 +89,16 @@ protected:
         return played();
     }
 
+    /// A relay, kept in `relay`, that answers every request of the path with a 503.
+    static std::function<std::string(const std::string&)> Unavailable(std::unique_ptr<FaultyRelay>& relay,
+                                                                      std::string path) {
+        return [&relay, path = std::move(path)](const std::string& backend) {
+            relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
+                .target = backend, .rate = 1, .faults = {FaultyRelay::Fault::UNAVAILABLE}, .path = path});
+            return relay->Url();
+        };
+    }
+
     /// The account at the end of the journey without faults.
     static const std::string& Clean() {
         static const std::string clean = [] {
@@ -125,15 +142,7 @@ TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
     const std::string& clean = Clean();
     Testing::TempFolder folder;
     std::unique_ptr<FaultyRelay> relay;
-    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = [&](const std::string& backend) {
-                         relay = std::make_unique<FaultyRelay>(FaultyRelay::Options{
-                             .target = backend,
-                             .rate = 1,
-                             .faults = {FaultyRelay::Fault::UNAVAILABLE},
-                             .path = "/v1/mail/claimMailResources",
-                         });
-                         return relay->Url();
-                     }});
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = Unavailable(relay, "/v1/mail/claimMailResources")});
     int prompts = 0, promptsOverTheRewardPopup = 0;
     const std::optional<Account> account = PlayWelcome(game, [&] {
         if (relay->Counts().empty()) return;
@@ -148,6 +157,75 @@ TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
     EXPECT_GT(prompts, 0) << "the failure was not told";
     EXPECT_EQ(promptsOverTheRewardPopup, 0) << "the reward popup waited under the prompt";
     EXPECT_EQ(Inventory(*account), clean);
+}
+
+// A trial's claim is granted, but its answer is a 503; the prompt's retry brings the grant. The trials then show the
+// step as claimed and the next one as current, or the new rank after a rank's fifth, and a press on the claim that
+// stood there before sends no second claim, which the backend would refuse with the prompt that restarts the game.
+TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimedTwice) {
+    // In the first two ranks: from the third, the mentor picker comes over the menu first.
+    for (const int level : {7, 5}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Testing::TempFolder folder;
+        std::unique_ptr<FaultyRelay> relay;
+        PlayedGame game({.folder = folder.Path(),
+                         .seed = 5,
+                         .startLevel = level,
+                         .relay = Unavailable(relay, "/v1/challenge/claim")});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        Driver& drive = game.Drive();
+        const Sport sport = Game::SelectedSport();
+        ASSERT_EQ(Game::SportManager().GetLevel(sport), level);
+        // The trial has been won: the backend keeps it so, and the run's end told the game.
+        game.Backend().EditAccount(App::AccountManager().PlayerId(),
+                                   [sport](Account& account) { account.careers[sport].isTrialWon = true; });
+        Game::SportManager().RefreshCurrentChallengeClaimability({.claimable = true}, sport);
+        Game::Popups().OpenRankProgression();
+        ASSERT_TRUE(drive.RunUntil([] { return Driver::ActiveState<RankProgressionPopup>() != nullptr; }, 30))
+            << game.Report();
+        RankProgressionPopup* trials = Driver::ActiveState<RankProgressionPopup>();
+        const int step = Game::SportManager().GetCurrentChallengeIndex(sport);
+        const int next = (step + 1) % SportManager::RANK_CHALLENGE_COUNT;
+        ASSERT_TRUE(trials->Steps().at(step)->IsClaimable()) << game.Report();
+
+        int fatalPrompts = 0;
+        const auto watch = [&] {
+            if (drive.FindButton("Restart")) ++fatalPrompts;
+        };
+        ASSERT_TRUE(trials->Steps()[step]->UIA()->CallAction("claim"));
+        // One failed answer, then the player retries.
+        ASSERT_TRUE(drive.RunUntil(
+            [&] {
+                watch();
+                if (!relay->Counts().empty()) relay->SetEnabled(false);
+                game.TapIfShown("Retry");
+                drive.Step(2);
+                return !relay->Counts().empty() && Game::SportManager().GetLevel(sport) == level + 1 &&
+                       !drive.IsStateActive("RewardClaimPopup") && !drive.FindButton("Retry");
+            },
+            60))
+            << game.Report();
+        drive.Step(10);
+        ASSERT_EQ(&App::RootState().ActiveState(), trials) << game.Report();
+        EXPECT_EQ(relay->Counts().at(FaultyRelay::Fault::UNAVAILABLE), 1);
+        EXPECT_EQ(trials->RankUpUI() != nullptr, next == 0) << "the new rank is shown\n" << game.Report();
+        EXPECT_TRUE(trials->Steps().at(next)->IsCurrent()) << game.Report();
+        for (const auto& shown : trials->Steps()) EXPECT_FALSE(shown->IsClaimable()) << game.Report();
+
+        // A press on the claim as it stood before the grant came.
+        ASSERT_TRUE(trials->Steps()[step]->UIA()->CallAction("claim"));
+        for (int frame = 0; frame < 90; ++frame) {
+            watch();
+            drive.Step(2);
+        }
+        EXPECT_EQ(fatalPrompts, 0) << game.Report();
+        EXPECT_EQ(Game::SportManager().GetLevel(sport), level + 1);
+        for (const Account& account : game.Backend().Accounts()) {
+            if (account.id == App::AccountManager().PlayerId()) {
+                EXPECT_EQ(account.careers.at(sport).level, level + 1);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct SideView {
     float boardTurn = 0;
     float boardTilt = 0;
     float boardYaw = 0;
+    quaternion board{1, 0, 0, 0};
 
     static SideView Of(const PlayerBase& rider) {
         engine::SceneObject& rig = *rider.RigObject();
@@ -30,6 +31,7 @@ struct SideView {
             view.points.emplace_back(at.y, at.z);
         }
         if (const engine::SceneObject* board = rig.FindDescendant("board_bone")) {
+            view.board = board->LocalRotation();
             const float turn = glm::degrees(glm::angle(board->LocalRotation()));
             view.boardTurn = std::min(turn, 360 - turn);
             const float3 up = board->LocalRotation() * float3(0, 1, 0);
@@ -54,6 +56,13 @@ struct DrawnTrick {
     int steps = 0;
     float moved = 0;
     float boardTurn = 0;
+    /// The most that the board turned from one picture to the next, at 60 a second.
+    float boardTurnInAPicture = 0;
+    /// Whether a picture showed the deck on its edge, or the board upside down.
+    bool boardOnEdge = false;
+    bool boardUpsideDown = false;
+    /// Whether the board turned over its length, as a kickflip or a heelflip does, rather than only spinning flat.
+    bool flipped = false;
     /// The board's tilt in the step in which the clip was left, at the touchdown or the clip's end.
     float boardTiltAtEnd = 0;
     /// The most that the board's nose stood swung about the vertical from that step to the end of the fade back to
@@ -72,7 +81,7 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
     // hops off the rollers touch down from 16 steps on.
     hands = [](int step) { return PilotControls{.action = step % 60 < 50}; };
     std::vector<DrawnTrick> tricks;
-    SideView atStart;
+    SideView atStart, last;
     bool inTrick = false;
     int sinceTrick = FADE_STEPS + 1;
     const RideOutcome outcome = Ride(sport, HomeTrackLane(sport), false, [&](int step) {
@@ -88,6 +97,12 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
             ++trick.steps;
             trick.moved = std::max(trick.moved, view.Moved(atStart));
             trick.boardTurn = std::max(trick.boardTurn, view.boardTurn);
+            trick.boardTurnInAPicture =
+                std::max(trick.boardTurnInAPicture,
+                         glm::degrees(glm::angle(glm::normalize(view.board * glm::inverse(last.board)))));
+            trick.boardOnEdge |= std::abs(view.boardTilt - 90) <= 15;
+            trick.boardUpsideDown |= view.boardTilt >= 165;
+            trick.flipped |= view.boardTilt > 120;
         } else if (inTrick) {
             tricks.back().boardTiltAtEnd = view.boardTilt;
             sinceTrick = 0;
@@ -97,14 +112,16 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
             ++sinceTrick;
         }
         inTrick = now;
+        last = view;
     });
     ASSERT_FALSE(outcome.failed) << outcome.Describe();
     ASSERT_GE(tricks.size(), 10u) << outcome.Describe();
     for (const DrawnTrick& trick : tricks) {
         const std::string where = fmt::format(
             "the trick from step {}, drawn for {} steps: moved {:.2f} m, the board turned {:.0f}, tipped {:.0f} "
-            "at the end and swung {:.0f} after it",
-            trick.start, trick.steps, trick.moved, trick.boardTurn, trick.boardTiltAtEnd, trick.boardYawAfter);
+            "at the end and swung {:.0f} after it, {:.0f} at most in a picture",
+            trick.start, trick.steps, trick.moved, trick.boardTurn, trick.boardTiltAtEnd, trick.boardYawAfter,
+            trick.boardTurnInAPicture);
         if (sport == "bmx") {
             // A hand, a foot or the body leaves its place by a sixth of the rider's height, in the plane that the
             // run's camera sees.
@@ -113,7 +130,17 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
             EXPECT_GT(trick.boardTurn, 150) << where << ": the board flips or spins under the feet";
             EXPECT_LT(trick.boardTiltAtEnd, 30) << where << ": the board comes round before the wheels meet the ground";
             EXPECT_LT(trick.boardYawAfter, 30) << where << ": the board lands nose first, not spinning back";
+            if (trick.flipped) {
+                // A flip over its length is seen as it goes: the deck on its edge, then the wheels up, each in a
+                // picture of its own, and no picture turns it by more than a twelfth of a turn.
+                EXPECT_TRUE(trick.boardOnEdge) << where;
+                EXPECT_TRUE(trick.boardUpsideDown) << where;
+                EXPECT_LE(trick.boardTurnInAPicture, 30) << where << ": the board flips over too fast to be seen";
+            }
         }
+    }
+    if (sport == "skate") {
+        EXPECT_GE(std::ranges::count_if(tricks, &DrawnTrick::flipped), 4) << "kickflips and heelflips";
     }
 }
 

@@ -328,10 +328,16 @@ void RankProgressionPopup::onClickPlay() {
 void RankProgressionPopup::claim() {
     // One claim at a time: a second one for the same level would be refused, and its reward popup would wait for ever.
     if (m_claiming) return;
-    m_claiming = true;
-    Game::PlaySound("/UI/os-button-pos");
     const Sport sport = Game::SelectedSport();
     const SportManager& sports = Game::SportManager();
+    // A press on a claim that has been made meanwhile, its grant come by a retry, would be refused, and the refusal
+    // prompts a restart: the path shows the claimed step instead.
+    if (const Challenge* challenge = sports.GetCurrentChallenge(sport); !challenge || !challenge->claimable) {
+        updateContent();
+        return;
+    }
+    m_claiming = true;
+    Game::PlaySound("/UI/os-button-pos");
     // The top level's trial stays and is claimed again after each wait: claiming it brings no new rank.
     const int level = sports.GetLevel(sport);
     const bool rankUps =

@@ -7,39 +7,45 @@
 
 namespace Scrimlands {
 
+struct RewardClaim::Closing {
+    Action onClose;
+    /// The claim failed and no grant has come since: the popup's close is not the claim's end.
+    bool failed = false;
+
+    void Run() {
+        if (Action run = std::exchange(onClose, {})) run();
+    }
+};
+
 Ptr<RewardClaim> RewardClaim::Open(Action onClose) {
     const Ptr<RewardClaim> claim = New<RewardClaim>();
-    // It runs once: when the popup closes, or after the grant when the popup has gone or closed first.
-    if (onClose) {
-        auto pending = std::make_shared<Action>(std::move(onClose));
-        claim->m_onClose = [pending] {
-            if (Action run = std::exchange(*pending, {})) run();
-        };
-    }
+    claim->m_closing = std::make_shared<Closing>(Closing{.onClose = std::move(onClose)});
     const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
     claim->m_popup = popup;
-    if (popup && claim->m_onClose) popup->OnClose.Add(popup, claim->m_onClose);
+    if (popup && claim->m_closing->onClose) {
+        popup->OnClose.Add(popup, [closing = claim->m_closing] {
+            if (!closing->failed) closing->Run();
+        });
+    }
     return claim;
 }
 
 void RewardClaim::Deliver(const AddResourceResponseData& resources) {
     if (m_delivered) return;
     m_delivered = true;
+    m_closing->failed = false;
     const Ptr<RewardClaimPopup> popup(m_popup.Get());
     const bool revealed = popup && !popup->HasClosed();
     // The popup applies and reveals the grant; without one the popup manager applies it and flies it to the counters.
     Game::Popups().DeliverReward(popup, resources);
-    if (!revealed && m_onClose) m_onClose();
+    if (!revealed) m_closing->Run();
 }
 
 void RewardClaim::Fail() {
     if (m_delivered) return;
-    const Ptr<RewardClaimPopup> popup(m_popup.Get());
-    if (popup && !popup->HasClosed()) {
-        popup->Cancel();  // its closing runs onClose
-    } else if (m_onClose) {
-        m_onClose();
-    }
+    // The prompt that follows offers only a retry, or a restart: the claim ends with the retry's grant.
+    m_closing->failed = true;
+    if (RewardClaimPopup* popup = m_popup.Get(); popup && !popup->HasClosed()) popup->Cancel();
 }
 
 FailureCallback RewardClaim::Failure() {

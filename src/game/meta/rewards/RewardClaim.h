@@ -11,14 +11,15 @@ struct AddResourceResponseData;
 /// grant is applied exactly once, also when the popup has gone meanwhile.
 class RewardClaim : public Object {
 public:
-    /// Opens the popup at once. `onClose` runs once: when the popup closes, after the grant when it is gone, or when
-    /// the claim fails.
+    /// Opens the popup at once. `onClose` runs once, when the claim is over: when the popup closes, or after the grant
+    /// when the popup is gone. After a failure it waits for the grant that the prompt's retry brings, so that the
+    /// screen below shows what was granted, and not what stood before the claim.
     static Ptr<RewardClaim> Open(Action onClose = {});
 
     /// Hands the grant to the popup, which applies and reveals it; applies it here when the popup is gone.
     void Deliver(const AddResourceResponseData& resources);
-    /// The claim's request failed: the waiting popup closes, and `onClose` runs, so that the screen below takes input
-    /// again. A grant that a retry brings later is still applied once, straight to the counters.
+    /// The claim's request failed: the waiting popup closes, so that the prompt stands over the screen below. A grant
+    /// that a retry brings later is still applied once, straight to the counters, and then `onClose` runs.
     void Fail();
     /// The failure callback of the claim's request: `Fail`, then the shared prompts, whose retry may still deliver.
     FailureCallback Failure();
@@ -27,8 +28,11 @@ public:
     bool Delivered() const { return m_delivered; }
 
 private:
+    struct Closing;
+
     Weak<RewardClaimPopup> m_popup;
-    Action m_onClose;
+    /// Shared with the popup's close, which may come after this claim has gone.
+    std::shared_ptr<Closing> m_closing;
     bool m_delivered = false;
 };
 

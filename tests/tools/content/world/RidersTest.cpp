@@ -318,15 +318,17 @@ TEST(RidersTest, EveryBmxAirTrickMovesTheBodyAsTheSideCameraSeesIt) {
 
 TEST(RidersTest, EverySkateAirTrickLandsTheBoardAsItLeftTheFeet) {
     // The ride pose's fade takes the board from wherever the trick's clip leaves it, so a board still turned at the
-    // clip's end spins or flips back under the feet at touchdown: each air trick's turns add up to whole turns.
+    // clip's end spins or flips back under the feet at touchdown: each air trick's turns add up to whole turns, from
+    // the board as the ride holds it. (A flip's clip may begin with its turn under way, for the fade into the trick
+    // to bring in.)
     const RigFrame rig = Frame("skate");
     const Json clips = Source("clips/skate.json");
     const Json tricks = Source("clips/tricks.json");
     const int board = rig.skeleton.Require("board_bone");
+    const quaternion start = PoseAt(rig, clips["poses"], clips["clips"]["ride"], 0)[board].rotation;
     int checked = 0;
     for (const auto& [path, clip] : tricks.AsObject()) {
         if (clip["sport"].AsString() != "skate" || clip["loop"].IsBool()) continue;
-        const quaternion start = PoseAt(rig, clips["poses"], clip, 0)[board].rotation;
         const quaternion end = PoseAt(rig, clips["poses"], clip, float(clip["length"].AsNumber()))[board].rotation;
         const float apart = glm::degrees(glm::angle(glm::normalize(glm::inverse(start) * end)));
         EXPECT_LT(std::min(apart, 360 - apart), 10) << path << " ends with the board turned by " << apart;
