@@ -513,7 +513,7 @@ TEST_F(TutorialJourney, AnUpgradeLeftUnpaidAsTheGameClosesIsLedThroughAgainBefor
             }
             return restartedAt && (InRun() || Game::SportManager().GetLevel(Sport::BMX) > 4);
         },
-        1200))
+        600))
         << Report();
     std::vector<std::string> after;
     bool paid = false;
