@@ -13,10 +13,17 @@
 #include "engine/time/Time.h"
 #include "framework/app/App.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "game/hometrack/model/HomeTrackManager.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/settings/SettingsPopup.h"
+#include "game/meta/missions/Mission.h"
+#include "game/meta/missions/MissionManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/runs/states/LobbyStates.h"
+#include "game/runs/states/PlayState.h"
+#include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
@@ -105,6 +112,68 @@ TEST(GameHost, ATrialClaimedLateInALongSessionIsOpenWhenTheGameStartsAgain) {
     EXPECT_EQ(Game::SportManager().GetLevel(Scrimlands::Sport::BMX), 2);
     EXPECT_FALSE(trial->IsOnTimer()) << "a wait of" << trial->GetTimerString();
     EXPECT_EQ(trial->requiredScore, 500);
+}
+
+/// The amount done of the sport's home-track mission to complete runs; -1 when the sport has none.
+int RunsDone(Scrimlands::Sport sport) {
+    const Scrimlands::SportMissions* board =
+        Game::MissionManager().GetCurrentMissions(Scrimlands::MissionGameMode::single, sport);
+    if (!board) return -1;
+    const auto runs = std::ranges::find_if(board->missions, [](const Scrimlands::Mission& mission) {
+        return mission.category == "complete" && mission.action == "runs";
+    });
+    return runs == board->missions.end() ? -1 : runs->currentAmount;
+}
+
+// A player who sees a run finish and win, and closes the game in that very frame, keeps the run: its trial can be
+// claimed and its missions have counted it when the game opens again.
+TEST(GameHost, ARunThatEndsInTheFrameTheGameClosesIsKept) {
+    Testing::TempFolder folder;
+    const Scrimlands::Sport sport = Scrimlands::Sport::BMX;
+    int runsBefore = -1;
+    {
+        Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+        std::ostringstream log;
+        Scrimlands::Driver driver(host, log);
+        host.Start();
+        ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+        Game::FTUEManager().SetDisabled(true);
+        // A new player picks the first sport.
+        ASSERT_TRUE(driver.RunUntil(
+            [&] {
+                const auto card = driver.FindButton("sport_choose_click");
+                if (const auto tap = card ? card : driver.FindButton("sport_card_click")) driver.TapAt(tap->center);
+                return !driver.IsStateActive("SportSelectionPopup") &&
+                       Scrimlands::Driver::ActiveState<Scrimlands::NewMainMenuState>();
+            },
+            60))
+            << driver.Dump();
+        driver.Step(200);
+        ASSERT_EQ(Game::SelectedSport(), sport);
+        runsBefore = RunsDone(sport);
+        ASSERT_GE(runsBefore, 0) << "no mission counts runs";
+        ASSERT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->claimable);
+
+        Game::HomeTrackManager().EnterHomeTrack(true);
+        ASSERT_TRUE(driver.RunUntil(
+            [&] {
+                if (!Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>()) return false;
+                if (const auto go = driver.FindButton("action_go")) driver.TapAt(go->center);
+                return Scrimlands::Driver::ActiveState<Scrimlands::PlayState>() != nullptr;
+            },
+            120))
+            << driver.Dump();
+        const auto [outcome, score] = driver.Ride();
+        ASSERT_EQ(outcome, "finished") << score;
+        ASSERT_GE(score, Game::SportManager().GetCurrentChallenge(sport)->requiredScore);
+    }
+    Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+    std::ostringstream log;
+    Scrimlands::Driver driver(host, log);
+    host.Start();
+    ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+    EXPECT_TRUE(Game::SportManager().GetCurrentChallenge(sport)->claimable) << "the won trial is not claimable";
+    EXPECT_EQ(RunsDone(sport), runsBefore + 1) << "the missions did not count the run";
 }
 
 TEST(GameHost, ASessionStartsNoEarlierThanTheLastOneInItsFolderStopped) {

@@ -495,6 +495,41 @@ TEST_F(TutorialJourney, EachStepIsShownOnceAndGoUnderTheFingerStartsTheRun) {
         EXPECT_FALSE(popup.starts_with("BMX_6_")) << popup;
 }
 
+// The player follows the fourth trial's upgrade lesson as far as the upgrade's popup and closes the game there, with
+// the skill points unspent: the next run of the game leads through the upgrade again before it points at GO.
+TEST_F(TutorialJourney, AnUpgradeLeftUnpaidAsTheGameClosesIsLedThroughAgainBeforeGo) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_goWithoutFinger = true;
+    std::optional<size_t> restartedAt;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            if (!restartedAt && !m_followed.empty() && m_followed.back().level == 4 &&
+                m_followed.back().key == "action_upgrade") {
+                m_driver.Step(30);
+                restartedAt = m_followed.size();
+                RestartAndReachHomeTrack();
+            }
+            return restartedAt && (InRun() || Game::SportManager().GetLevel(Sport::BMX) > 4);
+        },
+        600))
+        << Report();
+    std::vector<std::string> after;
+    bool paid = false;
+    int pointsBefore = -1;
+    for (size_t i = *restartedAt; i < m_followed.size() && m_followed[i].key != "action_go"; ++i) {
+        const Followed& f = m_followed[i];
+        after.push_back(fmt::format("{} {} {}", f.screen, f.key, f.skillPoints));
+        if (f.screen.starts_with("TrickUpgradePopup") && f.key == "button_action") {
+            paid = true;
+            pointsBefore = f.skillPoints;
+        }
+    }
+    EXPECT_TRUE(paid) << "GO came before the upgrade:\n" << Kandrel::Join(after, "\n");
+    EXPECT_LT(Game::PlayerData().SkillPoints(), pointsBefore) << Kandrel::Join(after, "\n");
+}
+
 // A trial past the first two asks for the tricks that the player puts on the track's spots: a run that only jumps,
 // each take-off starting a quick trick, falls short of its score, and the same run with the tricks beats it.
 TEST_F(TutorialJourney, ATrialPastTheFirstTwoIsWonByTheTricksOnTheSpotsNotByJumpingAlone) {

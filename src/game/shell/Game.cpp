@@ -31,6 +31,7 @@
 #include "framework/services/downloads/DownloadManager.h"
 #include "framework/services/downloads/DownloadedFileHandlers.h"
 #include "framework/services/files/FileOperationResult.h"
+#include "framework/services/http/HttpManager.h"
 #include "framework/services/serialization/SerializationManager.h"
 #include "framework/services/serialization/StoredComponent.h"
 #include "game/hometrack/editor/TestVehicle.h"
@@ -71,6 +72,8 @@
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/scoring/TrickStatsManager.h"
+#include "game/runs/states/GameState.h"
+#include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/PerformanceLevels.h"
 #include "game/shell/ads/AdManager.h"
@@ -99,6 +102,8 @@ namespace {
 
 constexpr std::string_view CHANNEL = "GAME";
 constexpr std::string_view MUSIC_LOW_PASS = "low_pass";
+/// How long a game that closes waits for the backend to take the result of a run that ended in its last frame.
+constexpr std::chrono::milliseconds CLOSING_REPORT_LIMIT{3000};
 
 /// Where each platform's packs of remote assets are extracted.
 struct RemoteAssetPlatform {
@@ -564,6 +569,14 @@ void Game::OnApplicationPaused(bool paused) {
 }
 
 void Game::OnDispose() {
+    // A run that ended in the last frame has not been reported yet: the player saw it end, so its result goes to the
+    // backend before the game does.
+    RunGuarded("reporting a run that ended as the game closed", [] {
+        Scrimlands::RootState* root = RootState();
+        GameState* gameState = root ? root->CurrentGameState() : nullptr;
+        auto* play = gameState ? dynamic_cast<PlayState*>(gameState->SubState()) : nullptr;
+        if (play && play->ReportEndOnClose()) App::HttpManager().FlushQueue(CLOSING_REPORT_LIMIT);
+    });
     SignInPopup::Uninstall();
     m_resourceOverlayUI = nullptr;
     m_mentorsOverlay = nullptr;

@@ -1,5 +1,7 @@
 #include "framework/services/http/HttpManager.h"
 
+#include "engine/Engine.h"
+#include "engine/web/WebRequest.h"
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "framework/services/http/HttpRequest.h"
@@ -103,6 +105,21 @@ void HttpManager::Update() {
         std::erase(m_requests, request);
         Finish(*request);
     }
+}
+
+bool HttpManager::FlushQueue(std::chrono::milliseconds limit) {
+    constexpr std::chrono::milliseconds POLL{10};
+    engine::WebClient& web = engine::Engine::Current().Web();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (m_queueRequest || !m_queue.empty()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero()) return false;
+        web.WaitForAnswers(std::min(left, POLL));
+        web.Update();
+        Update();
+    }
+    return true;
 }
 
 void HttpManager::SendNextQueued() {

@@ -38,6 +38,9 @@ public:
     void ResendRequest(IHttpRequest& request);
 
     void Update();
+    /// For an application that is closing: runs the network until every queued request has been sent and answered,
+    /// each answer reaching its handler as in `Update`, or until `limit` has passed. False when the limit came first.
+    bool FlushQueue(std::chrono::milliseconds limit);
 
     /// Without the one in flight.
     const std::deque<Ptr<IHttpRequest>>& GetQueuedRequests() const { return m_queue; }

@@ -119,6 +119,14 @@ void PlayState::OnExecute() {
     }
 }
 
+bool PlayState::ReportEndOnClose() {
+    GameplayRun* run = Run();
+    if (m_hasEnded || !run || !(run->IsFinished() || run->Failed())) return false;
+    m_hasEnded = true;
+    ReportEnd(run->IsFinished(), {});
+    return true;
+}
+
 void PlayState::OnExit() {
     State::OnExit();
     Ecs::SetSingletonData(ActivePlayer{});
@@ -239,17 +247,18 @@ void HomeTrackPlayState::OnRestartRun() {
 void HomeTrackPlayState::EnterFinishState() {
     const Ptr<HomeTrackRunFinishState> finish = New<HomeTrackRunFinishState>(*this);
     ChangeSubState(finish);
-    GameplayRun& run = *Run();
-    Game::HomeTrackManager().HomeMatch().EndRun(run.Score(), true, run.RunMissionData(),
-                                                Bind(finish.Get(), &RunFinishState::Proceed));
+    ReportEnd(true, Bind(finish.Get(), &RunFinishState::Proceed));
 }
 
 void HomeTrackPlayState::EnterFailureState() {
     const Ptr<HomeTrackRunFailureState> failure = New<HomeTrackRunFailureState>(*this);
     ChangeSubState(failure);
+    ReportEnd(false, Bind(failure.Get(), &RunFailureState::Proceed));
+}
+
+void HomeTrackPlayState::ReportEnd(bool finished, Action then) {
     GameplayRun& run = *Run();
-    Game::HomeTrackManager().HomeMatch().EndRun(run.Score(), false, run.RunMissionData(),
-                                                Bind(failure.Get(), &RunFailureState::Proceed));
+    Game::HomeTrackManager().HomeMatch().EndRun(run.Score(), finished, run.RunMissionData(), std::move(then));
 }
 
 void HomeTrackPlayState::OnPauseRun(PopupHandle& popup) {
@@ -311,19 +320,22 @@ void JamPlayState::OnRestartRun() {
 void JamPlayState::EnterFinishState() {
     const Ptr<JamRunFinishState> finish = New<JamRunFinishState>(*this);
     ChangeSubState(finish);
-    GameplayRun& run = *Run();
-    Game::JamManager().EndRun(run.Score(), true, run.NewHighScore() ? run.Ghost() : Ptr<GhostData>(),
-                              run.RunMissionData(), Bind(finish.Get(), &RunFinishState::Proceed));
+    ReportEnd(true, Bind(finish.Get(), &RunFinishState::Proceed));
     Game::SetMusicLowPassEnabled(false);
 }
 
 void JamPlayState::EnterFailureState() {
     const Ptr<JamRunFailureState> failure = New<JamRunFailureState>(*this);
     ChangeSubState(failure);
-    GameplayRun& run = *Run();
-    Game::JamManager().EndRun(run.Score(), false, {}, run.RunMissionData(),
-                              Bind(failure.Get(), &RunFailureState::Proceed));
+    ReportEnd(false, Bind(failure.Get(), &RunFailureState::Proceed));
     Game::SetMusicLowPassEnabled(false);
+}
+
+void JamPlayState::ReportEnd(bool finished, Action then) {
+    GameplayRun& run = *Run();
+    // Only a finished run's new best leaves its ghost to the jam.
+    const Ptr<GhostData> ghost = finished && run.NewHighScore() ? run.Ghost() : Ptr<GhostData>();
+    Game::JamManager().EndRun(run.Score(), finished, ghost, run.RunMissionData(), std::move(then));
 }
 
 void JamPlayState::OnPauseRun(PopupHandle& popup) {
@@ -359,6 +371,10 @@ void EditorPlayState::EnterFailureState() {
     const Ptr<EditorRunFailureState> failure = New<EditorRunFailureState>(*this);
     ChangeSubState(failure);
     failure->Proceed();
+}
+
+void EditorPlayState::ReportEnd(bool, Action then) {
+    if (then) then();
 }
 
 void EditorPlayState::OnPauseRun(PopupHandle& popup) {

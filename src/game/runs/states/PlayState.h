@@ -41,6 +41,10 @@ public:
     void EnterLobby();
     /// Moves the camera in front of the rider.
     void TweenCameraToPlayer();
+    /// For a game that closes before this state has seen the run end (it ended in the last frame): reports the result
+    /// to the track's match as the result screen would have, without the screen. False when there was nothing to
+    /// report.
+    bool ReportEndOnClose();
 
     /// The popup id of the pause popup is this followed by the sport's name.
     static constexpr char PAUSE_POPUP_ID[] = "PauseRunPopup";
@@ -54,6 +58,8 @@ protected:
 
     virtual void EnterFinishState() = 0;
     virtual void EnterFailureState() = 0;
+    /// Reports the run's result to the track's match; `then` runs once the match has answered.
+    virtual void ReportEnd(bool finished, Action then) = 0;
     /// Builds the pause layout in the popup.
     virtual void OnPauseRun(Tolvex::PopupHandle& popup) = 0;
     /// Makes a new HUD the sub-state and starts the run.
@@ -85,6 +91,7 @@ public:
 protected:
     void EnterFinishState() override;
     void EnterFailureState() override;
+    void ReportEnd(bool finished, Action then) override;
     void OnPauseRun(Tolvex::PopupHandle& popup) override;
     void OnStartRun() override;
     void OnRestartRun() override;
@@ -105,6 +112,7 @@ protected:
     void OnExit() override;
     void EnterFinishState() override;
     void EnterFailureState() override;
+    void ReportEnd(bool finished, Action then) override;
     void OnPauseRun(Tolvex::PopupHandle& popup) override;
     void OnStartRun() override;
     void OnRestartRun() override;
@@ -125,6 +133,8 @@ public:
 protected:
     void EnterFinishState() override;
     void EnterFailureState() override;
+    /// Nothing to report to: `then` runs at once.
+    void ReportEnd(bool finished, Action then) override;
     void OnPauseRun(Tolvex::PopupHandle& popup) override;
     void OnStartRun() override;
 };

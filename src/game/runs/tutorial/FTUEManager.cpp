@@ -96,11 +96,13 @@ void FTUEManager::ApplyLoginData(const ILoginResponse& loginResponse) {
 
 bool FTUEManager::DoneForGood(const FTUEStep& step) const {
     if (!m_onceSteps.contains(step.m_id)) return false;
-    if (IsDone(step)) return true;
-    // An upgrade paid for from a card that the finger did not show (a trick on another spot, or a catalog's) leaves the
-    // steps that lead to it undone; pointed at again after the next lobby entry, they asked for a second upgrade.
+    // A step that leads to the payment is done once the upgrade is paid for, and not before: an upgrade paid for from a
+    // card that the finger did not show (a trick on another spot, or a catalog's) leaves those steps undone, and,
+    // pointed at again after the next lobby entry, they asked for a second upgrade; one followed up to the upgrade's
+    // popup, and the game closed there, let the next run of the game skip the upgrade with the points unspent.
     const auto paidBy = m_upgradePaidBy.find(step.m_id);
-    return paidBy != m_upgradePaidBy.end() && m_doneSteps.contains(paidBy->second);
+    if (paidBy != m_upgradePaidBy.end()) return m_doneSteps.contains(paidBy->second);
+    return IsDone(step);
 }
 
 void FTUEManager::MarkDone(const FTUEStep& step) {

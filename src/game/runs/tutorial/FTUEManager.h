@@ -74,7 +74,8 @@ public:
     bool IsDone(const FTUEStep& step) const { return m_doneSteps.contains(step.m_id); }
     /// Whether the step is done and is not pointed at again, in this run of the game or a later one: an upgrade, which
     /// spends the player's skill points, and a shuffle, which replaces the player's pieces. Once the upgrade itself is
-    /// paid for, the steps of that level's lesson that lead to it are done, whichever card the player upgraded from.
+    /// paid for, the steps of that level's lesson that lead to it are done, whichever card the player upgraded from;
+    /// until then they are not, however far the player followed them.
     bool DoneForGood(const FTUEStep& step) const;
 
     // What the gate works on.

@@ -202,8 +202,13 @@ TEST_F(FTUETest, APopupReadOrAnUpgradeOrShuffleDoneIsNotShownAgainInThisRunOrThe
     EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_RANDOMIZE_TRACK_PIECES_BUTTON, game.stateId, false));
     ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
     EXPECT_TRUE(Press(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    game.stateId = "TrickUpgradePopup.BMX";
+    ASSERT_TRUE(manager->ShowFinger(FTUE::UPGRADE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::UPGRADE_TRICK_BUTTON));
+    InLobby(5);
     EXPECT_FALSE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
-    EXPECT_EQ(game.storedDone, (std::vector<std::string>{"BMX_5_10_randomize_tp", "BMX_5_11_upgrade_trick"}))
+    EXPECT_EQ(game.storedDone,
+              (std::vector<std::string>{"BMX_5_10_randomize_tp", "BMX_5_11_upgrade_trick", "BMX_5_13_upgrade_trick"}))
         << "the popups and steps of the levels passed are not kept";
 
     // The next run of the game opens no popup seen before and points at neither again.
@@ -227,11 +232,32 @@ TEST_F(FTUETest, AnUpgradeDoneAtALevelIsExpectedNoMore) {
     EXPECT_FALSE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON)) << "a step of another screen";
     ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
     EXPECT_TRUE(Press(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
-    EXPECT_FALSE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    EXPECT_TRUE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON)) << "the upgrade is not paid for yet";
     game.stateId = "TrickUpgradePopup.BMX";
     EXPECT_TRUE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON));
+    ASSERT_TRUE(manager->ShowFinger(FTUE::UPGRADE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::UPGRADE_TRICK_BUTTON));
+    InLobby(4);
+    EXPECT_FALSE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    game.stateId = "TrickUpgradePopup.BMX";
     manager->SetDisabled(true);
     EXPECT_FALSE(manager->Expects(FTUE::UPGRADE_TRICK_BUTTON));
+}
+
+// The player follows the upgrade lesson as far as the upgrade's own popup and closes the game there: the skill points
+// are unspent, so the next run of the game points at the upgrade again rather than leaving it for GO.
+TEST_F(FTUETest, AnUpgradeFollowedToItsPopupButNotPaidForIsAskedForAgainAfterARelaunch) {
+    InLobby(4);
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    ASSERT_TRUE(manager->ShowFinger(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, game.stateId, false));
+    EXPECT_TRUE(Press(FTUE::LOBBY_TRICK_UPGRADE_BUTTON));
+    manager = New<FTUEManager>(game.Context());
+    manager->ApplyLoginData(TXLoginResponse{});
+    InLobby(4);
+    EXPECT_TRUE(manager->Expects(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON));
+    EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON, game.stateId, false));
+    EXPECT_TRUE(manager->ShowFinger(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, game.stateId, false));
 }
 
 // The player fills a spot and upgrades a trick from the upgrade button of another card, never pressing the trick that
