@@ -748,10 +748,17 @@ TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
     const auto asked = [this] { return m_driver.IsStateActive("RatingPopup"); };
 
+    // It comes by itself after a new rank, and answers once it has been in sight and the menu's fade is over.
+    const auto inSight = [this] {
+        const auto* popup = m_driver.ActiveState<Scrimlands::RatingPopup>();
+        return popup && popup->TakesTaps();
+    };
+
     // No, then close: one answer of no fun and no support, and no store.
     Game::Popups().OpenRatingPopup();
     ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
     m_driver.Step(30);
+    ASSERT_TRUE(m_driver.RunUntil(inSight, 5)) << Report();
     Picture("rating");
     m_driver.Tap("no_button");
     m_driver.Step(2);
@@ -762,8 +769,7 @@ TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     // Yes, while the store cannot start its flow: the question stays, and may be answered again.
     store.requestError = engine::ReviewError::REQUEST_FAILED;
     Game::Popups().OpenRatingPopup();
-    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
-    m_driver.Step(30);
+    ASSERT_TRUE(m_driver.RunUntil(inSight, 10)) << Report();
     m_driver.Tap("yes_button");
     m_driver.Step(10);
     EXPECT_TRUE(asked());
