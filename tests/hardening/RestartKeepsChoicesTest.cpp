@@ -19,6 +19,7 @@
 #include "game/hometrack/overview/TrackOverviewSpotUI.h"
 #include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
 #include "game/hometrack/overview/TrackOverviewTrickUI.h"
+#include "game/menus/mail/MailPopups.h"
 #include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/runs/level/Level.h"
 #include "game/runs/level/Spot.h"
@@ -61,8 +62,9 @@ bool ClaimTheGift(PlayedGame& game) {
             if (drive.IsStateActive("RewardClaimPopup")) {
                 if (!game.TapIfShown("claim")) drive.TapAt({640, 360});
                 drive.Step(40);  // past the box's opening
-            } else if (drive.IsStateActive("MailPopup")) {
-                claimed = claimed || game.TapIfShown("claim");
+            } else if (const auto* mail = Driver::ActiveState<MailPopup>()) {
+                // The gift's mail comes by itself, and takes no tap as it comes.
+                claimed = claimed || (mail->TakesTaps() && game.TapIfShown("claim"));
                 if (claimed) game.TapIfShown("close");
             } else if (drive.IsStateActive("TutorialPopup")) {
                 drive.TapAt({640, 360});

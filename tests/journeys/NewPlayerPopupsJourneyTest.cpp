@@ -18,6 +18,7 @@
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/menus/customisation/NameInputPopup.h"
+#include "game/menus/mail/MailPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/rating/RatingPopup.h"
 #include "game/menus/rewards/RewardClaimPopup.h"
@@ -90,15 +91,21 @@ protected:
         return !m_driver.IsStateActive("SportSelectionPopup");
     }
 
+    /// Whether the mail shown takes taps: a forced one holds them off as it comes.
+    static bool MailInSight() {
+        const auto* mail = Scrimlands::Driver::ActiveState<Scrimlands::MailPopup>();
+        return mail && mail->TakesTaps();
+    }
+
     /// Taps through the tutorial's pages, and closes the welcome mail unless it is to be claimed, until the main menu
-    /// has the focus (or, to claim it, the mail is shown).
+    /// has the focus (or, to claim it, the mail is shown and takes taps).
     bool PassTutorial(bool stopAtMail = false) {
         return m_driver.RunUntil(
             [this, stopAtMail] {
                 if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
                 if (m_driver.IsStateActive("MailPopup")) {
-                    if (stopAtMail) return m_driver.FindButton("claim").has_value();
-                    if (m_driver.FindButton("close")) m_driver.Tap("close");
+                    if (stopAtMail) return m_driver.FindButton("claim").has_value() && MailInSight();
+                    if (MailInSight() && m_driver.FindButton("close")) m_driver.Tap("close");
                 }
                 return m_driver.IsStateActive("NewMainMenuState") && !m_driver.IsStateActive("MailPopup") &&
                        m_driver.FindButton("customize").has_value();
@@ -329,6 +336,7 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftComesInFrontOnceTheSportIsChosenEve
     EXPECT_FALSE(m_driver.IsStateActive("TutorialPopup")) << Report();
     EXPECT_EQ(Account().viewedMails, std::vector<std::string>{"welcome"});
     Picture("welcome-mail-after-the-picker");
+    ASSERT_TRUE(m_driver.RunUntil(MailInSight, 5)) << Report();
     // The driver's tap fails when anything in front takes the press.
     std::istringstream script("tap CLAIM GIFT\nstep 30\n");
     ASSERT_TRUE(m_driver.Run(script)) << Report();
@@ -363,7 +371,8 @@ TEST_F(NewPlayerPopupsJourney, AGiftWhoseMailWasOpenWhenTheGameClosedIsCountedOn
     ASSERT_TRUE(m_driver.Run(script)) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailInboxPopup"); }, 10)) << Report();
     m_driver.Tap("open_mail");
-    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("claim").has_value(); }, 10)) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("claim").has_value() && MailInSight(); }, 10))
+        << Report();
     m_driver.Tap("claim");
     ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
     EXPECT_FALSE(badge.BaseElement().IsActive()) << Report();
@@ -748,10 +757,17 @@ TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     App::AnalyticsManager().EventCreated.Add(events.Get(), &EventNames::Heard);
     const auto asked = [this] { return m_driver.IsStateActive("RatingPopup"); };
 
+    // It comes by itself after a new rank, and answers once it has been in sight and the menu's fade is over.
+    const auto inSight = [this] {
+        const auto* popup = m_driver.ActiveState<Scrimlands::RatingPopup>();
+        return popup && popup->TakesTaps();
+    };
+
     // No, then close: one answer of no fun and no support, and no store.
     Game::Popups().OpenRatingPopup();
     ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
     m_driver.Step(30);
+    ASSERT_TRUE(m_driver.RunUntil(inSight, 5)) << Report();
     Picture("rating");
     m_driver.Tap("no_button");
     m_driver.Step(2);
@@ -762,8 +778,7 @@ TEST_F(NewPlayerPopupsJourney, TheRatingQuestionAndTheStoresFlow) {
     // Yes, while the store cannot start its flow: the question stays, and may be answered again.
     store.requestError = engine::ReviewError::REQUEST_FAILED;
     Game::Popups().OpenRatingPopup();
-    ASSERT_TRUE(m_driver.RunUntil(asked, 10)) << Report();
-    m_driver.Step(30);
+    ASSERT_TRUE(m_driver.RunUntil(inSight, 10)) << Report();
     m_driver.Tap("yes_button");
     m_driver.Step(10);
     EXPECT_TRUE(asked());

@@ -18,6 +18,7 @@
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
 #include "game/layouts/ranks/RankScreens.h"
+#include "game/layouts/rating/ZVContentRatingUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
@@ -874,6 +875,88 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
     EXPECT_EQ(trials->RankUpUI(), nullptr);
     Picture("popups-rank-3-mentor");
+}
+
+// A popup that comes by itself over a screen in use takes no tap as it comes: that tap was aimed at the screen
+// under it. Each is tapped on what would choose in it, in its first frame and a quarter second later; once it has
+// been in sight, the same tap chooses.
+TEST_F(PopupJourney, APopupThatComesByItselfTakesNoTapAsItComes) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) {
+        // The other sports at their third rank with a mentor token: a change of sport brings their mentors.
+        for (const Scrimlands::Sport other :
+             {Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN}) {
+            if (other == sport) continue;
+            account.careers[other].level = 11;
+            account.inventory.mentorTokens[other] = 100;
+        }
+    });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::function<Scrimlands::ZvPopupState*()> popup;
+        std::function<bool()> takesTaps;
+        /// Where a tap would choose, once the popup is open.
+        std::function<std::optional<engine::float2>()> target;
+        std::function<bool()> chosen;
+    };
+    const auto mentors = [this] { return Active<Scrimlands::MentorUnlockPopup>(); };
+    const auto rating = [this] { return Active<Scrimlands::RatingPopup>(); };
+    const auto mentorsTakeTaps = [mentors] { return mentors()->TakesTaps(); };
+    const auto ratingTakesTaps = [rating] { return rating()->TakesTaps(); };
+    // The mentors come last: that popup has no way back, and the menu opens it again while a mentor can be chosen.
+    const std::vector<Case> cases{
+        {"the rating question after a new rank", [] { Game::Popups().OpenRatingPopup(); }, rating, ratingTakesTaps,
+         [this]() -> std::optional<engine::float2> {
+             const auto no = m_driver.FindButton("no_button");
+             if (!no) return std::nullopt;
+             return no->center;
+         },
+         [rating] { return rating()->Content()->Parameters().m_supportPopup; }},
+        {"the mentors of a sport that the player changes to",
+         [this] {
+             std::vector<Scrimlands::Driver::Button> sports;
+             for (const auto& button : m_driver.Buttons())
+                 if (button.key == "sport_selection_click") sports.push_back(button);
+             ASSERT_FALSE(sports.empty()) << Report();
+             ASSERT_TRUE(Press(sports.front().element)) << Report();
+         },
+         mentors, mentorsTakeTaps,
+         [mentors]() -> std::optional<engine::float2> {
+             for (const auto& card : mentors()->Cards()) {
+                 if (!card->GetMentor()->IsUnlockAvailable()) continue;
+                 const Kandrel::Float2 center = card->UIA()->ZVButtonBase().BaseElement().ScreenCenter();
+                 return engine::float2{center.x, center.y};
+             }
+             return std::nullopt;
+         },
+         [mentors] { return mentors()->SelectedButton() != nullptr; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.open();
+        ASSERT_TRUE(m_driver.RunUntil([&] { return each.popup() != nullptr; }, 5)) << Report();
+        const std::optional<engine::float2> target = each.target();
+        ASSERT_TRUE(target) << Report();
+        EXPECT_FALSE(each.takesTaps());
+        m_driver.TapAt(*target);
+        m_driver.Step(15);
+        EXPECT_FALSE(each.chosen()) << "a tap in its first frame chose\n" << Report();
+        m_driver.TapAt(*target);
+        m_driver.Step(2);
+        EXPECT_FALSE(each.chosen()) << "a tap a quarter second on chose\n" << Report();
+        m_driver.Step(int(Scrimlands::TapGuard::ARRIVING_SECONDS * 60));
+        EXPECT_TRUE(each.takesTaps());
+        m_driver.TapAt(*target);
+        m_driver.Step(2);
+        EXPECT_TRUE(each.chosen()) << "a tap once it was in sight chose nothing\n" << Report();
+        if (&each == &cases.back()) break;
+        each.popup()->Exit();
+        ASSERT_TRUE(m_driver.RunUntil([&] { return each.popup() == nullptr; }, 5)) << Report();
+    }
 }
 
 TEST_F(PopupJourney, EachTapOnANewItemOfATrialsRewardMovesOnByOne) {

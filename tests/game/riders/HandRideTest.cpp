@@ -265,10 +265,24 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
     const auto& [sport, lean] = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
     hands = [lean](int step) { return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = lean}; };
+    float tilt = 0;
     const RideOutcome outcome =
-        Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
+        Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end}, false, [&](int) {
+            const float3 up = PlayerExtensions::GetRotation(Rider()) * float3(0, 1, 0);
+            if (!run->Failed()) tilt = glm::degrees(std::atan2(-up.x, up.y));
+        });
+    std::cout << "[ ride ] " << sport << " hop on flat ground, lean " << lean << " held: " << outcome.Describe()
+              << ", tilt at the bail " << tilt << "\n";
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_EQ(run->FailCause(), BailCause::LEAN_HELD);
+    // A hop off flat ground is too short for any flip: the message says where a flip can be landed, and to let go.
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        EXPECT_NE(text.find("kicker"), std::string::npos) << key << ": " << text;
+        EXPECT_TRUE(text.find("let go") != std::string::npos || text.find("ease off") != std::string::npos)
+            << key << ": " << text;
+    }
 }
 
 class LetGoFlipTest : public GameplayRideTest,

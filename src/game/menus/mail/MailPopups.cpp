@@ -62,6 +62,8 @@ void MailPopup::OnClose() {
 void MailPopup::ShowMail(const MailResponseData& _mail) {
     m_mail = _mail;
     if (!m_uia) return;
+    // A forced mail comes by itself, over the menu or after the popup before it: a tap as it comes claims nothing.
+    if (m_mail.isForced) m_tapGuard.Cover(*this, TapGuard::ARRIVING_SECONDS);
     m_uia->SetAction("claim", Bind(this, &MailPopup::Claim));
     UpdateUI(m_mail);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/mail/MailMessages.h"
+#include "game/menus/popups/TapGuard.h"
 #include "game/menus/popups/ZvPopupState.h"
 #include "ui/elements/tree/UIElement.h"
 
@@ -46,6 +47,8 @@ public:
     const MailResponseData& Mail() const { return m_mail; }
     /// Whether a claim has been sent and not answered yet.
     bool IsClaiming() const { return m_claiming; }
+    /// Whether it answers taps yet: a forced mail comes by itself, and holds them off as it comes.
+    bool TakesTaps() const { return !m_tapGuard.Covers(); }
 
     /// Shows the mail; call it once the popup has entered.
     void ShowMail(const MailResponseData& _mail);
@@ -72,6 +75,7 @@ private:
     Ptr<MailOpenUIA> m_uia;
     MailResponseData m_mail;
     bool m_claiming = false;
+    TapGuard m_tapGuard;
 };
 
 }  // namespace Scrimlands

@@ -368,6 +368,8 @@ void MentorUnlockPopup::OnEnter() {
     info->ZVTextHeader().SetParameterTextLocaId("mentor_unlock_info");
     for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(m_sport))
         m_cards.push_back(New<MentorUnlockButtonUI>(body.CardContainer(), *mentor, *this));
+    // It comes by itself, over the menu or at the end of a reward: a tap as it comes was aimed at the screen under it.
+    m_tapGuard.Cover(*this, TapGuard::ARRIVING_SECONDS);
 }
 
 void MentorUnlockPopup::OnFocus() {

@@ -2,6 +2,7 @@
 
 #include "game/hometrack/overview/TutorialFinger.h"
 #include "game/menus/BaseUI.h"
+#include "game/menus/popups/TapGuard.h"
 #include "game/menus/popups/ZvPopupState.h"
 #include "game/protocol/Enums.h"
 
@@ -93,6 +94,8 @@ public:
     ZVContainerMentorUnlockUIA* Container() const { return m_mentorUnlockContainer.Get(); }
     const std::vector<Ptr<MentorUnlockButtonUI>>& Cards() const { return m_cards; }
     MentorUnlockButtonUI* SelectedButton() const { return m_selectedButton.Get(); }
+    /// Whether its cards answer taps yet: it comes by itself, and holds them off as it comes.
+    bool TakesTaps() const { return !m_tapGuard.Covers(); }
 
     void OnSelectMentor(MentorUnlockButtonUI& _card);
     void StartUnlock(Mentor& _mentor);
@@ -107,6 +110,7 @@ private:
     std::vector<Ptr<MentorUnlockButtonUI>> m_cards;
     Weak<MentorUnlockButtonUI> m_selectedButton;
     bool m_unlocking = false;
+    TapGuard m_tapGuard;
 };
 
 }  // namespace Scrimlands

@@ -9,6 +9,10 @@ namespace Scrimlands {
 /// second tap of a double tap on the button that opened it.
 class TapGuard {
 public:
+    /// How long a popup that comes by itself over a screen in use keeps taps off: one that lands sooner was aimed at
+    /// the screen under it.
+    static constexpr float ARRIVING_SECONDS = 0.5f;
+
     /// Covers `popup`, which has entered, for `seconds`, and after that until the screen is clear. The guard belongs
     /// to the popup: it ends with it.
     void Cover(ZvPopupState& popup, float seconds);

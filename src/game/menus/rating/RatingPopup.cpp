@@ -24,6 +24,8 @@ void RatingPopup::OnEnter() {
     m_content->SetAction("yes_button", Bind(this, &RatingPopup::OnYesLiking));
     m_content->SetAction("close_button", Bind(this, &RatingPopup::OnNoSupport));
     m_content->SetAction("support_button", Bind(this, &RatingPopup::OnYesSupport));
+    // It comes by itself once a new rank has been celebrated, while the player may still be tapping through it.
+    m_tapGuard.Cover(*this, TapGuard::ARRIVING_SECONDS);
 }
 
 void RatingPopup::OnNotLiking() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/popups/TapGuard.h"
 #include "game/menus/popups/ZvPopupState.h"
 
 namespace engine {
@@ -33,12 +34,15 @@ public:
     void NativeRatingDone();
 
     ZVContentRatingUIA* Content() const { return m_content.Get(); }
+    /// Whether its answers take taps yet: it comes by itself, and holds them off as it comes.
+    bool TakesTaps() const { return !m_tapGuard.Covers(); }
 
 protected:
     void OnEnter() override;
 
 private:
     Ptr<ZVContentRatingUIA> m_content;
+    TapGuard m_tapGuard;
 };
 
 /// Runs the store's review flow as a routine that waits for each of its stages. It has no screen.

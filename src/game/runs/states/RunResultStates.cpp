@@ -131,10 +131,11 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
         case BailCause::TOO_FAR_BACK: return levelAnd(16);
         case BailCause::TOO_FAR_FORWARD: return levelAnd(17);
         case BailCause::UPSIDE_DOWN: return keys({2, 6, 8, 15, 18, 29});
-        case BailCause::OVERTURNED: return keys({4, 5, 15, 26, 27});
+        case BailCause::OVERTURNED: return keys({4, 15, 26});
         // A lean held into the ground is eased off sooner: a message that the flip was left half-done would say to
-        // turn it on further, the other way.
-        case BailCause::LEAN_HELD: return keys({4, 5, 15, 27});
+        // turn it on further, the other way. Held through a hop off flat ground it can never come round: the messages
+        // say where a flip has the air for it.
+        case BailCause::LEAN_HELD: return keys({5, 27});
         case BailCause::UNKNOWN: break;
     }
     return Keys("bailed_", BAIL_MESSAGE_COUNT);
