@@ -63,6 +63,11 @@ struct DrawnTrick {
     bool boardUpsideDown = false;
     /// Whether the board turned over its length, as a kickflip or a heelflip does, rather than only spinning flat.
     bool flipped = false;
+    /// Whether a picture showed the board's nose swung square across the ride, or pointing back.
+    bool boardAcross = false;
+    bool boardBackwards = false;
+    /// Whether the board spun flat under the feet, as a shove-it does.
+    bool spun = false;
     /// The board's tilt in the step in which the clip was left, at the touchdown or the clip's end.
     float boardTiltAtEnd = 0;
     /// The most that the board's nose stood swung about the vertical from that step to the end of the fade back to
@@ -103,6 +108,9 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
             trick.boardOnEdge |= std::abs(view.boardTilt - 90) <= 15;
             trick.boardUpsideDown |= view.boardTilt >= 165;
             trick.flipped |= view.boardTilt > 120;
+            trick.boardAcross |= std::abs(view.boardYaw - 90) <= 15;
+            trick.boardBackwards |= view.boardYaw >= 165;
+            trick.spun |= view.boardYaw > 120 && view.boardTilt < 30;
         } else if (inTrick) {
             tricks.back().boardTiltAtEnd = view.boardTilt;
             sinceTrick = 0;
@@ -137,10 +145,17 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
                 EXPECT_TRUE(trick.boardUpsideDown) << where;
                 EXPECT_LE(trick.boardTurnInAPicture, 30) << where << ": the board flips over too fast to be seen";
             }
+            if (trick.spun) {
+                // So is a spin: the board square across the ride, then its nose pointing back, at the same pace.
+                EXPECT_TRUE(trick.boardAcross) << where;
+                EXPECT_TRUE(trick.boardBackwards) << where;
+                EXPECT_LE(trick.boardTurnInAPicture, 30) << where << ": the board spins round too fast to be seen";
+            }
         }
     }
     if (sport == "skate") {
         EXPECT_GE(std::ranges::count_if(tricks, &DrawnTrick::flipped), 4) << "kickflips and heelflips";
+        EXPECT_GE(std::ranges::count_if(tricks, &DrawnTrick::spun), 2) << "shove-its";
     }
 }
 

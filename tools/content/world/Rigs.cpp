@@ -408,9 +408,9 @@ engine::ControllerDescription MakeController(const Sport& sport, const Json& cli
         }
         controller.states.push_back(std::move(entry));
     }
-    // A trick comes in over a tenth of a second from the pose before it. The skate flips' clips hold their board
-    // part-way round for that long, so that the fade turns it at the flip's own pace from the first frame on: another
-    // fade here draws those flips unevenly.
+    // A trick comes in over a tenth of a second from the pose before it. The clips of the skate flips and the shove-it
+    // hold their board part-way round for that long, so that the fade turns it at the trick's own pace from the first
+    // frame on: another fade here draws those tricks unevenly.
     controller.anyStateTransitions = {{.to = "trick", .duration = 0.1f, .trigger = "trick"},
                                       {.to = "grind", .duration = 0.1f, .trigger = "grind_in"}};
     controller.floats = {{"run_speed", 1.0f}, {"vault_speed", 1.0f}, {"trick_speed", 1.0f}};

@@ -587,17 +587,26 @@ float DegreesBetween(float3 a, float3 b) {
     return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
 }
 
-TEST(RidersTest, InTheMenusTheRunnerRestsTurnedToTheCameraAndBreathes) {
+TEST(RidersTest, InTheMenusTheRunnerAndTheSkaterRestTurnedToTheCameraAndBreathe) {
     // Stood side on and still, arms hanging, the runner looked like a mannequin, and the camera saw only the side of
-    // the head, where the hair's block is most of it. At rest the runner turns the face well round to the camera (the
-    // rig's +x), at least one elbow bends, and the chest rises and falls.
-    const Json clips = Source("clips/freerun.json");
-    ASSERT_EQ(clips["clips"].AsObject().front().first, "default_pose") << "the state that the menus show";
+    // the head, where the hair's block is most of it; the skater, square to the camera, stood on the board with both
+    // arms hanging straight. At rest each turns the face well round to the camera (the rig's +x), at least one elbow
+    // bends, and the chest rises and falls.
+    const std::map<std::string, std::vector<std::string>> resting{
+        {"freerun", {"default_pose", "idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}};
+    ASSERT_EQ(Source("clips/freerun.json")["clips"].AsObject().front().first, "default_pose")
+        << "the state that the menus show";
+    // Per clip, the chest's up at the start and the most that it turns from there.
+    std::map<std::string, std::pair<float3, float>> chestTurn;
     ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
                         const std::vector<engine::float4x4>& world) {
-        if (sport != "freerun") return;
+        if (!resting.contains(sport)) return;
+        const float3 up(world[rig.skeleton.Require("chest")] * engine::float4(0, 1, 0, 0));
+        auto& [first, most] = chestTurn[sport + " " + state];
+        if (t == 0) first = up;
+        most = std::max(most, DegreesBetween(first, up));
         const float3 face = glm::normalize(float3(world[rig.skeleton.Require("head")] * engine::float4(0, 0, 1, 0)));
-        EXPECT_GT(face.x, std::sin(glm::radians(40.0f))) << state << " at " << t;
+        EXPECT_GT(face.x, std::sin(glm::radians(40.0f))) << sport << " " << state << " at " << t;
         float bent = 0;
         for (const char* side : {"l", "r"}) {
             const auto at = [&](const std::string& bone) {
@@ -606,21 +615,18 @@ TEST(RidersTest, InTheMenusTheRunnerRestsTurnedToTheCameraAndBreathes) {
             const float3 upper = at("forearm") - at("upper_arm"), lower = at("hand") - at("forearm");
             bent = std::max(bent, DegreesBetween(upper, lower));
         }
-        EXPECT_GT(bent, 25) << state << " at " << t;
-    });
-    const RigFrame rig = Frame("freerun");
-    for (const char* state : {"default_pose", "idle_menu"}) {
-        const Json& clip = clips["clips"][state];
-        const float length = float(clip["length"].AsNumber());
-        const auto chest = [&](float t) {
-            return rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t))[rig.skeleton.Require("chest")];
+        EXPECT_GT(bent, 25) << sport << " " << state << " at " << t;
+        // The arms are not a mannequin's pair: mirrored across the hips, one hand rests well away from the other.
+        const engine::float4x4 toHips = glm::inverse(world[rig.skeleton.Require("hips")]);
+        const auto hand = [&](const char* side) {
+            return float3(toHips * world[rig.skeleton.Require(fmt::format("hand_{}", side))][3]);
         };
-        float most = 0;
-        for (float t = 0; t <= length; t += length / 24) {
-            const engine::float4 up(0, 1, 0, 0);
-            most = std::max(most, DegreesBetween(float3(chest(0) * up), float3(chest(t) * up)));
+        EXPECT_GT(glm::distance(hand("l") * float3(-1, 1, 1), hand("r")), 0.1f) << sport << " " << state << " at " << t;
+    });
+    for (const auto& [sport, states] : resting) {
+        for (const std::string& state : states) {
+            EXPECT_GT(chestTurn[sport + " " + state].second, 2) << sport << " " << state << ": the chest stays still";
         }
-        EXPECT_GT(most, 2) << state << ": the chest stays still";
     }
 }
 
