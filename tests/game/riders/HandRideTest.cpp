@@ -189,6 +189,9 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     // wall stops a runner, and a tilt held till the landing turns the runner on into a second flip.
     EXPECT_EQ(says(BailCause::UPSIDE_DOWN, "till you land"), "");
     EXPECT_EQ(says(BailCause::OBSTACLE, "walls"), "");
+    // A trick still running at touchdown was mostly let go of too late, already rising off the lip: telling that
+    // rider to let go on the way up names what was done.
+    EXPECT_EQ(says(BailCause::MID_TRICK, "way up"), "");
     for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
         EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
     }

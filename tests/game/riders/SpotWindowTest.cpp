@@ -65,10 +65,12 @@ INSTANTIATE_TEST_SUITE_P(, SpotWindowTest, testing::Values(-1.2f, -0.6f, -0.1f, 
 struct EarlyLetGo {
     std::string piece;
     float beforePoint;
+    /// Which of the piece's spots, in their order along it.
+    size_t spot = 0;
 };
 
 void PrintTo(const EarlyLetGo& letGo, std::ostream* out) {
-    *out << letGo.piece << " " << letGo.beforePoint << " m";
+    *out << letGo.piece << " " << letGo.spot << " " << letGo.beforePoint << " m";
 }
 
 class SpotEarlyLetGoTest : public GameplayRideTest, public testing::WithParamInterface<EarlyLetGo> {
@@ -82,7 +84,7 @@ protected:
         const engine::Json source = BlocksSource(sport);
         const Content::BlockView start = Content::ViewBlock(source, sport, blocks.start);
         const Content::BlockView view = Content::ViewBlock(source, sport, piece);
-        const float point = start.ground.back().x - view.ground.front().x + view.spots.at(0).at.x;
+        const float point = start.ground.back().x - view.ground.front().x + view.spots.at(GetParam().spot).at.x;
         bool held = true, spotTrick = false;
         hands = [&](int) { return PilotControls{.action = held}; };
         std::string started;
@@ -113,7 +115,9 @@ TEST_P(SpotEarlyLetGoTest, ALetGoOnTheFlatBeforeTheRampHopsWithAQuickTrickAndOne
 
 INSTANTIATE_TEST_SUITE_P(, SpotEarlyLetGoTest,
                          testing::Values(EarlyLetGo{"bmx_driftwood_kicker", -1.6f}, EarlyLetGo{"bmx_big_dune", -2.6f},
-                                         EarlyLetGo{"skate_curb_cut", -1.6f}, EarlyLetGo{"skate_launch_ramp", -1.6f}),
+                                         EarlyLetGo{"skate_curb_cut", -1.6f}, EarlyLetGo{"skate_launch_ramp", -1.6f},
+                                         EarlyLetGo{"skate_grand_plaza", -0.8f, 1}, EarlyLetGo{"skate_big_bank", -0.8f},
+                                         EarlyLetGo{"bmx_tidal_wave", -1.0f, 1}),
                          [](const auto& info) { return info.param.piece; });
 
 class SpotRideAgainTest : public GameplayRideTest {};

@@ -144,6 +144,9 @@ float RoundedAirTime(float seconds) {
     return std::round(seconds * 10) / 10;
 }
 
+/// How far before a ramp's take-off, in steps, its spot's trigger begins, unless the ramp's segment says ("lead").
+constexpr float TRIGGER_LEAD = 3.1f;
+
 // A block as its segments lay it out, in the world's units from its entry point.
 
 struct SpotPlan {
@@ -161,6 +164,8 @@ struct SpotPlan {
     /// a top off, so the take-off, and the flight from it, are measured on the meshed ground.
     struct Ramp {
         float from, top, landing;
+        /// How far before the take-off the trigger begins, in steps.
+        float lead = TRIGGER_LEAD;
     };
     std::optional<Ramp> ramp;
 };
@@ -302,7 +307,8 @@ private:
                                       {Steps(n + 4), Steps(h + 4), 3});
                 spot.at.y = Steps(m_y + h * 0.5f);
                 spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, n), Steps(drop)));
-                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(lipX), Steps(m_y + number("land", 0))};
+                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(lipX), Steps(m_y + number("land", 0)),
+                                           number("lead", TRIGGER_LEAD)};
             }
             m_x += n + 1;
         } else if (type == "gap") {
@@ -334,7 +340,7 @@ private:
                     Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
                          {Steps(ramp + 4), Steps(h + 4), 3});
                 spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, ramp), 0));
-                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(m_x + ramp), Steps(m_y + h)};
+                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(m_x + ramp), Steps(m_y + h), number("lead", TRIGGER_LEAD)};
             }
             m_x += 2 * ramp + n;
         } else if (type == "rail") {
@@ -652,9 +658,6 @@ std::optional<TakeOff> MeasureTakeOff(const MeshedGround& ground, const SpotPlan
     return TakeOff{profile[lip].x, profile[lip].y, std::atan2(profile[lip].y - foot.y, profile[lip].x - foot.x)};
 }
 
-/// How far before a ramp's take-off, in steps, its spot's trigger begins.
-constexpr float TRIGGER_LEAD = 3.1f;
-
 /// Puts the spots of ramps where the meshed terrain really throws the rider off, with the flight that it gives.
 void MeasureTakeOffs(BlockPlan& block) {
     if (std::ranges::none_of(block.spots, [](const SpotPlan& spot) { return spot.ramp.has_value(); })) return;
@@ -668,7 +671,7 @@ void MeasureTakeOffs(BlockPlan& block) {
         // Its trigger ends where the ramp's plan put it but begins only a little before the take-off: a let-go
         // further back hops on the flat or the ramp's foot, too low for the spot's trick, which would still be
         // running when the rider comes down on the face.
-        const float front = takeOff->x - Steps(TRIGGER_LEAD), back = spot.at.x + spot.size.x / 2;
+        const float front = takeOff->x - Steps(spot.ramp->lead), back = spot.at.x + spot.size.x / 2;
         spot.size.x = back - front;
         spot.center.x = (front + back) / 2 - spot.at.x;
         spot.airTime = RoundedAirTime(FlightTime(*block.sport, takeOff->slope, takeOff->y - spot.ramp->landing));
