@@ -76,6 +76,7 @@ class PopupJourney : public Journey {
 protected:
     PopupJourney() = default;
     explicit PopupJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
+    explicit PopupJourney(StartLevel start) : Journey(start) {}
 
     void SetUp() override {
         m_host.Start();
@@ -657,6 +658,47 @@ TEST_F(PopupJourney, TheFifthTrialOfARankShowsTheNewRankAndTheTopLevelsTrialShow
     EXPECT_TRUE(play.Activity());
     EXPECT_NEAR(play.ScreenCenter().x, trials->Steps()[4]->UIA()->ProgressBar().ScreenCenter().x, 2.0f);
     EXPECT_FALSE(trials->Container()->ZVContentRank().BaseElement().Activity()) << "no rank after the top one";
+}
+
+/// A player who has won the trials below the fourth, with what they gave.
+class FourthTrialPopupJourney : public PopupJourney {
+protected:
+    FourthTrialPopupJourney() : PopupJourney(StartLevel{4}) {}
+};
+
+// The summary of a trial's box marks as new only what this box unlocked: the cards for a trick that an earlier trial
+// gave come as its upgrade, with their amount and no badge.
+TEST_F(FourthTrialPopupJourney, ATrialsSummaryMarksNewOnlyWhatItsBoxUnlocked) {
+    const auto owned = Stored().inventory.tricks;
+    Scrimlands::RankProgressionPopup* trials = OpenTrialsAt(4, true);
+    ASSERT_TRUE(trials);
+    ASSERT_TRUE(trials->Steps().at(3)->IsClaimable());
+    trials->claim();
+    ASSERT_TRUE(Until([this] {
+        const auto* reward = Active<Scrimlands::RewardClaimPopup>();
+        if (!reward) return false;
+        if (reward->GroupCount() > 0 && reward->GroupIndex() == reward->GroupCount()) return true;
+        m_driver.TapAt({640, 360});
+        m_driver.Step(40);
+        return false;
+    })) << Report();
+    Picture("popups-fourth-trial-summary");
+    const auto* popup = Active<Scrimlands::RewardClaimPopup>();
+    ASSERT_TRUE(popup);
+    int fromEarlier = 0, badges = 0;
+    for (const auto& entry : popup->Major()) {
+        const bool unlocked =
+            std::ranges::any_of(popup->Unlocks(), [&](const auto& u) { return u.name == entry.name; });
+        if (entry.category == "trickCards" && owned.contains(entry.name)) {
+            ++fromEarlier;
+            EXPECT_FALSE(unlocked) << entry.name << " was owned before the claim";
+            EXPECT_GT(entry.amount, 1) << entry.name;
+        }
+    }
+    for (Pravix::UIElement badge : m_driver.ElementsNamed("NEW"))
+        if (badge.IsActive()) ++badges;
+    EXPECT_GE(fromEarlier, 1) << "the box brings the upgrade cards of the trick before\n" << Report();
+    EXPECT_EQ(badges, static_cast<int>(popup->Unlocks().size())) << Report();
 }
 
 TEST_F(PopupJourney, ARefusedClaimOfARanksFifthTrialShowsNoNewRank) {
