@@ -373,8 +373,8 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
                 entities.Add<GrindTag>(AddSolid(entities, {length, 0.08f, 0.12f}, at + float3(length / 2, -0.04f, 0)));
             } else if (name.starts_with("prop/wall_")) {
                 const float height = std::stof(name.substr(10)) / 10 * PITCH;
-                entities.Add<Tolvex::NarrowphaseContactsTag>(
-                    AddSolid(entities, {0.5f, height, 2.4f}, at + float3(0, height / 2, 0)));
+                entities.Add<Tolvex::NarrowphaseContactsTag>(AddSolid(
+                    entities, {Content::WALL_THICKNESS, height, Content::WALL_DEPTH}, at + float3(0, height / 2, 0)));
             } else if (name.starts_with("trigger/fail_")) {
                 const float width = std::stof(name.substr(13)) * PITCH;
                 AddVolume(entities, at + float3(0, 0.5f, 0), {width - 0.2f, 1, 6}, PhysicsLayers::FAIL_TRIGGER,

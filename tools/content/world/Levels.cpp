@@ -57,6 +57,8 @@ constexpr float VERGE_Z = -5.5f, VERGE_REACH = 2;
 constexpr float SKIN = 1;
 /// The width of a tile of sky, which the blocks repeat.
 constexpr float SKY_TILE = 10;
+/// A runner's wall, in the world and on the thumbnails.
+constexpr std::string_view WALL_COLOR = "#d9a441";
 /// The height of a pit's fail volume, from its floor; the shallowest pits are 1.67 deep.
 constexpr float FAIL_HEIGHT = 1;
 /// The layers of the colliders that the riders meet.
@@ -359,7 +361,8 @@ private:
             // A thin wall on flat ground, which a runner vaults.
             const float height = number("height", 2);
             const float at = m_x + n * 0.5f;
-            m_plan.walls.push_back({{Steps(at) - 0.25f, Steps(m_y)}, {Steps(at) + 0.25f, Steps(m_y + height)}});
+            m_plan.walls.push_back(
+                {{Steps(at) - WALL_THICKNESS / 2, Steps(m_y)}, {Steps(at) + WALL_THICKNESS / 2, Steps(m_y + height)}});
             m_plan.placements.push_back({fmt::format("prop/wall_{}", int(height * 10)), {Steps(at), Steps(m_y), 0}});
             if (segment.Find("spot")) {
                 Spot(Scrimlands::SpotType::VAULT, segment, {Steps(at - 2), Steps(m_y + 1), 0}, {Steps(7), Steps(4), 3})
@@ -450,8 +453,9 @@ engine::MeshDescription RailMesh(int steps) {
 ObjectDescription WallTemplate(int tenths) {
     const float height = Steps(float(tenths) / 10);
     ObjectDescription wall{.name = fmt::format("wall_{}", tenths)};
-    wall.Add(engine::BoxColliderDescription{.geometry = {.center = {0, height / 2, 0}, .size = {0.5f, height, 2.4f}},
-                                            .filter = {.belongsTo = STATIC_LAYER}});
+    wall.Add(engine::BoxColliderDescription{
+        .geometry = {.center = {0, height / 2, 0}, .size = {WALL_THICKNESS, height, WALL_DEPTH}},
+        .filter = {.belongsTo = STATIC_LAYER}});
     wall.AddChild("mesh").Add(PropRenderer(wall.name));
     return wall;
 }
@@ -459,10 +463,14 @@ ObjectDescription WallTemplate(int tenths) {
 engine::MeshDescription WallMesh(int tenths) {
     const float height = Steps(float(tenths) / 10);
     MeshBuilder mesh;
-    mesh.SetColor(ParseColor("#b0685a"));
-    mesh.Box({-0.25f, 0, -1.2f}, {0.25f, height - 0.08f, 1.2f});
-    mesh.SetColor(ParseColor("#d9d4cc"));
-    mesh.Box({-0.29f, height - 0.08f, -1.25f}, {0.29f, height, 1.25f});
+    const float x = WALL_THICKNESS / 2, z = WALL_DEPTH / 2;
+    // Painted, where the roofs' chimneys, stacks and building fronts are brick: what a runner vaults looks like none
+    // of the scenery that it runs past or climbs.
+    mesh.SetColor(ParseColor(WALL_COLOR));
+    mesh.Box({-x, 0, -z}, {x, height - 0.08f, z});
+    // A pale coping a little wider than the wall, so that its top edge stands out against the roof behind it.
+    mesh.SetColor(ParseColor("#f3efe6"));
+    mesh.Box({-x - 0.04f, height - 0.08f, -z - 0.05f}, {x + 0.04f, height, z + 0.05f});
     return mesh.Build();
 }
 
@@ -818,9 +826,9 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
     }
     for (const auto& [min, max] : block.walls) {
         svg += fmt::format(
-            "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='#b0685a' "
+            "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' "
             "stroke='#14161c' stroke-width='2'/>",
-            X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * lift);
+            X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * lift, WALL_COLOR);
     }
     const std::map<std::string, std::string> colors{
         {"fresh", "#0CD4FF"}, {"wild", "#FF4FFD"}, {"dark", "#9A7FFF"}, {"none", "#ffffff"}};

@@ -64,6 +64,11 @@ private:
     std::vector<std::array<engine::float3, 3>> m_triangles;
 };
 
+/// A runner's wall (`prop/wall_<tenths>`), standing on its placement, is a box this thick along the lane and this deep
+/// across it, centred on the lane: deep enough for the runner's body and hands, and shallow enough that its near end
+/// stands by the runner and not out before it, where the run's camera would show it as something in the foreground.
+inline constexpr float WALL_THICKNESS = 0.5f, WALL_DEPTH = 1.2f;
+
 /// Raises `FormatError` for an unknown block or a broken source.
 BlockView ViewBlock(const engine::Json& sportSource, std::string_view sport, const std::string& id);
 

@@ -175,7 +175,8 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
     } else if (name.starts_with("prop/wall_")) {
         const float height = std::stof(name.substr(10)) / 10 * PITCH;
         const engine::Entity wall =
-            scene->AddStatic(::Testing::PhysicsScene::Box({0.5f, height, 2.4f}), at + float3(0, height / 2, 0));
+            scene->AddStatic(::Testing::PhysicsScene::Box({Content::WALL_THICKNESS, height, Content::WALL_DEPTH}),
+                             at + float3(0, height / 2, 0));
         entities.Add<Tolvex::NarrowphaseContactsTag>(wall);
         m_lane.push_back(wall);
     } else if (name.starts_with("trigger/fail_")) {
