@@ -1752,7 +1752,8 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
             for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
                 for (const auto& [text, drawn] : words) {
                     const float gap = drawn.height / 2;
-                    const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
+                    const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
+                                             drawn.height + 2 * gap};
                     if (HandOver(*finger, near) && covered.insert(text).second)
                         faults.push_back(fmt::format("{}: the hand by \"{}\" at frame {}", name, text, frame));
                 }

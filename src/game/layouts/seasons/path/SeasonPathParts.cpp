@@ -96,9 +96,9 @@ SeasonProgressionStepUIA::SeasonProgressionStepUIA(UIElement parent, Params para
     // it: a solid dark plate a little wider than the text keeps it legible over any of them. The plate is drawn a layer
     // under the text and over the bar.
     auto scoreElement = score.Child("Element 1", GraphicsSize(), ContainerSize()).Layer(1);
-    FlatFill(scoreElement.Child("Plate", Anchored().Margins(-SCORE_PLATE_MARGIN).IgnoreLayout(),
-                                Anchored().IgnoreLayout())
-                 .Layer(-1))
+    FlatFill(
+        scoreElement.Child("Plate", Anchored().Margins(-SCORE_PLATE_MARGIN).IgnoreLayout(), Anchored().IgnoreLayout())
+            .Layer(-1))
         .Color("000000");
     auto scoreText = scoreElement.Text(Use(p.m_seasonScore)).Font(FontPaths::COND_BOLD).Size(26).Weight(0.2f);
     scoreText.Center().Middle().OutlineWidth(0.2f).Underlay().UnderlayOffset(0.06f, -0.06f);
