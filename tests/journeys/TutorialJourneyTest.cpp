@@ -1,6 +1,7 @@
 // A new player who does what the tutorial shows: its pages, its fingers and its runs, against the local backend.
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "autopilot/pilot/Autopilot.h"
@@ -109,6 +110,31 @@ Kandrel::Float2 OnScreen(const Pravix::SpineSkeleton& finger, engine::float2 wor
 /// The point that the finger taps.
 Kandrel::Float2 FingerTip(const Pravix::SpineSkeleton& finger) {
     return OnScreen(finger, finger.Skeleton()->FindBone("ring")->WorldPosition());
+}
+
+/// A point of the hand's picture that is drawn inside the rectangle, if there is one.
+std::optional<Kandrel::Float2> HandOver(const Pravix::SpineSkeleton& finger, Kandrel::Rect rect) {
+    engine::Skeleton& pose = *finger.Skeleton();
+    const engine::Bone& hand = *pose.FindBone("hand");
+    const engine::Attachment* picture = nullptr;
+    for (const engine::Slot& slot : pose.Slots())
+        if (slot.data->name == "hand") picture = slot.attachment;
+    if (!picture) return std::nullopt;
+    const auto drawnInside = [&](float u, float v) -> std::optional<Kandrel::Float2> {
+        const engine::float3 world = hand.world * picture->placement.Matrix() * engine::float3(u, v, 1);
+        const Kandrel::Float2 point = OnScreen(finger, engine::float2(world.x, world.y));
+        if (point.x > rect.x && point.x < rect.x + rect.width && point.y > rect.y && point.y < rect.y + rect.height)
+            return point;
+        return std::nullopt;
+    };
+    // The palm, then the pointing finger, which reaches up to the picture's top edge left of its middle.
+    for (float u = -0.35f; u <= 0.35f; u += 0.05f)
+        for (float v = -0.35f; v <= 0.35f; v += 0.05f)
+            if (const auto point = drawnInside(u, v)) return point;
+    for (float u = -0.19f; u <= -0.05f; u += 0.035f)
+        for (float v = 0.35f; v <= 0.45f; v += 0.025f)
+            if (const auto point = drawnInside(u, v)) return point;
+    return std::nullopt;
 }
 
 /// A runner's thumb on Space: held, let go when asked (at most every 20 steps), and held again 5 steps later.
@@ -1675,20 +1701,8 @@ TEST_F(TutorialJourney, TheFingerOnTheUpgradeButtonLeavesItsPriceInSight) {
         Pravix::SpineSkeleton* skeleton = finger();
         ASSERT_NE(skeleton, nullptr) << Report();
         EXPECT_TRUE(inside(FingerTip(*skeleton), button)) << "the tip off the button at frame " << frame;
-        engine::Skeleton& pose = *skeleton->Skeleton();
-        const engine::Bone& hand = *pose.FindBone("hand");
-        const engine::Attachment* picture = nullptr;
-        for (const engine::Slot& slot : pose.Slots())
-            if (slot.data->name == "hand") picture = slot.attachment;
-        ASSERT_NE(picture, nullptr);
-        for (float u = -0.35f; u <= 0.35f; u += 0.05f) {
-            for (float v = -0.35f; v <= 0.35f; v += 0.05f) {
-                const engine::float3 world = hand.world * picture->placement.Matrix() * engine::float3(u, v, 1);
-                const Kandrel::Float2 point = OnScreen(*skeleton, engine::float2(world.x, world.y));
-                ASSERT_FALSE(inside(point, price))
-                    << "the hand over the price at frame " << frame << ": " << point.x << " " << point.y;
-            }
-        }
+        const std::optional<Kandrel::Float2> over = HandOver(*skeleton, price);
+        ASSERT_FALSE(over) << "the hand over the price at frame " << frame << ": " << over->x << " " << over->y;
     }
 }
 
@@ -1731,6 +1745,20 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
             WordsUnder(target.element, words);
             for (const auto& [text, drawn] : words)
                 if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
+            // On the lobby's wide buttons, whose words stand in their middle, the hand keeps clear of the words through
+            // a whole tap, by half a line: a fingertip that touches their foot reads as lying on them.
+            if (target.key != "action_go" && target.key != "action_done") continue;
+            std::set<std::string> covered;
+            for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
+                for (const auto& [text, drawn] : words) {
+                    const float gap = drawn.height / 2;
+                    const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
+                                             drawn.height + 2 * gap};
+                    if (HandOver(*finger, near) && covered.insert(text).second)
+                        faults.push_back(fmt::format("{}: the hand by \"{}\" at frame {}", name, text, frame));
+                }
+                m_driver.Step(3);
+            }
         }
     };
     ASSERT_TRUE(m_driver.RunUntil(

@@ -3,8 +3,10 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/leagues/LeagueWidgets.h"
 #include "game/layouts/mentors/MentorPage.h"
+#include "game/layouts/mentors/ZVButtonMentorContentUIA.h"
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "support/ui/UITestContext.h"
+#include "ui/elements/graphics/Geometry.h"
 
 namespace Scrimlands {
 namespace {
@@ -134,6 +136,39 @@ TEST(TutorialMentorPopup, TheStripOfARunShowsOnlyThePictureAndTheBubbleWhateverI
                                    popup->TextContainer(), popup->ZVTextFloatingStyle().BaseElement()}) {
         EXPECT_FALSE(hidden.IsActive()) << hidden.Name();
     }
+}
+
+// Written over the mentor's picture, the name lands on the shirt: it reads off a dark plate under it, which fades out
+// towards the right, in the tutorial's popup and on the mentor's card alike.
+void ExpectTheNameReadsOffAPlate(UIElement container, ZVTextMentorUIA& name, std::string_view where) {
+    SCOPED_TRACE(where);
+    const UIElement plate = Descend(container, {"name_plate"});
+    const auto& shade = Testing::Part<Geometry>(plate);
+    ASSERT_TRUE(shade.UseGradient());
+    const Color left = shade.Gradient()->GetMinColor(), right = shade.Gradient()->GetMaxColor();
+    EXPECT_LT(left.r + left.g + left.b, 0.3f);
+    EXPECT_GE(left.a, 0.8f);
+    EXPECT_LT(right.a, left.a);
+    EXPECT_EQ(plate.Layer(), name.BaseElement().Layer());
+    EXPECT_LT(plate.Index(), name.BaseElement().Index()) << "the plate is drawn over the name";
+    const Kandrel::Rect text = Testing::DrawnTextRect(Descend(name.BaseElement(), {"text"}));
+    const Kandrel::Rect back = Testing::ScreenRect(plate);
+    EXPECT_LE(back.x, text.x);
+    EXPECT_GE(back.x + back.width, text.x + text.width);
+    EXPECT_LE(back.y, text.y + 1);
+    EXPECT_GE(back.y + back.height, text.y + text.height - 1);
+}
+
+TEST(MentorName, ReadsOffAPlateOverThePicture) {
+    Testing::UITestContext ui;
+    const auto popup = New<ZVContainerTutorialMentorPopupUIA>(ui.Screen());
+    popup->ZVTextMentor().SetParameterTextMentor("Tomo Harukaze");
+    const auto card = New<ZVButtonMentorContentUIA>(Testing::Holder(ui, 330, 470));
+    card->ZVTextMentor().SetParameterTextMentor("Tomo Harukaze");
+    ui.Step();
+    ExpectTheNameReadsOffAPlate(popup->NameContainer(), popup->ZVTextMentor(), "tutorial popup");
+    ExpectTheNameReadsOffAPlate(Descend(card->BaseElement(), {"mentor_name_container"}), card->ZVTextMentor(),
+                                "mentor card");
 }
 
 }  // namespace

@@ -189,26 +189,34 @@ TEST(SeasonRewardStep, TheArrowGoesWithTheRewardAndTheAreaStays) {
 }
 
 // The season score lies on the bar between two milestones, where the bar's fill and its white front pass under it: it
-// reads off a dark plate of its own size, which leaves the rest of the bar to be seen.
-TEST(SeasonProgressionStep, TheScoreReadsOffAPlateTheSizeOfItsText) {
+// reads off a solid dark plate a little wider than its text, drawn over the bar and under the text, which leaves the
+// rest of the bar to be seen.
+TEST(SeasonProgressionStep, TheScoreReadsOffASolidPlateWithMarginsBesideItsText) {
     Testing::UITestContext ui;
     const auto step = New<SeasonProgressionStepUIA>(Testing::Holder(ui, 240, 70));
     step->SetParameterSeasonScore("150/220");
     ui.Step();
     const UIElement label = Descend(step->BaseElement(), {"Season Score"});
-    const UIElement plate = Descend(label, {"Element 1"});
+    const UIElement score = Descend(label, {"Element 1"});
+    const UIElement plate = Descend(score, {"Plate"});
     const Color color = Testing::Part<Image>(plate).GetColor();
     EXPECT_LT(color.r + color.g + color.b, 0.1f);
-    EXPECT_GE(color.a, 0.6f);
-    EXPECT_EQ(Testing::TextOf(plate), "150/220");
-    const Kandrel::Rect text = Testing::ScreenRect(plate), box = Testing::ScreenRect(label);
+    EXPECT_GE(color.a, 0.99f) << "the bar's white front shows through a see-through plate";
+    EXPECT_EQ(Testing::TextOf(score), "150/220");
+    EXPECT_LT(plate.Layer(), score.Layer()) << "the plate is drawn over the text";
+    EXPECT_EQ(plate.Layer(), label.Layer()) << "the bar, a layer under the score's text, is drawn over the plate";
+
+    const Kandrel::Rect text = Testing::DrawnTextRect(score), back = Testing::ScreenRect(plate);
+    const Kandrel::Rect box = Testing::ScreenRect(label);
     EXPECT_GT(text.width, 26);
-    EXPECT_LT(text.width, box.width / 2) << "a plate as wide as the box would hide the bar";
-    EXPECT_NEAR(text.x + text.width / 2, box.x + box.width / 2, 0.5f);
+    EXPECT_GE(text.x - back.x, 8) << "the digits touch the plate's left edge";
+    EXPECT_GE(back.x + back.width - (text.x + text.width), 8) << "the digits touch the plate's right edge";
+    EXPECT_LT(back.width, box.width / 2) << "a plate as wide as the box would hide the bar";
+    EXPECT_NEAR(back.x + back.width / 2, box.x + box.width / 2, 0.5f);
 
     step->SetParameterSeasonScore("1500/2200");
     ui.Step();
-    EXPECT_GT(Testing::ScreenRect(plate).width, text.width) << "the plate follows its text";
+    EXPECT_GT(Testing::ScreenRect(plate).width, back.width) << "the plate follows its text";
 }
 
 }  // namespace

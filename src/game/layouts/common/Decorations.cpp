@@ -7,6 +7,9 @@ namespace {
 constexpr char FADE_OPAQUE[] = "07368C";
 constexpr char FADE_CLEAR[] = "07368C00";
 
+/// The height of a name's line.
+constexpr float NAME_LINE = 50;
+
 ElementBuilder Fade(ElementBuilder screen, std::string_view name, float edge, Color bottom, Color top) {
     auto band = screen.Child(name, ContainerSize(), ContainerSize(0.382f).PivotAndAlignment(edge));
     return band.Geometry().Gradient(bottom, top, Axle::VERTICAL).UseGradient().Element();
@@ -33,6 +36,12 @@ ElementBuilder TopFade(ElementBuilder screen, std::string_view name) {
 
 ElementBuilder BottomFade(ElementBuilder screen, std::string_view name) {
     return Fade(screen, name, 0, FADE_OPAQUE, FADE_CLEAR);
+}
+
+ElementBuilder NamePlate(ElementBuilder container, float reachLeft) {
+    auto plate =
+        container.Child("name_plate", Anchored().MarginMin(-reachLeft), FixedSize(NAME_LINE).PivotAndAlignment(0));
+    return plate.Geometry().Gradient("14161CD9", "14161C00", Axle::HORIZONTAL).UseGradient().Element();
 }
 
 void BubbleTail(ElementBuilder bubble, float height) {

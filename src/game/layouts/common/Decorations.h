@@ -15,6 +15,10 @@ ElementBuilder ClaimedTick(ElementBuilder card);
 ElementBuilder TopFade(ElementBuilder screen, std::string_view name);
 ElementBuilder BottomFade(ElementBuilder screen, std::string_view name);
 
+/// The dark band, fading out to the right, that a name written over a portrait stands on. Made before the name, it is
+/// drawn under it, along the bottom of the container; it starts `reachLeft` before the container's content.
+ElementBuilder NamePlate(ElementBuilder container, float reachLeft = 0);
+
 /// The tail on the left edge of a speech bubble, at a share of its height.
 void BubbleTail(ElementBuilder bubble, float height);
 

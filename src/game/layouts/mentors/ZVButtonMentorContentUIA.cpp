@@ -16,6 +16,8 @@ ZVButtonMentorContentUIA::ZVButtonMentorContentUIA(UIElement parent, Params para
         .Active(Use(p.m_locked));
     ClaimedTick(base).Active(Use(p.m_claimed));
     auto name = base.Child("mentor_name_container").Active(Use(p.m_nameVisible));
+    // Over the mentor's shirt the name reads off a plate of its own.
+    NamePlate(name);
     name.Nest<ZVTextMentorUIA>("ZV Text Mentor", {.m_textMentor = "Mentor Name"}).As(ZVTextMentor);
     // The row stands on the card's top edge, lifted clear of the frame drawn round a button's content: hung 29 from
     // above, its 35-high texts ran through that frame.

@@ -29,6 +29,9 @@ void Speech(Popup& popup, ElementBuilder bubble, float tailHeight, float textSiz
     text.Shear(-6, 0);
 }
 
+/// How far the plate under the coach's name reaches left of the name.
+constexpr float NAME_PLATE_REACH = 24;
+
 /// Between a bubble's edge and the words in it, above and below.
 constexpr float BUBBLE_PADDING_V = 16;
 
@@ -81,8 +84,10 @@ ZVContainerTutorialMentorPopupUIA::ZVContainerTutorialMentorPopupUIA(UIElement p
         .Image(Use(p.m_mentorImage))
         .Pivot(0, 0)
         .Alignment(0, 0);
-    MentorName(mentor.Child("name_container", Fill(), ContainerSize()).Padding(Lrtb(60, 0, 0, 40)).As(NameContainer))
-        .As(ZVTextMentor);
+    auto name = mentor.Child("name_container", Fill(), ContainerSize()).Padding(Lrtb(60, 0, 0, 40)).As(NameContainer);
+    // Over the coach's shirt the name reads off a plate of its own.
+    NamePlate(name, NAME_PLATE_REACH);
+    MentorName(name).As(ZVTextMentor);
 
     auto column =
         content.Child("bubble_container", Fill(), ContainerSize(0.87f).PivotAndAlignment(0)).Padding(Lrtb(0, 0, 25, 0));

@@ -5,6 +5,11 @@
 
 namespace Scrimlands {
 
+namespace {
+/// How far the season score's plate reaches past its text on either side.
+constexpr float SCORE_PLATE_MARGIN = 10;
+}  // namespace
+
 REGISTER_LAYOUT(SeasonRewardPathUIA);
 
 SeasonRewardPathUIA::SeasonRewardPathUIA(UIElement parent, Params params) : ParameterizedAssembly(std::move(params)) {
@@ -88,9 +93,13 @@ SeasonProgressionStepUIA::SeasonProgressionStepUIA(UIElement parent, Params para
                      .Padding(Lbrt(0, 16, 0, 16))
                      .Active(Use(p.m_scoreVisible));
     // The score sits on the bar halfway between two milestones, where the bar's fill and its white front pass under
-    // it: a dark plate the size of the text keeps it legible over any of them.
-    auto scoreElement = score.Child("Element 1", GraphicsSize(), ContainerSize()).Padding(Lbrt(8, 0, 8, 0));
-    FlatFill(scoreElement).Color("000000B3");
+    // it: a solid dark plate a little wider than the text keeps it legible over any of them. The plate is drawn a layer
+    // under the text and over the bar.
+    auto scoreElement = score.Child("Element 1", GraphicsSize(), ContainerSize()).Layer(1);
+    FlatFill(
+        scoreElement.Child("Plate", Anchored().Margins(-SCORE_PLATE_MARGIN).IgnoreLayout(), Anchored().IgnoreLayout())
+            .Layer(-1))
+        .Color("000000");
     auto scoreText = scoreElement.Text(Use(p.m_seasonScore)).Font(FontPaths::COND_BOLD).Size(26).Weight(0.2f);
     scoreText.Center().Middle().OutlineWidth(0.2f).Underlay().UnderlayOffset(0.06f, -0.06f);
     FlatFill(base.Child("Divider", FixedSize(6), ContainerSize()).Active(false)).Color("FFFFFF22");
