@@ -26,6 +26,10 @@
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/LaneLayout.h"
 #include "game/hometrack/model/TrackControl.h"
+#include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/hometrack/overview/TrackOverviewSpotUI.h"
+#include "game/hometrack/overview/TrackOverviewTrackPieceUI.h"
+#include "game/hometrack/overview/TrackOverviewTrickUI.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/CostButtonContents.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
@@ -52,6 +56,7 @@
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/states/RunResultStates.h"
 #include "game/runs/tutorial/FTUE.h"
@@ -249,7 +254,8 @@ protected:
             if (!m_driver.FingerTargets().empty()) {
                 m_followed.push_back({Game::SportManager().GetLevel(Game::SelectedSport()),
                                       m_driver.FingerTargets().back().key, Game::PlayerData().SkillPoints(),
-                                      m_driver.ActiveStateIds().back()});
+                                      m_driver.ActiveStateIds().back(),
+                                      PlaceInLobby(m_driver.FingerTargets().back().element)});
                 if (m_followed.back().screen.starts_with("MainMenuState"))
                     m_trialsButton = m_driver.FingerTargets().back().center;
                 try {
@@ -340,7 +346,34 @@ protected:
         std::string key;
         int skillPoints;
         std::string screen;
+        /// In the lobby, the piece (and the spot, from the left, counting from 1) or the catalog card pressed.
+        std::string place;
     };
+
+    /// Where the element lies in the lobby's overview: on which of the lane's pieces and spots, or on which card of
+    /// a catalog; empty outside the overview.
+    static std::string PlaceInLobby(Pravix::UIElement element) {
+        const auto* lobby = Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>();
+        const Scrimlands::NewTrackOverviewUI* overview = lobby ? lobby->TrackOverviewUI() : nullptr;
+        if (!overview) return {};
+        const auto within = [&](const auto& card) {
+            if (!card || !card->UIA()) return false;
+            for (Pravix::UIElement at = element; at; at = at.Parent())
+                if (at == card->UIA()->BaseElement()) return true;
+            return false;
+        };
+        for (const auto& piece : overview->BlockUIs()) {
+            const std::string id = piece->BlockControl() ? piece->BlockControl()->LevelId() : piece->LevelId();
+            for (size_t spot = 0; spot < piece->SpotUIs().size(); ++spot)
+                if (within(piece->SpotUIs()[spot])) return fmt::format("{} spot {}", id, spot + 1);
+            if (within(piece)) return id;
+        }
+        for (const auto& piece : overview->BlockCatalogUIs())
+            if (within(piece)) return "catalog " + piece->LevelId();
+        for (const auto& trick : overview->TrickCatalogUIs())
+            if (within(trick)) return "catalog " + (trick->TrickPtr() ? trick->TrickPtr()->id : std::string("?"));
+        return {};
+    }
 
     Sport m_starter = Sport::BMX;
     bool m_ride = true;
@@ -1658,6 +1691,97 @@ TEST_F(TutorialJourney, TheTutorialPointsAtOneButtonAtATimeThroughTheFirstNineTr
     EXPECT_TRUE(std::ranges::any_of(m_followed, [](const Followed& f) { return f.key == "action_upgrade"; }))
         << "the upgrade lessons led to no upgrade";
     EXPECT_TRUE(together.empty()) << Kandrel::Join(together, "\n");
+}
+
+/// The lane's spots by piece and spot from the left, each with the trick on it; "empty" for a spot that holds none,
+/// and "empty+" for one that an owned trick not on the track fits.
+std::vector<std::string> LaneSpots() {
+    const auto* lobby = Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>();
+    const Scrimlands::NewTrackOverviewUI* overview = lobby ? lobby->TrackOverviewUI() : nullptr;
+    std::vector<std::string> spots;
+    if (!overview) return spots;
+    for (const auto& piece : overview->BlockUIs()) {
+        if (!piece->BlockControl()) continue;
+        for (size_t index = 0; index < piece->SpotUIs().size(); ++index) {
+            const Scrimlands::Spot* spot = piece->SpotUIs()[index]->GetSpot();
+            if (!spot) continue;
+            const Scrimlands::Trick* trick = spot->Tricks().empty() ? nullptr : spot->Tricks().front().Get();
+            const bool fillable =
+                !trick && !overview->GetCatalogTricks(spot->Type(), spot->Style(), 1, 1, true).empty();
+            spots.push_back(fmt::format("{} spot {}: {}", piece->BlockControl()->LevelId(), index + 1,
+                                        trick      ? trick->id
+                                        : fillable ? "empty+"
+                                                   : "empty"));
+        }
+    }
+    return spots;
+}
+
+// A new rider who presses only what the finger shows, from the first lobby to the sixth trial's run: each lobby's
+// finger leads through its level's lessons in their order (the new piece, then the new trick on a spot, then an
+// upgrade, and the shuffle once the upgrade is made), and no spot that an owned trick fits is left empty at GO from the
+// third level on, when tricks come in.
+TEST_F(TutorialJourney, EachLobbysFingerLeadsThroughItsLessonsInOrderAndFillsTheSpots) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    std::map<int, std::vector<std::string>> spotsAtGo;
+    std::vector<std::string> spotsNow;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            if (const auto fingers = m_driver.FingerTargets(); !fingers.empty() && fingers.back().key == "action_go")
+                spotsNow = LaneSpots();
+            const size_t followed = m_followed.size();
+            Play();
+            if (m_followed.size() > followed) {
+                const Followed& f = m_followed.back();
+                if (f.key == "action_go") spotsAtGo[f.level] = spotsNow;
+                if (f.place.starts_with("catalog") || f.key == "action_upgrade")
+                    Picture(fmt::format("level-{}-{}", f.level, f.key == "action_upgrade" ? "upgrade" : "catalog"));
+            }
+            return spotsAtGo.contains(6);
+        },
+        1500))
+        << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
+
+    // Each press in a lobby, or in the upgrade it opened, named by the lesson it belongs to; a lesson's further presses
+    // (a spot before its catalog, DONE) name none.
+    std::map<int, std::vector<std::string>> lessons;
+    std::vector<std::string> lines;
+    for (const Followed& f : m_followed) {
+        lines.push_back(fmt::format("{} {} {} {}", f.level, f.screen, f.key, f.place));
+        std::string lesson;
+        if (f.screen.starts_with("TrickUpgradePopup") || f.key == "action_upgrade")
+            lesson = "upgrade";
+        else if (!f.screen.starts_with("HomeTrackLobbyState"))
+            continue;
+        else if (f.key == "select_block")
+            lesson = "piece";
+        else if (f.key == "action_trick" && f.place.starts_with("catalog"))
+            lesson = "trick";
+        else if (f.key == "action_randomise_blocks")
+            lesson = "shuffle";
+        else if (f.key == "action_go")
+            lesson = "go";
+        std::vector<std::string>& order = lessons[f.level];
+        if (!lesson.empty() && (order.empty() || order.back() != lesson)) order.push_back(lesson);
+    }
+    const std::map<int, std::vector<std::string>> expected = {
+        {1, {"go"}},
+        {2, {"piece", "go"}},
+        {3, {"piece", "trick", "go"}},
+        {4, {"piece", "trick", "upgrade", "go"}},
+        {5, {"piece", "trick", "upgrade", "shuffle", "go"}},
+        {6, {"piece", "trick", "upgrade", "go"}},
+    };
+    for (const auto& [level, order] : expected)
+        EXPECT_EQ(lessons[level], order) << "level " << level << "\n" << Kandrel::Join(lines, "\n");
+
+    // What each GO started on: the spots of the second level's piece wait for the tricks of the third.
+    for (const auto& [level, spots] : spotsAtGo) {
+        const auto empty =
+            std::ranges::count_if(spots, [](const std::string& spot) { return spot.ends_with("empty+"); });
+        EXPECT_EQ(empty, level == 2 ? 1 : 0) << "level " << level << ": " << Kandrel::Join(spots, ", ");
+    }
 }
 
 // The finger on the trick upgrade's button touches it beside its price and reaches in from below, clear of the price

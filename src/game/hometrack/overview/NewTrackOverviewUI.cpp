@@ -613,6 +613,17 @@ int NewTrackOverviewUI::GetBetterBlocksCount() const {
     }));
 }
 
+bool NewTrackOverviewUI::HasSpotToFill() const {
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : m_blockUIs) {
+        for (const Ptr<TrackOverviewSpotUI>& spotUI : card->SpotUIs()) {
+            const Spot* spot = spotUI->GetSpot();
+            if (!spot || (spot->SlotCount() > 0 && spot->Tricks()[0])) continue;
+            if (!GetCatalogTricks(spot->Type(), spot->Style(), 1, 1, true).empty()) return true;
+        }
+    }
+    return false;
+}
+
 Tricks NewTrackOverviewUI::GetCatalogTricks(SpotType spotType, TrickStyle trickStyle, float minScore, int minLevel,
                                             bool excludeTricksInSpots) const {
     const Sport sport = Game::SelectedSport();

@@ -66,6 +66,8 @@ public:
     std::vector<LaneControl::BlockInfo> GetCatalogBlocks(int minSpotAmount) const;
     /// How many of the lane's pieces an owned piece with more spots could replace.
     int GetBetterBlocksCount() const;
+    /// Whether one of the lane's spots is empty while an owned trick that is not on the track fits it.
+    bool HasSpotToFill() const;
     /// The tricks that fit a spot of that kind and style, without the quick and default ones.
     Tricks GetCatalogTricks(SpotType spotType, TrickStyle trickStyle, float minScore, int minLevel,
                             bool excludeTricksInSpots) const;

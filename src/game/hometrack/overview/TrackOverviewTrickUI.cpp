@@ -235,7 +235,10 @@ void TrackOverviewTrickUI::HandleFTUEFinger(TrackOverviewState state, int& tutor
         skip = betterBlocksCount > 0;
     } else if (hasUpgrade) {
         anchor = FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON;
-        skip = betterBlocksCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
+        // A spot to fill comes first wherever it lies on the lane: the upgrade waits until the new trick is placed.
+        TrackOverviewSpotUI* spotUI = m_spotUI.Get();
+        const bool spotToFill = spotUI && spotUI->TrackPieceUI() && spotUI->TrackPieceUI()->Overview().HasSpotToFill();
+        skip = betterBlocksCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0 || spotToFill;
     } else if (filled) {
         skip = betterTricks == 0 || betterBlocksCount > 0;
     }
