@@ -1047,9 +1047,11 @@ TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
         return engine::int2(
             camera.WorldToScreenPoint(engine::TransformPoint(head.LocalToWorldMatrix(), float3(0.1f, up, forward))));
     };
-    // Dark pixels in front of the helmet's strap and behind the tip of the nose, between two heights above the bone.
-    const auto dark = [&](const engine::Picture& picture, int skin, float low, float high) {
-        const engine::int2 from = point(0.045f, low), to = point(0.11f, high);
+    // Dark pixels between two distances forward of the bone (by default, from the middle of the cheek to the tip of
+    // the nose) and two heights above it.
+    const auto dark = [&](const engine::Picture& picture, int skin, float low, float high, float back = 0.045f,
+                          float ahead = 0.11f) {
+        const engine::int2 from = point(back, low), to = point(ahead, high);
         int count = 0;
         for (int y = std::min(from.y, to.y); y < std::max(from.y, to.y); ++y)
             for (int x = from.x; x < to.x; ++x) {
@@ -1079,6 +1081,20 @@ TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
                 EXPECT_GT(dark(picture, tone, 0.015f, 0.045f), 50) << what;
             }
         }
+    }
+    // Under the helmet, nothing dark stands on the cheek between the ear and the mouth: a strap down it read as a
+    // mouth on end.
+    for (const char* body : {"male_", "female_"}) {
+        for (const Ptr<engine::SceneObject>& model : models.Children()) {
+            const std::string& name = model->Name();
+            if (name != "root" && name != "eyes")
+                model->SetActive(name == std::string(body) + "face" || name == "headgear_helmet");
+        }
+        paint(std::string(body) + "face", 0, material("body_skin_Light"));
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(fmt::format("cheek-{}helmet", body));
+        const engine::int4 cheek = picture.At(point(0.06f, 0.055f).x, point(0.06f, 0.055f).y);
+        EXPECT_EQ(dark(picture, cheek.r + cheek.g + cheek.b, 0.0f, 0.06f, 0.015f, 0.04f), 0) << body << "face";
     }
 }
 
