@@ -3,13 +3,17 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/time/Time.h"
 #include "framework/app/App.h"
 #include "framework/services/accounts/AccountManager.h"
@@ -29,6 +33,8 @@
 #include "journeys/JourneyFixture.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
+
+extern char** environ;
 
 namespace Journeys {
 namespace {
@@ -125,55 +131,144 @@ int RunsDone(Scrimlands::Sport sport) {
     return runs == board->missions.end() ? -1 : runs->currentAmount;
 }
 
+/// A new player's first session, from the start to a finished ride of the first BMX trial that wins it. `runsBefore`
+/// is what the missions had counted before.
+void WinTheFirstTrial(Scrimlands::Driver& driver, int& runsBefore) {
+    constexpr Scrimlands::Sport sport = Scrimlands::Sport::BMX;
+    ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+    Game::FTUEManager().SetDisabled(true);
+    // A new player picks the first sport.
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            const auto card = driver.FindButton("sport_choose_click");
+            if (const auto tap = card ? card : driver.FindButton("sport_card_click")) driver.TapAt(tap->center);
+            return !driver.IsStateActive("SportSelectionPopup") &&
+                   Scrimlands::Driver::ActiveState<Scrimlands::NewMainMenuState>();
+        },
+        60))
+        << driver.Dump();
+    driver.Step(200);
+    ASSERT_EQ(Game::SelectedSport(), sport);
+    runsBefore = RunsDone(sport);
+    ASSERT_GE(runsBefore, 0) << "no mission counts runs";
+    ASSERT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->claimable);
+
+    Game::HomeTrackManager().EnterHomeTrack(true);
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            if (!Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>()) return false;
+            if (const auto go = driver.FindButton("action_go")) driver.TapAt(go->center);
+            return Scrimlands::Driver::ActiveState<Scrimlands::PlayState>() != nullptr;
+        },
+        120))
+        << driver.Dump();
+    const auto [outcome, score] = driver.Ride();
+    ASSERT_EQ(outcome, "finished") << score;
+    ASSERT_GE(score, Game::SportManager().GetCurrentChallenge(sport)->requiredScore);
+}
+
+/// Starts the game again on the folder, and finds the first trial won and the run counted once.
+void ExpectTheFirstTrialWon(const std::filesystem::path& folder, int runsBefore) {
+    Scrimlands::GameHost host({.dataFolder = folder, .randomSeed = 1});
+    std::ostringstream log;
+    Scrimlands::Driver driver(host, log);
+    host.Start();
+    ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
+    EXPECT_TRUE(Game::SportManager().GetCurrentChallenge(Scrimlands::Sport::BMX)->claimable)
+        << "the won trial is not claimable";
+    EXPECT_EQ(RunsDone(Scrimlands::Sport::BMX), runsBefore + 1) << "the missions did not count the run once";
+}
+
 // A player who sees a run finish and win, and closes the game in that very frame, keeps the run: its trial can be
 // claimed and its missions have counted it when the game opens again.
 TEST(GameHost, ARunThatEndsInTheFrameTheGameClosesIsKept) {
     Testing::TempFolder folder;
-    const Scrimlands::Sport sport = Scrimlands::Sport::BMX;
     int runsBefore = -1;
     {
         Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
         std::ostringstream log;
         Scrimlands::Driver driver(host, log);
         host.Start();
-        ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
-        Game::FTUEManager().SetDisabled(true);
-        // A new player picks the first sport.
-        ASSERT_TRUE(driver.RunUntil(
-            [&] {
-                const auto card = driver.FindButton("sport_choose_click");
-                if (const auto tap = card ? card : driver.FindButton("sport_card_click")) driver.TapAt(tap->center);
-                return !driver.IsStateActive("SportSelectionPopup") &&
-                       Scrimlands::Driver::ActiveState<Scrimlands::NewMainMenuState>();
-            },
-            60))
-            << driver.Dump();
-        driver.Step(200);
-        ASSERT_EQ(Game::SelectedSport(), sport);
-        runsBefore = RunsDone(sport);
-        ASSERT_GE(runsBefore, 0) << "no mission counts runs";
-        ASSERT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->claimable);
-
-        Game::HomeTrackManager().EnterHomeTrack(true);
-        ASSERT_TRUE(driver.RunUntil(
-            [&] {
-                if (!Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>()) return false;
-                if (const auto go = driver.FindButton("action_go")) driver.TapAt(go->center);
-                return Scrimlands::Driver::ActiveState<Scrimlands::PlayState>() != nullptr;
-            },
-            120))
-            << driver.Dump();
-        const auto [outcome, score] = driver.Ride();
-        ASSERT_EQ(outcome, "finished") << score;
-        ASSERT_GE(score, Game::SportManager().GetCurrentChallenge(sport)->requiredScore);
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstTrial(driver, runsBefore));
     }
-    Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+    ExpectTheFirstTrialWon(folder.Path(), runsBefore);
+}
+
+// A game killed with no close at all: in a process of its own, which ends itself at once at the moment named.
+constexpr char KILLED_FOLDER_VARIABLE[] = "SCRIMLANDS_KILLED_FOLDER";
+constexpr char KILL_MOMENT_VARIABLE[] = "SCRIMLANDS_KILL_MOMENT";
+/// The killed process's exit code, which says that it came as far as the kill.
+constexpr int KILLED = 77;
+
+/// The moments of the kill: in the frame in which the run ended, before anything was sent; and once the backend has
+/// counted the result, before the game has read its answer.
+constexpr std::string_view AS_THE_RUN_ENDS = "as the run ends";
+constexpr std::string_view ONCE_THE_RESULT_IS_COUNTED = "once the result is counted";
+
+/// The first session of `ARunKilledAsItEndsIsKeptAndCountedOnce`, run by it alone.
+TEST(GameHost, DISABLED_KilledSession) {
+    const char* folder = std::getenv(KILLED_FOLDER_VARIABLE);
+    const char* moment = std::getenv(KILL_MOMENT_VARIABLE);
+    ASSERT_TRUE(folder && moment) << "run by ARunKilledAsItEndsIsKeptAndCountedOnce";
+    Scrimlands::GameHost host({.dataFolder = folder, .randomSeed = 1});
     std::ostringstream log;
     Scrimlands::Driver driver(host, log);
     host.Start();
-    ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
-    EXPECT_TRUE(Game::SportManager().GetCurrentChallenge(sport)->claimable) << "the won trial is not claimable";
-    EXPECT_EQ(RunsDone(sport), runsBefore + 1) << "the missions did not count the run";
+    int runsBefore = -1;
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstTrial(driver, runsBefore));
+    ASSERT_EQ(runsBefore, 0);
+    if (moment == ONCE_THE_RESULT_IS_COUNTED) {
+        driver.Step(1);  // the play state sends the result
+        const auto counted = [&] {
+            const auto accounts = host.LocalBackend()->Accounts();
+            return accounts.size() == 1 && accounts.front().homeVisit.runId.empty();
+        };
+        // Without frames, the game does not read the answer.
+        for (int wait = 0; wait < 1000 && !counted(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(counted()) << "the backend did not count the run";
+    }
+    std::_Exit(KILLED);
+}
+
+/// Runs the killed session in a process of its own; its output goes to a file beside the folder.
+void PlayAndKill(const std::filesystem::path& folder, std::string_view moment) {
+    const std::string program = engine::ProgramPath().string();
+    const std::string output = folder.string() + ".killed.log";
+    std::vector<std::string> environment{fmt::format("{}={}", KILLED_FOLDER_VARIABLE, folder.string()),
+                                         fmt::format("{}={}", KILL_MOMENT_VARIABLE, moment)};
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const char* arguments[] = {program.c_str(), "--gtest_also_run_disabled_tests",
+                               "--gtest_filter=GameHost.DISABLED_KilledSession", nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char* const*>(arguments), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    ASSERT_EQ(spawned, 0) << program;
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::error_code noOutput;
+    const std::string text = std::filesystem::exists(output, noOutput) ? engine::ReadTextFile(output) : "";
+    std::filesystem::remove(output, noOutput);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == KILLED) << "status " << status << "\n" << text;
+}
+
+// A game killed outright as a won run ends, or once its result has been counted but before its answer was read,
+// keeps the run: the trial can be claimed at the next start, and the missions have counted the run once.
+TEST(GameHost, ARunKilledAsItEndsIsKeptAndCountedOnce) {
+    for (const std::string_view moment : {AS_THE_RUN_ENDS, ONCE_THE_RESULT_IS_COUNTED}) {
+        SCOPED_TRACE(moment);
+        Testing::TempFolder folder;
+        ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder.Path(), moment));
+        ExpectTheFirstTrialWon(folder.Path(), 0);
+    }
 }
 
 TEST(GameHost, ASessionStartsNoEarlierThanTheLastOneInItsFolderStopped) {

@@ -1,6 +1,8 @@
 #include "engine/files/Files.h"
 
 #include <atomic>
+#include <charconv>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,10 +42,22 @@ bool WriteAll(const OpenFile& file, ByteSpan bytes) {
     return fdatasync(file.descriptor) == 0;
 }
 
+constexpr std::string_view DRAFT_PREFIX = ".draft-";
+
 /// A name in the target's folder that no other thread or process is writing.
 fs::path DraftBeside(const fs::path& target) {
     static std::atomic<uint32_t> drafts;
-    return target.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
+    return target.parent_path() / fmt::format("{}{}-{}", DRAFT_PREFIX, getpid(), drafts++);
+}
+
+/// Whether a draft's name is that of a process that no longer runs. A process of another user counts as running.
+bool IsDeadDraft(std::string_view name) {
+    if (!name.starts_with(DRAFT_PREFIX)) return false;
+    const std::string_view rest = name.substr(DRAFT_PREFIX.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), process);
+    if (error != std::errc() || end == rest.data() || *end != '-' || process <= 0) return false;
+    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -95,6 +109,15 @@ void WriteFile(const fs::path& path, ByteSpan bytes, FileAccess access) {
 
 void WriteTextFile(const fs::path& path, std::string_view text, FileAccess access) {
     WriteFile(path, AsBytes(text), access);
+}
+
+size_t RemoveDeadDrafts(const fs::path& folder) {
+    size_t removed = 0;
+    for (const std::string& file : ListFiles(folder)) {
+        std::error_code error;
+        if (IsDeadDraft(fs::path(file).filename().string()) && fs::remove(folder / file, error)) ++removed;
+    }
+    return removed;
 }
 
 fs::path SetAside(const fs::path& path) {

@@ -25,6 +25,10 @@ std::optional<Bytes> ReadFileIfPresent(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, ByteSpan bytes, FileAccess access = FileAccess::DEFAULT);
 void WriteTextFile(const std::filesystem::path& path, std::string_view text, FileAccess access = FileAccess::DEFAULT);
 
+/// Removes what writes of processes that have ended left below a folder, as a kill in the middle of a write does.
+/// Gives how many drafts went.
+size_t RemoveDeadDrafts(const std::filesystem::path& folder);
+
 /// Renames a damaged file to end in ".corrupt" (".2.corrupt" and on when that is taken), so that a new one does not
 /// destroy what is left of it. Gives the new name.
 std::filesystem::path SetAside(const std::filesystem::path& path);

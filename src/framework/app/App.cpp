@@ -208,6 +208,10 @@ void App::CreateManagers() {
     m_serializationManager = New<Tolvex::SerializationManager>();
     m_fileManager =
         New<Tolvex::FileManager>(m_persistentDataPath, m_deployment->LocalFileKey(), m_deployment->LocalFileVector());
+    // A game that was killed in the middle of a write has left the write's draft beside the file.
+    if (const size_t drafts = engine::RemoveDeadDrafts(m_persistentDataPath)) {
+        Log::Warning(fmt::format("Removed {} drafts of writes that a process left unfinished.", drafts));
+    }
     m_accountManager = New<Tolvex::AccountManager>();
     m_settingsManager = New<Tolvex::SettingsManager>();
     m_localizationManager = New<Tolvex::LocalizationManager>();

@@ -356,6 +356,7 @@ void Game::OnStart() {
     StartupUIImpl& ui = *m_startupUIImpl;
     root.InsertSubStateInTree<SecondStartupState>(New<ZVTokenRefreshFailedReLoginState>(ui));
     root.InsertSubStateInTree<SecondStartupState>(New<ZelvaneAuthLoadingState>(0.1f));
+    root.InsertSubStateInTree<SecondStartupState>(New<SendUnsentRunResultsState>());
     root.InsertSubStateInTree<SecondStartupState>(New<CmpState>(ui));
     root.InsertSubStateInTree<SecondStartupState>(New<CheckConsentState>());
     root.InsertSubStateInTree<SecondStartupState>(New<ZVLoginState>(ui));
@@ -572,9 +573,7 @@ void Game::OnDispose() {
     // A run that ended in the last frame has not been reported yet: the player saw it end, so its result goes to the
     // backend before the game does.
     RunGuarded("reporting a run that ended as the game closed", [] {
-        Scrimlands::RootState* root = RootState();
-        GameState* gameState = root ? root->CurrentGameState() : nullptr;
-        auto* play = gameState ? dynamic_cast<PlayState*>(gameState->SubState()) : nullptr;
+        PlayState* play = PlayState::Current();
         if (play && play->ReportEndOnClose()) App::HttpManager().FlushQueue(CLOSING_REPORT_LIMIT);
     });
     SignInPopup::Uninstall();

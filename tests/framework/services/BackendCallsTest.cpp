@@ -217,6 +217,32 @@ TEST(AnalyticsManager, SendsTenAtATimeAndAnnouncesOnlyWithConsent) {
     EXPECT_EQ(announced, 4);
 }
 
+/// The ways in which a file and its copy are lost, beside those that `more` adds: cut to nothing or in half, one byte
+/// changed, deleted. Each befalls each of the two in turn: `loads` must still read what they hold, and the damaged one
+/// must then be whole again.
+void ExpectEachLossRepaired(const std::filesystem::path& file, const std::filesystem::path& copy,
+                            const std::vector<Bytes>& more, const std::function<void()>& loads) {
+    const Bytes kept = engine::ReadFile(file);
+    ASSERT_EQ(engine::ReadFile(copy), kept);
+    Bytes scrambled = kept;
+    scrambled[scrambled.size() / 2] ^= 0x20;
+    std::vector<std::optional<Bytes>> damages{Bytes{}, Bytes(kept.begin(), kept.begin() + kept.size() / 2), scrambled,
+                                              std::nullopt};
+    damages.insert(damages.end(), more.begin(), more.end());
+    for (const std::optional<Bytes>& damage : damages) {
+        for (const std::filesystem::path& damaged : {file, copy}) {
+            SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), damage ? damage->size() : -1));
+            if (damage) {
+                engine::WriteFile(damaged, *damage);
+            } else {
+                std::filesystem::remove(damaged);
+            }
+            loads();
+            EXPECT_EQ(engine::ReadFile(damaged), kept);
+        }
+    }
+}
+
 TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     TestApp app;
     App::AccountManager().StoreAccount("first");
@@ -236,8 +262,6 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     accounts.ChangeAccountToAnyOtherThan("first");
     const std::filesystem::path file = App::FileManager().ToAbsolutePath("Accounts", "accounts");
     const std::filesystem::path copy = App::FileManager().ToAbsolutePath("Accounts", "accounts.copy");
-    const Bytes kept = engine::ReadFile(file);
-    ASSERT_EQ(engine::ReadFile(copy), kept);
     const auto written = [](std::string_view text) {
         App::FileManager().SaveText(text, "Accounts", "scratch", true);
         return engine::ReadFile(App::FileManager().ToAbsolutePath("Accounts", "scratch"));
@@ -245,29 +269,38 @@ TEST(AccountManager, EachLoginKeepsItsDocumentsAcrossARestart) {
     const Bytes activeNotStored = written(R"({"active":"x","all":{}})");
     // Whole and well formed, but its folder would lead out of the accounts' own.
     const Bytes folderOutside = written(R"({"active":"second","all":{"second":"../outside"}})");
-    Bytes scrambled = kept;
-    scrambled[scrambled.size() / 2] ^= 0x20;
-    const std::vector<std::optional<Bytes>> damages{Bytes{},       Bytes(kept.begin(), kept.begin() + kept.size() / 2),
-                                                    scrambled,     activeNotStored,
-                                                    folderOutside, std::nullopt};
-    for (const std::optional<Bytes>& damage : damages) {
-        for (const std::filesystem::path& damaged : {file, copy}) {
-            SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), damage ? damage->size() : -1));
-            if (damage) {
-                engine::WriteFile(damaged, *damage);
-            } else {
-                std::filesystem::remove(damaged);
-            }
-            accounts.LoadAccounts(nullptr);
-            EXPECT_EQ(accounts.LoginId(), "second");
-            EXPECT_EQ(engine::ReadFile(damaged), kept);
-        }
-    }
+    ExpectEachLossRepaired(file, copy, {activeNotStored, folderOutside}, [&] {
+        accounts.LoadAccounts(nullptr);
+        EXPECT_EQ(accounts.LoginId(), "second");
+    });
     EXPECT_TRUE(App::FileManager().FileExists("Accounts", "accounts.corrupt"));
     engine::WriteFile(file, activeNotStored);
     engine::WriteFile(copy, activeNotStored);
     accounts.LoadAccounts(nullptr);
     EXPECT_FALSE(accounts.LoginId());
+}
+
+// An account's documents, such as the player's own records and settings, are kept as the accounts file is: one that is
+// damaged or lost in any way is set aside and read and written again from its copy.
+TEST(AccountManager, ADamagedDocumentOfAnAccountIsReadFromItsCopy) {
+    TestApp app;
+    AccountManager& accounts = App::AccountManager();
+    accounts.StoreAccount("first");
+    ASSERT_TRUE(accounts.SaveLocalData("coins", std::vector<int>{7, 8}));
+    const auto path = [](std::string_view name) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(App::FileManager().ToAbsolutePath("Accounts")))
+            if (entry.path().filename() == name) return entry.path();
+        return std::filesystem::path();
+    };
+    const std::filesystem::path document = path("coins"), copy = path("coins.copy");
+    ASSERT_FALSE(copy.empty());
+    ExpectEachLossRepaired(document, copy, {}, [&] {
+        EXPECT_EQ(accounts.LoadLocalData<std::vector<int>>("coins"), (std::vector<int>{7, 8}));
+    });
+    std::filesystem::remove(document);
+    std::filesystem::remove(copy);
+    EXPECT_FALSE(accounts.LoadLocalData<std::vector<int>>("coins"));
 }
 
 TEST(AccountManager, AnAccountThatBecomesCurrentBringsItsOwnDocuments) {

@@ -88,6 +88,20 @@ TEST_F(LocalFiles, AKilledSaveLeavesTheOldOrTheNew) {
         ASSERT_TRUE(isWhole(package.note.text));
         ASSERT_TRUE(isWhole(files->LoadText("file").value()));
     }
+    // What the killed writes left beside their files goes, and a write of a process that still runs stays.
+    const auto drafts = [&] {
+        return std::ranges::count_if(engine::ListFiles(folder.Path()), [](const std::string& file) {
+            return std::filesystem::path(file).filename().string().starts_with(".draft-");
+        });
+    };
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    engine::WriteFile(folder / fmt::format(".draft-{}-0", ended), {});
+    const ptrdiff_t left = drafts();
+    engine::WriteFile(folder / fmt::format(".draft-{}-0", getpid()), AsBytes("in the middle of a write"));
+    EXPECT_EQ(engine::RemoveDeadDrafts(folder.Path()), size_t(left));
+    EXPECT_EQ(drafts(), 1);
 }
 
 TEST_F(LocalFiles, APngOfSixteenBitSamplesLoadsAsItsColours) {

@@ -98,19 +98,18 @@ bool AccountManager::SaveLocalText(std::string_view name, std::string_view json)
         Log::Error("Account folder cannot be empty.");
         return false;
     }
-    const FileOperationResult result = Files().SaveText(json, AccountFolder(), name, true);
+    const FileOperationResult result = KeptDocument(Files(), AccountFolder(), std::string(name)).Save(json);
     if (result.HasErrors()) Log::Error("file save failed: " + result.Error());
     return !result.HasErrors();
 }
 
-std::optional<std::filesystem::path> AccountManager::FindLocalData(std::string_view name) const {
+std::optional<KeptDocument> AccountManager::FindLocalData(std::string_view name) const {
     if (m_accountFolderName.empty()) {
         Log::Error("account folder name is empty");
         return std::nullopt;
     }
-    const std::filesystem::path path = AccountFolder() / name;
-    if (Files().FileExists(path)) return path;
-    Log::Error("no json found from:" + path.string());
+    if (KeptDocument document(Files(), AccountFolder(), std::string(name)); document.Exists()) return document;
+    Log::Error("no json found from:" + (AccountFolder() / name).string());
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/files/FileManager.h"
+#include "framework/services/files/KeptDocument.h"
 
 namespace Tolvex {
 
@@ -38,17 +38,23 @@ public:
     void RemoveAccount();
     void ChangeAccountToAnyOtherThan(const std::optional<std::string>& loginId);
 
-    /// Writes an encrypted document of the current account. False when there is no account or the write fails.
+    /// Writes an encrypted document of the current account, with a copy beside it (`KeptDocument`). False when there is
+    /// no account or the write fails.
     template <class T>
     bool SaveLocalData(std::string_view name, const T& value) {
         return SaveLocalText(name, JsonConversions::ToJson(value));
     }
 
-    /// None when there is no account or no such document. A damaged one is set aside.
+    /// None when there is no account or no such document. A damaged one is set aside, and read from its copy.
     template <class T>
     std::optional<T> LoadLocalData(std::string_view name) const {
-        const std::optional<std::filesystem::path> path = FindLocalData(name);
-        return path ? Files().LoadJson<T>(*path) : std::nullopt;
+        const std::optional<KeptDocument> document = FindLocalData(name);
+        return document ? document->Load<T>([](const std::string& text) {
+            std::optional<T> value = JsonConversions::FromJson<T>(text);
+            if (!value) throw FormatError("The document is no JSON of its kind.");
+            return std::move(*value);
+        })
+                        : std::nullopt;
     }
 
 protected:
@@ -58,7 +64,7 @@ private:
     static FileManager& Files();
     std::filesystem::path AccountFolder() const;
     bool SaveLocalText(std::string_view name, std::string_view json);
-    std::optional<std::filesystem::path> FindLocalData(std::string_view name) const;
+    std::optional<KeptDocument> FindLocalData(std::string_view name) const;
     void AdoptLatestAccount();
     void RunLoadListeners();
     void SaveAccounts(const Action& onSaved);

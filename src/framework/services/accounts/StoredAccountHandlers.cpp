@@ -6,6 +6,7 @@
 #include "framework/app/App.h"
 #include "framework/app/Log.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/files/KeptDocument.h"
 
 namespace Tolvex {
 
@@ -50,27 +51,9 @@ void SaveBackups(const StoredPlayerAccount& account, const std::string& environm
     }
 }
 
-/// The accounts file and its copy hold the same. Each is written beside and renamed, one after the other, so that
-/// whatever happens to one, the other holds the accounts as they were at the last save or the one before.
-std::array<std::string_view, 2> AccountFiles() {
-    return {FILE_NAME, LocalStorageStoredAccountHandler::COPY_FILE_NAME};
-}
-
-FileOperationResult SaveAccounts(const StoredAccounts& accounts, std::string_view file) {
-    return App::FileManager().SaveText(ToDocument(accounts).ToString(), FOLDER, file, true);
-}
-
-/// None when it is missing or damaged; a damaged one is set aside.
-std::optional<StoredAccounts> LoadAccounts(std::string_view file) {
-    FileManager& files = App::FileManager();
-    try {
-        const std::optional<std::string> text = files.LoadText(FOLDER, file);
-        if (text) return FromDocument(engine::Json::Parse(*text));
-    } catch (const FormatError& error) {
-        Log::Error(fmt::format("Failed to load accounts: {}", error.what()));
-        files.SetAside(FOLDER, file);
-    }
-    return std::nullopt;
+/// The accounts file, with its copy.
+KeptDocument AccountsDocument() {
+    return {App::FileManager(), FOLDER, std::string(FILE_NAME)};
 }
 
 }  // namespace
@@ -89,23 +72,16 @@ void LocalStorageStoredAccountHandler::SaveLatest(const StoredPlayerAccount&, Ac
 }
 
 void LocalStorageStoredAccountHandler::Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) {
-    for (const std::string_view file : AccountFiles()) {
-        if (const FileOperationResult result = SaveAccounts(accounts, file); result.HasErrors())
-            return onFailure(result.Error());
-    }
+    if (const FileOperationResult result = AccountsDocument().Save(ToDocument(accounts).ToString()); result.HasErrors())
+        return onFailure(result.Error());
     onSuccess();
 }
 
 void LocalStorageStoredAccountHandler::Load(OnLoaded onSuccess, OnFailure) {
     App::FileManager().CreateDirectory(FOLDER);
-    const std::optional<StoredAccounts> accounts = LoadAccounts(FILE_NAME);
-    const std::optional<StoredAccounts> copy = LoadAccounts(COPY_FILE_NAME);
-    if (accounts && copy != accounts) SaveAccounts(*accounts, COPY_FILE_NAME);
-    if (!accounts && copy) {
-        Log::Error("The accounts are read from their copy.");
-        SaveAccounts(*copy, FILE_NAME);
-    }
-    onSuccess(accounts ? *accounts : copy.value_or(StoredAccounts{}));
+    const std::optional<StoredAccounts> accounts = AccountsDocument().Load<StoredAccounts>(
+        [](const std::string& text) { return FromDocument(engine::Json::Parse(text)); });
+    onSuccess(accounts.value_or(StoredAccounts{}));
 }
 
 void AndroidStoredAccountHandler::SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure) {

@@ -42,8 +42,6 @@ public:
 /// other; with neither, the logins load as empty.
 class LocalStorageStoredAccountHandler : public PlatformStoredAccountHandler {
 public:
-    static constexpr std::string_view COPY_FILE_NAME = "accounts.copy";
-
     void SaveLatest(const StoredPlayerAccount& account, Action onSuccess, OnFailure onFailure) override;
     void Save(const StoredAccounts& accounts, Action onSuccess, OnFailure onFailure) override;
     void Load(OnLoaded onSuccess, OnFailure onFailure) override;

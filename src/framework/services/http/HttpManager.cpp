@@ -17,11 +17,6 @@ std::string Describe(const IHttpRequest& request) {
     return engine::EnumName(request.Method()) + " " + HttpUtils::Redacted(request.Url());
 }
 
-/// No answer, or one that says to try again later.
-bool IsConnectionError(int status) {
-    return status == 0 || status == 408 || status == 429 || status == 503 || status == 504;
-}
-
 HttpRequestVisualization Visualize(const IHttpRequest& request) {
     std::string status = "200 OK";
     if (!request.IsSent()) {
@@ -35,6 +30,10 @@ HttpRequestVisualization Visualize(const IHttpRequest& request) {
 }
 
 }  // namespace
+
+bool HttpManager::IsConnectionError(int status) {
+    return status == 0 || status == 408 || status == 429 || status == 503 || status == 504;
+}
 
 void HttpManager::HandleError(IHttpRequest& request) {
     Log::HttpError(fmt::format("Handle error: {}", request.StatusCode()));

@@ -26,6 +26,8 @@ public:
 
     /// The usual failure callback: offers a retry when the backend could not be reached or is busy, else a restart.
     static void HandleError(IHttpRequest& request);
+    /// No answer, or one that says to try again later: what `HandleError` offers a retry for.
+    static bool IsConnectionError(int status);
 
     Ptr<IHttpRequest> SendRequest(const Route& route) { return SendRequest(route, m_settings.m_host); }
     Ptr<IHttpRequest> SendRequest(const Route& route, const std::string& host);

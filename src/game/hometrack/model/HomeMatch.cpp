@@ -62,17 +62,30 @@ void HomeMatch::RestartRun(Action callback) {
                                 }));
 }
 
+void HomeMatch::KeepRunEnd(int score, bool finished, const RunMissionData& missionData) {
+    if (!m_ongoingRunId.empty() && !m_isRunEnding)
+        m_kept.Keep(Routes::FINISH_HOME_MATCH_RUN, ResultsOf(score, finished, missionData));
+}
+
 void HomeMatch::EndRun(int score, bool finished, const RunMissionData& missionData, Action callback) {
     if (m_ongoingRunId.empty()) throw InvalidOperationError("Failed to end run. No ongoing run.");
     m_isRunEnding = true;
     Log::Error("=== END RUN");
+    const FinishHomeMatchRunRequest request = ResultsOf(score, finished, missionData);
+    const std::string requestId = m_kept.Keep(Routes::FINISH_HOME_MATCH_RUN, request);
+    Routes::FinishHomeMatchRun(request, requestId,
+                               Bind(this, [this, callback, requestId](const FinishHomeMatchRunResponse& response) {
+                                   UnsentRunResults::Forget(requestId);
+                                   OnHomeMatchRunFinished(callback, response);
+                               }));
+}
+
+FinishHomeMatchRunRequest HomeMatch::ResultsOf(int score, bool finished, const RunMissionData& missionData) {
     FinishHomeMatchRunRequest request{m_ongoingRunId};
     request.results.outcome = finished ? MatchRunOutcome::finished : MatchRunOutcome::bailed;
     request.results.score = score;
     AddMissionProgress(missionData, request.results);
-    Routes::FinishHomeMatchRun(request, Bind(this, [this, callback](const FinishHomeMatchRunResponse& response) {
-                                   OnHomeMatchRunFinished(callback, response);
-                               }));
+    return request;
 }
 
 void HomeMatch::OnHomeMatchRunFinished(const Action& callback, const FinishHomeMatchRunResponse& response) {
@@ -102,6 +115,7 @@ void HomeMatch::Dispose() {
     m_ongoingRunId.clear();
     m_isRunEnding = false;
     m_pendingRunEndCallback.reset();
+    m_kept = {};
 }
 
 void HomeMatch::AddMissionProgress(const RunMissionData&, HomeMatchRunResultsRequestData&) {}

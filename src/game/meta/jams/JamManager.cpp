@@ -267,32 +267,48 @@ void JamManager::RestartRun(Sport, Action callback) {
                                }));
 }
 
+void JamManager::KeepRunEnd(int score, bool finished, const RunMissionData& missionData) {
+    if (m_ongoingRunId) m_keptRun.Keep(Routes::FINISH_JAM_MATCH_RUN, ResultsOf(score, finished, missionData));
+}
+
 void JamManager::EndRun(int score, bool finished, const Ptr<GhostData>& ghost, const RunMissionData& missionData,
                         Action callback) {
     if (!m_ongoingRunId) throw InvalidOperationError("Failed to end run. No ongoing run.");
     const Ptr<Jam> jam = m_ongoingJam;
     const bool ended = jam && jam->HasEnded();
 
-    JamMatchRunResultsRequestData results;
-    Game::MissionManager().CreateMissionProgressionRequest(missionData, jam ? jam->LeaderboardPtr().Get() : nullptr,
-                                                           MissionGameMode::multi, results.missionProgress);
+    FinishJamMatchRunRequest request = ResultsOf(score, finished, missionData);
     Ptr<GhostUploadOperation> upload;
     if (finished && !ended && ghost && ghost->Length() > 0) {
         upload = Game::GhostManager().InitUpload(ghost);
         if (upload && jam) upload->OnSuccess.Add(jam, [jam] { jam->FetchLeaderboard(); });
     }
+    if (upload) request.results.ghostMd5 = upload->MD5();
+
+    const std::string requestId = m_keptRun.Keep(Routes::FINISH_JAM_MATCH_RUN, request);
+    Routes::FinishJamMatchRun(
+        request, requestId,
+        Bind(this, [this, jam, upload, callback, requestId](const FinishJamMatchRunResponse& response) {
+            UnsentRunResults::Forget(requestId);
+            if (jam) jam->UpdateLeaderboard(response.leaderboard);
+            Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
+            if (upload) upload->Proceed(response.ghostUpload);
+            m_ongoingRunId.reset();
+            if (callback) callback();
+        }));
+}
+
+FinishJamMatchRunRequest JamManager::ResultsOf(int score, bool finished, const RunMissionData& missionData) const {
+    const Ptr<Jam>& jam = m_ongoingJam;
+    const bool ended = jam && jam->HasEnded();
+    FinishJamMatchRunRequest request;
+    request.runId = *m_ongoingRunId;
+    JamMatchRunResultsRequestData& results = request.results;
+    Game::MissionManager().CreateMissionProgressionRequest(missionData, jam ? jam->LeaderboardPtr().Get() : nullptr,
+                                                           MissionGameMode::multi, results.missionProgress);
     results.outcome = finished && !ended ? MatchRunOutcome::finished : MatchRunOutcome::bailed;
     results.score = ended ? 0 : score;
-    if (upload) results.ghostMd5 = upload->MD5();
-
-    Routes::FinishJamMatchRun({*m_ongoingRunId, results},
-                              Bind(this, [this, jam, upload, callback](const FinishJamMatchRunResponse& response) {
-                                  if (jam) jam->UpdateLeaderboard(response.leaderboard);
-                                  Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
-                                  if (upload) upload->Proceed(response.ghostUpload);
-                                  m_ongoingRunId.reset();
-                                  if (callback) callback();
-                              }));
+    return request;
 }
 
 void JamManager::ClaimJam(const Ptr<Jam>& jam, std::function<void(bool)> callback) {

@@ -3,11 +3,13 @@
 #include "framework/app/Manager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/protocol/gamedata/Configs.h"
+#include "game/shell/routes/UnsentRunResults.h"
 
 namespace Scrimlands {
 
 class GhostData;
 class LevelState;
+struct FinishJamMatchRunRequest;
 struct RunMissionData;
 
 /// The player's jams by match id, the jam tuning and ticket prices, the badges of claimable jams, the whole jam
@@ -70,7 +72,10 @@ public:
     void ExitJamSession(const Jam& jam, Action callback);
     void StartRun(Sport sport, Action callback);
     void RestartRun(Sport sport, Action callback);
-    /// `ghost` only for a finished run with a new best score.
+    /// Keeps the result of the run on the device, as it stands the moment that the run ends, for a game that is killed
+    /// before `EndRun`. Nothing is sent, and no ghost goes with it.
+    void KeepRunEnd(int score, bool finished, const RunMissionData& missionData);
+    /// `ghost` only for a finished run with a new best score. The result stays kept until the backend has answered.
     void EndRun(int score, bool finished, const Ptr<GhostData>& ghost, const RunMissionData& missionData,
                 Action callback);
     /// Opens the reward popup and claims the jam; the callback learns whether the league went up.
@@ -80,6 +85,7 @@ protected:
     void OnDispose() override;
 
 private:
+    FinishJamMatchRunRequest ResultsOf(int score, bool finished, const RunMissionData& missionData) const;
     Ptr<Jam> AddJam(const JamMatchResponseData& data);
     void OnJamCreated(Sport sport, GetJamMatchResponse response, bool hosted);
     void CleanUpGhosts();
@@ -89,6 +95,7 @@ private:
     Ptr<Jam> m_ongoingJam;
     std::optional<std::string> m_ongoingMatchId;
     std::optional<std::string> m_ongoingRunId;
+    KeptRunResult m_keptRun;
     std::vector<Ptr<Jam>> m_jams;
     JamMatchConfigResponseData m_jamConfigs;
     int m_requiredRank = 3;

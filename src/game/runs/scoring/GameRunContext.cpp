@@ -13,6 +13,7 @@
 #include "game/runs/scoring/TrickStatsManager.h"
 #include "game/runs/states/GameState.h"
 #include "game/runs/states/LevelState.h"
+#include "game/runs/states/PlayState.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 
@@ -79,6 +80,10 @@ public:
         // Kept where the game state reads the best score back.
         const GameState* gameState = Game::RootState() ? Game::RootState()->CurrentGameState() : nullptr;
         if (gameState) Game::PlayerData().UpdateTrackScore(gameState->TrackId(), SelectedSport(), score);
+    }
+
+    void OnRunEnded(bool finished) override {
+        if (PlayState* play = PlayState::Current()) play->KeepResult(finished);
     }
 
 private:

@@ -163,7 +163,10 @@ void GameplayRun::Update() {
     ++m_runTicks;
     if (m_ghostRecorder) m_ghostRecorder->RecordFrame(deltaTime);
     // From the next step on, the play state may have reported the bail.
-    if (Failed()) m_bailIsFinal = true;
+    if (Failed() && !m_bailIsFinal) {
+        m_bailIsFinal = true;
+        Context().OnRunEnded(false);
+    }
 }
 
 void GameplayRun::Finish() {
@@ -179,6 +182,7 @@ void GameplayRun::Finish() {
         m_newHighScore = true;
     }
     Context().StoreScore(Score());
+    Context().OnRunEnded(true);
 }
 
 void GameplayRun::OnScoreChanged() {

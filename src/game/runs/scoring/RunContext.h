@@ -43,6 +43,8 @@ public:
     virtual void PlaySound(const std::string& path) = 0;
     /// Of a run that has reached the finish.
     virtual void StoreScore(int score) = 0;
+    /// The run has finished or bailed, in this step, and its result is final. By default nothing keeps it.
+    virtual void OnRunEnded(bool /*finished*/) {}
 };
 
 }  // namespace Scrimlands

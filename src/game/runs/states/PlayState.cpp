@@ -22,6 +22,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/events/TimerUI.h"
 #include "game/shell/sound/FMODManager.h"
+#include "game/shell/states/RootState.h"
 
 namespace Scrimlands {
 
@@ -125,6 +126,12 @@ bool PlayState::ReportEndOnClose() {
     m_hasEnded = true;
     ReportEnd(run->IsFinished(), {});
     return true;
+}
+
+PlayState* PlayState::Current() {
+    Scrimlands::RootState* root = Game::RootState();
+    Scrimlands::GameState* gameState = root ? root->CurrentGameState() : nullptr;
+    return gameState ? dynamic_cast<PlayState*>(gameState->SubState()) : nullptr;
 }
 
 void PlayState::OnExit() {
@@ -261,6 +268,11 @@ void HomeTrackPlayState::ReportEnd(bool finished, Action then) {
     Game::HomeTrackManager().HomeMatch().EndRun(run.Score(), finished, run.RunMissionData(), std::move(then));
 }
 
+void HomeTrackPlayState::KeepResult(bool finished) {
+    if (const GameplayRun* run = Run())
+        Game::HomeTrackManager().HomeMatch().KeepRunEnd(run->Score(), finished, run->RunMissionData());
+}
+
 void HomeTrackPlayState::OnPauseRun(PopupHandle& popup) {
     BuildPauseLayout(popup, Bind(this, &HomeTrackPlayState::AbandonRun), false);
 }
@@ -336,6 +348,10 @@ void JamPlayState::ReportEnd(bool finished, Action then) {
     // Only a finished run's new best leaves its ghost to the jam.
     const Ptr<GhostData> ghost = finished && run.NewHighScore() ? run.Ghost() : Ptr<GhostData>();
     Game::JamManager().EndRun(run.Score(), finished, ghost, run.RunMissionData(), std::move(then));
+}
+
+void JamPlayState::KeepResult(bool finished) {
+    if (const GameplayRun* run = Run()) Game::JamManager().KeepRunEnd(run->Score(), finished, run->RunMissionData());
 }
 
 void JamPlayState::OnPauseRun(PopupHandle& popup) {

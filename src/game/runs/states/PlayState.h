@@ -45,6 +45,12 @@ public:
     /// to the track's match as the result screen would have, without the screen. False when there was nothing to
     /// report.
     bool ReportEndOnClose();
+    /// The run has just ended: keeps its result on the device until the track's match has been told of it, which
+    /// happens in a step to come. By default there is nothing to tell.
+    virtual void KeepResult(bool /*finished*/) {}
+
+    /// The play state of the current game state, or null.
+    static PlayState* Current();
 
     /// The popup id of the pause popup is this followed by the sport's name.
     static constexpr char PAUSE_POPUP_ID[] = "PauseRunPopup";
@@ -88,6 +94,8 @@ public:
     /// Null when the game state is of another kind.
     Scrimlands::HomeTrackGameState* HomeTrackGameState() const;
 
+    void KeepResult(bool finished) override;
+
 protected:
     void EnterFinishState() override;
     void EnterFailureState() override;
@@ -106,6 +114,8 @@ public:
     explicit JamPlayState(Scrimlands::JamGameState& gameState);
 
     Scrimlands::JamGameState* JamGameState() const;
+
+    void KeepResult(bool finished) override;
 
 protected:
     void OnExecute() override;

@@ -105,9 +105,11 @@ Ptr<IHttpRequest> Routes::StartJamMatchRun(const StartJamMatchRunRequest& reques
     return Send(Route("/v1/match/jam/run/start").Post(request).LoggedIn().RetryCount(0), std::move(onSuccess));
 }
 
-Ptr<IHttpRequest> Routes::FinishJamMatchRun(const FinishJamMatchRunRequest& request,
+Ptr<IHttpRequest> Routes::FinishJamMatchRun(const FinishJamMatchRunRequest& request, const std::string& requestId,
                                             ResponseCallback<FinishJamMatchRunResponse> onSuccess) {
-    return Send(Route("/v1/match/jam/run/finish").Post(request).LoggedIn(), std::move(onSuccess));
+    return Send(
+        Route(std::string(FINISH_JAM_MATCH_RUN)).Post(request).LoggedIn().AddHeader(REQUEST_ID_HEADER, requestId),
+        std::move(onSuccess));
 }
 
 Ptr<IHttpRequest> Routes::RestartJamMatchRun(const RestartJamMatchRunRequest& request,
@@ -158,9 +160,22 @@ Ptr<IHttpRequest> Routes::StartHomeMatchRun(const StartHomeMatchRunRequest& requ
     return Send(Route("/v1/match/home/run/start").Post(request).LoggedIn(), std::move(onSuccess));
 }
 
-Ptr<IHttpRequest> Routes::FinishHomeMatchRun(const FinishHomeMatchRunRequest& request,
+Ptr<IHttpRequest> Routes::FinishHomeMatchRun(const FinishHomeMatchRunRequest& request, const std::string& requestId,
                                              ResponseCallback<FinishHomeMatchRunResponse> onSuccess) {
-    return Send(Route("/v1/match/home/run/finish").Post(request).LoggedIn(), std::move(onSuccess));
+    return Send(
+        Route(std::string(FINISH_HOME_MATCH_RUN)).Post(request).LoggedIn().AddHeader(REQUEST_ID_HEADER, requestId),
+        std::move(onSuccess));
+}
+
+Ptr<IHttpRequest> Routes::ResendRunResult(const UnsentRunResults::Result& result, Action onAnswered,
+                                          FailureCallback onFailure) {
+    // In the run's own session, named as a logged-in route names the current one.
+    return Send(Route(result.path)
+                    .Post(result.body)
+                    .AddHeader("PLAYER_ID", result.playerId)
+                    .AddHeader("SESSION_ID", result.sessionId)
+                    .AddHeader(REQUEST_ID_HEADER, result.requestId),
+                IgnoringArgument<const EmptyResponse&>(std::move(onAnswered)), std::move(onFailure));
 }
 
 Ptr<IHttpRequest> Routes::RestartHomeMatchRun(const RestartHomeMatchRunRequest& request,

@@ -12,6 +12,7 @@
 #include "game/protocol/messages/Shop.h"
 #include "game/protocol/messages/Upgrades.h"
 #include "game/shell/routes/DevRoutes.h"
+#include "game/shell/routes/UnsentRunResults.h"
 
 namespace Scrimlands {
 
@@ -20,6 +21,10 @@ namespace Scrimlands {
 class Routes {
 public:
     static constexpr DevRoutes Dev{};
+
+    // The routes of a run's result, which is kept until its answer comes.
+    static constexpr std::string_view FINISH_HOME_MATCH_RUN = "/v1/match/home/run/finish";
+    static constexpr std::string_view FINISH_JAM_MATCH_RUN = "/v1/match/jam/run/finish";
 
     // The account
     static Ptr<IHttpRequest> SetPlayerName(const std::string& name, ResponseCallback<TXSetNameResponse> onSuccess);
@@ -54,7 +59,8 @@ public:
                                             ResponseCallback<FinishJamMatchResponse> onSuccess);
     static Ptr<IHttpRequest> StartJamMatchRun(const StartJamMatchRunRequest& request,
                                               ResponseCallback<StartJamMatchRunResponse> onSuccess);
-    static Ptr<IHttpRequest> FinishJamMatchRun(const FinishJamMatchRunRequest& request,
+    /// The request id is the one under which the result is kept until its answer (`UnsentRunResults`).
+    static Ptr<IHttpRequest> FinishJamMatchRun(const FinishJamMatchRunRequest& request, const std::string& requestId,
                                                ResponseCallback<FinishJamMatchRunResponse> onSuccess);
     static Ptr<IHttpRequest> RestartJamMatchRun(const RestartJamMatchRunRequest& request,
                                                 ResponseCallback<RestartJamMatchRunResponse> onSuccess);
@@ -76,8 +82,11 @@ public:
                                                     ResponseCallback<EmptyResponse> onSuccess);
     static Ptr<IHttpRequest> StartHomeMatchRun(const StartHomeMatchRunRequest& request,
                                                ResponseCallback<StartHomeMatchRunResponse> onSuccess);
-    static Ptr<IHttpRequest> FinishHomeMatchRun(const FinishHomeMatchRunRequest& request,
+    static Ptr<IHttpRequest> FinishHomeMatchRun(const FinishHomeMatchRunRequest& request, const std::string& requestId,
                                                 ResponseCallback<FinishHomeMatchRunResponse> onSuccess);
+    /// A result kept from an earlier start of the game, in the session of its run. The answer itself is not read.
+    static Ptr<IHttpRequest> ResendRunResult(const UnsentRunResults::Result& result, Action onAnswered,
+                                             FailureCallback onFailure);
     static Ptr<IHttpRequest> RestartHomeMatchRun(const RestartHomeMatchRunRequest& request,
                                                  ResponseCallback<RestartHomeMatchRunResponse> onSuccess);
 

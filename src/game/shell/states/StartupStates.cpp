@@ -13,6 +13,7 @@
 #include "game/shell/dev/DEV.h"
 #include "game/shell/events/InGameEventManager.h"
 #include "game/shell/player/LocalPlayerData.h"
+#include "game/shell/routes/Routes.h"
 #include "game/shell/startup/StartupUIImpl.h"
 
 namespace Scrimlands {
@@ -54,6 +55,37 @@ void ZVTokenRefreshFailedReLoginState::Later() {
     auth.ForgetTokens();
     auth.DeleteAuthFile();
     Finish();
+}
+
+// Results of runs that a killed game did not send
+
+void SendUnsentRunResultsState::OnEnter() {
+    StateTree::OnEnter();
+    const std::vector<UnsentRunResults::Result> results = UnsentRunResults::All();
+    m_unanswered = results.size();
+    if (results.empty()) return SetDone(true);
+    for (const UnsentRunResults::Result& result : results) Send(result);
+}
+
+void SendUnsentRunResultsState::Send(const UnsentRunResults::Result& result) {
+    Log::Info(fmt::format("Sending the result of a run of an earlier start: {}", result.path));
+    const std::string requestId = result.requestId;
+    Routes::ResendRunResult(
+        result, Bind(this, &SendUnsentRunResultsState::Answered, requestId),
+        Bind(this, [this, result](IHttpRequest& request) {
+            if (HttpManager::IsConnectionError(request.StatusCode())) {
+                App::Instance().PromptConnectionError(Bind(this, &SendUnsentRunResultsState::Send, result));
+                return;
+            }
+            Log::Error(fmt::format("The result of a run of an earlier start was refused: {} {}", request.StatusCode(),
+                                   request.ResponseContentAsString()));
+            Answered(result.requestId);
+        }));
+}
+
+void SendUnsentRunResultsState::Answered(const std::string& requestId) {
+    UnsentRunResults::Forget(requestId);
+    if (--m_unanswered == 0) SetDone(true);
 }
 
 // The notification question

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/app/states/StateTree.h"
+#include "game/shell/routes/UnsentRunResults.h"
 
 namespace Scrimlands {
 
@@ -23,6 +24,24 @@ private:
     void Finish() { SetDone(true); }
 
     Weak<StartupUIImpl> m_startupUIImpl;
+};
+
+/// Sends the results of runs that a game killed before their answers has kept, before the login reads what they
+/// counted toward. A result that the backend refuses is let go of: the game could only be refused again.
+class SendUnsentRunResultsState : public StateTree {
+public:
+    static constexpr int PRIORITY = 119;
+
+    int Priority() const override { return PRIORITY; }
+
+protected:
+    void OnEnter() override;
+
+private:
+    void Send(const UnsentRunResults::Result& result);
+    void Answered(const std::string& requestId);
+
+    size_t m_unanswered = 0;
 };
 
 /// Asks the push service how the player answered the question about notifications, if they have.
