@@ -127,7 +127,8 @@ void RiderTutorial::Recognise(PlayerSystemData& data, bool firstOnly) {
 void RiderTutorial::Hold(PlayerSystemData& data, std::string_view actionImage) {
     PlayerSystemState& s = data.state;
     if (data.input.jump) {
-        if (!s.m_ftue_hold_active) {
+        // The first step's speed hint covers the words for a button already held: the next step says to keep holding.
+        if (!s.m_ftue_hold_active || s.ftueTick == 1) {
             Log::Info("OFF");
             s.m_ftue_hold_active = true;
             ShowPrompt({.visible = true, .callsForAction = false, .text = "tutorial_keep_holding_action_down"});

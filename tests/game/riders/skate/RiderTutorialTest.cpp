@@ -70,6 +70,40 @@ TEST_F(RiderTutorialTest, AHoldVolumeSlowsTheGameUntilTheButtonIsHeldAndSwallows
     EXPECT_LT(TimeScale(), 1);
 }
 
+// A rider already holding the button as it reaches a hold volume is asked once to hold it, and told to keep holding
+// from the next step on, whether it came to the volume fresh or held on through an earlier release volume.
+TEST_F(RiderTutorialTest, AHoldVolumeReachedWithTheButtonHeldSaysToKeepHoldingFromItsSecondStep) {
+    for (const bool afterRelease : {false, true}) {
+        SCOPED_TRACE(afterRelease ? "after a release volume" : "first volume");
+        // Each case rides its own stretch of the ground.
+        const float start = afterRelease ? 20 : 0;
+        if (afterRelease) AddTutorialVolume(start + 3, "release_action");
+        AddTutorialVolume(start + (afterRelease ? 8 : 3), "hold_action");
+        AddGround({{-5, 0}, {300, 0}});
+        Step();
+        Input().jump = true;
+        const Ptr<SkatePlayer> player = CreateLive<SkatePlayer>({start, 0, 0});
+        if (afterRelease) {
+            RideInto(*player, FtueTrigger::RELEASE_ACTION);
+            Input().jump = false;
+            Step();
+            ASSERT_TRUE(State(*player).activeFtueTriggerFinished);
+            Input().jump = true;
+        }
+        RideInto(*player, FtueTrigger::HOLD_ACTION);
+        EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down");
+        EXPECT_EQ(LastPrompt().actionImage, "images/ftue_speed_skate");
+        Step();
+        EXPECT_EQ(LastPrompt().text, "tutorial_keep_holding_action_down") << "asked to hold while holding";
+        EXPECT_FALSE(LastPrompt().callsForAction);
+        Step(19);
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        EXPECT_EQ(LastPrompt().text, "tutorial_keep_holding_action_down");
+        player->Destroy();
+        tutorialSurroundings->prompts.clear();
+    }
+}
+
 TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps) {
     AddTutorialVolume(6, "release_action");
     const Ptr<SkatePlayer> player = CreateRider();
