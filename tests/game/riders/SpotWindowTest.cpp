@@ -117,8 +117,101 @@ INSTANTIATE_TEST_SUITE_P(, SpotEarlyLetGoTest,
                          testing::Values(EarlyLetGo{"bmx_driftwood_kicker", -1.6f}, EarlyLetGo{"bmx_big_dune", -2.6f},
                                          EarlyLetGo{"skate_curb_cut", -1.6f}, EarlyLetGo{"skate_launch_ramp", -1.6f},
                                          EarlyLetGo{"skate_grand_plaza", -0.8f, 1}, EarlyLetGo{"skate_big_bank", -0.8f},
-                                         EarlyLetGo{"bmx_tidal_wave", -1.0f, 1}),
+                                         EarlyLetGo{"bmx_tidal_wave", -1.0f, 1},
+                                         EarlyLetGo{"bmx_twin_dunes", -1.0f, 1}),
                          [](const auto& info) { return info.param.piece; });
+
+/// A piece of the first levels ridden by hand: the button pressed and let go where the body passes two points, in
+/// metres from the top of the outline of the kicker that carries one of the piece's spots (the first unless told).
+class FirstKickersTest : public GameplayRideTest {
+protected:
+    struct HandRide {
+        std::string trick;
+        bool spotTrick = false;
+        /// The run failed before the let-go's combo banked.
+        bool bailed = false;
+        RideOutcome outcome;
+    };
+
+    HandRide RideBy(const std::string& piece, std::optional<float> press, float letGo, size_t spot = 0) {
+        const std::string sport = piece.substr(0, piece.find('_'));
+        const SportBlocks blocks = BlocksOf(sport);
+        const engine::Json source = BlocksSource(sport);
+        const Content::BlockView start = Content::ViewBlock(source, sport, blocks.start);
+        const Content::BlockView view = Content::ViewBlock(source, sport, piece);
+        const float shift = start.ground.back().x - view.ground.front().x;
+        float lip = 0, top = -1e9f;
+        for (const auto& [from, to, material] : view.ramps) {
+            if (from > view.spots.at(spot).at.x || to < view.spots.at(spot).at.x) continue;
+            for (const engine::float2& point : view.ground) {
+                if (point.x >= from && point.x <= to && point.y > top) top = point.y, lip = point.x + shift;
+            }
+        }
+        bool pressed = false, released = false;
+        hands = [&](int) {
+            const float x = PlayerExtensions::GetPosition(Rider()).x - lip;
+            pressed = pressed || (press && x >= *press);
+            released = released || (press && x >= letGo);
+            return PilotControls{.action = pressed && !released};
+        };
+        HandRide ride;
+        std::optional<int> scoreAtLetGo;
+        bool banked = false;
+        ride.outcome = Ride(sport, {blocks.start, piece, blocks.end}, false, [&](int) {
+            if (!released || banked || ride.bailed) return;
+            if (!scoreAtLetGo) scoreAtLetGo = run->Score();
+            const TrickCombo* combo = run->CurrentCombo();
+            if (ride.trick.empty() && combo && combo->CurrentTrick()) {
+                ride.trick = combo->CurrentTrick()->trick->family;
+                ride.spotTrick = combo->CurrentTrick()->trick->type == TrickType::airSpot;
+            }
+            ride.bailed = run->Failed();
+            banked = run->Score() > *scoreAtLetGo;
+        });
+        if (!press) ride.bailed = ride.outcome.failed;
+        return ride;
+    }
+};
+
+TEST_F(FirstKickersTest, ASkaterOrRiderWhoNeverPressesRollsOverEveryKickerOfTheFirstLevels) {
+    // The launch ramp's back once dropped a whole step at once: a skater rolling over its lip at kicking speed
+    // tipped down it nose first.
+    for (const char* piece : {"bmx_driftwood_kicker", "bmx_big_dune", "skate_curb_cut", "skate_launch_ramp"}) {
+        const HandRide ride = RideBy(piece, std::nullopt, 0);
+        EXPECT_FALSE(ride.bailed) << piece << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+    }
+}
+
+TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoSoonAfterNeverBails) {
+    // A new player's habit: the button pressed late, on the flat, and let go at once. Going slower than a rider who
+    // held it from the start, a let-go at the ramp's foot hops too low for the spot's trick: it is a quick trick.
+    for (const auto& [piece, spot] :
+         {std::pair<const char*, size_t>{"skate_curb_cut", 0}, {"skate_launch_ramp", 0}, {"bmx_twin_dunes", 1}}) {
+        for (float letGo = -2.9f; letGo < -2.45f; letGo += 0.1f) {
+            const HandRide ride = RideBy(piece, -3.0f, letGo, spot);
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << letGo;
+            EXPECT_FALSE(ride.bailed) << piece << " " << letGo << ": " << ride.trick << ", " << ride.outcome.Describe();
+        }
+        const HandRide onTheFace = RideBy(piece, -3.0f, -1.0f, spot);
+        EXPECT_TRUE(onTheFace.spotTrick) << piece << ": " << onTheFace.trick;
+        EXPECT_FALSE(onTheFace.bailed) << piece << ": " << onTheFace.outcome.Describe();
+    }
+}
+
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheDriftwoodKickerIsAQuickTrickThatLands) {
+    // The first spot's card is taught on this kicker. Its box ends before the take-off, so the rider leaves the
+    // ground without the spot, and a let-go in the air is a quick trick: the spot's, begun in the air, lasted the
+    // whole flight and was still running at touchdown.
+    for (const float letGo : {0.6f, 1.2f, 1.8f, 2.4f}) {
+        const HandRide ride = RideBy("bmx_driftwood_kicker", -100.0f, letGo);
+        EXPECT_EQ(ride.trick, "XUp") << letGo;
+        EXPECT_FALSE(ride.bailed) << letGo << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+    }
+    const HandRide atTheLip = RideBy("bmx_driftwood_kicker", -100.0f, -0.5f);
+    EXPECT_EQ(atTheLip.trick, "Barspin");
+    EXPECT_FALSE(atTheLip.bailed) << atTheLip.outcome.Describe();
+    EXPECT_EQ(atTheLip.outcome.score, 850) << "425, and as much again for the matching style";
+}
 
 class SpotRideAgainTest : public GameplayRideTest {};
 

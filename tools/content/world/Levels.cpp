@@ -149,6 +149,12 @@ float RoundedAirTime(float seconds) {
 /// How far before a ramp's take-off, in steps, its spot's trigger begins, unless the ramp's segment says ("lead").
 constexpr float TRIGGER_LEAD = 3.1f;
 
+/// How far past a ramp's take-off, in steps, its segment ends the spot's trigger ("reach"), if it says.
+std::optional<float> Reach(const Json& segment) {
+    const Json* reach = segment.Find("reach");
+    return reach ? std::optional<float>(float(reach->AsNumber())) : std::nullopt;
+}
+
 // A block as its segments lay it out, in the world's units from its entry point.
 
 struct SpotPlan {
@@ -168,6 +174,9 @@ struct SpotPlan {
         float from, top, landing;
         /// How far before the take-off the trigger begins, in steps.
         float lead = TRIGGER_LEAD;
+        /// How far past the take-off it ends, in steps, when the segment says ("reach"); else where the plan's box
+        /// about the spot's point ends.
+        std::optional<float> reach;
     };
     std::optional<Ramp> ramp;
 };
@@ -295,13 +304,13 @@ private:
                 Point(m_x + n * float(i) / 6, m_y + h * std::sin(glm::pi<float>() * float(i) / 6));
             m_x += n;
         } else if (type == "kicker") {
-            // A straight ramp up to its lip, and a short drop back. The terrain's cells are about as large as a
-            // kicker is high, and a curved face comes out of the mesher as a bump that throws a rider off before its
-            // lip; a straight one keeps its slope to the top.
+            // A straight ramp up to its lip, and a short drop back, a step long unless the segment says ("back").
+            // The terrain's cells are about as large as a kicker is high, and a curved face comes out of the mesher
+            // as a bump that throws a rider off before its lip; a straight one keeps its slope to the top.
             Point(m_x + n, m_y + h);
-            const float lipX = m_x + n, lipY = m_y + h;
-            Point(lipX + 1, m_y);
-            m_plan.ramps.push_back({Steps(m_x), Steps(lipX + 1), m_plan.sport->ramp});
+            const float lipX = m_x + n, lipY = m_y + h, back = number("back", 1);
+            Point(lipX + back, m_y);
+            m_plan.ramps.push_back({Steps(m_x), Steps(lipX + back), m_plan.sport->ramp});
             if (segment.Find("spot")) {
                 const float drop = h - number("land", 0);
                 // Its middle lies two steps before the lip, as a gap's before its edge, and it covers the ramp.
@@ -310,9 +319,9 @@ private:
                 spot.at.y = Steps(m_y + h * 0.5f);
                 spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, n), Steps(drop)));
                 spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(lipX), Steps(m_y + number("land", 0)),
-                                           number("lead", TRIGGER_LEAD)};
+                                           number("lead", TRIGGER_LEAD), Reach(segment)};
             }
-            m_x += n + 1;
+            m_x += n + back;
         } else if (type == "gap") {
             // A pit with a fail volume at its bottom, since there is no kill height below a lane. The far side may
             // lie higher or lower ("land").
@@ -342,7 +351,8 @@ private:
                     Spot(Scrimlands::SpotType::AIR, segment, {Steps(m_x + ramp - 2), Steps(m_y + h * 0.5f), 0},
                          {Steps(ramp + 4), Steps(h + 4), 3});
                 spot.airTime = RoundedAirTime(FlightTime(std::atan2(h, ramp), 0));
-                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(m_x + ramp), Steps(m_y + h), number("lead", TRIGGER_LEAD)};
+                spot.ramp = SpotPlan::Ramp{Steps(m_x), Steps(m_x + ramp), Steps(m_y + h), number("lead", TRIGGER_LEAD),
+                                           Reach(segment)};
             }
             m_x += 2 * ramp + n;
         } else if (type == "rail") {
@@ -679,7 +689,8 @@ void MeasureTakeOffs(BlockPlan& block) {
         // Its trigger ends where the ramp's plan put it but begins only a little before the take-off: a let-go
         // further back hops on the flat or the ramp's foot, too low for the spot's trick, which would still be
         // running when the rider comes down on the face.
-        const float front = takeOff->x - Steps(spot.ramp->lead), back = spot.at.x + spot.size.x / 2;
+        const float front = takeOff->x - Steps(spot.ramp->lead);
+        const float back = spot.ramp->reach ? takeOff->x + Steps(*spot.ramp->reach) : spot.at.x + spot.size.x / 2;
         spot.size.x = back - front;
         spot.center.x = (front + back) / 2 - spot.at.x;
         spot.airTime = RoundedAirTime(FlightTime(*block.sport, takeOff->slope, takeOff->y - spot.ramp->landing));
