@@ -1,5 +1,7 @@
 // The mentors' portraits, the jam pictures and the run's hint marker as the art step draws them for the game.
 
+#include <map>
+
 #include <png.h>
 
 #include "engine/files/Files.h"
@@ -48,6 +50,45 @@ TEST(PortraitsTest, NoMentorsShirtLogoLiesWhereTheCardsWriteTheName) {
         EXPECT_EQ(white, 0) << name;
     }
     EXPECT_EQ(portraits, 12);
+}
+
+TEST(PortraitsTest, AMentorsActionPictureWearsTheHairOrHeadgearOfTheMentorsPortrait) {
+    // The mentor's page shows the mentor riding. The player knows the mentor by the portrait's crown, the hair or what
+    // is worn over it, so its colour is drawn on the rider's head too, not a helmet that every mentor of the sport
+    // shares. The crown is the portrait's band above the brows, outlines left out.
+    constexpr float LEFT = 46 / 128.0f, RIGHT = 82 / 128.0f, TOP = 14 / 128.0f, BOTTOM = 30 / 128.0f;
+    constexpr uint32_t OUTLINE = 0x14161cff;
+    constexpr int ENOUGH = 200;
+    const auto colour = [](const uint8_t* pixel) {
+        return uint32_t(pixel[0]) << 24 | uint32_t(pixel[1]) << 16 | uint32_t(pixel[2]) << 8 | pixel[3];
+    };
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Images() / "mentors")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with("_action.png")) continue;
+        ++pictures;
+        std::string portraitName = name;
+        portraitName.replace(portraitName.find("_action"), 7, "_slanted");
+        const std::optional<Rgba> action = Read(entry.path());
+        const std::optional<Rgba> portrait = Read(entry.path().parent_path() / portraitName);
+        ASSERT_TRUE(action && portrait) << name;
+
+        std::map<uint32_t, int> crown;
+        for (auto y = uint32_t(TOP * float(portrait->height)); y < uint32_t(BOTTOM * float(portrait->height)); ++y) {
+            for (auto x = uint32_t(LEFT * float(portrait->width)); x < uint32_t(RIGHT * float(portrait->width)); ++x) {
+                const uint32_t pixel = colour(portrait->At(x, y));
+                if ((pixel & 0xff) == 0xff && pixel != OUTLINE) ++crown[pixel];
+            }
+        }
+        ASSERT_FALSE(crown.empty()) << portraitName;
+        const uint32_t worn = std::ranges::max_element(crown, {}, &std::pair<const uint32_t, int>::second)->first;
+        int same = 0;
+        for (uint32_t y = 0; y < action->height; ++y) {
+            for (uint32_t x = 0; x < action->width; ++x) same += colour(action->At(x, y)) == worn;
+        }
+        EXPECT_GT(same, ENOUGH) << name << fmt::format(": the portrait's crown is #{:08x}", worn);
+    }
+    EXPECT_EQ(pictures, 12);
 }
 
 TEST(PortraitsTest, AJamsPictureIsRoundFillsTheRoundButtonOfTheMainMenuAndKeepsClearOfItsWordsAndPlace) {
