@@ -195,6 +195,14 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
         EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
     }
+    // A lean held into the ground bails off a kicker or a dune as off a hop: each message names the lean still held
+    // at the landing, and none says that the rider had no kicker's air.
+    for (const std::string& key : RunFailureState::BailMessages(BailCause::LEAN_HELD)) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        EXPECT_TRUE(text.find("land") != std::string::npos || text.find("touch down") != std::string::npos)
+            << key << ": " << text;
+        EXPECT_EQ(text.find("need"), std::string::npos) << key << ": " << text;
+    }
 }
 
 TEST(BailMessages, AFlipCutShortAndOneTurnedPastUprightAreToldApartByTheWholeFlightsTurn) {
@@ -278,14 +286,16 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
               << ", tilt at the bail " << tilt << "\n";
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_EQ(run->FailCause(), BailCause::LEAN_HELD);
-    // A hop off flat ground is too short for any flip: the message says where a flip can be landed, and to let go.
+    // A hop off flat ground is too short for any flip: a message says where a flip can be landed, and each to let go.
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    int kicker = 0;
     for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
         const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
-        EXPECT_NE(text.find("kicker"), std::string::npos) << key << ": " << text;
+        kicker += text.find("kicker") != std::string::npos;
         EXPECT_TRUE(text.find("let go") != std::string::npos || text.find("ease off") != std::string::npos)
             << key << ": " << text;
     }
+    EXPECT_GE(kicker, 1);
 }
 
 class LetGoFlipTest : public GameplayRideTest,

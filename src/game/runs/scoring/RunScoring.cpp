@@ -354,12 +354,18 @@ void RunScoring::TrackGrind(float2 position) {
 void RunScoring::TrackSlide(float2 position) {
     DistanceMove& slide = m_tally.slide;
     if (slide.active) {
-        if (slide.Measure(position, 0)) OnSlideInitialized.Raise();
+        // Shown once it is long enough to count, as a manual is: one shown before would hang by the runner unpaid when
+        // the slide stops short, its distance kept for the next.
+        if (slide.Measure(position, SLIDE_MIN_DISTANCE)) OnSlideInitialized.Raise();
         slide.lastTime = m_tally.elapsedTime;
     } else if (slide.distance > SLIDE_MIN_DISTANCE &&
                (m_tally.combo || !m_inAir || HasSettled(slide, TrickManager::SLIDE_END_THRESHOLD))) {
         FinishSlide();
     }
+}
+
+bool RunScoring::SlideCounts() const {
+    return m_tally.slide.distance > SLIDE_MIN_DISTANCE;
 }
 
 void RunScoring::ScorePendingMoves() {

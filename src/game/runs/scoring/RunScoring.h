@@ -50,6 +50,8 @@ public:
     int GrindScore() const;
     bool InSlide() const { return m_tally.slide.active; }
     float SlideDistance() const { return m_tally.slide.distance; }
+    /// Long enough to be scored when it ends.
+    bool SlideCounts() const;
     int SlideScore() const;
 
     // What the rider systems report.

@@ -297,7 +297,7 @@ void HudState::OnExecute() {
         if (run->InGrind() && run->GrindDistance() > 0) {
             m_trickIndicator->DoGrind(int(std::floor(run->GrindDistance())), run->GrindScore());
         }
-        if (run->InSlide() && run->SlideDistance() > 0) {
+        if (run->InSlide() && run->SlideCounts()) {
             m_trickIndicator->DoSlide(int(std::floor(run->SlideDistance())), run->SlideScore());
         }
         m_trickIndicator->HideTimeIndicator();

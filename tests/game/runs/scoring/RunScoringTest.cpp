@@ -149,6 +149,32 @@ TEST_F(RunScoringTest, ShortSlideCarriesIntoTheNext) {
     EXPECT_NEAR(run->SlideDistance(), 0, 1e-6);
 }
 
+TEST_F(RunScoringTest, ASlideIsShownOnlyOnceItIsLongEnoughToBePaid) {
+    // A slide that stops short is neither scored nor lost, so one shown from its first step left its score by the
+    // runner with nothing ever paid for it. Shown from the length that counts, every slide shown is paid.
+    context->sport = Sport::FREERUN;
+    int shown = 0, paid = 0;
+    const Ptr<Object> announced = run->OnSlideInitialized.Subscribe([&] { ++shown; });
+    const Ptr<Object> scored = run->OnSlideScored.Subscribe([&](int, ScoreMultiplier) { ++paid; });
+    run->StartSlide({0, 0});
+    run->Ride({0, 0}, {0.4f, 0}, 5);
+    EXPECT_FALSE(run->SlideCounts());
+    run->EndSlide();
+    run->Ride({0.4f, 0}, {3, 0}, 60);
+    EXPECT_EQ(shown, 0) << "a slide too short to count is not shown";
+    EXPECT_EQ(paid, 0);
+    run->StartSlide({3, 0});
+    run->Ride({3, 0}, {3.05f, 0}, 1);
+    EXPECT_EQ(shown, 0) << "0.45 m with the distance carried";
+    run->Ride({3.05f, 0}, {3.2f, 0}, 2);
+    EXPECT_TRUE(run->SlideCounts());
+    EXPECT_EQ(shown, 1) << "shown once past the half metre";
+    run->EndSlide();
+    run->Step({3.2f, 0});
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(run->Score(), 304);  // 300 + floor(300 * 0.025 * 0.6)
+}
+
 TEST_F(RunScoringTest, PendingMovesAreScoredAtTheFinish) {
     context->rotations[TrickType::defaultGrind] = {MakeTrick("grind", TrickType::defaultGrind, 0)};
     ASSERT_TRUE(run->InitGrind());
