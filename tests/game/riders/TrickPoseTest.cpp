@@ -3,7 +3,10 @@
 // hop).
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/players/PlayerBase.h"
 #include "game/riders/support/GameplayRide.h"
@@ -162,7 +165,8 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
 INSTANTIATE_TEST_SUITE_P(, TrickPoseTest, testing::Values("bmx", "skate"), [](const auto& info) { return info.param; });
 
 // What the side camera sees of the Driftwood Kicker's spot trick, from its start to the touchdown: the bars of a
-// barspin go round a whole turn on the drawn bike, and a tabletop lays the bike down on its side.
+// barspin go round a whole turn on the drawn bike, and a tabletop lays the bike down on its side. With
+// SCRIMLANDS_PICTURES naming a folder, every other step of the trick is saved there to be looked at.
 class BmxSpotTrickPoseTest : public GameplayRideTest {
 protected:
     struct Drawn {
@@ -176,6 +180,7 @@ protected:
     Drawn RideOver(const std::string& trick) {
         airSpotTrick = trick;
         const SportBlocks blocks = BlocksOf("bmx");
+        drawTerrain = std::getenv("SCRIMLANDS_PICTURES") != nullptr;
         Drawn drawn;
         std::optional<quaternion> lastBars;
         bool spotTrick = false;
@@ -198,6 +203,12 @@ protected:
             lastBars = bars;
             const float3 up = rig.FindDescendant("bike_frame")->LocalRotation() * float3(0, 1, 0);
             drawn.flatSteps += up.y < std::cos(glm::radians(70.0f));
+            if (drawTerrain && drawn.steps % 2 == 0) {
+                engine::Camera& camera = *app.host.Graphics().MainCamera();
+                camera.position = PlayerExtensions::GetPosition(Rider()) + float3(0, 1, -5);
+                camera.rotation = engine::LookRotation({0, -0.05f, 1});
+                app.host.Snapshot(fmt::format("{}-{:02}", trick, drawn.steps / 2));
+            }
             ++drawn.steps;
         });
         EXPECT_FALSE(outcome.failed) << outcome.Describe();
