@@ -3,7 +3,10 @@
 // hop).
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/players/PlayerBase.h"
 #include "game/riders/support/GameplayRide.h"
@@ -160,6 +163,72 @@ TEST_P(TrickPoseTest, EveryQuickTrickOfAHopShowsOnTheRiderBeforeItTouchesDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrickPoseTest, testing::Values("bmx", "skate"), [](const auto& info) { return info.param; });
+
+// What the side camera sees of the Driftwood Kicker's spot trick, from its start to the touchdown: the bars of a
+// barspin go round a whole turn on the drawn bike, and a tabletop lays the bike down on its side. With
+// SCRIMLANDS_PICTURES naming a folder, every other step of the trick is saved there to be looked at.
+class BmxSpotTrickPoseTest : public GameplayRideTest {
+protected:
+    struct Drawn {
+        int steps = 0;
+        /// How far the bars turned on the frame, added up from one step to the next, in degrees.
+        float barsTravel = 0;
+        /// The steps in which the frame lay tipped by more than 70 degrees from upright.
+        int flatSteps = 0;
+    };
+
+    Drawn RideOver(const std::string& trick) {
+        airSpotTrick = trick;
+        const SportBlocks blocks = BlocksOf("bmx");
+        drawTerrain = std::getenv("SCRIMLANDS_PICTURES") != nullptr;
+        Drawn drawn;
+        std::optional<quaternion> lastBars;
+        bool spotTrick = false;
+        const RideOutcome outcome = Ride("bmx", {blocks.start, "bmx_driftwood_kicker", blocks.end}, false, [&](int) {
+            const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
+            const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            const bool inTrick = rider.Animator().CurrentState() == "trick";
+            if (!inTrick) spotTrick = false;
+            if (inTrick && !lastBars) spotTrick = s.activeSpot != engine::Entity();
+            if (!inTrick || !spotTrick) {
+                lastBars.reset();
+                return;
+            }
+            const engine::SceneObject& rig = *rider.RigObject();
+            const quaternion bars = rig.FindDescendant("bike_bars")->LocalRotation();
+            if (lastBars) {
+                const float turn = glm::degrees(glm::angle(glm::normalize(bars * glm::inverse(*lastBars))));
+                drawn.barsTravel += std::min(turn, 360 - turn);
+            }
+            lastBars = bars;
+            const float3 up = rig.FindDescendant("bike_frame")->LocalRotation() * float3(0, 1, 0);
+            drawn.flatSteps += up.y < std::cos(glm::radians(70.0f));
+            if (drawTerrain && drawn.steps % 2 == 0) {
+                engine::Camera& camera = *app.host.Graphics().MainCamera();
+                camera.position = PlayerExtensions::GetPosition(Rider()) + float3(0, 1, -5);
+                camera.rotation = engine::LookRotation({0, -0.05f, 1});
+                app.host.Snapshot(fmt::format("{}-{:02}", trick, drawn.steps / 2));
+            }
+            ++drawn.steps;
+        });
+        EXPECT_FALSE(outcome.failed) << outcome.Describe();
+        EXPECT_EQ(outcome.Calls("CompleteTrick"), outcome.Calls("StartAirTrick")) << outcome.Describe();
+        EXPECT_GT(drawn.steps, 30) << trick << ": the spot trick was drawn for " << drawn.steps << " steps";
+        return drawn;
+    }
+};
+
+TEST_F(BmxSpotTrickPoseTest, TheBarspinTurnsTheDrawnBarsAWholeTurn) {
+    const Drawn barspin = RideOver("bmxAirTrickBarspin");
+    EXPECT_GT(barspin.barsTravel, 330);
+    EXPECT_EQ(barspin.flatSteps, 0);
+}
+
+TEST_F(BmxSpotTrickPoseTest, TheTabletopLaysTheDrawnBikeOnItsSide) {
+    const Drawn tabletop = RideOver("bmxAirTrickTabletop");
+    // A sixth of a second or more, at 60 a second.
+    EXPECT_GE(tabletop.flatSteps, 10);
+}
 
 class RunnerFlipPoseTest : public GameplayRideTest {};
 

@@ -189,6 +189,12 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
         entities.Add(spot, AirSpotData{.airTime = AirTimeOf(name)});
         context->AddSpot(New<AirSpot>(spotIndex++, spot, blockId, context->sport));
         if (emptyAirSpots) context->spots.back()->RemoveTricks();
+        if (!airSpotTrick.empty()) {
+            const Tricks tricks = context->catalogue.Of(context->sport, TrickType::airSpot);
+            const auto trick = std::ranges::find(tricks, airSpotTrick, [](const Ptr<Trick>& t) { return t->id; });
+            if (trick == tricks.end()) throw std::runtime_error("no air trick " + airSpotTrick);
+            context->spots.back()->SetTrick(0, *trick);
+        }
     } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
         const engine::Entity spot =
             AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),

@@ -424,6 +424,102 @@ TEST(RidersTest, EachTricksDefiningPoseShowsToTheSideCamera) {
     }
 }
 
+TEST(RidersTest, EachBmxSpotTrickTurnsTheBikeAndTheLimbsAsItsNameSays) {
+    // The bike's parts and the limbs, sampled at 60 a second through a clip, in the rig's space.
+    struct Sample {
+        /// How far the bars stand turned from straight ahead, 0 to 180.
+        float barsTurn;
+        quaternion bars;
+        float3 frameUp, frameForward;
+        std::map<std::string, float3> at;
+        float Apart(const char* bone, const char* anchor) const { return glm::distance(at.at(bone), at.at(anchor)); }
+    };
+    const RigFrame rig = Frame("bmx");
+    const Json clips = Source("clips/bmx.json");
+    const Json tricks = Source("clips/tricks.json");
+    const auto samples = [&](const std::string& path) {
+        const Json& clip = tricks[path];
+        std::vector<Sample> found;
+        for (float t = 0; t <= float(clip["length"].AsNumber()) + 1e-4f; t += 1 / 60.0f) {
+            const std::vector<BonePose> pose = PoseAt(rig, clips["poses"], clip, t);
+            const std::vector<engine::float4x4> world = rig.skeleton.World(pose);
+            const quaternion frame = pose[rig.skeleton.Require("bike_frame")].rotation;
+            const quaternion bars = pose[rig.skeleton.Require("bike_bars")].rotation;
+            const float turn = glm::degrees(glm::angle(bars));
+            Sample sample{.barsTurn = std::min(turn, 360 - turn),
+                          .bars = bars,
+                          .frameUp = frame * float3(0, 1, 0),
+                          .frameForward = frame * float3(0, 0, 1)};
+            for (const char* bone : {"hand_l", "hand_r", "foot_l", "foot_r", "hips"})
+                sample.at[bone] = engine::TransformPoint(world[rig.skeleton.Require(bone)], {});
+            for (const auto& [name, anchor] : rig.anchors)
+                sample.at[name] =
+                    engine::TransformPoint(world[anchor.bone], anchor.point - rig.skeleton.Bones()[anchor.bone].head);
+            found.push_back(std::move(sample));
+        }
+        return found;
+    };
+    const auto tipped = [](float3 up) { return glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))); };
+    // Where the air pose holds the hands and feet, which a trick that keeps them on the bike holds too.
+    const Sample seated = samples("tricks/bmx/barspin").front();
+    const auto holdsTheBike = [&](const Sample& sample, const std::string& path) {
+        for (const auto& [bone, anchor] : {std::pair{"hand_l", "grip_l"}, std::pair{"hand_r", "grip_r"},
+                                           std::pair{"foot_l", "pedal_l"}, std::pair{"foot_r", "pedal_r"}}) {
+            EXPECT_LT(sample.Apart(bone, anchor), seated.Apart(bone, anchor) + 0.03f) << path << ": " << bone;
+        }
+    };
+    {
+        // The bars go a whole turn round, evenly enough to be seen from one picture to the next, with both hands
+        // off them while they stand across the bike.
+        const std::vector<Sample> barspin = samples("tricks/bmx/barspin");
+        float travel = 0, most = 0, handsOffAcross = 10;
+        for (size_t i = 1; i < barspin.size(); ++i) {
+            const float turn =
+                glm::degrees(glm::angle(glm::normalize(barspin[i].bars * glm::inverse(barspin[i - 1].bars))));
+            const float step = std::min(turn, 360 - turn);
+            travel += step;
+            most = std::max(most, step);
+            if (std::abs(barspin[i].barsTurn - 90) < 10) {
+                handsOffAcross = std::min(
+                    {handsOffAcross, barspin[i].Apart("hand_l", "grip_l"), barspin[i].Apart("hand_r", "grip_r")});
+            }
+        }
+        EXPECT_GT(travel, 350) << "the bars turn a whole turn";
+        EXPECT_LT(most, 15) << "the bars turn too fast to be seen";
+        EXPECT_GT(handsOffAcross, 0.25f);
+        EXPECT_LT(barspin.back().barsTurn, 1);
+    }
+    const auto middle = [&](const char* path) {
+        const std::vector<Sample> all = samples(path);
+        return all[all.size() / 2];
+    };
+    {
+        // The bike lies flat on its side under the rider, who keeps hold of it.
+        const Sample tabletop = middle("tricks/bmx/tabletop");
+        EXPECT_GT(tipped(tabletop.frameUp), 70);
+        holdsTheBike(tabletop, "tabletop");
+    }
+    {
+        // The far foot leaves its pedal, crosses the top tube and kicks out in front of the bars; the near foot
+        // stays on its pedal and the hands on the grips.
+        const Sample canCan = middle("tricks/bmx/can_can");
+        EXPECT_GT(canCan.at.at("foot_l").x, 0.15f);
+        EXPECT_GT(canCan.at.at("foot_l").z, canCan.at.at("grip_l").z);
+        EXPECT_LT(canCan.Apart("foot_r", "pedal_r"), seated.Apart("foot_r", "pedal_r") + 0.03f);
+        for (const auto& [hand, grip] : {std::pair{"hand_l", "grip_l"}, std::pair{"hand_r", "grip_r"}})
+            EXPECT_LT(canCan.Apart(hand, grip), seated.Apart(hand, grip) + 0.03f) << hand;
+    }
+    {
+        // The bars turned across and the bike twisted nose down, the other way over from a tabletop.
+        const Sample turndown = middle("tricks/bmx/turndown"), tabletop = middle("tricks/bmx/tabletop");
+        EXPECT_GT(turndown.barsTurn, 60);
+        EXPECT_LT(turndown.frameForward.y, -std::sin(glm::radians(15.0f)));
+        EXPECT_GT(tipped(turndown.frameUp), 40);
+        EXPECT_LT(turndown.frameUp.x * tabletop.frameUp.x, 0);
+        holdsTheBike(turndown, "turndown");
+    }
+}
+
 TEST(RidersTest, TheVarialFlipAndThe360FlipReadApartFromTheSide) {
     // The run's camera looks at the rider's right side, so a spin's direction cannot be seen: only how long the board
     // looks (its length turned toward the camera reads short) and whether its wheels or its grip face up. Two flips
