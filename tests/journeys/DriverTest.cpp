@@ -29,8 +29,11 @@
 #include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/routes/UnsentRunResults.h"
 #include "game/shell/states/RootState.h"
+#include "game/shell/states/StartupStates.h"
 #include "journeys/JourneyFixture.h"
+#include "support/engine/LogCapture.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
 
@@ -177,6 +180,7 @@ void ExpectTheFirstTrialWon(const std::filesystem::path& folder, int runsBefore)
     EXPECT_TRUE(Game::SportManager().GetCurrentChallenge(Scrimlands::Sport::BMX)->claimable)
         << "the won trial is not claimable";
     EXPECT_EQ(RunsDone(Scrimlands::Sport::BMX), runsBefore + 1) << "the missions did not count the run once";
+    EXPECT_TRUE(Scrimlands::UnsentRunResults::All().empty()) << "a result is still kept once it was answered";
 }
 
 // A player who sees a run finish and win, and closes the game in that very frame, keeps the run: its trial can be
@@ -204,8 +208,11 @@ constexpr int KILLED = 77;
 /// counted the result, before the game has read its answer.
 constexpr std::string_view AS_THE_RUN_ENDS = "as the run ends";
 constexpr std::string_view ONCE_THE_RESULT_IS_COUNTED = "once the result is counted";
+/// At the start after such a kill: once the backend has counted the result sent again, before the game has read the
+/// answer.
+constexpr std::string_view ONCE_THE_RESENT_RESULT_IS_COUNTED = "once the resent result is counted";
 
-/// The first session of `ARunKilledAsItEndsIsKeptAndCountedOnce`, run by it alone.
+/// A session of the games killed by `PlayAndKill`, run by it alone.
 TEST(GameHost, DISABLED_KilledSession) {
     const char* folder = std::getenv(KILLED_FOLDER_VARIABLE);
     const char* moment = std::getenv(KILL_MOMENT_VARIABLE);
@@ -214,15 +221,29 @@ TEST(GameHost, DISABLED_KilledSession) {
     std::ostringstream log;
     Scrimlands::Driver driver(host, log);
     host.Start();
+    const auto counted = [&] {
+        const auto accounts = host.LocalBackend()->Accounts();
+        return accounts.size() == 1 && accounts.front().homeVisit.runId.empty();
+    };
+    if (moment == ONCE_THE_RESENT_RESULT_IS_COUNTED) {
+        // A frame at a time, until the start-up has sent the kept result again; then no more frames, so that the
+        // game does not read the answer, until the backend has counted it.
+        for (int frame = 0; frame < 600 && !Scrimlands::Driver::ActiveState<Scrimlands::SendUnsentRunResultsState>();
+             ++frame)
+            driver.Step(1);
+        ASSERT_TRUE(Scrimlands::Driver::ActiveState<Scrimlands::SendUnsentRunResultsState>())
+            << "the kept result was not sent again";
+        for (int wait = 0; wait < 1000 && !counted(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(counted()) << "the backend did not count the kept result";
+        ASSERT_EQ(Scrimlands::UnsentRunResults::All().size(), 1u) << "the answer was read before the kill";
+        std::_Exit(KILLED);
+    }
     int runsBefore = -1;
     ASSERT_NO_FATAL_FAILURE(WinTheFirstTrial(driver, runsBefore));
     ASSERT_EQ(runsBefore, 0);
     if (moment == ONCE_THE_RESULT_IS_COUNTED) {
         driver.Step(1);  // the play state sends the result
-        const auto counted = [&] {
-            const auto accounts = host.LocalBackend()->Accounts();
-            return accounts.size() == 1 && accounts.front().homeVisit.runId.empty();
-        };
         // Without frames, the game does not read the answer.
         for (int wait = 0; wait < 1000 && !counted(); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -269,6 +290,19 @@ TEST(GameHost, ARunKilledAsItEndsIsKeptAndCountedOnce) {
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder.Path(), moment));
         ExpectTheFirstTrialWon(folder.Path(), 0);
     }
+}
+
+// A game killed as a won run ends, and killed again at the next start once the backend has counted the result sent
+// again but before the game has read the answer, sends it a third time: the backend gives its first answer again, and
+// the run is counted once.
+TEST(GameHost, AResultSentAgainAndKilledBeforeItsAnswerIsCountedOnce) {
+    Testing::TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder.Path(), AS_THE_RUN_ENDS));
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder.Path(), ONCE_THE_RESENT_RESULT_IS_COUNTED));
+    const Testing::LogCapture log;
+    ExpectTheFirstTrialWon(folder.Path(), 0);
+    EXPECT_EQ(log.Count("Sending the result of a run of an earlier start"), 1);
+    EXPECT_FALSE(log.Contains("was refused")) << log.Text(engine::LogLevel::ERROR);
 }
 
 TEST(GameHost, ASessionStartsNoEarlierThanTheLastOneInItsFolderStopped) {
