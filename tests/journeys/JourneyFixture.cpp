@@ -2,6 +2,8 @@
 
 #include "framework/app/App.h"
 #include "game/hometrack/overview/NewTrackOverviewUI.h"
+#include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/popups/ZvPopupState.h"
 #include "game/meta/jams/JamManager.h"
 #include "game/runs/scoring/RunMissionData.h"
 #include "game/shell/Game.h"
@@ -74,6 +76,10 @@ bool Journey::IsCovered() const {
 
 bool Journey::AwaitUncovered(double limitSeconds) {
     return m_driver.RunUntil([this] { return !IsCovered(); }, limitSeconds);
+}
+
+bool Journey::LooksReady(const Scrimlands::ZvPopupState& popup) {
+    return popup.UIA() && popup.UIA()->BaseElement().RenderColor().a >= 1;
 }
 
 bool Journey::PostJamScore(Scrimlands::Sport sport, int score) {

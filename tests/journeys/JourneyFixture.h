@@ -6,6 +6,10 @@
 #include "game/protocol/Enums.h"
 #include "support/common/TempFolder.h"
 
+namespace Scrimlands {
+class ZvPopupState;
+}
+
 namespace Journeys {
 
 /// The whole game, with its backend, in a new data folder, played by the driver.
@@ -32,6 +36,9 @@ protected:
     bool IsCovered() const;
     /// Runs until the black screen has gone; false when it stays.
     bool AwaitUncovered(double limitSeconds = 10);
+    /// Whether the popup's frame shows its content at full strength, as it does while it takes taps; while it holds
+    /// them off as it comes, its content shows faint.
+    static bool LooksReady(const Scrimlands::ZvPopupState& popup);
     /// Signs in with the driver's command "sign-in NAME PASSWORD": the name has no blanks, the password may. False, and
     /// a failure, when the prompt does not come.
     bool SignIn(const std::string& name, const std::string& password);

@@ -994,15 +994,18 @@ TEST_F(MenuOfferJourney, ATapThatLandsAsTheOfferComesBuysNothing) {
     ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; }, false)) << Report();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
     ASSERT_TRUE(IsCovered()) << "the offer came after the fade";
+    EXPECT_FALSE(LooksReady(*Active<Scrimlands::MainMenuOfferPopup>())) << "it looks ready in its first frame";
     ASSERT_TRUE(tapBuy()) << Report();
     EXPECT_FALSE(bought()) << "a tap in the offer's first frame bought it";
     m_driver.Step(15);
     ASSERT_TRUE(IsCovered());
+    EXPECT_FALSE(LooksReady(*Active<Scrimlands::MainMenuOfferPopup>())) << "it looks ready under the fade";
     ASSERT_TRUE(tapBuy()) << Report();
     EXPECT_FALSE(bought()) << "a tap under the fade bought it";
     ASSERT_TRUE(AwaitUncovered()) << Report();
     m_driver.Step(2);
     EXPECT_TRUE(Active<Scrimlands::MainMenuOfferPopup>()->TakesTaps());
+    EXPECT_TRUE(LooksReady(*Active<Scrimlands::MainMenuOfferPopup>())) << "it takes taps and looks faint";
     EXPECT_EQ(Stored().inventory.gems, 500);
     ASSERT_TRUE(Press(m_driver.FindButton("back").value().element)) << Report();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();

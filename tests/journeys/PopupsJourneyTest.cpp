@@ -921,7 +921,8 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
 
 // A popup that comes by itself over a screen in use takes no tap as it comes: that tap was aimed at the screen
 // under it. Each is tapped on what would choose in it, in its first frame and a quarter second later; once it has
-// been in sight, the same tap chooses.
+// been in sight, the same tap chooses. It looks ready exactly while it takes taps: faint until then, at full
+// strength from the frame on which it takes them.
 TEST_F(PopupJourney, APopupThatComesByItselfTakesNoTapAsItComes) {
     const Scrimlands::Sport sport = Game::SelectedSport();
     EditAndRestart([sport](Scrimlands::Backend::Account& account) {
@@ -984,13 +985,18 @@ TEST_F(PopupJourney, APopupThatComesByItselfTakesNoTapAsItComes) {
         const std::optional<engine::float2> target = each.target();
         ASSERT_TRUE(target) << Report();
         EXPECT_FALSE(each.takesTaps());
+        EXPECT_FALSE(LooksReady(*each.popup())) << "it looks ready in its first frame";
         m_driver.TapAt(*target);
         m_driver.Step(15);
         EXPECT_FALSE(each.chosen()) << "a tap in its first frame chose\n" << Report();
         m_driver.TapAt(*target);
         m_driver.Step(2);
         EXPECT_FALSE(each.chosen()) << "a tap a quarter second on chose\n" << Report();
-        m_driver.Step(int(Scrimlands::TapGuard::ARRIVING_SECONDS * 60));
+        EXPECT_FALSE(LooksReady(*each.popup())) << "it looks ready while it holds taps off";
+        for (int frame = 0; frame < int(Scrimlands::TapGuard::ARRIVING_SECONDS * 60); ++frame) {
+            m_driver.Step(1);
+            ASSERT_EQ(LooksReady(*each.popup()), each.takesTaps()) << frame << " frames after the second tap";
+        }
         EXPECT_TRUE(each.takesTaps());
         m_driver.TapAt(*target);
         m_driver.Step(2);

@@ -1,7 +1,11 @@
 #include "game/menus/popups/TapGuard.h"
 
+#include <cmath>
+
 #include "framework/app/ui/UIManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "ui/core/animation/Animation.h"
+#include "ui/core/animation/ElementAnimation.h"
 
 namespace Scrimlands {
 
@@ -14,10 +18,21 @@ constexpr int COVER_LAYER = 100;
 
 void TapGuard::Cover(ZvPopupState& popup, float seconds) {
     if (!popup.UIA() || m_cover) return;
-    m_cover = UIElement::Create(popup.UIA()->BaseElement(), ContainerSize(), ContainerSize());
+    const UIElement frame = popup.UIA()->BaseElement();
+    m_cover = UIElement::Create(frame, ContainerSize(), ContainerSize());
     m_cover.SetName("tap_guard");
     m_cover.SetLayerOffset(COVER_LAYER);
     m_cover.SetConsumePointer(true);
+    // The content comes up over the wait, and shows at full strength only once the cover is gone. The fade goes with
+    // the cover, so that nothing but the lift sets the frame at full strength.
+    frame.SetOpacity(ARRIVING_OPACITY);
+    Animation& arriving = m_cover.CreateAnimation().Animation();
+    arriving.AddTween01(
+        0, seconds,
+        Bind(&popup,
+             [frame](float progress) { frame.SetOpacity(std::lerp(ARRIVING_OPACITY, WAITING_OPACITY, progress)); }),
+        Ease::OUT_QUAD);
+    arriving.Play();
     // The popup's own waits end when it is left, and the guard with it.
     popup.After(seconds, Bind(&popup, [this, &popup] { Lift(popup); }));
 }
@@ -29,6 +44,7 @@ void TapGuard::Lift(ZvPopupState& popup) {
     }
     if (m_cover) m_cover.Destroy();
     m_cover = {};
+    if (popup.UIA()) popup.UIA()->BaseElement().SetOpacity(1);
 }
 
 }  // namespace Scrimlands
