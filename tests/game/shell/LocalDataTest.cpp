@@ -1,8 +1,12 @@
 #include "engine/serialization/Archive.h"
 #include "foundation/crypto/BaseEncodings.h"
+#include "framework/services/accounts/AccountManager.h"
 #include "game/shell/PerformanceLevels.h"
 #include "game/shell/auth/ZVAuthInfo.h"
 #include "game/shell/player/LocalPlayerData.h"
+#include "game/shell/routes/UnsentRunResults.h"
+#include "support/engine/LogCapture.h"
+#include "support/framework/TestApp.h"
 
 namespace Scrimlands {
 namespace {
@@ -44,6 +48,16 @@ TEST(LocalPlayerDataTest, KeepsScoresStatusAndEmptySlotsThroughItsDocument) {
 
 std::string TokenWithPayload(std::string_view payload) {
     return ToBase64Url(AsBytes(R"({"alg":"none"})")) + "." + ToBase64Url(AsBytes(payload)) + ".signature";
+}
+
+// Nearly every start has no run's result to send again, and a new device has no account yet: neither is an error.
+TEST(UnsentRunResultsTest, NoneKeptAreReadWithoutAnErrorBeforeAndAfterTheAccountIsMade) {
+    Testing::TestApp app;
+    Testing::LogCapture log;
+    EXPECT_TRUE(UnsentRunResults::All().empty());
+    App::AccountManager().StoreAccount("first");
+    EXPECT_TRUE(UnsentRunResults::All().empty());
+    EXPECT_EQ(log.Count("", engine::LogLevel::ERROR), 0) << log.Text(engine::LogLevel::ERROR);
 }
 
 TEST(JwtPayloadTest, PadsEachPartToWholeGroups) {

@@ -103,6 +103,10 @@ bool AccountManager::SaveLocalText(std::string_view name, std::string_view json)
     return !result.HasErrors();
 }
 
+bool AccountManager::HasLocalData(std::string_view name) const {
+    return !m_accountFolderName.empty() && KeptDocument(Files(), AccountFolder(), std::string(name)).Exists();
+}
+
 std::optional<KeptDocument> AccountManager::FindLocalData(std::string_view name) const {
     if (m_accountFolderName.empty()) {
         Log::Error("account folder name is empty");

@@ -45,6 +45,9 @@ public:
         return SaveLocalText(name, JsonConversions::ToJson(value));
     }
 
+    /// Whether the current account has that document. False, and nothing logged, when there is no account yet.
+    bool HasLocalData(std::string_view name) const;
+
     /// None when there is no account or no such document. A damaged one is set aside, and read from its copy.
     template <class T>
     std::optional<T> LoadLocalData(std::string_view name) const {

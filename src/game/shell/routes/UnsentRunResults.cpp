@@ -31,6 +31,8 @@ void UnsentRunResults::Forget(const std::string& requestId) {
 }
 
 std::vector<UnsentRunResults::Result> UnsentRunResults::All() {
+    // Most starts have none to send, and a new device no account yet: neither is worth a line in the log.
+    if (!App::AccountManager().HasLocalData(DOCUMENT)) return {};
     return App::AccountManager().LoadLocalData<std::vector<Result>>(DOCUMENT).value_or(std::vector<Result>{});
 }
 
