@@ -213,6 +213,39 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheDriftwoodKickerIsAQuickTrickThat
     EXPECT_EQ(atTheLip.outcome.score, 850) << "425, and as much again for the matching style";
 }
 
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheFirstLevelsOtherKickersIsAQuickTrickThatLands) {
+    // As on the driftwood: each box ends before its take-off, and a let-go well up its face still takes the spot.
+    // Past a gap's rim a let-go comes too late for the jump that clears it, so the flights' let-goes stay short.
+    const std::vector<std::pair<const char*, std::vector<float>>> kickers = {
+        {"bmx_lifeguard_gap", {0.6f, 1.2f}}, {"bmx_breaker_ramp", {0.9f, 1.5f}},  {"skate_curb_cut", {0.3f, 0.6f}},
+        {"skate_launch_ramp", {0.3f, 0.9f}}, {"skate_hydrant_gap", {0.3f, 0.6f}}, {"skate_big_bank", {0.3f, 0.6f}}};
+    for (const auto& [piece, flight] : kickers) {
+        for (const float letGo : flight) {
+            const HandRide ride = RideBy(piece, -100.0f, letGo);
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << letGo;
+            EXPECT_FALSE(ride.spotTrick) << piece << " " << letGo << ": " << ride.trick;
+            EXPECT_FALSE(ride.bailed) << piece << " " << letGo << ": " << ride.trick << ", " << ride.outcome.Describe()
+                                      << ", cause " << int(run->FailCause());
+        }
+        const HandRide onTheFace = RideBy(piece, -100.0f, -1.2f);
+        EXPECT_TRUE(onTheFace.spotTrick) << piece << ": " << onTheFace.trick;
+        EXPECT_FALSE(onTheFace.bailed) << piece << ": " << onTheFace.outcome.Describe();
+    }
+}
+
+TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
+    // A kicker a step and a half high, dropping back in one step, pitched a skater at kicking speed nose first.
+    // Past the kicker, the city hall and the metro steps have a rail, which a skater who never jumps cannot ride.
+    for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_fountain_plaza", 0},
+                                      {"skate_city_hall", 0},
+                                      {"skate_metro_steps", 1}}) {
+        const HandRide ride = RideBy(piece, std::nullopt, 0, spot);
+        if (ride.bailed) {
+            EXPECT_EQ(run->FailCause(), BailCause::RAIL_BACKWARDS) << piece << ": " << ride.outcome.Describe();
+        }
+    }
+}
+
 class SpotRideAgainTest : public GameplayRideTest {};
 
 TEST_F(SpotRideAgainTest, ASecondRideMeetsOnlyItsOwnLanesSpots) {
