@@ -1,9 +1,12 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/ZVButtonBaseUIA.h"
+#include "game/layouts/jams/LeaderboardEntry.h"
 #include "game/layouts/jams/Lobbies.h"
 #include "game/layouts/jams/MininaviLayouts.h"
 #include "game/layouts/jams/ZVContainerLeaderboardMiniUIA.h"
 #include "game/layouts/mentors/AllMentorsButton.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
+#include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/startup/SplashTermsUIA.h"
 #include "game/layouts/texts/PlainTexts.h"
 #include "support/engine/LogCapture.h"
@@ -113,6 +116,42 @@ TEST(MiniLeaderboard, GrowsWithItsRowsWhileTheRestHangsOutsideTheList) {
     const Rect panel = board->BaseElement().Rect();
     const Rect backdrop = board->FindElement("BG").Rect();
     EXPECT_NEAR(backdrop.x + backdrop.width, panel.x + panel.width + 140, 0.01f);
+}
+
+// The panel stands at the menu's right edge: its backdrop may bleed past the screen, its rows and their league
+// points may not.
+TEST(MiniLeaderboard, ItsRowsStayOnTheScreenAndTheirPointsReadAtEachSize) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto menu = New<MenuBaseUIA>(Testing::GameLayer(ui));
+        menu->TricksMenuContainer().SetActivity(false);
+        menu->TrackPieceMenuContainer().SetActivity(false);
+        const auto board = New<ZVContainerLeaderboardMiniUIA>(menu->CompeteContainer().BaseElement());
+        std::vector<Ptr<ZVButtonContentLeaderboardEntryUIA>> rows;
+        for (const float offset : {0.0f, -30.0f, 0.0f}) {
+            const auto holder = New<ZVContainerJamsLeaderboardEntryUIA>(board->LeaderboardContainer());
+            holder->SetParameterEntryOffset(offset);
+            const auto button = New<ZVButtonBaseUIA>(holder->BaseElement());
+            rows.push_back(New<ZVButtonContentLeaderboardEntryUIA>(button->ContentContainer()));
+            const auto item = New<ZVRewardItemMiniUIA>(rows.back()->RewardsContainer());
+            item->SetParameterItemImage("images/tokens/token_league_trophy_small");
+            item->SetParameterItemAmountVisible(true);
+            item->SetParameterItemNameVisible(false);
+            item->SetParameterItemAmountString(rows.size() == 1 ? "0" : rows.size() == 2 ? "+150" : "-20");
+        }
+        ui.Step();
+        const Kandrel::Rect screen{0, 0, float(width), float(height)};
+        for (const auto& row : rows) {
+            const Kandrel::Rect face = Testing::DrawnRect(row->BaseElement());
+            const Kandrel::Rect points = Testing::DrawnRect(row->RewardsContainer());
+            EXPECT_TRUE(Testing::Within(face, screen)) << width << " " << face.ToString();
+            EXPECT_TRUE(Testing::Within(points, screen)) << width << " " << points.ToString();
+            // The figure is white on every row: what is drawn beside it, in its own box, must be dark.
+            const Kandrel::Rect figure = Testing::ScreenRect(row->RewardsContainer().GetChildAt(0));
+            const Color ground = ui.Pixel(int(figure.x + 2), int(figure.y + 2));
+            EXPECT_LT(ground.r + ground.g + ground.b, 1.2f) << width << " " << ground.ToString();
+        }
+    }
 }
 
 TEST(AllMentorsButton, EachSampleTileHasItsOwnTintAndTheHolderButtonIsSheared) {

@@ -14,6 +14,10 @@ ZVContainerJamsLeaderboardEntryUIA::ZVContainerJamsLeaderboardEntryUIA(UIElement
 
 REGISTER_LAYOUT(ZVButtonContentLeaderboardEntryUIA);
 
+namespace {
+constexpr char REWARDS_GROUND[] = "2B2D2F";
+}  // namespace
+
 ZVButtonContentLeaderboardEntryUIA::ZVButtonContentLeaderboardEntryUIA(UIElement parent, Params params)
     : ParameterizedAssembly(std::move(params)) {
     auto& p = m_parameters;
@@ -50,6 +54,9 @@ ZVButtonContentLeaderboardEntryUIA::ZVButtonContentLeaderboardEntryUIA(UIElement
     // The trophy's figure hangs a fifth of its height under the trophy: the bottom padding keeps it on this row's
     // face, where 2 left it under the next row's frame.
     rewards.Padding(Lrtb(6, 6, 0, 8)).Active(Use(p.m_fullSizeEntry)).As(RewardsContainer);
+    // The league points are written in white, and every row's ground is pale: the column gets a dark ground of its
+    // own, or the figure shows only as its shadow.
+    rewards.Image(Solids::RECT).Stretch().Color(REWARDS_GROUND);
     Initialized(base);
 }
 
