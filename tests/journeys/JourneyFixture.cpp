@@ -37,9 +37,11 @@ Journey::Journey(std::string platform, engine::int2 size)
     StartAsANewProcess();
 }
 
-Journey::Journey(StartLevel start)
+Journey::Journey(StartLevel start) : Journey(start, ScreenSize()) {}
+
+Journey::Journey(StartLevel start, engine::int2 size)
     : m_host({.dataFolder = m_folder.Path(),
-              .size = ScreenSize(),
+              .size = size,
               .platform = "LinuxPlayer",
               .randomSeed = 1,
               .startLevel = start.level}) {

@@ -24,6 +24,8 @@ protected:
     };
     /// A new player who starts at that level, on the window that SCRIMLANDS_SCREEN gives.
     explicit Journey(StartLevel start);
+    /// The same on a window of this size.
+    Journey(StartLevel start, engine::int2 size);
 
     /// Runs until start-up is over and the home track has been entered, answering the start-up's prompts as a
     /// player who accepts them would. False when that does not happen in time.

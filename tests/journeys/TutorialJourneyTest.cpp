@@ -165,6 +165,7 @@ protected:
     TutorialJourney() = default;
     explicit TutorialJourney(engine::int2 size) : Journey("LinuxPlayer", size) {}
     explicit TutorialJourney(StartLevel start) : Journey(start) {}
+    TutorialJourney(StartLevel start, engine::int2 size) : Journey(start, size) {}
 
     Scrimlands::Backend::Account Stored() const {
         const std::string id = App::AccountManager().PlayerId();
@@ -1783,6 +1784,80 @@ TEST_F(TutorialJourney, EachLobbysFingerLeadsThroughItsLessonsInOrderAndFillsThe
         EXPECT_EQ(empty, level == 2 ? 1 : 0) << "level " << level << ": " << Kandrel::Join(spots, ", ");
     }
 }
+
+// The piece that the coach asks to swap in is the newest, listed last in the catalog and, with a few owned, past the
+// edge of the screen: the catalog opens on it, so that the finger is seen and its card can be tapped.
+class CatalogFingerJourney : public TutorialJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    CatalogFingerJourney() : TutorialJourney(StartLevel{8}, GetParam()) {}
+};
+
+TEST_P(CatalogFingerJourney, TheCatalogOpensOnTheCardThatTheFingerPointsAt) {
+    static constexpr std::string_view NEWEST = "bmx_twin_dunes";
+    const auto ownNewest = [this](bool own) {
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                           [own](Scrimlands::Backend::Account& account) {
+                                               auto& pieces = account.inventory.trackPieces;
+                                               std::erase(pieces, NEWEST);
+                                               if (own) pieces.emplace_back(NEWEST);  // won last, listed last
+                                           });
+    };
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    // The lane as the earlier lessons left it: the best of the pieces won before the newest.
+    ownNewest(false);
+    RestartAndReachHomeTrack();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] {
+            if (!m_driver.IsStateActive("HomeTrackLobbyState") || m_driver.IsStateActive("TutorialPopup")) Play();
+            m_driver.Step(5);
+            return m_driver.IsStateActive("HomeTrackLobbyState") && !m_driver.IsStateActive("TutorialPopup");
+        },
+        300))
+        << Report();
+    Game::FTUEManager().SetDisabled(true);
+    m_driver.Tap("action_best_blocks");
+    m_driver.Step(30);
+    Game::FTUEManager().SetDisabled(false);
+    ownNewest(true);
+    RestartAndReachHomeTrack();
+
+    std::optional<Scrimlands::Driver::Button> card;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            m_driver.Step(10);  // the catalog's scroll is applied and the finger settles
+            for (const auto& finger : m_driver.FingerTargets())
+                if (PlaceInLobby(finger.element).starts_with("catalog")) card = finger;
+            if (!card) Play();
+            return card.has_value();
+        },
+        300))
+        << Report();
+    const auto* lobby = Scrimlands::Driver::ActiveState<Scrimlands::LobbyState>();
+    ASSERT_TRUE(lobby && lobby->TrackOverviewUI());
+    ASSERT_EQ(PlaceInLobby(card->element), "catalog " + std::string(NEWEST));
+    EXPECT_EQ(lobby->TrackOverviewUI()->BlockCatalogUIs().back()->LevelId(), NEWEST) << "listed last";
+    EXPECT_GE(lobby->TrackOverviewUI()->BlockCatalogUIs().size(), 6u) << "a catalog too short to run past the edge";
+    Picture(fmt::format("catalog-finger-{}x{}", GetParam().x, GetParam().y));
+    const float halfWidth = card->element.ScreenSize().x / 2;
+    EXPECT_GE(card->center.x - halfWidth, 0) << card->text;
+    EXPECT_LE(card->center.x + halfWidth, float(GetParam().x)) << card->text;
+    EXPECT_GE(card->center.y, 0) << card->text;
+    EXPECT_LE(card->center.y, float(GetParam().y)) << card->text;
+
+    // The tap under the finger takes the piece: the catalog closes with it in the lane.
+    const std::string piece = PlaceInLobby(card->element).substr(std::string("catalog ").size());
+    m_driver.TapAt(card->center);
+    m_driver.Step(20);
+    EXPECT_TRUE(std::ranges::any_of(
+        lobby->TrackOverviewUI()->BlockUIs(),
+        [&](const auto& block) { return block->BlockControl() && block->BlockControl()->LevelId() == piece; }))
+        << piece << "\n"
+        << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(, CatalogFingerJourney, testing::Values(engine::int2{1280, 720}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 // The finger on the trick upgrade's button touches it beside its price and reaches in from below, clear of the price
 // that the player is asked to pay.

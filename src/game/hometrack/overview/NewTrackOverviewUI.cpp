@@ -502,6 +502,13 @@ void NewTrackOverviewUI::OpenTrackPieceCatalog() {
     if (m_isJam) return;
     UpdateBlockCatalogContent();
     UIA()->TrackPieceCatalogContainer().SetActivity(true);
+    // The newest piece is listed last, often past the edge; the finger that asks for it must be seen, since every
+    // other tap is refused while it waits.
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : m_blockCatalogTrackPieceUIs) {
+        if (!card->HasTutorialFinger()) continue;
+        UIA()->TrackPieceCatalogScrollerController().SetPosition(card->UIA()->BaseElement(), 0.5f);
+        break;
+    }
 }
 
 void NewTrackOverviewUI::CloseTrackPieceCatalog() {

@@ -75,6 +75,7 @@ public:
 
     /// Shared by the catalog cards while the catalog is built.
     static int& TutorialFingerCount();
+    bool HasTutorialFinger() const { return m_tutorialFinger.IsShown(); }
 
 protected:
     void OnDestroy() override;

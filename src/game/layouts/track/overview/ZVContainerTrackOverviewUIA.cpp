@@ -105,7 +105,7 @@ void ZVContainerTrackOverviewUIA::BuildPieceCatalog(ElementBuilder base) {
         .UseGradient()
         .As(TrackPieceCatalogContainerGraphics);
     auto scroller = catalog.Child("scroller").Viewport().ConsumePointer();
-    scroller.Scroller().Horizontal();
+    scroller.Scroller().Horizontal().As(TrackPieceCatalogScrollerController);
     auto pieces = scroller.Child("track_piece_catalog_content", ContentSize(), ContainerSize(),
                                  List().Alignment(Alignment::CENTER).Spacing(20));
     pieces.Padding(Lrtb(40, 40, 40, 20)).As(TrackPieceCatalogContent);

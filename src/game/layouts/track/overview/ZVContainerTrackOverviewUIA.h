@@ -47,6 +47,7 @@ public:
     Exposed<UIElement> TrickCatalogContentContainer;
     Exposed<UIElement> TrackPieceCatalogContainer;
     Exposed<Geometry> TrackPieceCatalogContainerGraphics;
+    Exposed<Scroller> TrackPieceCatalogScrollerController;
     Exposed<UIElement> TrackPieceCatalogContent;
     Exposed<UIElement> TrackContainer;
     Exposed<Geometry> TrackContainerGraphics;
