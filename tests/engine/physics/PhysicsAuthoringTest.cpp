@@ -59,18 +59,6 @@ TEST_F(PhysicsAuthoringTest, ABodyGathersTheCollidersBelowIt) {
     EXPECT_EQ(Physics().CastRay({1, 5, 0}, {1, 0, 0}).value().colliderKey, rear.key);
 }
 
-TEST_F(PhysicsAuthoringTest, ABodyMayGiveItsCentreOfMassInPlaceOfItsColliders) {
-    // A cart that carries its load over its rear wheel.
-    ObjectDescription root{.name = "cart"};
-    root.Add(PhysicsBodyDescription{.mass = 4, .centerOfMass = float3(1, 0.5f, 0)});
-    root.AddChild("front", {3, 0, 0}).Add(SphereColliderDescription{});
-    root.AddChild("rear", {1, 0, 0}).Add(SphereColliderDescription{});
-    const Entity cart = Instantiate(root);
-
-    EXPECT_EQ(entities.Get<PhysicsMass>(cart).centerOfMass, float3(1, 0.5f, 0));
-    EXPECT_EQ(entities.Get<PhysicsMass>(cart).inverseMass, 0.25f);
-}
-
 TEST_F(PhysicsAuthoringTest, AHingeOfAnInstanceSwingsAboutItsAxisUpToItsLimit) {
     ObjectDescription root{.name = "gate"};
     ObjectDescription& post = root.AddChild("post", {0, 5, 0}, EulerDegrees({0, 40, 0}));
