@@ -61,9 +61,8 @@ void PhysicsBodyAuthoring::Bake(Baker& baker) {
     baker.Add<PhysicsVelocity>();
     if (description.motion == BodyMotion::KINEMATIC) return;
 
-    MassProperties properties = collider ? collider->GetMassProperties() : MassProperties();
-    if (description.centerOfMass) properties.transform.position = *description.centerOfMass;
-    baker.Add(PhysicsMass::CreateDynamic(properties, description.mass));
+    baker.Add(
+        PhysicsMass::CreateDynamic(collider ? collider->GetMassProperties() : MassProperties(), description.mass));
     baker.Add(PhysicsDamping{description.linearDamping, description.angularDamping});
     baker.Add(PhysicsGravityFactor{description.gravityFactor});
 }
