@@ -1,7 +1,5 @@
 #include "game/shell/routes/Routes.h"
 
-#include "foundation/crypto/BaseEncodings.h"
-#include "foundation/crypto/SecureRandom.h"
 #include "framework/services/http/Route.h"
 #include "game/protocol/Headers.h"
 
@@ -23,7 +21,7 @@ std::function<void(Argument)> IgnoringArgument(Action action) {
 
 /// For a payment that a player may well make twice in a row, so that the backend can tell that from a retry.
 Route WithRequestId(Route route) {
-    return route.AddHeader(REQUEST_ID_HEADER, ToHex(SecureRandomBytes(8)));
+    return route.AddHeader(REQUEST_ID_HEADER, UnsentRunResults::NewRequestId());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
         void Serialize(engine::Archive& archive);
     };
 
+    /// A request id that no other request of any device shares: for a result, or a payment that a player may well
+    /// make twice in a row, so that the backend can tell either from a retry.
     static std::string NewRequestId();
 
     /// Keeps a request of the current session. It replaces the one kept under the same id.
