@@ -48,10 +48,13 @@
 #include "game/menus/SportData.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
+#include "game/menus/mainmenu/GameModeButtons.h"
+#include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/mainmenu/SeasonButtonUI.h"
 #include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/popups/ZvPopupState.h"
+#include "game/menus/ranks/RankProgressionPopup.h"
 #include "game/menus/settings/LanguageSelectionPopup.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopups.h"
@@ -914,28 +917,56 @@ protected:
     }
 };
 
-TEST_F(MenuOfferJourney, TheMenusDelayedOfferComesOverAPopupOpenedMeanwhile) {
-    // The settings are opened as soon as the menu is there, before the offer's moment and so under the fade from
-    // black: the offer comes over them, and closing it leaves them as they were.
-    ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; }, false)) << Report();
-    Game::Popups().OpenSettings();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
-    EXPECT_NE(Active<Scrimlands::SettingsPopup>(), nullptr);
-    m_driver.Step(20);
-    Picture("meta-offer-over-settings");
-    ASSERT_TRUE(Press(m_driver.FindButton("back").value().element)) << Report();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() == nullptr; }, 5)) << Report();
-    EXPECT_NE(dynamic_cast<Scrimlands::SettingsPopup*>(&App::RootState().ActiveState()), nullptr) << Report();
-    EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
+TEST_F(MenuOfferJourney, AScreenOpenedBeforeTheOffersMomentKeepsItAndTheOfferComesAtTheNextStayOnTheMenu) {
+    // What comes over the menu as soon as it is there, before the offer's moment and so under the fade from black:
+    // the trial list that the player tapped, or the settings.
+    struct Case {
+        const char* what;
+        std::function<bool()> open;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"the trial list",
+         [this] { return Menu() && Press(Menu()->RankTrialsButton()->UIA()->ZVButtonBase().BaseElement()); },
+         [] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; }},
+        {"the settings",
+         [] {
+             Game::Popups().OpenSettings();
+             return true;
+         },
+         [] { return Active<Scrimlands::SettingsPopup>() != nullptr; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(RestartUntil([] { return Menu() != nullptr; }, false)) << Report();
+        ASSERT_TRUE(test.open()) << Report();
+        ASSERT_TRUE(Until(test.isOpen, 5)) << Report();
+        m_driver.Step(120);
+        EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << "the offer came over " << test.what;
+        EXPECT_TRUE(test.isOpen()) << Report();
 
-    // Back in the menu within five minutes: no second offer.
-    m_driver.Tap("back");
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
-    Game::Popups().OpenSettings();
-    ASSERT_TRUE(Until([] { return Active<Scrimlands::SettingsPopup>() != nullptr; }, 5)) << Report();
-    m_driver.Tap("back");
-    m_driver.Step(120);
-    EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << "one offer in five minutes";
+        // Closed again, the screen leaves the menu as it was; the next stay on the menu brings the offer.
+        ASSERT_TRUE(PressButton("back")) << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
+        Scrimlands::HomeTrackGameState* game = Active<Scrimlands::HomeTrackGameState>();
+        ASSERT_NE(game, nullptr);
+        game->EnterLobbyState();
+        ASSERT_TRUE(Until([] { return Menu() == nullptr; }, 5)) << Report();
+        game->EnterMainMenuState();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() != nullptr; }, 10)) << Report();
+        EXPECT_NE(Menu(), nullptr) << "the offer came over the menu";
+        ASSERT_TRUE(PressButton("back")) << Report();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::MainMenuOfferPopup>() == nullptr; }, 5)) << Report();
+        EXPECT_EQ(Stored().inventory.gems, 500) << "an offer shown is nothing bought";
+
+        // Back in the menu within five minutes: no second offer.
+        game->EnterLobbyState();
+        ASSERT_TRUE(Until([] { return Menu() == nullptr; }, 5)) << Report();
+        game->EnterMainMenuState();
+        ASSERT_TRUE(Until([] { return Menu() != nullptr; }, 5)) << Report();
+        m_driver.Step(120);
+        EXPECT_EQ(Active<Scrimlands::MainMenuOfferPopup>(), nullptr) << "one offer in five minutes";
+    }
 }
 
 TEST_F(MenuOfferJourney, AnOfferDueWhenTheMenuIsLeftNeverOpensOverTheNextScreen) {

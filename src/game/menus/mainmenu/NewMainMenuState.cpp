@@ -259,6 +259,9 @@ void NewMainMenuState::ApplyOfferRule() {
 }
 
 void NewMainMenuState::OfferAtMainMenu() {
+    // The offer is the menu's: once a screen has come over the menu, or is about to, in the half second that the
+    // offer waits, it would open over the screen that the player went to. It waits for a later stay on the menu.
+    if (m_offFocus || Game::Popups().HasWaitingPopups()) return;
     // A press in progress belongs to the button it began on: an offer that opened under it would take it away.
     if (IsPointerHeld()) {
         After(0, Bind(this, &NewMainMenuState::OfferAtMainMenu));
