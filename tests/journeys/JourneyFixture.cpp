@@ -1,10 +1,12 @@
 #include "journeys/JourneyFixture.h"
 
 #include "framework/app/App.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
 #include "game/hometrack/overview/NewTrackOverviewUI.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/menus/popups/ZvPopupState.h"
 #include "game/meta/jams/JamManager.h"
+#include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/RunMissionData.h"
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
@@ -93,6 +95,17 @@ bool Journey::PostJamScore(Scrimlands::Sport sport, int score) {
     if (!m_driver.RunUntil([started] { return *started; }, 30)) return false;
     jams.EndRun(score, true, nullptr, {}, [ended] { *ended = true; });
     return m_driver.RunUntil([ended] { return *ended; }, 30);
+}
+
+std::string Journey::BailPointsLine() {
+    const auto* run = Tolvex::App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+    if (!run || !*run) return "(no run)";
+    const int banked = (*run)->Score(), dropped = (*run)->DroppedComboScore();
+    if (dropped > 0 && banked > 0)
+        return fmt::format("Bailed - the run's {} points and the combo's {} are lost.", banked, dropped);
+    if (dropped > 0) return fmt::format("Bailed before the landing - the combo's {} points are lost.", dropped);
+    if (banked > 0) return fmt::format("Bailed - the run's {} points are lost.", banked);
+    return "Bailed before a single point.";
 }
 
 bool Journey::TapIfShown(std::string_view what) {

@@ -60,6 +60,9 @@ protected:
     /// Keeps a picture of the screen as NAME.png when SCRIMLANDS_PICTURES names a folder, to be looked at; the window
     /// has the size that SCRIMLANDS_SCREEN gives as WIDTHxHEIGHT, or 1280 by 720.
     void Picture(std::string_view name);
+    /// The line that a bail's failure screen shows under its message, for the run that bailed: the points of the run
+    /// and those of the combo that the bail dropped, or that none were scored.
+    static std::string BailPointsLine();
     /// What went wrong, for a failed expectation.
     std::string Report() const { return m_driver.Dump() + "\n" + m_log.str(); }
 

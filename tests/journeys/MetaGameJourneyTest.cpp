@@ -1522,8 +1522,7 @@ TEST_F(GhostJourney, AJamRunThatBailsShowsItsMessageOverTheFallenRiderBeforeTheL
     ASSERT_TRUE(Until([] { return Active<Scrimlands::JamRunFailureState>() != nullptr; }, 5)) << Report();
     const std::string message =
         App::LocalizationManager().GetString(Active<Scrimlands::JamRunFailureState>()->RandomBail()).value();
-    const std::string points =
-        score > 0 ? fmt::format("Bailed - the run's {} points are lost.", score) : "Bailed before a single point.";
+    const std::string points = BailPointsLine();
 
     // For most of the time before the fade, the message and the lost points stand on screen, and the lobby waits.
     for (int frame = 0; frame < 90; frame += 6) {

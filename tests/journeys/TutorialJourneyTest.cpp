@@ -56,6 +56,7 @@
 #include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/HudState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/states/RunResultStates.h"
@@ -1163,6 +1164,86 @@ TEST_F(TutorialJourney, APauseBeforeTheRunGetsUnderWayOpensNoPopupOverTheRidingR
     EXPECT_FALSE(m_driver.FindButton("restart")) << Report();
 }
 
+// A new player's first flip by hand: Space held to the take-off, D pressed as it is let go and held on through the
+// flight. The let-go's trick shows its points over the rider; whatever the landing then does, the screen says what
+// became of them. Landed, they are banked into the HUD's total; bailed on, the failure screen names the combo's points
+// that the bail lost, and a message of what made the rider fall, not a run that never scored.
+class HandFlipPointsJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};
+
+TEST_P(HandFlipPointsJourney, TheScreenSaysWhatBecameOfTheTricksPoints) {
+    m_starter = GetParam();
+    const std::string sport(engine::EnumName(m_starter));
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const auto onScreen = [this](const std::string& text) {
+        return std::ranges::count(m_driver.VisibleTexts(), text) > 0;
+    };
+    const std::string asked = App::LocalizationManager().GetString("tutorial_release_action").value_or("");
+    m_driver.Key("space", true);
+    m_driver.Step(80);
+    ASSERT_TRUE(m_driver.RunUntil([&] { return onScreen(asked) || run.Failed(); }, 30)) << Report();
+    m_driver.Key("d", true);
+    m_driver.Key("space", false);
+
+    // The flight, to the touchdown: the combo's points as the floater over the rider shows them.
+    int shown = 0, steps = 0;
+    bool seen = false;
+    const auto watch = [&] {
+        const Scrimlands::TrickCombo* combo = run.CurrentCombo();
+        if (!combo || combo->CurrentScore() <= 0) return;
+        shown = combo->CurrentScore();
+        if (!seen && onScreen(std::to_string(shown))) {
+            seen = true;
+            Picture(sport + "-hand-flip-points");
+        }
+    };
+    for (; steps < 45 && InRun() && !run.Failed(); ++steps) {
+        m_driver.Step(1);
+        watch();
+    }
+    m_driver.Key("d", false);
+    bool landed = false;
+    for (; steps < 600 && InRun() && !run.Failed() && !landed; ++steps) {
+        m_driver.Step(1);
+        watch();
+        landed = shown > 0 && !run.CurrentCombo() && !run.IsOnAir();
+    }
+    ASSERT_GT(shown, 0) << "the let-go's trick scored nothing\n" << Report();
+    EXPECT_TRUE(seen) << "the combo's " << shown << " points were never on the screen\n" << Report();
+
+    if (!run.Failed()) {
+        // Landed: the floater flies into the total, which then counts the combo's points.
+        ASSERT_TRUE(landed) << Report();
+        const auto* hud = m_driver.ActiveState<Scrimlands::HudState>();
+        ASSERT_NE(hud, nullptr) << Report();
+        EXPECT_TRUE(m_driver.RunUntil([&] { return hud->TotalScore() == run.Score(); }, 2)) << Report();
+        EXPECT_GE(hud->TotalScore(), shown);
+        // The total's pulse shows the new figure at its peak.
+        EXPECT_TRUE(m_driver.RunUntil([&] { return onScreen(std::to_string(hud->TotalScore())); }, 1)) << Report();
+        Picture(sport + "-hand-flip-banked");
+        return;
+    }
+
+    // Bailed: the landing never banked the combo, and the failure screen says that its points are what was lost.
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackRunFailureState"); }, 2))
+        << Report();
+    EXPECT_EQ(run.Score(), 0);
+    EXPECT_EQ(run.DroppedComboScore(), shown);
+    m_driver.Step(30);
+    const auto* failure = dynamic_cast<const Scrimlands::RunFailureState*>(&App::RootState().ActiveState());
+    ASSERT_NE(failure, nullptr) << Report();
+    EXPECT_EQ(std::ranges::count(Scrimlands::RunFailureState::BailMessages(run.FailCause()), failure->RandomBail()), 1)
+        << failure->RandomBail();
+    EXPECT_TRUE(onScreen(App::LocalizationManager().GetString(failure->RandomBail()).value_or("?"))) << Report();
+    EXPECT_TRUE(onScreen(fmt::format("Bailed before the landing - the combo's {} points are lost.", shown)))
+        << Report();
+    EXPECT_FALSE(onScreen("Bailed before a single point.")) << Report();
+    Picture(sport + "-hand-flip-bailed");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandFlipPointsJourney, testing::Values(Sport::BMX, Sport::SKATE),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAgain) {
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
 
@@ -1173,7 +1254,6 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
         << Report();
     EXPECT_TRUE(ActiveRun()->Failed());
     EXPECT_FALSE(ActiveRun()->IsFinished());
-    const int lost = ActiveRun()->Score();
     // A pause asked for now, as by a tap on the pause button in the frame of the bail, opens nothing over the result.
     for (Tolvex::State* state = &App::RootState(); state; state = state->SubState())
         if (auto* play = dynamic_cast<Scrimlands::PlayState*>(state)) play->PauseRun();
@@ -1194,8 +1274,7 @@ TEST_F(TutorialJourney, ABadLandingBailsIntoTheFailureScreenAndTheRunIsRiddenAga
         std::ranges::count(Scrimlands::RunFailureState::BailMessages(ActiveRun()->FailCause()), failure->RandomBail()),
         1)
         << message;
-    const std::string points =
-        lost > 0 ? fmt::format("Bailed - the run's {} points are lost.", lost) : "Bailed before a single point.";
+    const std::string points = BailPointsLine();
     int seen = 0;
     while (m_driver.IsStateActive("HomeTrackRunFailureState") && BlackScreenAlpha() < 0.5f) {
         EXPECT_TRUE(onScreen(message)) << Report();

@@ -109,6 +109,21 @@ TEST(MenuPanels, RunStatisticsListOnlyWhatTheRunDidInWholeNumbers) {
                                         "end_run_rolls 3"}));
 }
 
+// The combo that a bail dropped was on the screen as it fell: the line says that it was lost, and only a bail with
+// neither banked nor dropped points says that nothing was scored.
+TEST(MenuPanels, ABailSaysWhatItCostAndThatNothingWasScoredOnlyWhenNothingWas) {
+    struct Row {
+        int banked, dropped;
+        std::string shown;
+    };
+    for (const Row& row :
+         {Row{0, 0, "bail_no_points"}, Row{120, 0, "120 points lost"}, Row{0, 300, "the combo's 300 points lost"},
+          Row{120, 300, "120 points and the combo's 300 lost"}}) {
+        EXPECT_EQ(MenuBaseState::BailPointsText(row.banked, row.dropped), row.shown)
+            << row.banked << " " << row.dropped;
+    }
+}
+
 TEST(MenuPanels, AMissionThatAsksForNothingIsCompleteRatherThanUndefined) {
     EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 3, .requiredAmount = 5}), 0.6f);
     EXPECT_FLOAT_EQ(MissionProgress(Mission{.currentAmount = 0, .requiredAmount = 0}), 1.0f);

@@ -308,6 +308,16 @@ void MenuBaseState::updateMentorSuggestion() {
 
 // Run results
 
+std::string MenuBaseState::BailPointsText(int banked, int dropped) {
+    const std::string run = std::to_string(banked), combo = std::to_string(dropped);
+    if (dropped > 0 && banked > 0)
+        return LocalizedFormat("bail_points_and_combo_lost", run, combo,
+                               run + " points and the combo's " + combo + " lost");
+    if (dropped > 0) return LocalizedFormat("bail_combo_lost", combo, "the combo's " + combo + " points lost");
+    if (banked > 0) return LocalizedFormat("bail_points_lost", run, run + " points lost");
+    return Localized("bail_no_points");
+}
+
 void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
     ScoreAndTextsUIA& texts = UIA().ScoreAndTexts();
     const UIElement stats = texts.MissionStats();
@@ -319,11 +329,8 @@ void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
         // loses, rather than a blank screen that the player cannot learn from.
         const GameState* gameState = m_gameState.Get();
         const GameplayRun* run = gameState ? gameState->Run() : nullptr;
-        const int lost = run ? run->Score() : 0;
         texts.SetParameterDebriefText(_message.empty() ? Localized("bailed") : Localized(_message));
-        texts.SetParameterBailText(
-            lost > 0 ? LocalizedFormat("bail_points_lost", std::to_string(lost), std::to_string(lost) + " points lost")
-                     : Localized("bail_no_points"));
+        texts.SetParameterBailText(BailPointsText(run ? run->Score() : 0, run ? run->DroppedComboScore() : 0));
         SetActive(texts.Score().BaseElement(), false);
         SetActive(stats, false);
         header->SetParameterText("");

@@ -38,6 +38,10 @@ public:
     static constexpr float CAMERA_TWEEN_SECONDS = 0.5f;
     static constexpr float BLOCK_TWEEN_SECONDS = 0.25f;
 
+    /// The line under a bail's message: what the bail cost, the run's banked points and those of the combo that it
+    /// dropped before its landing could bank them, and only with neither that nothing was scored.
+    static std::string BailPointsText(int banked, int dropped);
+
     /// A block of the lane that the overview has selected. Nothing makes one.
     struct SelectedBlock {
         SelectedBlock(Weak<TrackOverviewTrackPieceUI> _blockUI, int _blockIndex)

@@ -298,6 +298,10 @@ Ptr<Trick> RunScoring::ChooseGrindTrick() {
 }
 
 void RunScoring::Fail(BailCause cause) {
+    // The first bail is the one that ended the run: a later call, from a rider still tumbling, names no new cause.
+    if (m_tally.failed) return;
+    if (m_tally.combo)
+        m_tally.droppedComboScore = float(m_tally.combo->CurrentScore()) * m_tally.combo->FlowMultiplier();
     m_tally.combo.reset();
     m_tally.manual.active = false;
     m_tally.failed = true;

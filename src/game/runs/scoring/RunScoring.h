@@ -31,6 +31,9 @@ public:
     bool Failed() const { return m_tally.failed; }
     /// What the rider said made it bail; unknown before a bail.
     BailCause FailCause() const { return m_tally.failCause; }
+    /// The points of the combo that the bail dropped, as its landing would have banked them: the floater showed them,
+    /// the run's score never had them. 0 before a bail and for a bail with no combo open.
+    int DroppedComboScore() const { return m_tally.droppedComboScore; }
     /// The seconds since the rider went live.
     double ElapsedTime() const { return m_tally.elapsedTime; }
     const Scrimlands::RunMissionData& RunMissionData() const { return m_tally.missions; }
@@ -130,6 +133,7 @@ private:
         float score = 0;
         bool failed = false;
         BailCause failCause = BailCause::UNKNOWN;
+        int droppedComboScore = 0;
         double elapsedTime = 0;
         Scrimlands::RunMissionData missions;
 

@@ -208,10 +208,18 @@ TEST_F(RunScoringTest, CombosCountOnLandingAndBailsDropThem) {
     run->CompleteTrick();
     run->StartAirTrick();
     run->FrontFlipDone();
-    run->Fail();
+    const int shown = run->CurrentCombo()->CurrentScore();
+    EXPECT_GT(shown, 300);  // the first trick and the flip; the trick in progress earned nothing yet
+    EXPECT_EQ(run->DroppedComboScore(), 0);
+    run->Fail(BailCause::UPSIDE_DOWN);
     run->CompleteCombo();
     EXPECT_EQ(run->Score(), 500);
     EXPECT_TRUE(run->Failed());
+    // What the bail cost is kept for the failure screen, and the bail that ended the run stays its cause.
+    EXPECT_EQ(run->DroppedComboScore(), shown);
+    run->Fail(BailCause::OBSTACLE);
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN);
+    EXPECT_EQ(run->DroppedComboScore(), shown);
 }
 
 TEST_F(RunScoringTest, RepetitionsOfAFamilyStopAtFour) {
