@@ -95,9 +95,13 @@ struct PlayerSystemState {
     float flipRotation = 0;
     /// Radians turned in this air phase, positive backward, counting on through the flips that it scored.
     float flightTurn = 0;
+    /// What the last flight had turned at its touchdown, for a bail in the steps after it.
+    float landingTurn = 0;
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
+    /// Steps since a wheeled rider touched down from a flight.
+    int lastLandingTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;
     int airTime = 0;
     int onGroundTime = 0;

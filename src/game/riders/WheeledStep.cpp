@@ -48,6 +48,8 @@ constexpr float UPSIDE_DOWN_TILT = 2.0943952f;
 constexpr float UPRIGHT_TILT = 0.6108652f;
 /// A lean let go of fewer steps than this before an upside-down touchdown is the lean that put the rider there.
 constexpr int LEAN_HELD_STEPS = 8;
+/// A bail within this many steps of a touchdown from a flight is that landing's.
+constexpr int LANDING_STEPS = 12;
 
 }  // namespace
 
@@ -247,6 +249,10 @@ void CountFlips(WheeledStep& step) {
         }
     }
     step.airTurn = s.flightTurn;
+    if (step.landed) {
+        s.landingTurn = s.flightTurn;
+        s.lastLandingTime = 0;
+    }
     if (step.grounded && !step.jumpStep) s.flipRotation = s.flightTurn = 0;
     s.lastUpVector = step.up;
 }
@@ -431,10 +437,16 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     if (!s.finished) {
         // Upright on a bar there is no wall or gap to blame: the rider came off the rail or down onto it askew.
         const bool onRail = step.grindContact || s.grind || s.grindAnimation || step.railBelow;
+        // A flip that touches down far from upright, on one wheel or the nose, tips over some steps later, by when
+        // the touchdown has forgotten the flight's turn: put down to the tilt alone, a back flip short of round that
+        // came down nose first was told to lean forward less.
+        const bool afterLanding = s.lastLandingTime >= 1 && s.lastLandingTime <= LANDING_STEPS &&
+                                  std::abs(std::remainder(s.landingTurn, FULL_TURN)) > UPRIGHT_TILT;
+        const float turn = afterLanding ? s.landingTurn + step.airTurn : step.airTurn;
         BailCause cause = step.railBackwards ? BailCause::RAIL_BACKWARDS
                           : step.failTrigger ? BailCause::OBSTACLE
                           : midTrick         ? BailCause::MID_TRICK
-                                     : BailCauseOfTurn(step.airTurn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
+                                             : BailCauseOfTurn(turn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
         step.run.Fail(cause);
@@ -464,8 +476,8 @@ BailCause BailCauseOfTilt(float tilt, bool onRail) {
 
 void AdvanceCounters(WheeledStep& step) {
     PlayerSystemState& s = step.s;
-    for (int* counter : {&s.lastJumpTime, &s.lastLeanTime, &s.m_stateChanged, &s.ftueTick, &s.airTime, &s.onGroundTime,
-                         &s.frontAirTime, &s.rearAirTime, &s.lastGrindTime}) {
+    for (int* counter : {&s.lastJumpTime, &s.lastLeanTime, &s.lastLandingTime, &s.m_stateChanged, &s.ftueTick,
+                         &s.airTime, &s.onGroundTime, &s.frontAirTime, &s.rearAirTime, &s.lastGrindTime}) {
         *counter += 1;
     }
 }

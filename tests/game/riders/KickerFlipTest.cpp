@@ -131,6 +131,8 @@ std::vector<EarlyFlip> EarlyFlips() {
         for (const int from : {0, 3}) {
             for (const float release : {270.0f, 300.0f, 330.0f}) flips.push_back({"bmx", piece, A, from, release});
         }
+        // Forward, as the first lobby's page puts it: D pressed as Space is let go, and let go of nearly round.
+        flips.push_back({"bmx", piece, D, 0, 330.0f});
     }
     // A skater's back lean from the jump lands let go of from three quarters to nearly round, and begun a moment
     // later it lands held to the ground. Leaning forward turns three times as fast off the jump, and held from it
@@ -151,6 +153,47 @@ std::vector<EarlyFlip> EarlyFlips() {
     for (const float lean : {A, D}) flips.push_back({"freerun", "freerun_roof_steps", lean, 0, 330.0f});
     return flips;
 }
+
+/// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
+struct BadFlip {
+    EarlyFlip flip;
+    size_t kicker;
+
+    friend void PrintTo(const BadFlip& bad, std::ostream* out) {
+        PrintTo(bad.flip, out);
+        *out << " off take-off " << bad.kicker;
+    }
+};
+
+class BadFlipTest : public KickerFlipTest, public testing::WithParamInterface<BadFlip> {};
+
+// A flip that comes down far from upright, short of round on the front wheel or the nose, or turned on past round,
+// tips over some steps after the touchdown. It is put down to the flip, never to the tilt it fell at: a back flip short
+// of round was told to lean forward less, a front flip turned past round to land level.
+TEST_P(BadFlipTest, AFlipThatTipsOverAfterItsTouchdownIsPutDownToTheFlip) {
+    const BadFlip& bad = GetParam();
+    const FlipTry ride = Try(bad.flip, bad.kicker);
+    ASSERT_TRUE(ride.outcome.failed) << ride.outcome.Describe();
+    EXPECT_GT(std::abs(ride.turn), 200) << "the flip came more than half round";
+    const BailCause flip = std::abs(ride.turn) >= 360 ? BailCause::OVERTURNED : BailCause::UPSIDE_DOWN;
+    EXPECT_TRUE(ride.cause == flip || ride.cause == BailCause::LEAN_HELD)
+        << "turned " << ride.turn << ", cause " << int(ride.cause);
+}
+
+// The start's kicker flies too short for a back flip begun a moment after the let-go to come round; a front flip held
+// from the let-go to the ground off the first pieces' kickers turns on past round.
+INSTANTIATE_TEST_SUITE_P(, BadFlipTest,
+                         testing::Values(BadFlip{{"bmx", "bmx_sand_flats", -1, 3, 240.0f}, 0},
+                                         BadFlip{{"skate", "skate_sidewalk", -1, 3, std::nullopt}, 0},
+                                         BadFlip{{"skate", "skate_sidewalk", -1, 3, 270.0f}, 0},
+                                         BadFlip{{"bmx", "bmx_sand_flats", 1, 0, std::nullopt}, 1},
+                                         BadFlip{{"bmx", "bmx_palm_slope", 1, 0, std::nullopt}, 1}),
+                         [](const auto& info) {
+                             const EarlyFlip& flip = info.param.flip;
+                             return fmt::format("{}_{}{}_{}_kicker{}", flip.piece, flip.lean < 0 ? "a" : "d", flip.from,
+                                                flip.release ? fmt::format("release{}", int(*flip.release)) : "ground",
+                                                info.param.kicker);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, EarlyKickerFlipTest, testing::ValuesIn(EarlyFlips()), [](const auto& info) {
     return fmt::format("{}_{}{}_{}", info.param.piece, info.param.lean < 0 ? "a" : "d", info.param.from,
