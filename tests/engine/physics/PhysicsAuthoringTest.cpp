@@ -59,6 +59,25 @@ TEST_F(PhysicsAuthoringTest, ABodyGathersTheCollidersBelowIt) {
     EXPECT_EQ(Physics().CastRay({1, 5, 0}, {1, 0, 0}).value().colliderKey, rear.key);
 }
 
+TEST_F(PhysicsAuthoringTest, ABodyMayGiveItsCentreOfMassInPlaceOfItsColliders) {
+    // A cart that carries its load over its rear wheel.
+    ObjectDescription root{.name = "cart"};
+    root.Add(PhysicsBodyDescription{.mass = 4, .centerOfMass = float3(1, 0.5f, 0)});
+    root.AddChild("front", {3, 0, 0}).Add(SphereColliderDescription{});
+    root.AddChild("rear", {1, 0, 0}).Add(SphereColliderDescription{});
+    const Entity cart = Instantiate(root);
+
+    const PhysicsMass& mass = entities.Get<PhysicsMass>(cart);
+    EXPECT_EQ(mass.centerOfMass, float3(1, 0.5f, 0));
+    EXPECT_EQ(mass.inverseMass, 0.25f);
+    // It turns about its load as hard as its wheels' reach from there makes it: each half of the mass (a wheel of
+    // radius 0.5) is 2.06 or 0.5 away, not the 1 of the wheels' own middle.
+    const float3x3 axes = glm::mat3_cast(mass.inertiaOrientation);
+    const float3 i = mass.inverseInertia;
+    const float3x3 inverseInertia = axes * float3x3({i.x, 0, 0}, {0, i.y, 0}, {0, 0, i.z}) * glm::transpose(axes);
+    EXPECT_NEAR(1 / inverseInertia[2][2], 4 * (0.4f * 0.25f + (4.25f + 0.25f) / 2), 1e-3f);
+}
+
 TEST_F(PhysicsAuthoringTest, AHingeOfAnInstanceSwingsAboutItsAxisUpToItsLimit) {
     ObjectDescription root{.name = "gate"};
     ObjectDescription& post = root.AddChild("post", {0, 5, 0}, EulerDegrees({0, 40, 0}));

@@ -1,9 +1,13 @@
 // A BMX rider bailed by hand, left to its ragdolls: the bike lies along the lane, where the ground is, and what the
-// player sees of it stays on the sand.
+// player sees of it stays on the sand; a bike left standing on one wheel falls and lies down.
 
 #include "engine/scene/SceneObject.h"
+#include "framework/app/App.h"
+#include "framework/app/physics/NarrowphaseContacts.h"
+#include "framework/app/physics/PhysicsManager.h"
 #include "game/riders/PlayerUtils.h"
 #include "game/riders/physics/Casts.h"
+#include "game/riders/players/BmxPlayer.h"
 #include "game/riders/support/GameplayRide.h"
 
 namespace Scrimlands::Testing {
@@ -64,6 +68,69 @@ INSTANTIATE_TEST_SUITE_P(
         Bail{"frontFlip",
              [](int step) { return PilotControls{.action = step < 150, .tilt = step < 150 ? 0.0f : 1.0f}; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A stance that a tumble can leave the bike in: turned in the lane about one hub, by degrees (nose up is positive).
+struct Stance {
+    const char* name;
+    const char* hub;
+    float degrees;
+};
+
+class BailedBikeTest : public GameplayRideTest, public testing::WithParamInterface<Stance> {};
+
+TEST_P(BailedBikeTest, ABikeLeftStandingOnOneWheelFallsAndLiesDown) {
+    // The ragdoll's wheels; and the bars' pivot at the top of the steerer, as high as it stands on both wheels.
+    constexpr float RAGDOLL_WHEEL = 0.23f, STEERER = 0.72f;
+    for (const engine::Entity piece : scene->AddGround({{-10, 0}, {30, 0}}))
+        entities.Add<Tolvex::NarrowphaseContactsTag>(piece);
+    App::PhysicsManager().EnablePhysics();
+    const Ptr<BmxPlayer> rider = BmxPlayer::Create({0, 0, 0}, false);
+    app.host.Frames(1);
+    engine::SceneObject& rig = *rider->RigObject();
+    const engine::SceneObject& rear = *rig.FindDescendant("bmx_wheel_back");
+    const engine::SceneObject& front = *rig.FindDescendant("bmx_wheel_front");
+    const engine::SceneObject& steerer = *rig.FindDescendant("bike_frame");
+    rider->EnableRagdoll();
+
+    // Both halves of the bike turned about the hub, still, a little way behind where the rider falls, the wheel on the
+    // ground.
+    const float3 hub = rig.FindDescendant(GetParam().hub)->Position();
+    const quaternion turn = glm::angleAxis(glm::radians(GetParam().degrees), float3(0, 0, 1));
+    const float3 placed{-3, RAGDOLL_WHEEL + 0.005f, 0};
+    for (const engine::Entity body : entities.LinkedTree(rider->BmxRagdollEntity())) {
+        auto* velocity = entities.TryGet<engine::PhysicsVelocity>(body);
+        if (!velocity) continue;
+        *velocity = {};
+        auto& place = entities.Get<engine::LocalTransform>(body);
+        place.position = placed + turn * (place.position - hub);
+        place.rotation = turn * place.rotation;
+        entities.Get<engine::LocalToWorld>(body).value = place.ToMatrix();
+    }
+
+    // Left alone, it comes to rest within a few seconds.
+    int still = 0;
+    std::pair<float3, float3> last{rear.Position(), front.Position()};
+    for (int step = 0; step < 360 && still < 30; ++step) {
+        app.host.Frames(1);
+        const std::pair<float3, float3> now{rear.Position(), front.Position()};
+        const bool moved = glm::distance(now.first, last.first) + glm::distance(now.second, last.second) > 1e-3f;
+        still = moved ? 0 : still + 1;
+        last = now;
+    }
+    std::cout << "[ stance ] " << GetParam().name << ": the rear hub " << rear.Position().y << " high, the front hub "
+              << front.Position().y << ", the steerer " << steerer.Position().y << "\n";
+    EXPECT_GE(still, 30) << "the bike was still moving";
+    // On both wheels, or over on its bars, but not up on one wheel.
+    EXPECT_LT(steerer.Position().y, STEERER + 0.05f) << "the bike stands on one wheel";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BailedBikeTest,
+                         testing::Values(Stance{"wheelie", "bmx_wheel_back", 60},
+                                         Stance{"nearlyUpright", "bmx_wheel_back", 80},
+                                         Stance{"upright", "bmx_wheel_back", 86},
+                                         Stance{"stoppie", "bmx_wheel_front", -50},
+                                         Stance{"onItsNose", "bmx_wheel_front", -86}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Scrimlands::Testing

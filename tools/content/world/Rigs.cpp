@@ -424,6 +424,10 @@ struct RagdollBody {
     std::string parent;
     engine::CapsuleGeometry capsule;
     float mass;
+    /// In the bone's space; the middle of the colliders unless given.
+    std::optional<float3> centerOfMass = {};
+    /// How the body hangs from its parent: a limb's loose cone unless it says otherwise.
+    engine::PhysicsJointDescription joint = {.kind = engine::JointKind::RAGDOLL, .coneDegrees = 50};
 };
 
 ObjectDescription MakeRagdoll(std::string name, const Skeleton& skeleton, const std::vector<RagdollBody>& bodies,
@@ -431,8 +435,11 @@ ObjectDescription MakeRagdoll(std::string name, const Skeleton& skeleton, const 
     ObjectDescription ragdoll{.name = std::move(name)};
     for (const RagdollBody& body : bodies) {
         ObjectDescription& object = ragdoll.AddChild(body.bone, skeleton.Bones()[skeleton.Require(body.bone)].head);
-        object.Add(engine::PhysicsBodyDescription{
-            .motion = engine::BodyMotion::DYNAMIC, .mass = body.mass, .linearDamping = 0.05f, .angularDamping = 0.2f});
+        object.Add(engine::PhysicsBodyDescription{.motion = engine::BodyMotion::DYNAMIC,
+                                                  .mass = body.mass,
+                                                  .linearDamping = 0.05f,
+                                                  .angularDamping = 0.2f,
+                                                  .centerOfMass = body.centerOfMass});
         object.Add(engine::CapsuleColliderDescription{.geometry = body.capsule});
         // Follows the rig's bone of its name until a bail, and leads it after.
         object.Add("EntityLink");
@@ -441,8 +448,9 @@ ObjectDescription MakeRagdoll(std::string name, const Skeleton& skeleton, const 
                 object.AddChild(bone + "_wheel").Add(engine::SphereColliderDescription{.geometry = wheel});
         }
         if (!body.parent.empty()) {
-            object.Add(engine::PhysicsJointDescription{
-                .kind = engine::JointKind::RAGDOLL, .connectedBody = body.parent, .coneDegrees = 50});
+            engine::PhysicsJointDescription joint = body.joint;
+            joint.connectedBody = body.parent;
+            object.Add(joint);
         }
     }
     return ragdoll;
@@ -599,15 +607,30 @@ void PlanRagdolls(Step& step, CatalogPlan& catalog, const RiderSources& sources)
         const RigFrame bmx = MakeRigFrame(character, gear, SPORTS[0]);
         const RigFrame skate = MakeRigFrame(character, gear, SPORTS[1]);
         CatalogPlan::Write(output, ragdollCharacter, TextBytes(engine::Write(CharacterRagdoll(bmx.skeleton))));
-        const float3 frameAt = bmx.skeleton.Bones()[bmx.skeleton.Require("bike_frame")].head;
-        const float3 backWheel = bmx.skeleton.Bones()[bmx.skeleton.Require("bmx_wheel_back")].head - frameAt;
-        const float3 frontWheel = bmx.skeleton.Bones()[bmx.skeleton.Require("bmx_wheel_front")].head - frameAt;
+        const auto boneAt = [&](const char* bone) { return bmx.skeleton.Bones()[bmx.skeleton.Require(bone)].head; };
+        const float3 frameAt = boneAt("bike_frame");
+        const float3 backWheel = boneAt("bmx_wheel_back") - frameAt;
+        const float3 frontWheel = boneAt("bmx_wheel_front") - frameAt;
+        // Each half weighs where its parts are: the frame in the middle of its triangle of bottom bracket, rear hub
+        // and steerer, the bars halfway down the fork. Left to the colliders, each half's weight sat in its wheel, and
+        // a bailed bike stood upright on its rear wheel like a weighted toy.
+        const float3 frameCenter = (boneAt("crank") + boneAt("bmx_wheel_back") + frameAt) / 3.0f - frameAt;
+        const float3 barsCenter = (boneAt("bmx_wheel_front") - frameAt) / 2.0f;
         // Smaller than the wheels that the rider rolls on, so that a landing wheel touches first.
         constexpr float WHEEL = 0.23f;
+        // The bars turn only about the steerer, up the fork, as they are built to: a limb's loose joint let the front
+        // half fold and twist about its axle, and a bike on both wheels crept along the ground and never came to rest.
+        const engine::PhysicsJointDescription steering{
+            .kind = engine::JointKind::HINGE, .axis = glm::normalize(-frontWheel), .minDegrees = -45, .maxDegrees = 45};
         const ObjectDescription bike =
             MakeRagdoll("ragdoll_BMX_01", bmx.skeleton,
-                        {{"bike_frame", "", {{0, -0.1f, 0}, {0, -0.4f, -0.35f}, 0.06f}, 7},
-                         {"bike_bars", "bike_frame", {{-0.25f, 0.2f, -0.05f}, {0.25f, 0.2f, -0.05f}, 0.03f}, 3}},
+                        {{"bike_frame", "", {{0, -0.1f, 0}, {0, -0.4f, -0.35f}, 0.06f}, 7, frameCenter},
+                         {"bike_bars",
+                          "bike_frame",
+                          {{-0.25f, 0.2f, -0.05f}, {0.25f, 0.2f, -0.05f}, 0.03f},
+                          3,
+                          barsCenter,
+                          steering}},
                         {{"bike_frame", {backWheel, WHEEL}}, {"bike_bars", {frontWheel, WHEEL}}});
         CatalogPlan::Write(output, ragdollBike, TextBytes(engine::Write(bike)));
         const ObjectDescription board = MakeRagdoll(

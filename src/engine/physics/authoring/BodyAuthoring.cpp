@@ -61,8 +61,9 @@ void PhysicsBodyAuthoring::Bake(Baker& baker) {
     baker.Add<PhysicsVelocity>();
     if (description.motion == BodyMotion::KINEMATIC) return;
 
-    baker.Add(
-        PhysicsMass::CreateDynamic(collider ? collider->GetMassProperties() : MassProperties(), description.mass));
+    MassProperties properties = collider ? collider->GetMassProperties() : MassProperties();
+    if (description.centerOfMass) properties = properties.CenteredAt(*description.centerOfMass);
+    baker.Add(PhysicsMass::CreateDynamic(properties, description.mass));
     baker.Add(PhysicsDamping{description.linearDamping, description.angularDamping});
     baker.Add(PhysicsGravityFactor{description.gravityFactor});
 }

@@ -50,7 +50,7 @@ void MeshColliderDescription::Serialize(Archive& archive) {
 
 void PhysicsBodyDescription::Serialize(Archive& archive) {
     archive("motion", motion)("mass", mass)("gravityFactor", gravityFactor);
-    archive("linearDamping", linearDamping)("angularDamping", angularDamping);
+    archive("linearDamping", linearDamping)("angularDamping", angularDamping)("centerOfMass", centerOfMass);
     Require(archive, mass > 0, "the mass must be above zero");
 }
 

@@ -61,6 +61,9 @@ struct PhysicsBodyDescription {
     float linearDamping = 0.01f;
     float angularDamping = 0.05f;
     float gravityFactor = 1;
+    /// In the body's space. By default the middle of its colliders' volume, which a body made mostly of a wheel
+    /// puts at the wheel's hub. Given, the body turns about it with its colliders' inertia taken about that point.
+    std::optional<float3> centerOfMass;
 
     void Serialize(Archive& archive);
 };

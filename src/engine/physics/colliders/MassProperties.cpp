@@ -27,6 +27,23 @@ quaternion PrincipalAxes(const float3x3& tensor) {
     return axes;
 }
 
+/// Of parts that are equally dense, about a point, along the axes in which their inertia there is diagonal.
+MassProperties About(std::span<const MassProperties> parts, float3 point, float volume) {
+    float3x3 tensor(0);
+    for (const MassProperties& part : parts) {
+        const float3x3 axes = glm::mat3_cast(part.transform.rotation);
+        const float3 offset = part.transform.position - point;
+        float3x3 own = float3x3(glm::dot(offset, offset)) - glm::outerProduct(offset, offset);
+        for (int i = 0; i < 3; ++i) own += glm::outerProduct(axes[i], axes[i]) * part.inertia[i];
+        tensor += own * (part.volume / volume);
+    }
+
+    const quaternion axes = PrincipalAxes(tensor);
+    const float3x3 basis = glm::mat3_cast(axes);
+    const float3x3 diagonal = glm::transpose(basis) * tensor * basis;
+    return {{axes, point}, {diagonal[0][0], diagonal[1][1], diagonal[2][2]}, volume};
+}
+
 }  // namespace
 
 MassProperties MassProperties::OfSphere(float3 center, float radius) {
@@ -60,20 +77,12 @@ MassProperties MassProperties::OfParts(std::span<const MassProperties> parts) {
     for (const MassProperties& part : parts) volume += part.volume;
     float3 center;
     for (const MassProperties& part : parts) center += part.transform.position * (part.volume / volume);
+    return About(parts, center, volume);
+}
 
-    float3x3 tensor(0);
-    for (const MassProperties& part : parts) {
-        const float3x3 axes = glm::mat3_cast(part.transform.rotation);
-        const float3 offset = part.transform.position - center;
-        float3x3 own = float3x3(glm::dot(offset, offset)) - glm::outerProduct(offset, offset);
-        for (int i = 0; i < 3; ++i) own += glm::outerProduct(axes[i], axes[i]) * part.inertia[i];
-        tensor += own * (part.volume / volume);
-    }
-
-    const quaternion axes = PrincipalAxes(tensor);
-    const float3x3 basis = glm::mat3_cast(axes);
-    const float3x3 diagonal = glm::transpose(basis) * tensor * basis;
-    return {{axes, center}, {diagonal[0][0], diagonal[1][1], diagonal[2][2]}, volume};
+MassProperties MassProperties::CenteredAt(float3 point) const {
+    if (volume <= 0) return {{transform.rotation, point}, inertia, volume};
+    return About(std::span(this, 1), point, volume);
 }
 
 }  // namespace engine

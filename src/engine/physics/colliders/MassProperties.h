@@ -17,6 +17,10 @@ struct MassProperties {
     static MassProperties OfBox(float3 center, quaternion orientation, float3 size);
     /// Of parts that are equally dense and given in one space.
     static MassProperties OfParts(std::span<const MassProperties> parts);
+
+    /// The same spread of mass with its centre put at a point, as if a weight there evened it out. The inertia is
+    /// taken about that point, so that a body weighed away from its colliders still swings as widely as they reach.
+    MassProperties CenteredAt(float3 point) const;
 };
 
 }  // namespace engine
