@@ -246,6 +246,28 @@ TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     }
 }
 
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrickThatLands) {
+    // Space held to the kicker and let go late, in the air: the box ends before the take-off, so the let-go is a
+    // quick trick and not the spot's long one, which was still running when the board came down.
+    const std::vector<std::pair<const char*, size_t>> kickers = {
+        {"skate_bus_stop", 0},    {"skate_funbox", 0},         {"skate_funbox", 1},         {"skate_loading_dock", 1},
+        {"skate_school_yard", 0}, {"skate_fountain_plaza", 0}, {"skate_fountain_plaza", 1}, {"skate_city_hall", 0},
+        {"skate_city_hall", 2},   {"skate_metro_steps", 0},    {"skate_metro_steps", 1},    {"skate_grand_plaza", 1},
+        {"skate_grand_plaza", 2}};
+    for (const auto& [piece, spot] : kickers) {
+        for (const float letGo : {0.3f, 0.6f, 1.2f}) {
+            const HandRide ride = RideBy(piece, -100.0f, letGo, spot);
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
+            EXPECT_FALSE(ride.spotTrick) << piece << " " << spot << " " << letGo << ": " << ride.trick;
+            EXPECT_FALSE(ride.bailed) << piece << " " << spot << " " << letGo << ": " << ride.trick << ", "
+                                      << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        }
+        const HandRide onTheFace = RideBy(piece, -100.0f, -1.2f, spot);
+        EXPECT_TRUE(onTheFace.spotTrick) << piece << " " << spot << ": " << onTheFace.trick;
+        EXPECT_FALSE(onTheFace.bailed) << piece << " " << spot << ": " << onTheFace.outcome.Describe();
+    }
+}
+
 class SpotRideAgainTest : public GameplayRideTest {};
 
 TEST_F(SpotRideAgainTest, ASecondRideMeetsOnlyItsOwnLanesSpots) {
