@@ -235,13 +235,16 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheFirstLevelsOtherKickersIsAQuickT
 
 TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     // A kicker a step and a half high, dropping back in one step, pitched a skater at kicking speed nose first.
-    // Past the kicker, the city hall and the metro steps have a rail, which a skater who never jumps cannot ride.
-    for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_fountain_plaza", 0},
-                                      {"skate_city_hall", 0},
-                                      {"skate_metro_steps", 1}}) {
+    // Past the kicker, the city hall and the metro steps have a rail: its end, standing above the street, caught the
+    // front wheel, which popped the board up at a crawl, and the skater rolled back off the bar. It lies in a curb,
+    // and a skater who never jumps grinds it.
+    for (const auto& [piece, spot, rail] : {std::tuple<const char*, size_t, bool>{"skate_fountain_plaza", 0, false},
+                                            {"skate_city_hall", 0, true},
+                                            {"skate_metro_steps", 1, true}}) {
         const HandRide ride = RideBy(piece, std::nullopt, 0, spot);
-        if (ride.bailed) {
-            EXPECT_EQ(run->FailCause(), BailCause::RAIL_BACKWARDS) << piece << ": " << ride.outcome.Describe();
+        EXPECT_FALSE(ride.bailed) << piece << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        if (rail) {
+            EXPECT_EQ(ride.outcome.Calls("StartGrind"), 1) << piece << ": " << ride.outcome.Describe();
         }
     }
 }
