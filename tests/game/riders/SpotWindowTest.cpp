@@ -235,14 +235,39 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheFirstLevelsOtherKickersIsAQuickT
 
 TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     // A kicker a step and a half high, dropping back in one step, pitched a skater at kicking speed nose first.
-    // Past the kicker, the city hall and the metro steps have a rail, which a skater who never jumps cannot ride.
-    for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_fountain_plaza", 0},
-                                      {"skate_city_hall", 0},
-                                      {"skate_metro_steps", 1}}) {
+    // Past the kicker, the city hall and the metro steps have a rail: its end, standing above the street, caught the
+    // front wheel, which popped the board up at a crawl, and the skater rolled back off the bar. It lies in a curb,
+    // and a skater who never jumps grinds it.
+    for (const auto& [piece, spot, rail] : {std::tuple<const char*, size_t, bool>{"skate_fountain_plaza", 0, false},
+                                            {"skate_city_hall", 0, true},
+                                            {"skate_metro_steps", 1, true}}) {
         const HandRide ride = RideBy(piece, std::nullopt, 0, spot);
-        if (ride.bailed) {
-            EXPECT_EQ(run->FailCause(), BailCause::RAIL_BACKWARDS) << piece << ": " << ride.outcome.Describe();
+        EXPECT_FALSE(ride.bailed) << piece << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        if (rail) {
+            EXPECT_EQ(ride.outcome.Calls("StartGrind"), 1) << piece << ": " << ride.outcome.Describe();
         }
+    }
+}
+
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrickThatLands) {
+    // Space held to the kicker and let go late, in the air: the box ends before the take-off, so the let-go is a
+    // quick trick and not the spot's long one, which was still running when the board came down.
+    const std::vector<std::pair<const char*, size_t>> kickers = {
+        {"skate_bus_stop", 0},    {"skate_funbox", 0},         {"skate_funbox", 1},         {"skate_loading_dock", 1},
+        {"skate_school_yard", 0}, {"skate_fountain_plaza", 0}, {"skate_fountain_plaza", 1}, {"skate_city_hall", 0},
+        {"skate_city_hall", 2},   {"skate_metro_steps", 0},    {"skate_metro_steps", 1},    {"skate_grand_plaza", 1},
+        {"skate_grand_plaza", 2}};
+    for (const auto& [piece, spot] : kickers) {
+        for (const float letGo : {0.3f, 0.6f, 1.2f}) {
+            const HandRide ride = RideBy(piece, -100.0f, letGo, spot);
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
+            EXPECT_FALSE(ride.spotTrick) << piece << " " << spot << " " << letGo << ": " << ride.trick;
+            EXPECT_FALSE(ride.bailed) << piece << " " << spot << " " << letGo << ": " << ride.trick << ", "
+                                      << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        }
+        const HandRide onTheFace = RideBy(piece, -100.0f, -1.2f, spot);
+        EXPECT_TRUE(onTheFace.spotTrick) << piece << " " << spot << ": " << onTheFace.trick;
+        EXPECT_FALSE(onTheFace.bailed) << piece << " " << spot << ": " << onTheFace.outcome.Describe();
     }
 }
 
