@@ -131,6 +131,10 @@ RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _chal
         m_selectionContent = New<ZVContentProgressionSelectionUIA>(step.ZVButtonBase().ContentContainer());
         ZVContentProgressionSelectionUIA& selection = *m_selectionContent;
         selection.ZVTextFloatingReward().SetParameterTextLocaId(label);
+        // The label floats over the top of the content, which the card's black frame surrounds: lifted by the frame,
+        // it stands over the card as it does over any other, where its foot lay on the frame and read as cut off.
+        const float frame = step.ZVButtonBase().Parameters().m_contentMargin.top;
+        selection.ZVTextFloatingReward().BaseElement().SetOffset(0, frame);
         selection.SetParameterTimerActive(onTimer);
         selection.SetParameterScoreVisible(!onTimer);
         selection.ZVTextHeader().SetParameterTextString(std::to_string(data ? data->requiredScore : 0));
