@@ -749,6 +749,21 @@ TEST_F(PopupJourney, OverARanksLastTrialTheFingerOnPlayLeavesTheNextRanksBadgeIn
     }
 }
 
+// The current trial's label ("RANK 1-1") floats over its card clear of the card's black frame: standing on the frame,
+// its foot read as cut off by the card.
+TEST_F(PopupJourney, TheCurrentTrialsLabelStandsOverItsCard) {
+    Scrimlands::RankProgressionPopup* trials = OpenTrialsAt(1, false);
+    ASSERT_TRUE(trials);
+    m_driver.Step(3);
+    const Scrimlands::RankRewardUI& step = *trials->Steps().at(0);
+    ASSERT_TRUE(step.IsCurrent() && step.SelectionContent());
+    const Tolvex::UIElement label =
+        Testing::Descend(step.SelectionContent()->ZVTextFloatingReward().BaseElement(), {"text"});
+    const Kandrel::Rect drawn = Testing::DrawnTextRect(label);
+    const Kandrel::Rect card = Testing::DrawnRect(step.UIA()->ZVButtonBase().BaseElement());
+    EXPECT_GE(drawn.y, card.y + card.height) << drawn.ToString() << " on the card " << card.ToString();
+}
+
 // Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
 TEST_F(PopupJourney, EveryTrialsRewardIsNamedForWhatThePlayerGets) {
     // The trial path writes each reward's name over its box: a name with a word that reads as no reward at all, such

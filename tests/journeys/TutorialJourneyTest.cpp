@@ -2023,13 +2023,17 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
             WordsUnder(target.element, words);
             for (const auto& [text, drawn] : words)
                 if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
-            // On the lobby's wide buttons, whose words stand in their middle, the hand keeps clear of the words through
-            // a whole tap, by half a line: a fingertip that touches their foot reads as lying on them.
-            if (target.key != "action_go" && target.key != "action_done") continue;
+            // On the wide buttons of the lobby and the menu, the hand keeps clear of the words through a whole tap, by
+            // half a line: a fingertip that touches their foot reads as lying on them. On the trials' round PLAY, whose
+            // word fills the disc, it keeps off the word itself and taps the rim.
+            const bool wide =
+                target.key == "action_go" || target.key == "action_done" || target.key == "game_mode_click";
+            const bool disc = target.text == "PLAY";
+            if (!wide && !disc) continue;
             std::set<std::string> covered;
             for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
                 for (const auto& [text, drawn] : words) {
-                    const float gap = drawn.height / 2;
+                    const float gap = wide ? drawn.height / 2 : 0;
                     const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
                                              drawn.height + 2 * gap};
                     if (HandOver(*finger, near) && covered.insert(text).second)

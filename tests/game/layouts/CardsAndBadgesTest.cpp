@@ -135,18 +135,20 @@ TEST(GameModes, WriteAJamsHostClearOfThePlaceBoxWhateverTheName) {
     content->ZVTextHeaderAutosize().SetParameterTextString("JAM");
     const UIElement name = Descend(content->ZVTextHeaderAutosize1().BaseElement(), {"text"});
     const UIElement box = Descend(content->BaseElement(), {"placement_container"});
-    // A new account's name, a short one, and the longest a name can be in wide and in mixed letters.
+    // A new account's name, a short one, and the longest a name can be in wide and in mixed letters: each ends a few
+    // pixels short of the box at 1024x768, where a name that reached the box's foot read as running into the place.
+    constexpr float CLEAR = 4;
     for (const std::string host : {"Rider4753", "Ann", "WWWWWWWWWWWWWWWW", "Mountainbiker99"}) {
         content->ZVTextHeaderAutosize1().SetParameterTextString(host + "'s");
         ui.Step(2);
         const Kandrel::Rect drawn = Testing::DrawnTextRect(name);
         const Kandrel::Rect place = Testing::DrawnRect(box);
-        EXPECT_FALSE(Testing::Overlap(drawn, place))
-            << host << " " << drawn.ToString() << " under the place box " << place.ToString();
+        EXPECT_GE(place.x - (drawn.x + drawn.width), CLEAR)
+            << host << " " << drawn.ToString() << " by the place box " << place.ToString();
     }
     content->ZVTextHeaderAutosize1().SetParameterTextString("Rider4753's");
     ui.Step(2);
-    EXPECT_NEAR(Testing::TextPart(name).CurrentSize(), 26, 0.01f) << "a new account's name keeps the row's full size";
+    EXPECT_GT(Testing::TextPart(name).CurrentSize(), 25) << "a new account's name keeps nearly the row's full size";
 }
 
 TEST(LeagueBadge, SwitchesItsShearsWithoutChangingThem) {

@@ -265,23 +265,30 @@ TEST_F(PopupFramework, OpeningAPopupMovesNoAnimationOn) {
 }
 
 // What covers the screen as a popup opens is not in its picture: the top bar, for one, which is hidden for the picture
-// and would stand blurred beside the bar that the popup shows; and the loading screen, which lies over everything
-// while a level loads and goes on over the popup, so that once it goes the popup stands over the screen beneath.
+// and would stand blurred beside the bar that the popup shows; the loading screen, which lies over everything while a
+// level loads and goes on over the popup, so that once it goes the popup stands over the screen beneath; and a hint
+// on the overlay, which goes on rising over the popup and would stand blurred beneath itself.
 TEST_F(PopupFramework, WhatCoversTheScreenAsAPopupOpensIsNotInItsPicture) {
     UIManager& ui = App::UI();
     Patch(ui.MainElement(), "E02020");
-    for (const bool loadingScreen : {false, true}) {
-        SCOPED_TRACE(loadingScreen ? "the loading screen" : "the top bar");
-        UIElement cover = Patch(loadingScreen ? ui.LoadingScreenElement() : ui.ResourceElement(), "2020E0");
-        *hiddenForCapture = [cover, loadingScreen]() mutable {
-            if (!loadingScreen) cover.SetActivity(false);
+    const std::pair<const char*, UIElement> covers[] = {
+        {"the top bar", ui.ResourceElement()},
+        {"the loading screen", ui.LoadingScreenElement()},
+        {"a hint on the overlay", ui.OverlayElement()},
+    };
+    for (const auto& [name, layer] : covers) {
+        SCOPED_TRACE(name);
+        const bool hidden = layer == ui.ResourceElement();
+        UIElement cover = Patch(layer, "2020E0");
+        *hiddenForCapture = [cover, hidden]() mutable {
+            if (hidden) cover.SetActivity(false);
         };
         Update();
         ASSERT_GT(app.host.Snapshot("covered").At(4, 240).b, 150);
 
         const Ptr<ProbePopup> popup = EnterSharpPopup();
-        if (loadingScreen) {
-            EXPECT_TRUE(cover.IsActive()) << "the loading screen goes on over the popup";
+        if (!hidden) {
+            EXPECT_TRUE(cover.IsActive()) << "it goes on over the popup";
             cover.SetActivity(false);
         }
         Update();

@@ -289,12 +289,15 @@ void UIManager::SetBlackScreen(bool shown) {
 
 // The draw calls are built when the UI is laid out, so the layout is brought up to date on either side of the capture.
 void UIManager::CaptureBeneathCovers(const Action& capture) {
+    const bool overlayShown = m_overlayElement.Activity();
     const bool blackShown = m_blackScreenElement.Activity();
     const bool loadingShown = m_loadingScreenElement.Activity();
+    m_overlayElement.SetActivity(false);
     m_blackScreenElement.SetActivity(false);
     m_loadingScreenElement.SetActivity(false);
     LayOutUI();
     capture();
+    m_overlayElement.SetActivity(overlayShown);
     m_blackScreenElement.SetActivity(blackShown);
     m_loadingScreenElement.SetActivity(loadingShown);
     LayOutUI();

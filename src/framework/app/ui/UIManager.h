@@ -96,7 +96,8 @@ public:
     bool IsBlackScreenShown() const { return m_blackScreenElement.IsActive(); }
     /// Runs `capture`, which draws a picture of the screen, against the UI as it stands at this moment but for the
     /// black screen and the loading screen, which cover the screen for a while: a picture taken during a fade or a load
-    /// is of what they uncover, and they go on over it.
+    /// is of what they uncover, and they go on over it. The overlay is left out as well: a hint or a flying reward on
+    /// it goes on over the picture, where a copy kept in the picture would stand still beneath it.
     void CaptureBeneathCovers(const Action& capture);
 
     // Materials of whole subtrees. What is not found is passed over.

@@ -9,7 +9,8 @@ bool TutorialFinger::IsShown() const {
     return m_finger && !m_finger->IsDestroyed();
 }
 
-bool TutorialFinger::Offer(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation) {
+bool TutorialFinger::Offer(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation,
+                           Float2 offset) {
     const std::string stateId = FTUE::ActiveStateId();
     if (!FTUE::ShowFinger(anchor, stateId, forceSkip)) {
         Remove();
@@ -24,6 +25,7 @@ bool TutorialFinger::Offer(const std::string& anchor, bool forceSkip, UIElement 
     Remove();
     m_finger = New<ZVTutorialFingerUIA>(parent);
     m_finger->SetParameterCurrentAnimation(animation);
+    m_finger->BaseElement().SetOffset(offset);
     m_anchor = anchor;
     m_stateId = stateId;
     return true;

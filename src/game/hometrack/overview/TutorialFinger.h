@@ -11,8 +11,10 @@ class ZVTutorialFingerUIA;
 class TutorialFinger {
 public:
     /// Asks the tutorial whether the finger belongs on the button now. When it does, the finger is shown in `parent`
-    /// with the animation (or stays, when it is there already) and the result is true; otherwise it is taken away.
-    bool Offer(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation);
+    /// with the animation, `offset` off the parent's middle (or stays, when it is there already), and the result is
+    /// true; otherwise it is taken away.
+    bool Offer(const std::string& anchor, bool forceSkip, UIElement parent, const std::string& animation,
+               Float2 offset = {});
     /// Takes the finger away, if there is one.
     void Remove();
     bool IsShown() const;

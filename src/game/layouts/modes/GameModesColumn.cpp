@@ -8,8 +8,9 @@ namespace {
 
 /// How far the name row stops short of the content's right edge, before its offset of 10. The place box stands 37.5
 /// into the content and its slant takes its foot about 3.5 further in; the slanted name reaches about 1.5 past its
-/// row. Any more and a new account's "RiderNNNN's" would no longer fit at the row's full size.
-constexpr float NAME_CLEAR_OF_PLACE = 54;
+/// row. Eight more leave a gap that reads as one between the name and the place, at the cost of a new account's
+/// "RiderNNNN's" drawn a point smaller than the row's full size.
+constexpr float NAME_CLEAR_OF_PLACE = 62;
 
 PartBuilder<ZVTextHeaderAutosizeUIA> NameLine(ElementBuilder row, const std::string& text, float maxSize,
                                               float underlay) {

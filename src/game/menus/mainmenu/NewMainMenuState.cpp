@@ -64,9 +64,15 @@ bool IsTrialOnTimer(Sport sport) {
     return challenge && challenge->IsOnTimer();
 }
 
+/// Where a game-mode button's finger stands off the middle of the button. The bottom-right tap lands at the upper left
+/// of a wide button, on its header's words; moved right it taps the free room between the words and the badge, the
+/// hand over the button's top edge.
+constexpr Float2 FINGER_OFFSET{165, -20};
+
 Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent) {
     auto finger = New<ZVTutorialFingerUIA>(parent);
     finger->SetParameterCurrentAnimation(finger->Parameters().m_animationBottomRight);
+    finger->BaseElement().SetOffset(FINGER_OFFSET);
     return finger;
 }
 

@@ -63,6 +63,9 @@ constexpr int FTUE_COMPLETED_LEVEL = 12;
 /// The levels at which the back button's finger waits for a jam or for the first rank points.
 constexpr int JAM_TUTORIAL_LEVELS[] = {6, 12};
 const Color CLAIMABLE_HEADER_COLOR = "000000";
+/// Where the play button's finger stands off the disc's middle: the bottom-left tap lands on the disc's rim above and
+/// right of "PLAY", the hand outside the disc, where otherwise it lay over the word's end.
+constexpr Float2 PLAY_FINGER_OFFSET{28, 36};
 
 void SetInput(bool enabled) {
     if (Pravix::PravixCore* core = App::PravixCore()) enabled ? core->Inputs().Enable() : core->Inputs().Disable();
@@ -128,6 +131,10 @@ RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _chal
         m_selectionContent = New<ZVContentProgressionSelectionUIA>(step.ZVButtonBase().ContentContainer());
         ZVContentProgressionSelectionUIA& selection = *m_selectionContent;
         selection.ZVTextFloatingReward().SetParameterTextLocaId(label);
+        // The label floats over the top of the content, which the card's black frame surrounds: lifted by the frame,
+        // it stands over the card as it does over any other, where its foot lay on the frame and read as cut off.
+        const float frame = step.ZVButtonBase().Parameters().m_contentMargin.top;
+        selection.ZVTextFloatingReward().BaseElement().SetOffset(0, frame);
         selection.SetParameterTimerActive(onTimer);
         selection.SetParameterScoreVisible(!onTimer);
         selection.ZVTextHeader().SetParameterTextString(std::to_string(data ? data->requiredScore : 0));
@@ -248,7 +255,7 @@ void RankProgressionPopup::OnFocus() {
     if (m_container && !m_rankUpUI)
         m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false,
                                m_container->ZVButtonBaseCircle().ContentContainer(),
-                               ZVTutorialFingerParams{}.m_animationBottomLeft);
+                               ZVTutorialFingerParams{}.m_animationBottomLeft, PLAY_FINGER_OFFSET);
 }
 
 void RankProgressionPopup::updateContent() {
@@ -287,9 +294,10 @@ void RankProgressionPopup::updateContent() {
     }));
     // Over the last step a finger from the right would lie on the next rank's badge: it points from the left there.
     const bool lastStep = current && !m_steps.empty() && current == m_steps.back().Get();
-    m_tutorialFinger.Offer(
-        FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
-        lastStep ? ZVTutorialFingerParams{}.m_animationBottomRight : ZVTutorialFingerParams{}.m_animationBottomLeft);
+    const ZVTutorialFingerParams animations;
+    m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_GO_BUTTON, false, play.ContentContainer(),
+                           lastStep ? animations.m_animationBottomRight : animations.m_animationBottomLeft,
+                           lastStep ? Float2{} : PLAY_FINGER_OFFSET);
 
     if (current) {
         placePlayButton(*current);
