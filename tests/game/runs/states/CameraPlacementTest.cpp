@@ -149,13 +149,17 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
 }
 
 // A runner who comes from another sport has the tutorial off: the lobby's mission and the result's tips are all that
-// tell it that a plain jump scores nothing on foot and that a let-go just before a low wall vaults it.
+// tell it that a plain jump scores nothing on foot and that a let-go just before a low wall vaults it. The tips follow
+// only a short run that beat neither the trial nor the best, so the mission, in sight in every lobby, says it too: held
+// into the wall, the runner stops and climbs it, which a player takes for the vault, and the mission never moves.
 TEST(RunCheerTest, ARunnersOwnWordsSayWhatScoresOnFootAndWhatAVaultIs) {
     std::string tips;
     for (int i = 1; i <= 4; ++i) tips += EnglishText("flow.json", fmt::format("tip_parkour_{:02}", i)) + "\n";
     EXPECT_NE(tips.find("jumps score nothing"), std::string::npos) << tips;
     EXPECT_NE(tips.find("let go just before a low wall to vault"), std::string::npos) << tips;
-    EXPECT_NE(EnglishText("data.json", "mission_freerun_vaults").find("low wall"), std::string::npos);
+    const std::string mission = EnglishText("data.json", "mission_freerun_vaults");
+    for (const char* words : {"low wall", "vault", "go just before"})
+        EXPECT_NE(mission.find(words), std::string::npos) << mission << " lacks " << words;
 }
 
 TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
