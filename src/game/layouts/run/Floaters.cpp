@@ -53,11 +53,12 @@ TrickFloaterUIA::TrickFloaterUIA(UIElement parent, Params params) : Parameterize
     // Tall enough for the name over the score's row, which a shorter root would push up into the name. The name's box
     // is its own line, so that it pops in about its own middle, and the gap under it takes the lower half of the name
     // at twice its size. The root hangs a little below the top of its row: the name, at twice its size, then stays
-    // clear of the combo's score above, which pulses towards it at the same time.
+    // clear of the combo's score above, which pulses towards it at the same time, and of a styled trick's bonus, which
+    // hangs under that score while the trick runs.
     constexpr float NAME_SIZE = 44;
     constexpr float GAP = 24;
     constexpr float HEIGHT = NAME_SIZE + GAP + 70;
-    constexpr float DROP = 20;
+    constexpr float DROP = 36;
     auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1).Offset(-DROP));
     ShadowedText(
         base.Child("Trick Name", ContainerSize(), ContainerSize(NAME_SIZE / HEIGHT).PivotAndAlignment(1)).As(TrickName),
