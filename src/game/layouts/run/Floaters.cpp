@@ -58,7 +58,7 @@ TrickFloaterUIA::TrickFloaterUIA(UIElement parent, Params params) : Parameterize
     constexpr float NAME_SIZE = 44;
     constexpr float GAP = 24;
     constexpr float HEIGHT = NAME_SIZE + GAP + 70;
-    constexpr float DROP = 36;
+    constexpr float DROP = 44;
     auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1).Offset(-DROP));
     ShadowedText(
         base.Child("Trick Name", ContainerSize(), ContainerSize(NAME_SIZE / HEIGHT).PivotAndAlignment(1)).As(TrickName),
@@ -123,9 +123,11 @@ void TrickTimeFloaterUIA::BuildDistance(ElementBuilder below) {
 void TrickTimeFloaterUIA::BuildScores(ElementBuilder above) {
     auto combo = above.Child("Combo Score Container", ContainerSize(), FixedSize(90).PivotAndAlignment(1))
                      .As(ComboScoreContainer);
-    // The bonus hangs below the combo's score, which fills its row, in the gap above the flips' row.
+    // The bonus hangs below the combo's score, which fills its row, in the gap above the flips' row, a little lower
+    // than its own row's top, as its lettering is taller than the row.
+    constexpr float BONUS_DROP = 8;
     auto bonus = combo
-                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Pivot(1).Alignment(0),
+                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Pivot(1).Alignment(0).Offset(-BONUS_DROP),
                             List().Alignment(Alignment::CENTER).Spacing(20))
                      .As(StyleBonus);
     auto label = ShadowedText(bonus.Child("Style Bonus Text", GraphicsSize(), ContainerSize()).As(StyleBonusText),

@@ -182,6 +182,12 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
     const Kandrel::Rect bonus = Testing::ScreenRect(indicator->UIA()->StyleBonus());
     EXPECT_FALSE(Testing::Overlap(Testing::DrawnTextRect(comboScore), bonus))
         << Testing::DrawnTextRect(comboScore).ToString() << " over the bonus's row " << bonus.ToString();
+    // The bonus's lettering is larger than its row.
+    for (const UIElement text : {indicator->UIA()->StyleBonusText(), indicator->UIA()->StyleBonusScore()}) {
+        EXPECT_FALSE(Testing::Overlap(Testing::DrawnTextRect(comboScore), Testing::DrawnTextRect(text)))
+            << Testing::DrawnTextRect(comboScore).ToString() << " over the bonus's "
+            << Testing::DrawnTextRect(text).ToString();
+    }
 
     indicator->ScoreFrontFlip(100, ScoreMultiplier(1));
     app.host.RunFor(0.3);  // past the pop-in, before the fade
