@@ -1,6 +1,6 @@
 // The texts that a run shows over the world, read frame by frame while a rider grinds, jumps and does tricks: the
-// distance line of a grind or manual and its score under the rider, the combo's names at the foot of the screen, and
-// the floaters that fly into the total.
+// distance line of a grind or manual and its score under the rider, the combo's names at the foot of the screen, a
+// flip's name under the combo's score, and the floaters that fly into the total.
 
 #include "framework/app/App.h"
 #include "game/hometrack/model/HomeTrackManager.h"
@@ -109,6 +109,7 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
             ++combos;
             bank("combo", combo.FinalScore());
         }),
+        run->OnBackFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) { pictures.insert(frame + 3); }),
     };
 
     const auto look = [&] {
@@ -146,6 +147,17 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
             for (const DrawnText& text : names)
                 if (Testing::SitOnEachOther(score.at, text.at)) clash(score, text);
         }
+        // The combo's names pop and flash in their row without running over each other or the "+" between them, and
+        // a flip's name pops in under the combo's score and a styled trick's bonus without touching them.
+        std::vector<DrawnText> flips, combo;
+        CollectTexts(indicator->UIA()->TrickContainer(), top, flips);
+        CollectTexts(indicator->UIA()->ComboScoreContainer(), top, combo);
+        for (auto a = names.begin(); a != names.end(); ++a)
+            for (auto b = a + 1; b != names.end(); ++b)
+                if (Testing::Overlap(a->at, b->at)) clash(*a, *b);
+        for (const DrawnText& flip : flips)
+            for (const DrawnText& text : combo)
+                if (Testing::Overlap(flip.at, text.at)) clash(flip, text);
         // What flies into the total is worth something.
         const UIElement total = now->UIA().Score().Score();
         CollectTexts(total.Parent(), top, flown);

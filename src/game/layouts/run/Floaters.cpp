@@ -53,11 +53,12 @@ TrickFloaterUIA::TrickFloaterUIA(UIElement parent, Params params) : Parameterize
     // Tall enough for the name over the score's row, which a shorter root would push up into the name. The name's box
     // is its own line, so that it pops in about its own middle, and the gap under it takes the lower half of the name
     // at twice its size. The root hangs a little below the top of its row: the name, at twice its size, then stays
-    // clear of the combo's score above, which pulses towards it at the same time.
+    // clear of the combo's score above, which pulses towards it at the same time, and of a styled trick's bonus, which
+    // hangs under that score while the trick runs.
     constexpr float NAME_SIZE = 44;
     constexpr float GAP = 24;
     constexpr float HEIGHT = NAME_SIZE + GAP + 70;
-    constexpr float DROP = 20;
+    constexpr float DROP = 44;
     auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1).Offset(-DROP));
     ShadowedText(
         base.Child("Trick Name", ContainerSize(), ContainerSize(NAME_SIZE / HEIGHT).PivotAndAlignment(1)).As(TrickName),
@@ -122,9 +123,11 @@ void TrickTimeFloaterUIA::BuildDistance(ElementBuilder below) {
 void TrickTimeFloaterUIA::BuildScores(ElementBuilder above) {
     auto combo = above.Child("Combo Score Container", ContainerSize(), FixedSize(90).PivotAndAlignment(1))
                      .As(ComboScoreContainer);
-    // The bonus hangs below the combo's score, which fills its row, in the gap above the flips' row.
+    // The bonus hangs below the combo's score, which fills its row, in the gap above the flips' row, a little lower
+    // than its own row's top, as its lettering is taller than the row.
+    constexpr float BONUS_DROP = 8;
     auto bonus = combo
-                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Pivot(1).Alignment(0),
+                     .Child("Style Bonus", ContainerSize(), FixedSize(40).Pivot(1).Alignment(0).Offset(-BONUS_DROP),
                             List().Alignment(Alignment::CENTER).Spacing(20))
                      .As(StyleBonus);
     auto label = ShadowedText(bonus.Child("Style Bonus Text", GraphicsSize(), ContainerSize()).As(StyleBonusText),

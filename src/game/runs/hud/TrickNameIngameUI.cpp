@@ -3,6 +3,7 @@
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/layout/Rulers.h"
 #include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
@@ -20,7 +21,17 @@ constexpr float POP_TIME = 0.12f;
 TrickNameIngameUI::TrickNameIngameUI(UIElement parent, const std::string& name, bool gray) : BaseUI(parent) {
     TrickNameIngameUIA& layout = *UIA();
     layout.SetParameterName(name);
-    m_nameScaleDriver = CreateScaleDriver(layout.Name().CreateModifier<TransformModifier>());
+    // The name pops and flashes about its own middle, and its box in the combo's row grows with it, so that the row
+    // makes room for it as it grows and it never runs over the "+" or the name beside it.
+    TransformModifier& transform = layout.Name().CreateModifier<TransformModifier>();
+    const UIElement base = layout.BaseElement();
+    m_nameScaleDriver = New<Driver<Float2>>(
+        [&transform, base](Float2 scale) {
+            if (!base) return;
+            transform.SetScale(scale);
+            if (ContentSize* room = base.GetRulerH<ContentSize>()) room->SetRatio(std::max(scale.x, 1.0f));
+        },
+        [&transform, base] { return base ? transform.Scale() : Float2(1, 1); });
     if (gray) layout.NameGraphics().SetColor(Color(GRAY));
 }
 

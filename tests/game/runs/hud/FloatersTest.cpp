@@ -182,6 +182,12 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
     const Kandrel::Rect bonus = Testing::ScreenRect(indicator->UIA()->StyleBonus());
     EXPECT_FALSE(Testing::Overlap(Testing::DrawnTextRect(comboScore), bonus))
         << Testing::DrawnTextRect(comboScore).ToString() << " over the bonus's row " << bonus.ToString();
+    // The bonus's lettering is larger than its row.
+    for (const UIElement text : {indicator->UIA()->StyleBonusText(), indicator->UIA()->StyleBonusScore()}) {
+        EXPECT_FALSE(Testing::Overlap(Testing::DrawnTextRect(comboScore), Testing::DrawnTextRect(text)))
+            << Testing::DrawnTextRect(comboScore).ToString() << " over the bonus's "
+            << Testing::DrawnTextRect(text).ToString();
+    }
 
     indicator->ScoreFrontFlip(100, ScoreMultiplier(1));
     app.host.RunFor(0.3);  // past the pop-in, before the fade
@@ -197,13 +203,16 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
     EXPECT_FALSE(Testing::Overlap(name, bonus)) << name.ToString() << " under the bonus's row " << bonus.ToString();
 }
 
-// The flip's name pops up to twice its size while the combo's score, which the flip raises, pulses above it, and the
-// flip's own score pops below it: they grow towards each other and must not meet.
+// The flip's name pops up to twice its size while the combo's score, which the flip raises, pulses above it with a
+// styled trick's bonus hanging under it, and the flip's own score pops below it: they grow towards each other and must
+// not meet.
 TEST_F(FloatersTest, AFlipsNamePopsInClearOfTheComboScoreAboveAndItsOwnScoreBelow) {
     const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
     indicator->ComboStarted();
     indicator->ComboScoreFloater()->SetScore(1250);
-    app.host.Frames(1);
+    indicator->TrickStarted(ComboInTrick(115, 850, 0.2f));
+    app.host.RunFor(0.3);
+    const UIElement bonus[] = {indicator->UIA()->StyleBonusText(), indicator->UIA()->StyleBonusScore()};
     const UIElement comboScore = indicator->ComboScoreFloater()->UIA()->Score();
     indicator->ScoreBackFlip(100, ScoreMultiplier(1));
     const UIElement flips = indicator->UIA()->TrickContainer();
@@ -217,6 +226,11 @@ TEST_F(FloatersTest, AFlipsNamePopsInClearOfTheComboScoreAboveAndItsOwnScoreBelo
         const Kandrel::Rect drawnScore = Testing::DrawnTextRect(comboScore);
         EXPECT_FALSE(Testing::Overlap(drawnName, drawnScore))
             << "frame " << frame << ": " << drawnName.ToString() << " under " << drawnScore.ToString();
+        for (const UIElement text : bonus) {
+            EXPECT_FALSE(Testing::Overlap(drawnName, Testing::DrawnTextRect(text)))
+                << "frame " << frame << ": " << drawnName.ToString() << " under the bonus's "
+                << Testing::DrawnTextRect(text).ToString();
+        }
         const Kandrel::Rect drawnOwn = Testing::DrawnTextRect(flipScore);
         EXPECT_FALSE(Testing::Overlap(drawnName, drawnOwn))
             << "frame " << frame << ": " << drawnName.ToString() << " over " << drawnOwn.ToString();
