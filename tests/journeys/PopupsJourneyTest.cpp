@@ -6,6 +6,7 @@
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/layouts/LayoutProbes.h"
@@ -62,7 +63,9 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/Scroller.h"
+#include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
@@ -1311,6 +1314,62 @@ TEST_F(PopupJourney, TheNewerSeasonScreenBuildsARewardOnEachPathOfEachMilestone)
                 ++rewards;
     EXPECT_GT(rewards, 0u);
     EXPECT_EQ(season.RewardEntries().size(), rewards);
+}
+
+// The mentor choice comes by itself at the start of the game, under the fade from black, and wherever the menu comes
+// back from a load. Through the fade it is what the player sees: it takes taps once it has been in sight as long as a
+// popup that comes over a screen in use, not once the fade is over, and looks ready exactly from then.
+TEST_F(PopupJourney, AMentorChoiceThatComesUnderTheBlackScreenTakesTapsOnceItHasBeenInSightAsLongAsAnyPopup) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const int inSight = int(Scrimlands::TapGuard::ARRIVING_SECONDS * 60);
+    const auto mentors = [this] { return Active<Scrimlands::MentorUnlockPopup>(); };
+    // Frames from the first in which the popup shows through the black screen until it takes taps, each frame
+    // checked for looking ready exactly while it takes them; -1 when it never does.
+    const auto framesUntilItTakesTaps = [&]() -> int {
+        int shown = -1;
+        for (int frame = 0; frame < 600; ++frame) {
+            m_driver.Step(1);
+            Scrimlands::MentorUnlockPopup* popup = mentors();
+            if (!popup) continue;
+            const Pravix::UIElement black = App::UI().Core().UI().FindElement("black_screen");
+            if (shown < 0 && !(black.IsActive() && black.ConsumePointer())) shown = frame;
+            EXPECT_EQ(LooksReady(*popup), popup->TakesTaps()) << frame;
+            if (popup->TakesTaps()) return shown < 0 ? -1 : frame - shown;
+        }
+        return -1;
+    };
+
+    // At the start, under its fade.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                       [sport](Scrimlands::Backend::Account& account) {
+                                           account.careers[sport].level = 11;
+                                           account.inventory.mentorTokens[sport] = 100;
+                                       });
+    App::Instance().Restart();
+    const int atStart = framesUntilItTakesTaps();
+    EXPECT_GE(atStart, inSight - 1) << Report();
+    EXPECT_LE(atStart, inSight + 2) << "the start's fade holds it off\n" << Report();
+    ASSERT_TRUE(mentors()) << Report();
+    mentors()->Exit();
+    ASSERT_TRUE(Until([&] { return !mentors(); })) << Report();
+
+    // Opened while the black screen hides everything, and uncovered a second later.
+    App::UI().BlackScreenImmediatelyIn();
+    Game::Popups().OpenMentorUnlock(sport);
+    m_driver.Step(60);
+    ASSERT_TRUE(mentors()) << Report();
+    EXPECT_FALSE(mentors()->TakesTaps()) << "it took taps before it was seen";
+    App::UI().BlackScreenTweenOut();
+    const int uncovered = framesUntilItTakesTaps();
+    EXPECT_GE(uncovered, inSight - 1) << Report();
+    EXPECT_LE(uncovered, inSight + 2) << "the fade holds it off\n" << Report();
+    ASSERT_TRUE(mentors()) << Report();
+    Scrimlands::MentorUnlockButtonUI& card = *mentors()->Cards().front();
+    ASSERT_TRUE(card.GetMentor()->IsUnlockAvailable());
+    const Kandrel::Float2 centre = card.UIA()->ZVButtonBase().BaseElement().ScreenCenter();
+    m_driver.TapAt({centre.x, centre.y});
+    m_driver.Step(3);
+    EXPECT_EQ(mentors()->SelectedButton(), &card) << "a tap as the fade goes on chose nothing\n" << Report();
 }
 
 }  // namespace
