@@ -1245,6 +1245,39 @@ TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmpt
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
 }
 
+// Opened partway along, the path puts the bar's end in view and no reward half under the XP badge at its left: the
+// first reward in sight, near the start one still to claim, shows whole.
+TEST_F(PopupJourney, TheSeasonPathOpensWithTheBarsEndInViewAndNoRewardHalfUnderTheXpBadge) {
+    // Near the start, its first rewards to claim; further on, where the view is scrolled.
+    for (const int xp : {410, 2500}) {
+        SCOPED_TRACE(xp);
+        EditAndRestart([xp](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = xp; });
+        Game::Popups().OpenSeasonProgression();
+        ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+        m_driver.Step(2);
+        Picture(fmt::format("popups-season-{}", xp));
+        Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+        const Kandrel::Rect view = Testing::ScreenRect(season.Layout()->Scroller());
+        const Kandrel::Rect badge = Testing::ScreenRect(season.Layout()->FindElement("XP Logo"));
+        const float seen = std::max(view.x, badge.x + badge.width);
+        const Pravix::UIElement row = season.Layout()->SeasonProgress();
+        const float barEnd = row.ScreenPosition().x + season.BarPosition() * row.ScreenSize().x;
+        EXPECT_GT(barEnd, seen) << Report();
+        EXPECT_LT(barEnd, view.x + view.width) << Report();
+        int whole = 0;
+        for (const auto& entry : season.RewardEntries()) {
+            const Kandrel::Rect tile = Testing::ScreenRect(entry->UIA()->BaseElement());
+            // Left of the view it is clipped away; in the view, it must stand clear of the badge.
+            EXPECT_FALSE(tile.x < seen && tile.x + tile.width > view.x + 0.5f)
+                << entry->Branch() << " " << entry->Milestone() << " " << tile.ToString() << " is cut at " << seen;
+            if (tile.x >= seen && tile.x + tile.width <= view.x + view.width) ++whole;
+        }
+        EXPECT_GE(whole, 6) << Report();
+        season.Exit();
+        m_driver.Step(5);
+    }
+}
+
 TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 1'000'000; });
     Game::Popups().OpenSeasonProgression();
