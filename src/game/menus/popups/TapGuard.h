@@ -15,9 +15,9 @@ public:
     /// How long a popup that comes by itself over a screen in use keeps taps off: one that lands sooner was aimed at
     /// the screen under it.
     static constexpr float ARRIVING_SECONDS = 0.5f;
-    /// How strongly the frame's content shows in the popup's first frame, and at the end of the guard's own wait,
-    /// if the fade from black still holds it then. Below the first, its texts are hard to read; above the second,
-    /// it passes for ready.
+    /// How strongly the frame's content shows in the popup's first frame, and from the end of the guard's first
+    /// wait until it lifts, if the black screen hid the popup then. Below the first, its texts are hard to read; above
+    /// the second, it passes for ready.
     static constexpr float ARRIVING_OPACITY = 0.3f;
     static constexpr float WAITING_OPACITY = 0.6f;
 
