@@ -6,6 +6,7 @@
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/layouts/LayoutProbes.h"
@@ -62,7 +63,9 @@
 #include "game/shell/Game.h"
 #include "game/shell/states/RootState.h"
 #include "journeys/JourneyFixture.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/Scroller.h"
+#include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/skeletal/SpineSkeleton.h"
 
 namespace Journeys {
@@ -1257,6 +1260,39 @@ TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmpt
     EXPECT_EQ(Active<Scrimlands::OutOfResourcesPopup>()->Placement(), nullptr);
 }
 
+// Opened partway along, the path puts the bar's end in view and no reward half under the XP badge at its left: the
+// first reward in sight, near the start one still to claim, shows whole.
+TEST_F(PopupJourney, TheSeasonPathOpensWithTheBarsEndInViewAndNoRewardHalfUnderTheXpBadge) {
+    // Near the start, its first rewards to claim; further on, where the view is scrolled.
+    for (const int xp : {410, 2500}) {
+        SCOPED_TRACE(xp);
+        EditAndRestart([xp](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = xp; });
+        Game::Popups().OpenSeasonProgression();
+        ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+        m_driver.Step(2);
+        Picture(fmt::format("popups-season-{}", xp));
+        Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+        const Kandrel::Rect view = Testing::ScreenRect(season.Layout()->Scroller());
+        const Kandrel::Rect badge = Testing::ScreenRect(season.Layout()->FindElement("XP Logo"));
+        const float seen = std::max(view.x, badge.x + badge.width);
+        const Pravix::UIElement row = season.Layout()->SeasonProgress();
+        const float barEnd = row.ScreenPosition().x + season.BarPosition() * row.ScreenSize().x;
+        EXPECT_GT(barEnd, seen) << Report();
+        EXPECT_LT(barEnd, view.x + view.width) << Report();
+        int whole = 0;
+        for (const auto& entry : season.RewardEntries()) {
+            const Kandrel::Rect tile = Testing::ScreenRect(entry->UIA()->BaseElement());
+            // Left of the view it is clipped away; in the view, it must stand clear of the badge.
+            EXPECT_FALSE(tile.x < seen && tile.x + tile.width > view.x + 0.5f)
+                << entry->Branch() << " " << entry->Milestone() << " " << tile.ToString() << " is cut at " << seen;
+            if (tile.x >= seen && tile.x + tile.width <= view.x + view.width) ++whole;
+        }
+        EXPECT_GE(whole, 6) << Report();
+        season.Exit();
+        m_driver.Step(5);
+    }
+}
+
 TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 1'000'000; });
     Game::Popups().OpenSeasonProgression();
@@ -1326,6 +1362,62 @@ TEST_F(PopupJourney, TheNewerSeasonScreenBuildsARewardOnEachPathOfEachMilestone)
                 ++rewards;
     EXPECT_GT(rewards, 0u);
     EXPECT_EQ(season.RewardEntries().size(), rewards);
+}
+
+// The mentor choice comes by itself at the start of the game, under the fade from black, and wherever the menu comes
+// back from a load. Through the fade it is what the player sees: it takes taps once it has been in sight as long as a
+// popup that comes over a screen in use, not once the fade is over, and looks ready exactly from then.
+TEST_F(PopupJourney, AMentorChoiceThatComesUnderTheBlackScreenTakesTapsOnceItHasBeenInSightAsLongAsAnyPopup) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const int inSight = int(Scrimlands::TapGuard::ARRIVING_SECONDS * 60);
+    const auto mentors = [this] { return Active<Scrimlands::MentorUnlockPopup>(); };
+    // Frames from the first in which the popup shows through the black screen until it takes taps, each frame
+    // checked for looking ready exactly while it takes them; -1 when it never does.
+    const auto framesUntilItTakesTaps = [&]() -> int {
+        int shown = -1;
+        for (int frame = 0; frame < 600; ++frame) {
+            m_driver.Step(1);
+            Scrimlands::MentorUnlockPopup* popup = mentors();
+            if (!popup) continue;
+            const Pravix::UIElement black = App::UI().Core().UI().FindElement("black_screen");
+            if (shown < 0 && !(black.IsActive() && black.ConsumePointer())) shown = frame;
+            EXPECT_EQ(LooksReady(*popup), popup->TakesTaps()) << frame;
+            if (popup->TakesTaps()) return shown < 0 ? -1 : frame - shown;
+        }
+        return -1;
+    };
+
+    // At the start, under its fade.
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(),
+                                       [sport](Scrimlands::Backend::Account& account) {
+                                           account.careers[sport].level = 11;
+                                           account.inventory.mentorTokens[sport] = 100;
+                                       });
+    App::Instance().Restart();
+    const int atStart = framesUntilItTakesTaps();
+    EXPECT_GE(atStart, inSight - 1) << Report();
+    EXPECT_LE(atStart, inSight + 2) << "the start's fade holds it off\n" << Report();
+    ASSERT_TRUE(mentors()) << Report();
+    mentors()->Exit();
+    ASSERT_TRUE(Until([&] { return !mentors(); })) << Report();
+
+    // Opened while the black screen hides everything, and uncovered a second later.
+    App::UI().BlackScreenImmediatelyIn();
+    Game::Popups().OpenMentorUnlock(sport);
+    m_driver.Step(60);
+    ASSERT_TRUE(mentors()) << Report();
+    EXPECT_FALSE(mentors()->TakesTaps()) << "it took taps before it was seen";
+    App::UI().BlackScreenTweenOut();
+    const int uncovered = framesUntilItTakesTaps();
+    EXPECT_GE(uncovered, inSight - 1) << Report();
+    EXPECT_LE(uncovered, inSight + 2) << "the fade holds it off\n" << Report();
+    ASSERT_TRUE(mentors()) << Report();
+    Scrimlands::MentorUnlockButtonUI& card = *mentors()->Cards().front();
+    ASSERT_TRUE(card.GetMentor()->IsUnlockAvailable());
+    const Kandrel::Float2 centre = card.UIA()->ZVButtonBase().BaseElement().ScreenCenter();
+    m_driver.TapAt({centre.x, centre.y});
+    m_driver.Step(3);
+    EXPECT_EQ(mentors()->SelectedButton(), &card) << "a tap as the fade goes on chose nothing\n" << Report();
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ public:
     void BlackScreenImmediatelyOut() { SetBlackScreen(false); }
     /// Whether the black screen is up, fading or not.
     bool IsBlackScreenShown() const { return m_blackScreenElement.IsActive(); }
+    /// Whether it hides what lies under it: up, or fading in. As it fades out, what shows through is live.
+    bool IsBlackScreenCovering() const { return IsBlackScreenShown() && m_blackScreenElement.ConsumePointer(); }
     /// Runs `capture`, which draws a picture of the screen, against the UI as it stands at this moment but for the
     /// black screen and the loading screen, which cover the screen for a while: a picture taken during a fade or a load
     /// is of what they uncover, and they go on over it. The overlay is left out as well: a hint or a flying reward on

@@ -34,12 +34,18 @@ void TapGuard::Cover(ZvPopupState& popup, float seconds) {
         Ease::OUT_QUAD);
     arriving.Play();
     // The popup's own waits end when it is left, and the guard with it.
-    popup.After(seconds, Bind(&popup, [this, &popup] { Lift(popup); }));
+    popup.After(seconds, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, false); }));
 }
 
-void TapGuard::Lift(ZvPopupState& popup) {
-    if (App::UI().IsBlackScreenShown()) {
-        popup.After(0, Bind(&popup, [this, &popup] { Lift(popup); }));
+// Under the black screen the popup is not yet in sight: its wait starts again once the black fades out. Through
+// the fade, what shows is live, and the popup is what shows.
+void TapGuard::Lift(ZvPopupState& popup, float seconds, bool hidden) {
+    if (App::UI().IsBlackScreenCovering()) {
+        popup.After(0, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, true); }));
+        return;
+    }
+    if (hidden) {
+        popup.After(seconds, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, false); }));
         return;
     }
     if (m_cover) m_cover.Destroy();

@@ -19,6 +19,9 @@ namespace Scrimlands {
 
 namespace {
 
+/// Half the gap between two rewards of a path: what a reward brought in whole at the view's left keeps beside it.
+constexpr float REWARD_MARGIN = 60;
+
 std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
 }
@@ -103,8 +106,37 @@ void OldSeasonProgressionPopup::PlaceBar() {
         // Near either end the bar's end cannot stand mid-view: the path stops at its ends, not past them.
         Scroller& scroller = m_uia->ScrollerController();
         const float last = scroller.Movement().x;
-        scroller.SetPosition(std::clamp(position * width - 0.5f * view, 0.0f, last), Axle::HORIZONTAL);
+        const float middle = std::clamp(position * width - 0.5f * view, 0.0f, last);
+        scroller.SetPosition(std::clamp(WholeAtTheLeft(middle, position * width), 0.0f, last), Axle::HORIZONTAL);
     }
+}
+
+// The view's left edge lies under the XP badge, which reaches into it. A reward cut there, its CLAIM half hidden,
+// is brought in whole: the view starts a little before it, as long as the bar's end stays in sight; else it starts
+// past it.
+float OldSeasonProgressionPopup::WholeAtTheLeft(float scroll, float barEnd) const {
+    const UIElement row = m_uia->SeasonProgress();
+    const UIElement view = m_uia->Scroller();
+    const UIElement badge = m_uia->FindElement("XP Logo");
+    const float scale = row.Width() > 0 ? row.ScreenSize().x / row.Width() : 0;
+    if (!(scale > 0) || !badge) return scroll;
+    const float badgeRight = badge.ScreenPosition().x + badge.ScreenSize().x;
+    const float hidden = std::max(0.0f, (badgeRight - view.ScreenPosition().x) / scale);
+    // The row starts the scrolled content: the view's left edge lies `scroll` along it, and the badge's edge `seen`.
+    const float seen = scroll + hidden;
+    float before = 0;
+    for (const UIElement reward : m_uia->PathFree().Container().Children()) {
+        const float left = (reward.ScreenPosition().x - row.ScreenPosition().x) / scale;
+        const float right = left + reward.ScreenSize().x / scale;
+        if (right <= scroll) {
+            before = right;
+            continue;
+        }
+        if (left >= seen) return scroll;
+        const float back = std::max(before, left - hidden - REWARD_MARGIN);
+        return barEnd <= back + view.Width() ? back : right;
+    }
+    return scroll;
 }
 
 void OldSeasonProgressionPopup::UpdateSuperPath() {

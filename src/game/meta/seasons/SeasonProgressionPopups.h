@@ -35,6 +35,8 @@ protected:
 private:
     void BuildSteps();
     void PlaceBar();
+    /// The scroll that leaves no reward cut at the view's left edge, near `scroll`, with `barEnd` in sight.
+    float WholeAtTheLeft(float scroll, float barEnd) const;
     void OnTimerChange(const std::string& text);
     void OnPurchaseSuper();
 
