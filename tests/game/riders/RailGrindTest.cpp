@@ -2,6 +2,7 @@
 // and shows, step by step, from its first metre to its score; and a runner's rail, in its grind spot, as the game lays
 // it out, and one that holds Space into every rooftop rail; and a skater who holds Space into every street rail.
 
+#include "engine/physics/simulation/RigidBody.h"
 #include "framework/app/physics/PhysicsData.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
@@ -137,6 +138,42 @@ TEST_P(SkaterHeldIntoARailTest, ABoardHeldIntoTheRailRidesUpOntoItsEndAndGrindsI
 }
 
 INSTANTIATE_TEST_SUITE_P(, SkaterHeldIntoARailTest, testing::ValuesIn(RailedPieces("skate")),
+                         [](const auto& info) { return info.param; });
+
+class SkaterRolledIntoARailTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SkaterRolledIntoARailTest, ABoardThatNeverJumpsRidesUpOntoTheRailsEndAtSpeedAndGrindsItThrough) {
+    // No button at all: the board meets the rail's end on its wheels at kicking speed. The bar's corner caught its
+    // nose and front wheel, which left it on the bar at a crawl, and the skater rolled back off it.
+    const std::string& piece = GetParam();
+    const SportBlocks blocks = BlocksOf("skate");
+    hands = [](int) { return PilotControls{}; };
+    std::vector<float> speeds;
+    std::optional<size_t> onTheBar;
+    const RideOutcome outcome = Ride("skate", {blocks.start, piece, blocks.end}, false, [&](int) {
+        if (run->Failed()) return;
+        speeds.push_back(entities.Get<engine::PhysicsVelocity>(Rider().PlayerEntity()).linear.x);
+        const auto* contacts = entities.TryGetBuffer<Tolvex::CollisionData>(Rider().PlayerEntity());
+        if (onTheBar || !contacts) return;
+        for (const Tolvex::CollisionData& contact : *contacts) {
+            if (entities.Has<GrindTag>(contact.entity)) onTheBar = speeds.size() - 1;
+        }
+    });
+    ASSERT_TRUE(onTheBar) << outcome.Describe();
+    ASSERT_GT(*onTheBar, 5u);
+    ASSERT_GT(speeds.size(), *onTheBar + 10);
+    const float before = speeds[*onTheBar - 5], after = speeds[*onTheBar + 10];
+    EXPECT_GT(after, 0.9f * before) << "the rail's end took the board's speed, from " << before << " to " << after;
+    EXPECT_EQ(outcome.Calls("StartGrind"), 1) << outcome.Describe();
+    EXPECT_EQ(outcome.Calls("EndGrind"), 1) << outcome.Describe();
+    EXPECT_NE(run->FailCause(), BailCause::RAIL_BACKWARDS) << outcome.Describe();
+    // The loading dock's rail leads to a ledge three steps high, which a board rolled off without a jump tips down.
+    if (piece != "skate_loading_dock") {
+        EXPECT_TRUE(outcome.finished) << outcome.Describe() << ", cause " << int(run->FailCause());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkaterRolledIntoARailTest, testing::ValuesIn(RailedPieces("skate")),
                          [](const auto& info) { return info.param; });
 
 /// A freerun piece with the rails that stand on it.

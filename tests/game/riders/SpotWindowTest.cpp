@@ -236,11 +236,12 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheFirstLevelsOtherKickersIsAQuickT
 TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     // A kicker a step and a half high, dropping back in one step, pitched a skater at kicking speed nose first.
     // Past the kicker, the city hall and the metro steps have a rail: its end, standing above the street, caught the
-    // front wheel, which popped the board up at a crawl, and the skater rolled back off the bar. It lies in a curb,
-    // and a skater who never jumps grinds it.
+    // front wheel, which popped the board up at a crawl, and the skater rolled back off the bar. A skater who never
+    // jumps rides up onto it and grinds it.
     for (const auto& [piece, spot, rail] : {std::tuple<const char*, size_t, bool>{"skate_fountain_plaza", 0, false},
                                             {"skate_city_hall", 0, true},
-                                            {"skate_metro_steps", 1, true}}) {
+                                            {"skate_metro_steps", 1, true},
+                                            {"skate_grand_plaza", 2, true}}) {
         const HandRide ride = RideBy(piece, std::nullopt, 0, spot);
         EXPECT_FALSE(ride.bailed) << piece << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
         if (rail) {

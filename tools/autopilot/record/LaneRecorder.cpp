@@ -21,6 +21,7 @@
 #include "framework/app/entities/PrefabUtils.h"
 #include "framework/app/physics/NarrowphaseContacts.h"
 #include "framework/app/physics/PhysicsManager.h"
+#include "framework/app/physics/PhysicsUtils.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -299,13 +300,18 @@ engine::Entity AddSpot(engine::EntityManager& entities, const Content::BlockView
     return owner;
 }
 
-engine::Entity AddSolid(engine::EntityManager& entities, float3 size, float3 center) {
-    auto box = std::make_shared<engine::BoxCollider>(engine::BoxGeometry{.size = size}, engine::CollisionFilter(),
-                                                     engine::PhysicsMaterial{});
+engine::Entity AddSolid(engine::EntityManager& entities, engine::ColliderPtr collider, float3 at) {
     const engine::Entity body =
-        entities.CreateWith(engine::LocalTransform{center}, engine::LocalToWorld(), engine::PhysicsWorldIndex());
-    entities.Add(body, engine::PhysicsCollider{box, body});
+        entities.CreateWith(engine::LocalTransform{at}, engine::LocalToWorld(), engine::PhysicsWorldIndex());
+    entities.Add(body, engine::PhysicsCollider{std::move(collider), body});
     return body;
+}
+
+engine::Entity AddSolid(engine::EntityManager& entities, float3 size, float3 center) {
+    return AddSolid(entities,
+                    std::make_shared<engine::BoxCollider>(engine::BoxGeometry{.size = size}, engine::CollisionFilter(),
+                                                          engine::PhysicsMaterial{}),
+                    center);
 }
 
 }  // namespace
@@ -369,8 +375,11 @@ RecordedRide LaneRecorder::Ride(Sport sport, const std::vector<LaneBlock>& block
             if (name == "spot/level_start" && !start) start = at;
             if (name == "spot/level_end") goal = at;
             if (name.starts_with("spot/rail_")) {
-                const float length = std::stof(name.substr(10)) * PITCH;
-                entities.Add<GrindTag>(AddSolid(entities, {length, 0.08f, 0.12f}, at + float3(length / 2, -0.04f, 0)));
+                const Ptr<engine::Mesh> bar = Content::RailBar(std::stoi(name.substr(10))).Build();
+                const engine::Entity rail =
+                    AddSolid(entities, Tolvex::PhysicsUtils::CreateMeshCollider(*bar, {}, {}), at);
+                entities.Add<GrindTag>(rail);
+                entities.Add<Tolvex::NarrowphaseContactsTag>(rail);
             } else if (name.starts_with("prop/wall_")) {
                 const float height = std::stof(name.substr(10)) / 10 * PITCH;
                 entities.Add<Tolvex::NarrowphaseContactsTag>(AddSolid(

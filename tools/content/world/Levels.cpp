@@ -436,16 +436,24 @@ engine::MeshRendererDescription PropRenderer(const std::string& name) {
 }
 
 ObjectDescription RailTemplate(int steps) {
-    const float length = Steps(float(steps));
     ObjectDescription rail{.name = fmt::format("rail_{}", steps)};
     // The tag and the solid box on one entity: that is what the riders grind.
     rail.Add(std::string(Scrimlands::GRIND_TAG_AUTHORING));
-    rail.Add(
-        engine::BoxColliderDescription{.geometry = {.center = {length / 2, -0.04f, 0}, .size = {length, 0.08f, 0.12f}},
-                                       .filter = {.belongsTo = STATIC_LAYER}});
+    rail.Add(engine::MeshColliderDescription{.mesh = fmt::format("{}{}_bar.mesh", PROPS, rail.name),
+                                             .filter = {.belongsTo = STATIC_LAYER}});
     rail.AddChild("mesh").Add(PropRenderer(rail.name));
     return rail;
 }
+
+}  // namespace
+
+engine::MeshDescription RailBar(int steps) {
+    MeshBuilder bar;
+    bar.Box({0, -0.08f, -0.06f}, {Steps(float(steps)), 0, 0.06f});
+    return bar.Build();
+}
+
+namespace {
 
 engine::MeshDescription RailMesh(int steps) {
     const float length = Steps(float(steps));
@@ -1038,6 +1046,7 @@ Templates CollectTemplates(Step& step, const Json& props, const std::map<std::st
                 const int steps = std::stoi(name.substr(5));
                 addTemplate(collection, RailTemplate(steps));
                 meshes.emplace(name, RailMesh(steps));
+                meshes.emplace(name + "_bar", Content::RailBar(steps));
             } else if (name.starts_with("wall_")) {
                 const int tenths = std::stoi(name.substr(5));
                 addTemplate(collection, WallTemplate(tenths));

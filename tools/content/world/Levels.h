@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/Catalog.h"
+#include "engine/assets/GraphicsAssets.h"
 #include "framework/levels/meshing/TerrainShader.h"
 #include "game/runs/level/SpotComponents.h"
 
@@ -68,6 +69,11 @@ private:
 /// across it, centred on the lane: deep enough for the runner's body and hands, and shallow enough that its near end
 /// stands by the runner and not out before it, where the run's camera would show it as something in the foreground.
 inline constexpr float WALL_THICKNESS = 0.5f, WALL_DEPTH = 1.2f;
+
+/// The solid bar of a rail (`spot/rail_<steps>`) that many steps long, from its placement along the lane, its top at
+/// the placement's height: a surface of triangles, like the terrain, so that a wheel or a board's nose that meets its
+/// end from the ground rides up onto its top instead of catching on its corner.
+engine::MeshDescription RailBar(int steps);
 
 /// Raises `FormatError` for an unknown block or a broken source.
 BlockView ViewBlock(const engine::Json& sportSource, std::string_view sport, const std::string& id);

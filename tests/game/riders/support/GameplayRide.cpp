@@ -11,6 +11,7 @@
 #include "framework/app/App.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/NarrowphaseContacts.h"
+#include "framework/app/physics/PhysicsUtils.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "framework/levels/meshing/TerrainShader.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -167,10 +168,10 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
                              const Content::BlockView::Spot* trigger) {
     if (name.starts_with("spot/rail_")) {
-        const float length = std::stof(name.substr(10)) * PITCH;
-        const engine::Entity rail =
-            scene->AddStatic(::Testing::PhysicsScene::Box({length, 0.08f, 0.12f}), at + float3(length / 2, -0.04f, 0));
+        const Ptr<engine::Mesh> bar = Content::RailBar(std::stoi(name.substr(10))).Build();
+        const engine::Entity rail = scene->AddStatic(Tolvex::PhysicsUtils::CreateMeshCollider(*bar, {}, {}), at);
         entities.Add<GrindTag>(rail);
+        entities.Add<Tolvex::NarrowphaseContactsTag>(rail);
         m_lane.push_back(rail);
     } else if (name.starts_with("prop/wall_")) {
         const float height = std::stof(name.substr(10)) / 10 * PITCH;
