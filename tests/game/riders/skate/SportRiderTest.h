@@ -35,6 +35,16 @@ public:
     std::map<std::string, int> missions;
 };
 
+/// A run that, like the game's, takes no combo once the run has finished or the rider has bailed.
+class FinishingRun : public SlideRun {
+public:
+    void CompleteCombo() override {
+        SlideRun::CompleteCombo();
+        if (Calls("Finish") == 0 && Calls("Fail") == 0) ++banked;
+    }
+    int banked = 0;
+};
+
 /// Surroundings in which the tutorial runs, at a chosen level, and whose prompts are kept.
 class TutorialSurroundings : public TestSurroundings {
 public:
