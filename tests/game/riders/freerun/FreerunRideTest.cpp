@@ -485,16 +485,6 @@ TEST_F(FreerunRideTest, ATakeOffInAnAirSpotPlaysItsTrickOverTheSpotsAirTime) {
     EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
 }
 
-/// A run that says whether the combo was banked before the rider bailed.
-class BankingRun : public SlideRun {
-public:
-    void CompleteCombo() override {
-        SlideRun::CompleteCombo();
-        if (Calls("Fail") == 0) ++banked;
-    }
-    int banked = 0;
-};
-
 TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt) {
     // The ground rays find the ground a little before the body meets it: a trick still playing, or a fail volume on
     // the landing, bails some steps after the landing. A bail drops the combo; banked first, its points would fly
@@ -562,18 +552,16 @@ TEST_F(FreerunRideTest, AComboInTheAirOverTheFinishLineIsBankedAsTheRunFinishes)
     constexpr float CELL = FreerunPlayerSystem::FULL_VOXEL;
     struct Case {
         const char* move;
-        float drop, tilt;
-        int leanAfter;
-        float spotAirTime, wall, finishAfter;
+        float drop, tilt, spotAirTime, wall, finishAfter;
         bool bails;
     };
     float x0 = 0;
-    for (const Case c : {Case{"back flip off a drop", 2 * CELL, -1, 0, 0, 0, 2, false},
-                         Case{"air trick played out", 0, 0, 0, 0.8f, 0, 1.5f, false},
-                         Case{"vault of a low wall on the line", 0, 0, 0, 0, 0.4f, 1.7f, false},
-                         Case{"air trick still playing at the touchdown", 0, 0, 0, 3, 0, 1.5f, true}}) {
+    for (const Case c : {Case{"back flip off a drop", 2 * CELL, -1, 0, 0, 2, false},
+                         Case{"air trick played out", 0, 0, 0.8f, 0, 1.5f, false},
+                         Case{"vault of a low wall on the line", 0, 0, 0, 0.4f, 1.7f, false},
+                         Case{"air trick still playing at the touchdown", 0, 0, 3, 0, 1.5f, true}}) {
         SCOPED_TRACE(c.move);
-        const Ptr<FinishingRun> finishing = New<FinishingRun>();
+        const Ptr<BankingRun> finishing = New<BankingRun>();
         run = slideRun = finishing;
         Tolvex::SetSingleton<RiderRun>(entities, run);
         const float edge = x0 + 8;
@@ -602,10 +590,8 @@ TEST_F(FreerunRideTest, AComboInTheAirOverTheFinishLineIsBankedAsTheRunFinishes)
         run->finishX = edge + c.finishAfter;
         finishing->calls.clear();
         finishing->banked = 0;
-        if (c.leanAfter == 0) Input().steering.x = c.tilt;
-        Release(1);
-        Step(c.leanAfter);
         Input().steering.x = c.tilt;
+        Release(1);
         const PlayerSystemState& s = State(*player);
         for (int step = 0; step < 240 && run->Calls("Finish") == 0; ++step) Step();
         ASSERT_GT(run->Calls("Finish"), 0);

@@ -227,7 +227,7 @@ TEST_F(SkateRideTest, PastTheFinishLineTheSkaterBrakesStepsOffAndIdles) {
 TEST_F(SkateRideTest, ATrickInTheAirOverTheFinishLineIsBankedByTheLandingBeforeTheFinish) {
     // A wheeled rider finishes on its first step on the ground, the step in which the landing banks the combo.
     const auto ride = [&](auto create) {
-        const Ptr<FinishingRun> finishing = New<FinishingRun>();
+        const Ptr<BankingRun> finishing = New<BankingRun>();
         run = slideRun = finishing;
         Tolvex::SetSingleton<RiderRun>(entities, run);
         run->airTrick = {.trick = QuickTrick(), .isLastTrick = true, .trickState = AirTrickSource::QUICK};

@@ -35,8 +35,9 @@ public:
     std::map<std::string, int> missions;
 };
 
-/// A run that, like the game's, takes no combo once the run has finished or the rider has bailed.
-class FinishingRun : public SlideRun {
+/// A run that counts the combos banked while, as in the game, they could still reach the score: before a bail and
+/// before the finish.
+class BankingRun : public SlideRun {
 public:
     void CompleteCombo() override {
         SlideRun::CompleteCombo();
