@@ -55,6 +55,8 @@ constexpr float APRON_Z = -16, APRON_THICKNESS = 1;
 constexpr float VERGE_Z = -5.5f, VERGE_REACH = 2;
 /// How deep the ground's material reaches under the surface, over the lane's body: two of the volume's cells.
 constexpr float SKIN = 1;
+/// How far down a roof's wall its roofing reaches, from the rim: the top's own edge, and no more.
+constexpr float RIM = 0.5f;
 /// The width of a tile of sky, which the blocks repeat.
 constexpr float SKY_TILE = 10;
 /// A runner's wall, in the world and on the thumbnails.
@@ -633,6 +635,20 @@ Tolvex::TerrainSculptor Sculpt(const BlockPlan& block) {
     }
     if (block.sport->body != block.sport->ground) {
         sculptor.Paint(TerrainShape::Profile(skin, NEAR_Z, FAR_Z), block.sport->ground);
+    }
+    // A roof's wall over a pit or a lower roof is brick up to its rim. The roofing's skin reached a metre down each
+    // wall, and the far wall of a pit, which a runner sees long before the alley's floor, came on as a grey kerb that
+    // carried the roof on across the pit.
+    if (block.sport->onFoot) {
+        for (size_t i = 1; i < block.ground.size(); ++i) {
+            const float2 a = block.ground[i - 1], b = block.ground[i];
+            if (std::abs(a.x - b.x) > 1e-3f || std::abs(a.y - b.y) < grid.pointSpacing.y) continue;
+            // The roof lies behind the wall: before a drop, past a rise.
+            const float inward = b.y < a.y ? -SKIN : SKIN;
+            sculptor.Paint(TerrainShape::Box({std::min(a.x, a.x + inward), std::min(a.y, b.y) - SKIN, NEAR_Z},
+                                             {std::max(a.x, a.x + inward), std::max(a.y, b.y) - RIM, FAR_Z}),
+                           block.sport->body);
+        }
     }
     // A ramp is a skin of its own over its span of the ground; its sides stand over the road's verge.
     for (const auto& [from, to, material] : block.ramps) {

@@ -1015,13 +1015,21 @@ void FreerunPlayerSystem::Finish(Step& step) const {
         default: break;
     }
     if (!s.overFinishLine) return;
-    const bool ready = !s.waitForGroundContactBeforeFinishing || step.grounded;
+    // An air trick still playing as the runner touches down is landed, or bails, once it has played out: the finish
+    // waits for that, as the landing's banking does.
+    const bool ready =
+        !s.waitForGroundContactBeforeFinishing || (step.grounded && s.trickPhase == TrickPhase::COMPLETED);
     if (!ready && !s.failed) return;
     // Nothing of the tutorial outlasts the run, its slow motion least of all.
     RiderTutorial().EndOfRide(s);
     LeaveMove(step);
     s.m_freerunState = State::FINISH_BRAKE;
-    if (ready && !s.failed) changeAnimation(step, "main.freerun_rig_run_finish", 0.1f);
+    if (ready && !s.failed) {
+        changeAnimation(step, "main.freerun_rig_run_finish", 0.1f);
+        // The runner finishes in its first step on the ground, a step before a landing banks the combo, and a
+        // finished run takes no more points: what the runner did over the line is banked with the finish.
+        step.run.CompleteCombo();
+    }
     step.run.Finish();
 }
 

@@ -485,16 +485,6 @@ TEST_F(FreerunRideTest, ATakeOffInAnAirSpotPlaysItsTrickOverTheSpotsAirTime) {
     EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
 }
 
-/// A run that says whether the combo was banked before the rider bailed.
-class BankingRun : public SlideRun {
-public:
-    void CompleteCombo() override {
-        SlideRun::CompleteCombo();
-        if (Calls("Fail") == 0) ++banked;
-    }
-    int banked = 0;
-};
-
 TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt) {
     // The ground rays find the ground a little before the body meets it: a trick still playing, or a fail volume on
     // the landing, bails some steps after the landing. A bail drops the combo; banked first, its points would fly
@@ -550,6 +540,67 @@ TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt)
             EXPECT_EQ(banking->banked, 1);
             EXPECT_EQ(s.trickPhase, TrickPhase::COMPLETED);
         }
+        player->Destroy();
+        Input() = {};
+        x0 += 60;
+    }
+}
+
+TEST_F(FreerunRideTest, AComboInTheAirOverTheFinishLineIsBankedAsTheRunFinishes) {
+    // The finish comes in the first step on the ground, a step before a landing banks the combo: the points that the
+    // floater showed must reach the score with it. A bail over the line still drops them.
+    constexpr float CELL = FreerunPlayerSystem::FULL_VOXEL;
+    struct Case {
+        const char* move;
+        float drop, tilt, spotAirTime, wall, finishAfter;
+        bool bails;
+    };
+    float x0 = 0;
+    for (const Case c : {Case{"back flip off a drop", 2 * CELL, -1, 0, 0, 2, false},
+                         Case{"air trick played out", 0, 0, 0.8f, 0, 1.5f, false},
+                         Case{"vault of a low wall on the line", 0, 0, 0, 0.4f, 1.7f, false},
+                         Case{"air trick still playing at the touchdown", 0, 0, 3, 0, 1.5f, true}}) {
+        SCOPED_TRACE(c.move);
+        const Ptr<BankingRun> finishing = New<BankingRun>();
+        run = slideRun = finishing;
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        const float edge = x0 + 8;
+        if (c.drop > 0) {
+            AddGround({{x0 - 5, 0}, {edge, 0}, {edge, -c.drop}, {x0 + 40, -c.drop}});
+        } else {
+            AddGround({{x0 - 5, 0}, {x0 + 40, 0}});
+        }
+        if (c.wall > 0) {
+            slideRun->vaultTrick = VaultTrick();
+            AddBlock(edge + 1.5f, edge + 1.5f + c.wall, 1);
+        }
+        if (c.spotAirTime > 0) {
+            const Entity spot =
+                AddVolume({edge - 2, 0.5f, 0}, {3, 2, 3}, PhysicsLayers::SPOT_TRIGGER, SpotData{.type = SpotType::AIR});
+            entities.Add(spot, AirSpotData{.airTime = c.spotAirTime});
+            run->airTrick = {.trick = RunnerTrick("kong", TrickType::airSpot, 0.8f),
+                             .isLastTrick = true,
+                             .trickState = AirTrickSource::SPOT};
+        }
+        const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
+        for (int step = 0; step < 300 && Position(*player).x < edge - (c.wall > 0 ? 0 : 1); ++step) Step();
+        ASSERT_EQ(StateOf(*player), FreerunState::RUN);
+        // As on a lane of blocks.
+        State(*player).waitForGroundContactBeforeFinishing = true;
+        run->finishX = edge + c.finishAfter;
+        finishing->calls.clear();
+        finishing->banked = 0;
+        Input().steering.x = c.tilt;
+        Release(1);
+        const PlayerSystemState& s = State(*player);
+        for (int step = 0; step < 240 && run->Calls("Finish") == 0; ++step) Step();
+        ASSERT_GT(run->Calls("Finish"), 0);
+        EXPECT_GT(Position(*player).x, run->finishX);
+        EXPECT_GT(run->Calls("StartAirTrick") + slideRun->vaultRequests + run->Calls("BackFlipDone"), 0)
+            << "a combo was open";
+        Step(30);
+        EXPECT_EQ(s.failed, c.bails);
+        EXPECT_EQ(finishing->banked > 0, !c.bails) << "banked before the finish";
         player->Destroy();
         Input() = {};
         x0 += 60;

@@ -224,5 +224,39 @@ TEST_F(SkateRideTest, PastTheFinishLineTheSkaterBrakesStepsOffAndIdles) {
     EXPECT_EQ(State(*player).runStateSound, RunStateSound::Stopped);
 }
 
+TEST_F(SkateRideTest, ATrickInTheAirOverTheFinishLineIsBankedByTheLandingBeforeTheFinish) {
+    // A wheeled rider finishes on its first step on the ground, the step in which the landing banks the combo.
+    const auto ride = [&](auto create) {
+        const Ptr<BankingRun> finishing = New<BankingRun>();
+        run = slideRun = finishing;
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        run->airTrick = {.trick = QuickTrick(), .isLastTrick = true, .trickState = AirTrickSource::QUICK};
+        const auto player = create();
+        Input().jump = true;
+        Step(300);
+        Input().jump = false;
+        for (int step = 0; step < 20 && State(*player).airTime == 0; ++step) Step();
+        ASSERT_GT(State(*player).airTime, 0) << "the release jumped";
+        run->finishX = Position(*player).x + 0.5f;
+        for (int step = 0; step < 240 && run->Calls("Finish") == 0; ++step) Step();
+        Step(30);
+        EXPECT_GT(run->Calls("Finish"), 0);
+        EXPECT_EQ(run->Calls("StartAirTrick"), 1);
+        EXPECT_FALSE(State(*player).failed);
+        EXPECT_EQ(finishing->banked, 1) << "banked before the finish";
+        player->Destroy();
+        Input() = {};
+    };
+    AddGround({{-5, 0}, {400, 0}});
+    {
+        SCOPED_TRACE("skate");
+        ride([&] { return CreateLiveSkate({0, 0, 0}); });
+    }
+    {
+        SCOPED_TRACE("BMX");
+        ride([&] { return CreateLive<BmxPlayer>({100, 0, 0}); });
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands::Testing

@@ -35,6 +35,17 @@ public:
     std::map<std::string, int> missions;
 };
 
+/// A run that counts the combos banked while, as in the game, they could still reach the score: before a bail and
+/// before the finish.
+class BankingRun : public SlideRun {
+public:
+    void CompleteCombo() override {
+        SlideRun::CompleteCombo();
+        if (Calls("Finish") == 0 && Calls("Fail") == 0) ++banked;
+    }
+    int banked = 0;
+};
+
 /// Surroundings in which the tutorial runs, at a chosen level, and whose prompts are kept.
 class TutorialSurroundings : public TestSurroundings {
 public:

@@ -291,6 +291,39 @@ TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTh
     }
 }
 
+TEST(BlocksTest, ARoofsWallOverAPitOrALowerRoofIsBrickUpToItsRim) {
+    // A runner sees the far wall of a pit long before the alley's floor: in the roof's grey it carried the roof on
+    // across the pit.
+    using Tolvex::TerrainMaterial;
+    const Json source = Source("freerun");
+    int walls = 0;
+    for (const auto& [id, block] : source["blocks"].AsObject()) {
+        const BlockView view = ViewBlock(source, "freerun", id);
+        for (size_t w = 1; w < view.ground.size(); ++w) {
+            const engine::float2 a = view.ground[w - 1], b = view.ground[w];
+            if (std::abs(a.x - b.x) > 1e-3f || std::abs(a.y - b.y) < 1.5f) continue;
+            const float rim = std::max(a.y, b.y);
+            int brick = 0, other = 0;
+            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
+                    const engine::float3 p = chunk.m_vertices[i] + center;
+                    // The wall's upper metre below its rim, along the runner's line.
+                    if (std::abs(chunk.m_normals[i].x) < 0.9f || std::abs(p.x - a.x) > 0.4f || std::abs(p.z) > 1 ||
+                        p.y > rim - 0.4f || p.y < rim - 1.2f) {
+                        continue;
+                    }
+                    ++(MaterialOf(chunk, i) == TerrainMaterial::BRICK ? brick : other);
+                }
+            }
+            EXPECT_GT(brick, 0) << id << " at " << a.x;
+            EXPECT_EQ(other, 0) << id << " at " << a.x;
+            ++walls;
+        }
+    }
+    EXPECT_GT(walls, 10);
+}
+
 TEST(BlocksTest, UnderTheLaneInFrontAFloorReachesAsFarAsTheLobbysWidestViewLooksDown) {
     // Over the lane in front the lobby's camera backs off to 20 units before it and rises 13 over its ground, pitched
     // 30 degrees down, with 55 degrees of view from top to bottom, widened on screens narrower than 16:9 (here 5:4).
