@@ -1401,17 +1401,25 @@ TEST_F(PopupJourney, AMentorChoiceThatComesUnderTheBlackScreenTakesTapsOnceItHas
     mentors()->Exit();
     ASSERT_TRUE(Until([&] { return !mentors(); })) << Report();
 
-    // Opened while the black screen hides everything, and uncovered a second later.
-    App::UI().BlackScreenImmediatelyIn();
-    Game::Popups().OpenMentorUnlock(sport);
-    m_driver.Step(60);
-    ASSERT_TRUE(mentors()) << Report();
-    EXPECT_FALSE(mentors()->TakesTaps()) << "it took taps before it was seen";
-    App::UI().BlackScreenTweenOut();
-    const int uncovered = framesUntilItTakesTaps();
-    EXPECT_GE(uncovered, inSight - 1) << Report();
-    EXPECT_LE(uncovered, inSight + 2) << "the fade holds it off\n" << Report();
-    ASSERT_TRUE(mentors()) << Report();
+    // Opened while the black screen hides everything, and uncovered before its own wait is over or a second later:
+    // either way it is in sight as long before it takes taps.
+    for (const int hiddenFrames : {10, 60}) {
+        SCOPED_TRACE(hiddenFrames);
+        if (mentors()) {
+            mentors()->Exit();
+            ASSERT_TRUE(Until([&] { return !mentors(); })) << Report();
+        }
+        App::UI().BlackScreenImmediatelyIn();
+        Game::Popups().OpenMentorUnlock(sport);
+        m_driver.Step(hiddenFrames);
+        ASSERT_TRUE(mentors()) << Report();
+        EXPECT_FALSE(mentors()->TakesTaps()) << "it took taps before it was seen";
+        App::UI().BlackScreenTweenOut();
+        const int uncovered = framesUntilItTakesTaps();
+        EXPECT_GE(uncovered, inSight - 1) << Report();
+        EXPECT_LE(uncovered, inSight + 2) << "the fade holds it off\n" << Report();
+        ASSERT_TRUE(mentors()) << Report();
+    }
     Scrimlands::MentorUnlockButtonUI& card = *mentors()->Cards().front();
     ASSERT_TRUE(card.GetMentor()->IsUnlockAvailable());
     const Kandrel::Float2 centre = card.UIA()->ZVButtonBase().BaseElement().ScreenCenter();

@@ -34,18 +34,23 @@ void TapGuard::Cover(ZvPopupState& popup, float seconds) {
         Ease::OUT_QUAD);
     arriving.Play();
     // The popup's own waits end when it is left, and the guard with it.
-    popup.After(seconds, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, false); }));
+    WaitInSight(popup, seconds);
 }
 
-// Under the black screen the popup is not yet in sight: its wait starts again once the black fades out. Through
-// the fade, what shows is live, and the popup is what shows.
-void TapGuard::Lift(ZvPopupState& popup, float seconds, bool hidden) {
+// Under the black screen the popup is not yet in sight: its wait starts once the black fades out, however much of
+// it had passed before. Through the fade, what shows is live, and the popup is what shows.
+void TapGuard::WaitInSight(ZvPopupState& popup, float seconds) {
     if (App::UI().IsBlackScreenCovering()) {
-        popup.After(0, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, true); }));
+        popup.After(0, Bind(&popup, [this, &popup, seconds] { WaitInSight(popup, seconds); }));
         return;
     }
-    if (hidden) {
-        popup.After(seconds, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds, false); }));
+    popup.After(seconds, Bind(&popup, [this, &popup, seconds] { Lift(popup, seconds); }));
+}
+
+void TapGuard::Lift(ZvPopupState& popup, float seconds) {
+    // Hidden again meanwhile: it waits as long again once it is back in sight.
+    if (App::UI().IsBlackScreenCovering()) {
+        WaitInSight(popup, seconds);
         return;
     }
     if (m_cover) m_cover.Destroy();

@@ -7,7 +7,7 @@ namespace Scrimlands {
 /// A cover over the whole of a popup's frame that takes every tap for its first moments in sight: a tap that lands
 /// then was aimed at what was there before the popup came, such as the second tap of a double tap on the button that
 /// opened it. A popup that comes while the black screen hides everything is in sight from the moment that the black
-/// starts to fade out, and is covered for as long again from then. While it holds, the frame's content shows faint
+/// starts to fade out, and is covered for its whole wait from then. While it holds, the frame's content shows faint
 /// and comes up as it arrives; it stands at full strength from the moment it takes taps, so that nothing looks
 /// tappable before it is.
 class TapGuard {
@@ -27,7 +27,9 @@ public:
     bool Covers() const { return bool(m_cover); }
 
 private:
-    void Lift(ZvPopupState& popup, float seconds, bool hidden);
+    /// Lifts the guard once the popup has been in sight for `seconds`.
+    void WaitInSight(ZvPopupState& popup, float seconds);
+    void Lift(ZvPopupState& popup, float seconds);
 
     UIElement m_cover;
 };
