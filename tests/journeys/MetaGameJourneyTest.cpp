@@ -19,6 +19,7 @@
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/camera/CameraManager.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
@@ -82,8 +83,10 @@
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
 #include "game/runs/ghosts/JamGhostSlot.h"
+#include "game/runs/hud/GhostBadgeUI.h"
 #include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/level/Spot.h"
+#include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
@@ -1344,6 +1347,18 @@ protected:
         return parts > 0;
     }
 
+    /// How solid the most solid part of a ghost's rider that is shown is drawn.
+    static float DrawnAlpha(const Scrimlands::GhostPlayer& ghost) {
+        float alpha = 0;
+        for (engine::SceneObject* object : ghost.Player()->RigObject()->Tree(false)) {
+            const auto* renderer = object->GetBehaviour<engine::Renderer>();
+            if (!renderer || !object->IsActiveInHierarchy()) continue;
+            for (const Kandrel::Ptr<engine::Material>& material : renderer->Materials())
+                alpha = std::max(alpha, material->Color().w);
+        }
+        return alpha;
+    }
+
     /// The ghosts that the jam's lobby has spawned.
     static std::vector<Scrimlands::GhostPlayer*> Ghosts() {
         Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
@@ -2058,6 +2073,40 @@ TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialOpensOverTheLobbyOnceTheFadeF
     }
     ASSERT_GT(count, 0);
     EXPECT_GT(sum / count, 60) << "the page stands over a dark screen";
+}
+
+// In the lobby the rivals' ghosts ride from the start, where the player's own rider stands: a ghost that passes the
+// rider fades as it does in a run, and its badge with it, so that neither is drawn over the rider.
+TEST_F(GhostJourney, AGhostThatPassesThePlayersRiderInTheLobbyFadesWithItsBadge) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    const auto rider = [] {
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        return run && run->Get() ? run->Get()->Player().Get() : nullptr;
+    };
+    int near = 0, shownAway = 0;
+    for (int frame = 0; frame < 600 && Active<Scrimlands::JamLobbyState>(); frame += 2) {
+        m_driver.Step(2);
+        Quieten2();
+        if (frame == 20) Picture("meta-jam-lobby-ghost-by-the-rider");
+        const Scrimlands::IPlayer* own = rider();
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        if (!own || !lobby || !lobby->Ghosts()) continue;
+        for (const Kandrel::Ptr<Scrimlands::JamGhostSlot>& slot : lobby->Ghosts()->Slots()) {
+            const Scrimlands::GhostPlayer* ghost = slot->GhostPlayer();
+            if (!ghost || slot->IsLoading() || !ghost->Player() || !slot->Badge()) continue;
+            const float away = glm::distance(Scrimlands::PlayerExtensions::GetPosition(*ghost->Player()),
+                                             Scrimlands::PlayerExtensions::GetPosition(*own));
+            if (away > 3) shownAway += DrawnAlpha(*ghost) > 0.1f;
+            if (away > 0.75f) continue;
+            ++near;
+            EXPECT_LT(DrawnAlpha(*ghost), 0.01f) << "frame " << frame << ", " << away << " from the rider";
+            EXPECT_LT(slot->Badge()->UIA()->BaseElement().Color().a, 0.01f) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(near, 0) << "no ghost came by the rider\n" << Report();
+    EXPECT_GT(shownAway, 0) << "a ghost away from the rider is shown";
 }
 
 }  // namespace
