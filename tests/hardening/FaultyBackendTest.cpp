@@ -14,6 +14,7 @@
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/messages/Challenges.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "hardening/support/FaultyRelay.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
@@ -226,6 +227,29 @@ TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimed
             }
         }
     }
+}
+
+// The account service's sign-in page answers 503: the player is told that signing in is not possible now, in place
+// of a press on "Sign in" that does nothing, and is back in the settings once that is read.
+TEST_F(FaultyBackendTest, ASignInPageThatDoesNotAnswerIsTold) {
+    Testing::TempFolder folder;
+    std::unique_ptr<FaultyRelay> relay;
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = Unavailable(relay, "/")});
+    ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+    Driver& drive = game.Drive();
+    drive.Tap("Settings");
+    ASSERT_TRUE(drive.RunUntil([&] { return drive.IsStateActive("SettingsPopup"); }, 10)) << game.Report();
+    drive.Step(10);
+    drive.Tap("settings_sign_in");
+    const auto told = [&] {
+        return std::ranges::count(drive.VisibleTexts(), std::string(SignInPopup::NO_ANSWER_TEXT)) == 1;
+    };
+    ASSERT_TRUE(drive.RunUntil(told, 30)) << game.Report();
+    EXPECT_FALSE(relay->Counts().empty()) << "the page was not spoilt";
+    EXPECT_FALSE(drive.IsStateActive("SignInPopup"));
+    drive.Tap("OK");
+    ASSERT_TRUE(drive.RunUntil([&] { return !told(); }, 10)) << game.Report();
+    EXPECT_TRUE(drive.IsStateActive("SettingsPopup"));
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST_F(Outside, ALocalPageThatChallengesIsAskedAgainWithTheNameAndPasswordThatTh
     EXPECT_EQ(server.Requests("/").front().Header("Authorization"), std::nullopt);
 }
 
+TEST_F(Outside, ALocalPageThatCannotBeShownIsToldWithItsAddress) {
+    Testing::LoopbackServer server;
+    server.On("/missing", {.status = 404});
+    server.On("/shown", {.status = 200, .body = "a page"});
+    server.On("/nowhere", {.status = 302});
+    server.On("/token", {.status = 401, .headers = {{"WWW-Authenticate", "Bearer"}}});
+    m_outside.Links().OnDeepLink.Add(m_listener, Hear("link "));
+    m_local.links.onPageFailed = [&](const std::string& url, const std::string&) { Hear("failed ")(url); };
+    // Asked for a name and a password, the player would hear of the page from the prompt instead.
+    server.On("/", {.status = 401, .headers = {{"WWW-Authenticate", R"(Basic realm="Accounts")"}}});
+    m_local.links.askForCredentials = [&](const CredentialsRequest&, LocalLinks::CredentialsAnswer) {
+        Hear("asked")();
+    };
+
+    Lines expected;
+    for (const std::string& url : {server.Url("/missing"), server.Url("/shown"), server.Url("/nowhere"),
+                                   server.Url("/token"), Testing::LoopbackServer::RefusingUrl("/?application=a")}) {
+        m_outside.Links().OpenUrl(url);
+        expected.push_back("failed " + url);
+    }
+    Lines heard = Frames(3);
+    std::ranges::sort(heard);
+    std::ranges::sort(expected);
+    EXPECT_EQ(heard, expected);
+    m_outside.Links().OpenUrl(server.Url("/?application=a"));
+    EXPECT_EQ(Frames(3), Lines{"asked"});
+}
+
 TEST_F(Outside, WebLinksOfOtherMachinesGoToTheSystemBrowserAndNoOtherSchemeGoesAnywhere) {
     m_outside.Links().OpenUrl("https://support.invalid/");
     Lines opened;

@@ -10,6 +10,7 @@
 #include "framework/services/serialization/JsonConversions.h"
 #include "game/protocol/messages/Account.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
+#include "support/engine/LogCapture.h"
 #include "support/framework/TestApp.h"
 
 namespace Scrimlands {
@@ -116,6 +117,23 @@ TEST_F(AccountSignInTest, TakesTokensOnlyAsTheAnswerToItsOwnSignIn) {
 
     DeliverLink(link);  // the sign-in is over: a second answer changes nothing
     EXPECT_EQ(signedIn, 1);
+}
+
+TEST_F(AccountSignInTest, WithoutAnAccountServiceTheSignInOpensNothingAndSaysSo) {
+    const struct {
+        const char* host;
+        const char* applicationId;
+    } cases[] = {{"", "scrimland"}, {"not a host", "scrimland"}, {"file:///tmp", "scrimland"}, {"http://x", ""}};
+    for (const auto& c : cases) {
+        const auto auth = New<ZelvaneAuthManager>(c.host, c.applicationId);
+        const Testing::LogCapture log;
+        auth->Login({});
+        EXPECT_FALSE(auth->IsSignInOffered()) << c.host;
+        EXPECT_FALSE(auth->IsLoginPending()) << c.host;
+        EXPECT_TRUE(log.Contains("signing in is not possible", engine::LogLevel::ERROR)) << c.host;
+    }
+    EXPECT_EQ(app.host.Outside().Local().links.CountCalls("OpenUrl"), 0);
+    EXPECT_TRUE(Make()->IsSignInOffered());
 }
 
 TEST_F(AccountSignInTest, ALinkThatFailsKeepsTheTokensInMemoryAndStoresNothing) {

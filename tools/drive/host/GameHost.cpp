@@ -175,11 +175,13 @@ void GameHost::OpenLog() {
 }
 
 void GameHost::Start() {
-    StringMap overrides{{std::string(DeploymentSettings::SERVER_URL), m_serverUrl}};
+    // The backend, whether this program's own or one started alone, is also the account service: signing in with the
+    // same name and password from another data folder that plays against it must lead to the same account.
+    StringMap overrides{{std::string(DeploymentSettings::SERVER_URL), m_serverUrl},
+                        {std::string(Game::SETTING_ACCOUNT_HOST), m_serverUrl},
+                        {std::string(Game::SETTING_ACCOUNT_CLIENT_ID), std::string(LOCAL_ACCOUNT_CLIENT_ID)}};
     if (m_backend) {
-        // The local backend is also the account service and the analytics service.
-        overrides[std::string(Game::SETTING_ACCOUNT_HOST)] = m_serverUrl;
-        overrides[std::string(Game::SETTING_ACCOUNT_CLIENT_ID)] = std::string(LOCAL_ACCOUNT_CLIENT_ID);
+        // Its own is also the analytics service.
         std::string analytics = m_backend->AnalyticsConfigUrl();
         analytics.replace(0, m_backend->Url().size(), m_serverUrl);
         overrides[std::string(Game::SETTING_ANALYTICS_CONFIG_URL)] = std::move(analytics);

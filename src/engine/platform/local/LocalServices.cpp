@@ -1,5 +1,6 @@
 #include "engine/platform/local/LocalServices.h"
 
+#include "engine/log/Log.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/crypto/BaseEncodings.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int MAX_REDIRECTS = 8;
 constexpr float VISIT_TIMEOUT_SECONDS = 10;
+
+/// The address without its query, which may carry what is not for the log.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 }  // namespace
 
@@ -149,11 +155,16 @@ void LocalLinks::Visit(const std::string& url, int redirectsLeft, HttpHeaders he
 
 void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft, const std::string& triedName) {
     const HttpAnswer& answer = visit.Answer();
+    const std::string& from = visit.Call().url;
     if (answer.status == 401) return AskForCredentials(visit, redirectsLeft, triedName);
     auto location = FindHeader(answer.headers, "Location");
-    if (answer.status / 100 != 3 || !location || redirectsLeft == 0) return;
+    if (answer.result == WebResult::CONNECTION_ERROR) return Fail(from, "it does not answer: " + answer.error);
+    if (answer.status / 100 != 3 || !location) {
+        return Fail(
+            from, answer.error.empty() ? fmt::format("it answers {} and leads nowhere", answer.status) : answer.error);
+    }
+    if (redirectsLeft == 0) return Fail(from, "it redirects too often");
     if (location->starts_with('/')) {
-        const std::string& from = visit.Call().url;
         location->insert(0, from.substr(0, from.find_first_of("/?#", from.find("://") + 3)));
     }
     const auto target = Url::Parse(*location);
@@ -166,7 +177,9 @@ void LocalLinks::OnAnswer(const WebRequest& visit, int redirectsLeft, const std:
 
 void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft, const std::string& triedName) {
     const std::string challenge = FindHeader(visit.Answer().headers, "WWW-Authenticate").value_or("");
-    if (!askForCredentials || !ToLower(challenge).starts_with("basic")) return;
+    if (!ToLower(challenge).starts_with("basic"))
+        return Fail(visit.Call().url, "it asks for a sign-in of another kind");
+    if (!askForCredentials) return;
     constexpr std::string_view REALM = "realm=\"";
     const size_t start = challenge.find(REALM);
     const std::string realm =
@@ -180,6 +193,11 @@ void LocalLinks::AskForCredentials(const WebRequest& visit, int redirectsLeft, c
         Visit(url, redirectsLeft, {{"Authorization", "Basic " + ToBase64(AsBytes(pair))}}, given->name);
     };
     askForCredentials({realm, std::string(visit.Answer().Text()), triedName}, answer);
+}
+
+void LocalLinks::Fail(const std::string& url, const std::string& why) {
+    LogWarning(fmt::format("The page {} cannot be shown: {}", WithoutQuery(url), why));
+    if (onPageFailed) onPageFailed(url, why);
 }
 
 }  // namespace engine

@@ -144,12 +144,16 @@ public:
     /// is visited again with the pair that it is answered, and left when it is answered none. Without it, such a page
     /// goes no further.
     std::function<void(const CredentialsRequest& request, CredentialsAnswer answer)> askForCredentials;
+    /// Told, with the address and why, when a page on this machine cannot be reached or leads nowhere: where a
+    /// browser would show its error page, the player must hear of it. Without it, such a page is only logged.
+    std::function<void(const std::string& url, const std::string& why)> onPageFailed;
 
 private:
     /// `triedName` is the name of the credentials that the visit carries, if any.
     void Visit(const std::string& url, int redirectsLeft, HttpHeaders headers = {}, std::string triedName = {});
     void OnAnswer(const WebRequest& visit, int redirectsLeft, const std::string& triedName);
     void AskForCredentials(const WebRequest& visit, int redirectsLeft, const std::string& triedName);
+    void Fail(const std::string& url, const std::string& why);
 
     WebClient& m_web;
     std::vector<Ptr<WebRequest>> m_visits;

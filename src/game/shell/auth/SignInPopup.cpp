@@ -6,8 +6,10 @@
 #include "foundation/text/Strings.h"
 #include "game/layouts/popups/InputPopups.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
+#include "game/menus/popups/OverlayPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/auth/ZelvaneAuthManager.h"
 #include "ui/elements/controllers/InputField.h"
 
 namespace Scrimlands {
@@ -21,10 +23,23 @@ void SignInPopup::Install() {
             if (!Game::TryInstance()) return answer(std::nullopt);
             Game::Popups().Open(New<SignInPopup>(request, std::move(answer)));
         };
+    engine::Engine::Current().Outside().Local().links.onPageFailed = [](const std::string& url, const std::string&) {
+        if (!Game::TryInstance()) return;
+        const std::string& accountHost = Game::ZelvaneAuthManager().GetAuthHost();
+        if (!accountHost.empty() && url.starts_with(accountHost + "/")) return TellNotPossible(NO_ANSWER_TEXT);
+        New<GenericPopup>(std::string(PAGE_FAILED_TITLE), std::string(PAGE_FAILED_TEXT), "OK");
+    };
 }
 
 void SignInPopup::Uninstall() {
-    engine::Engine::Current().Outside().Local().links.askForCredentials = nullptr;
+    engine::LocalLinks& links = engine::Engine::Current().Outside().Local().links;
+    links.askForCredentials = nullptr;
+    links.onPageFailed = nullptr;
+}
+
+void SignInPopup::TellNotPossible(std::string_view text) {
+    if (!Game::TryInstance()) return;
+    New<GenericPopup>(std::string(NOT_POSSIBLE_TITLE), std::string(text), "OK");
 }
 
 void SignInPopup::OnEnter() {

@@ -12,6 +12,7 @@
 #include "framework/services/http/Route.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/protocol/messages/Account.h"
+#include "game/shell/auth/SignInPopup.h"
 #include "game/shell/player/LocalPlayerData.h"
 #include "game/shell/routes/Routes.h"
 
@@ -78,7 +79,18 @@ void ZelvaneAuthManager::OnRefreshFailed(const Action& onFailure) {
     if (onFailure) onFailure();
 }
 
+bool ZelvaneAuthManager::IsSignInOffered() const {
+    const std::optional<engine::Url> host = engine::Url::Parse(m_authHost);
+    return host && host->IsWeb() && !m_authApplicationId.empty();
+}
+
 void ZelvaneAuthManager::Login(Action onSuccess) {
+    if (App::Platform() != engine::PLATFORM_IOS && !IsSignInOffered()) {
+        // Opening nothing would leave the player pressing a button that does nothing.
+        Log::Error(CHANNEL, "No account service is set up: signing in is not possible");
+        SignInPopup::TellNotPossible(SignInPopup::NO_SERVICE_TEXT);
+        return;
+    }
     m_onManualLoginSuccess = std::move(onSuccess);
     m_loginPending = true;
     if (App::Platform() == engine::PLATFORM_IOS) return;

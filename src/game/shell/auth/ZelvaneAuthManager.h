@@ -40,7 +40,10 @@ public:
     Ptr<IHttpRequest> RefreshTokens(Action onSuccess, Action onFailure);
     bool TokenRefreshFailed() const { return m_tokenRefreshFailed; }
 
+    /// Whether an account service is set up to sign in with: a web address and the game's id there.
+    bool IsSignInOffered() const;
     /// Opens the sign-in page. `onSuccess` runs when its tokens arrive, which only a sign-in in progress accepts.
+    /// Without an account service the player is told so, and nothing is opened.
     void Login(Action onSuccess);
     void Login() { Login(nullptr); }
     bool IsLoginPending() const { return m_loginPending; }
