@@ -352,6 +352,8 @@ TEST_F(JamCardsJourney, AHostedJamThatEndsShowsTheRivalsWhoCameBeforeItsClaimIsO
 TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThroughTheJamsEnd) {
     Game::JamManager().HostNew(m_sport, 0, false);
     ASSERT_TRUE(UntilInJamTrack(0)) << Report();
+    // A score that every rival beats: the host has a place, first while alone and lower once the rivals come.
+    ASSERT_TRUE(PostJamScore(m_sport, 1)) << Report();
     ASSERT_TRUE(RestartToMainMenu(120)) << Report();
     const auto tile = [] {
         const auto* menu = Active<Scrimlands::NewMainMenuState>();
@@ -362,7 +364,11 @@ TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThrough
     const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 0));
     ASSERT_TRUE(jam);
     const size_t atLaunch = jam->GetLeaderboard().Entries().size();
+    const int placeAtLaunch = jam->CurrentPlacement();
     const Scrimlands::ZVButtonContentGameModesOngoingUIA* shown = tile();
+    ASSERT_GE(placeAtLaunch, 1);
+    EXPECT_EQ(shown->ZVTextHeader().Parameters().m_textString,
+              Scrimlands::LeaderboardUtils::GetPlacementString(placeAtLaunch));
 
     // The rider stays on the menu while rivals come and the jam ends; the board is fetched once the claim is open.
     const double toClaim = std::chrono::duration<double>(jam->ClaimableAt() - m_host.LocalBackend()->Now()).count();
@@ -374,7 +380,7 @@ TEST_F(JamCardsJourney, TheMenusJamTileKeepsToTheBoardWhileTheMenuStaysUpThrough
     // The offer that a launch brings is closed to see the tile.
     if (Active<Scrimlands::ZvPopupState>() && TapIfShown("back")) m_driver.Step(60);
     Picture("jam-tile-after-the-end");
-    EXPECT_GT(jam->CurrentPlacement(), 1) << "a host who rode nothing is behind the rivals";
+    EXPECT_GT(jam->CurrentPlacement(), placeAtLaunch) << "a host with the lowest score is behind the new rivals";
     EXPECT_EQ(tile()->ZVTextHeader().Parameters().m_textString,
               Scrimlands::LeaderboardUtils::GetPlacementString(jam->CurrentPlacement()));
 }
@@ -664,6 +670,56 @@ TEST_F(JamCardsJourney, AHostedJamLeftUnriddenKeepsItsClaimOverARestartAndComple
     ASSERT_TRUE(Press(m_driver.FindButton("claim")->element)) << Report();
     ASSERT_TRUE(Until([this, &matchId] { return std::ranges::count(Stored().jamIds, matchId) == 0; })) << Report();
     EXPECT_EQ(jamsCompleted(), completedBefore);
+}
+
+TEST_F(JamCardsJourney, TheMenusJamTileShowsNoPlaceBeforeTheRidersFirstScoreAndTheBoardsPlaceAfterIt) {
+    const auto tile = [] {
+        const auto* menu = Active<Scrimlands::NewMainMenuState>();
+        const Scrimlands::EventButtonsUI* buttons = menu ? menu->EventButtons() : nullptr;
+        return buttons && buttons->Events().size() == 1 ? buttons->Events().front()->Content() : nullptr;
+    };
+    const auto shownPlace = [&tile] { return tile()->ZVTextHeader().Parameters().m_textString; };
+    const auto toMenu = [&] {
+        for (int i = 0; i < 20 && !Active<Scrimlands::NewMainMenuState>(); ++i) {
+            TapIfShown("Main menu") || TapIfShown("Back");
+            m_driver.Step(60);
+        }
+        return Until([&tile] { return tile() != nullptr; }) && PutAwayPopups();
+    };
+    const auto inLobby = [this] {
+        return Until([this] {
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            return Active<Scrimlands::JamLobbyState>() != nullptr && m_driver.FindButton("action_go").has_value();
+        });
+    };
+
+    // A jam that a rival hosts has the rival's score on it from the start, and the rider at 0 below it.
+    Game::JamManager().JoinNew(m_sport, 1, false);
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    const Ptr<Scrimlands::Jam> jam(JamAt(m_sport, 1));
+    ASSERT_TRUE(inLobby()) << Report();
+    ASSERT_GE(jam->GetLeaderboard().Entries().size(), 2u);
+    ASSERT_EQ(jam->CurrentScore(), 0);
+    ASSERT_TRUE(toMenu()) << Report();
+    Picture("jam-tile-joined-before-a-score");
+    EXPECT_EQ(shownPlace(), "-") << "no score posted, so no place";
+
+    // A ride posts a score; back at the menu the tile says the place that the board gives it.
+    Game::JamManager().EnterJamTrack(jam);
+    ASSERT_TRUE(UntilInJamTrack(1)) << Report();
+    ASSERT_TRUE(inLobby()) << Report();
+    const auto go = m_driver.FindButton("action_go");
+    ASSERT_TRUE(go && Press(go->element)) << Report();
+    ASSERT_TRUE(Until([this] { return !m_driver.FindButton("action_go"); }, 30)) << Report();
+    const auto [outcome, score] = m_driver.Ride();
+    ASSERT_EQ(outcome, "finished");
+    ASSERT_GT(score, 0);
+    m_driver.Step(120);
+    ASSERT_TRUE(toMenu()) << Report();
+    Picture("jam-tile-after-a-score");
+    const int place = jam->GetLeaderboard().GetPlacement(Game::PlayerData().Tag());
+    EXPECT_GE(place, 1);
+    EXPECT_EQ(shownPlace(), Scrimlands::LeaderboardUtils::GetPlacementString(place));
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ TEST_F(Jams, KnowTheirHostTrackAndTheLocalPlayersPlace) {
     EXPECT_EQ(jam->CurrentPositionStr(), "-");
 }
 
+TEST_F(Jams, HaveNoPlaceForTheLocalPlayerUntilTheyPostAScore) {
+    const Ptr<Jam> jam = MakeJam();
+    // Just joined: the backend lists the player without a score, under the host who has one.
+    const std::vector<std::vector<StageLeaderboardEntryResponseData>> boards = {
+        {{"Hosta", 400, "host", {}}, {"Me", 0, "me", {}}},
+        {{"Me", 0, "me", {}}},
+    };
+    for (const auto& board : boards) {
+        jam->UpdateLeaderboard(board, "me");
+        EXPECT_EQ(jam->CurrentPlacement(), 0) << board.size();
+        EXPECT_EQ(jam->CurrentPositionStr(), "-") << board.size();
+        EXPECT_EQ(Jam::PostedPlacement(jam->GetLeaderboard(), "me"), 0) << board.size();
+    }
+    // Once posted, the place is the board's, whichever way it moves.
+    jam->UpdateLeaderboard({{"Hosta", 400, "host", {}}, {"Me", 300, "me", {}}, {"Late", 900, "late", {}}}, "me");
+    EXPECT_EQ(jam->CurrentPlacement(), 3);
+    EXPECT_EQ(Jam::PostedPlacement(jam->GetLeaderboard(), "me"), 3);
+    EXPECT_EQ(Jam::PostedPlacement(jam->GetLeaderboard(), "host"), 2);
+    EXPECT_EQ(Jam::PostedPlacement(jam->GetLeaderboard(), "nobody"), 0);
+}
+
 TEST_F(Jams, WatchUntilTheyCanBeClaimed) {
     At(-60);
     const Ptr<Jam> jam = MakeJam();

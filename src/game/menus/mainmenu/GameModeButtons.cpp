@@ -199,7 +199,7 @@ void EventButtonUI::showPlacement(int placement) {
 void EventButtonUI::onLeaderboardChanged() {
     // The jam takes its own place from the board just after the board has changed.
     if (!m_jam) return;
-    showPlacement(m_jam->GetLeaderboard().GetPlacement(Game::PlayerData().Tag()));
+    showPlacement(Jam::PostedPlacement(m_jam->GetLeaderboard(), Game::PlayerData().Tag()));
     // The host's name is read from the board too, and changes with it when the host renames.
     showHost();
 }

@@ -95,8 +95,12 @@ void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>
 
 void Jam::UpdateLeaderboard(const std::vector<StageLeaderboardEntryResponseData>& rows, const std::string& tag) {
     m_leaderboard->UpdateEntries(&rows, tag);
-    m_currentPlacement = m_leaderboard->GetPlacement(tag);
+    m_currentPlacement = PostedPlacement(*m_leaderboard, tag);
     m_currentScore = m_leaderboard->GetScore(tag);
+}
+
+int Jam::PostedPlacement(const Scrimlands::Leaderboard& board, const std::string& tag) {
+    return board.GetScore(tag) > 0 ? board.GetPlacement(tag) : 0;
 }
 
 void Jam::UpdateData(const JamMatchResponseData& data) {

@@ -42,8 +42,11 @@ public:
     const std::string& TrackId() const { return m_trackData.trackId; }
     const std::string& HostTag() const { return m_hostTag; }
     int CurrentScore() const { return m_currentScore; }
-    /// 1-based; 0 when the local player has no entry.
+    /// 1-based; 0 while the local player has posted no score, with or without an entry.
     int CurrentPlacement() const { return m_currentPlacement; }
+    /// The place of a player's posted score on a board: 0 without an entry and while the score is 0, since an entry
+    /// that a join or host makes has no score yet and sits below every rider who has one.
+    static int PostedPlacement(const Scrimlands::Leaderboard& board, const std::string& tag);
     Scrimlands::Leaderboard& GetLeaderboard() const { return *m_leaderboard; }
     const Ptr<Scrimlands::Leaderboard>& LeaderboardPtr() const { return m_leaderboard; }
 
