@@ -1,5 +1,7 @@
-// The mentors' portraits, the jam pictures and the run's hint marker as the art step draws them for the game.
+// The mentors' portraits, the jam pictures, the run's hint marker and the offer cards' backdrop as the art step draws
+// them for the game.
 
+#include <cmath>
 #include <map>
 
 #include <png.h>
@@ -149,6 +151,28 @@ TEST(PortraitsTest, TheRunsButtonHintPointsAtTheButtonWithoutAPushDownArrow) {
     }
     EXPECT_EQ(opaqueAbove, 0);
     EXPECT_GT(opaqueBelow, int(image->width * image->height / 8));
+}
+
+TEST(PortraitsTest, AnOfferCardsBackdropIsDarkEnoughForItsWhiteItemNames) {
+    // An offer card writes the names of what it holds ("Mystery Box", "BMX Box") in white, with a thin dark
+    // underlay, over the middle of its backdrop. A light backdrop drowned them; the middle must set them off.
+    const auto linear = [](uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    for (const char* name : {"offer_background_silver"}) {
+        const std::optional<Rgba> image = Read(Images() / "offer_images" / (std::string(name) + ".png"));
+        ASSERT_TRUE(image) << name;
+        double brightest = 0;
+        for (uint32_t y = image->height * 45 / 100; y < image->height * 85 / 100; ++y) {
+            for (uint32_t x = image->width * 15 / 100; x < image->width * 85 / 100; ++x) {
+                const uint8_t* p = image->At(x, y);
+                brightest = std::max(brightest, 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]));
+            }
+        }
+        // The contrast of white against the brightest spot behind a name.
+        EXPECT_GE(1.05 / (brightest + 0.05), 2.5) << name;
+    }
 }
 
 }  // namespace

@@ -136,14 +136,14 @@ TEST(RunCheerTest, TheWordsOfEachKindClaimOnlyWhatItsRunDid) {
         for (const char* word : {"arget", "beat", "Beat", "clear"})
             EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
-    // A new best under an open trial's score says that the target was not reached, and never that it was.
+    // A new best under an open trial's score says that the score to beat was not reached, and never that it was.
     for (std::string text : words("new_best_short_", RunFinishState::NEW_BEST_MESSAGE_COUNT)) {
         for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_NE(text.find("target"), std::string::npos) << text;
+        EXPECT_NE(text.find("score"), std::string::npos) << text;
         const bool saysShort = std::ranges::any_of(std::vector<std::string_view>{"short", "not", "still"},
                                                    [&](std::string_view word) { return text.find(word) != text.npos; });
         EXPECT_TRUE(saysShort) << text;
-        for (const char* word : {"beaten!", "cleared", "target down", "over the target"})
+        for (const char* word : {"beaten!", "cleared", "target down", "over the target", "over the score"})
             EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
 }
