@@ -138,6 +138,34 @@ TEST_F(BackendRules, TrialsAloneUnlockEverythingAndTheLastOneStays) {
     EXPECT_EQ(claim["challenge"]["claimable"], Json(false));
 }
 
+// A player who owns everything but the skate boards (a starter's aside) claims the first trial that gives gear: a skate
+// trial gives a board, and a BMX trial none.
+TEST_F(BackendRules, ATrialsGearIsOfItsOwnSportOrForAnyRider) {
+    for (const auto& [sport, boards] : {std::pair{Sport::SKATE, 1}, std::pair{Sport::BMX, 0}}) {
+        const std::string name = engine::EnumName(sport);
+        SCOPED_TRACE(name);
+        const Player player = LogIn();
+        Edit(player, [&](Account& account) {
+            for (const CosmeticResponseData& cosmetic : data.catalogues.cosmetics) {
+                if (cosmetic.sport != Sport::SKATE && std::ranges::count(account.inventory.cosmetics, cosmetic.id) == 0)
+                    account.inventory.cosmetics.push_back(cosmetic.id);
+            }
+        });
+        const auto ownedBoards = [&] {
+            return std::ranges::count_if(AccountOf(player).inventory.cosmetics, [&](const std::string& id) {
+                const CosmeticResponseData* cosmetic = data.FindCosmetic(id);
+                return cosmetic && cosmetic->sport == Sport::SKATE;
+            });
+        };
+        const auto starters = ownedBoards();
+        for (int level = 1; level <= 5; ++level) {
+            RideHome(player, name, data.Trial(sport, level).requiredScore);
+            ClaimTrial(player, name, level);
+        }
+        EXPECT_EQ(ownedBoards() - starters, boards);
+    }
+}
+
 TEST_F(BackendRules, ATrialCannotBeWonDuringItsWaitWhichEndsByTheClockOrForGems) {
     const Player player = PlayerAt(19);
     EXPECT_TRUE(RideHome(player, "BMX", data.Trial(Sport::BMX, 19).requiredScore - 1)["claimableChallenge"].IsNull());

@@ -19,6 +19,7 @@
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/camera/CameraManager.h"
+#include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/services/accounts/AccountManager.h"
@@ -34,6 +35,7 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/buttons/MenuButtonContents.h"
 #include "game/layouts/buttons/ShapedButtonBases.h"
+#include "game/layouts/customisation/ZVContentCustomizeGridItemUIA.h"
 #include "game/layouts/jams/JamPlayCards.h"
 #include "game/layouts/leagues/LeagueScreens.h"
 #include "game/layouts/menu/MenuBaseUIA.h"
@@ -46,6 +48,7 @@
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
+#include "game/menus/customisation/CustomizeState.h"
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mainmenu/GameModeButtons.h"
@@ -59,6 +62,7 @@
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopups.h"
 #include "game/menus/tutorial/TutorialPopup.h"
+#include "game/meta/cosmetics/PlayerCustomizationsManager.h"
 #include "game/meta/gacha/BonusGameManager.h"
 #include "game/meta/jams/Jam.h"
 #include "game/meta/jams/JamManager.h"
@@ -82,8 +86,10 @@
 #include "game/runs/ghosts/GhostManager.h"
 #include "game/runs/ghosts/GhostPlayer.h"
 #include "game/runs/ghosts/JamGhostSlot.h"
+#include "game/runs/hud/GhostBadgeUI.h"
 #include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/level/Spot.h"
+#include "game/runs/scoring/GameplayRun.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
@@ -1344,6 +1350,18 @@ protected:
         return parts > 0;
     }
 
+    /// How solid the most solid part of a ghost's rider that is shown is drawn.
+    static float DrawnAlpha(const Scrimlands::GhostPlayer& ghost) {
+        float alpha = 0;
+        for (engine::SceneObject* object : ghost.Player()->RigObject()->Tree(false)) {
+            const auto* renderer = object->GetBehaviour<engine::Renderer>();
+            if (!renderer || !object->IsActiveInHierarchy()) continue;
+            for (const Kandrel::Ptr<engine::Material>& material : renderer->Materials())
+                alpha = std::max(alpha, material->Color().w);
+        }
+        return alpha;
+    }
+
     /// The ghosts that the jam's lobby has spawned.
     static std::vector<Scrimlands::GhostPlayer*> Ghosts() {
         Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
@@ -2058,6 +2076,106 @@ TEST_F(TutoredFirstJamJourney, TheJamLobbysTutorialOpensOverTheLobbyOnceTheFadeF
     }
     ASSERT_GT(count, 0);
     EXPECT_GT(sum / count, 60) << "the page stands over a dark screen";
+}
+
+// In the lobby the rivals' ghosts ride from the start, where the player's own rider stands: a ghost that passes the
+// rider fades as it does in a run, and its badge with it, so that neither is drawn over the rider.
+TEST_F(GhostJourney, AGhostThatPassesThePlayersRiderInTheLobbyFadesWithItsBadge) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Until([] { return !Ghosts().empty(); }, 30)) << Report();
+    const auto rider = [] {
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        return run && run->Get() ? run->Get()->Player().Get() : nullptr;
+    };
+    int near = 0, shownAway = 0;
+    for (int frame = 0; frame < 600 && Active<Scrimlands::JamLobbyState>(); frame += 2) {
+        m_driver.Step(2);
+        Quieten2();
+        if (frame == 20) Picture("meta-jam-lobby-ghost-by-the-rider");
+        const Scrimlands::IPlayer* own = rider();
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        if (!own || !lobby || !lobby->Ghosts()) continue;
+        for (const Kandrel::Ptr<Scrimlands::JamGhostSlot>& slot : lobby->Ghosts()->Slots()) {
+            const Scrimlands::GhostPlayer* ghost = slot->GhostPlayer();
+            if (!ghost || slot->IsLoading() || !ghost->Player() || !slot->Badge()) continue;
+            const float away = glm::distance(Scrimlands::PlayerExtensions::GetPosition(*ghost->Player()),
+                                             Scrimlands::PlayerExtensions::GetPosition(*own));
+            if (away > 3) shownAway += DrawnAlpha(*ghost) > 0.1f;
+            if (away > 0.75f) continue;
+            ++near;
+            EXPECT_LT(DrawnAlpha(*ghost), 0.01f) << "frame " << frame << ", " << away << " from the rider";
+            EXPECT_LT(slot->Badge()->UIA()->BaseElement().Color().a, 0.01f) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(near, 0) << "no ghost came by the rider\n" << Report();
+    EXPECT_GT(shownAway, 0) << "a ghost away from the rider is shown";
+}
+
+// Each sport's rider has a look of its own. The customise screen offers the clothes to every sport and each sport only
+// its own equipment; what is picked there dresses that sport's rider and leaves the other sports' looks as they were.
+TEST_F(MetaGameJourney, EachSportsRiderWearsWhatItsOwnCustomiseScreenOffersAndNoOtherSportsGear) {
+    using Slot = Scrimlands::CharacterVisualSlot;
+    Scrimlands::PlayerCustomizationsManager& customizations = Game::PlayerCustomizationsManager();
+    const auto looks = [&] {
+        std::map<Sport, std::string> all;
+        for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+            const Scrimlands::VisualCosmeticSet& set = customizations.GetCharacterVisualSet(sport);
+            const std::vector<std::string> fields{set.body, set.body_lower, set.body_upper, set.feet,
+                                                  set.hair, set.headgear,   set.glasses,    set.sport_equipment};
+            all[sport] = Kandrel::Join(fields, ",");
+        }
+        return all;
+    };
+    const std::map<Sport, std::string> gearWord{{Sport::BMX, "bike"}, {Sport::SKATE, "skateboard"}};
+    for (const Sport sport : {Sport::BMX, Sport::SKATE, Sport::FREERUN}) {
+        Game::Instance().ChangeSport(sport);
+        m_driver.Step(60);
+        ASSERT_TRUE(Menu()) << Report();
+        Menu()->enterCustomizationState();
+        ASSERT_TRUE(Until([] { return Active<Scrimlands::CustomizeState>() != nullptr; }, 10)) << Report();
+        m_driver.Step(40);
+        Scrimlands::CustomizeState& screen = *Active<Scrimlands::CustomizeState>();
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        const Scrimlands::IPlayer* rider = run && run->Get() ? run->Get()->Player().Get() : nullptr;
+        ASSERT_TRUE(rider) << Report();
+        const std::map<Sport, std::string> before = looks();
+        EXPECT_EQ(std::ranges::count(screen.TabSlots(), Slot::SPORT_EQUIPMENT), sport == Sport::FREERUN ? 0 : 1);
+        for (const Slot slot : screen.TabSlots()) {
+            screen.changeTab(slot);
+            m_driver.Step(2);
+            std::vector<std::string> unlocked;
+            for (const auto& [asset, tile] : screen.GridTiles()) {
+                if (slot == Slot::SPORT_EQUIPMENT) {
+                    EXPECT_TRUE(asset.starts_with(gearWord.at(sport))) << asset;
+                }
+                if (!tile->Parameters().m_locked) unlocked.push_back(asset);
+            }
+            EXPECT_FALSE(screen.GridTiles().empty()) << engine::EnumName(slot);
+            for (const std::string& asset : unlocked) {
+                screen.selectItem(asset);
+                m_driver.Step(2);
+                // The pick's main model shows on the rider of this sport.
+                const std::vector<std::string> models =
+                    Kandrel::Split(customizations.GetVisibleCharacterAsset(sport, slot).prefabAssetName, '|');
+                if (models.empty() || models.front().empty()) continue;  // nothing to wear, such as no glasses
+                const std::string& model = models.front();
+                bool shown = false;
+                for (engine::SceneObject* object : rider->RigObject()->Tree(false))
+                    shown = shown || (object->Name() == model && object->IsActiveInHierarchy());
+                EXPECT_TRUE(shown) << engine::EnumName(sport) << " " << asset << ": " << model;
+            }
+        }
+        Picture("meta-customise-" + std::string(engine::EnumName(sport)));
+        std::map<Sport, std::string> after = looks();
+        EXPECT_NE(after[sport], before.at(sport)) << "the picks changed the sport's look";
+        for (const auto& [other, look] : before) {
+            if (other == sport) continue;
+            EXPECT_EQ(after[other], look) << engine::EnumName(other) << " after picks for " << engine::EnumName(sport);
+        }
+        screen.Exit();
+        m_driver.Step(30);
+    }
 }
 
 }  // namespace

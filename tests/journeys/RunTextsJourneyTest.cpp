@@ -158,6 +158,14 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         for (const DrawnText& flip : flips)
             for (const DrawnText& text : combo)
                 if (Testing::Overlap(flip.at, text.at)) clash(flip, text);
+        // A combo begun as the last one banks never counts its score over the banked one, which rises and pops in the
+        // same place before it flies.
+        std::vector<DrawnText> comboScores;
+        for (const DrawnText& text : combo)
+            if (text.path.find("Style Bonus") == std::string::npos) comboScores.push_back(text);
+        for (auto a = comboScores.begin(); a != comboScores.end(); ++a)
+            for (auto b = a + 1; b != comboScores.end(); ++b)
+                if (Testing::Overlap(a->at, b->at)) clash(*a, *b);
         // What flies into the total is worth something.
         const UIElement total = now->UIA().Score().Score();
         CollectTexts(total.Parent(), top, flown);

@@ -144,16 +144,21 @@ protected:
         }
     }
 
-    /// The selected spot's arrow is drawn over no caption of its own card.
+    /// The selected spot's card still writes its caption, and the spot's arrow is drawn over neither that caption nor
+    /// the card's upgrade button.
     static void ExpectArrowClearOfCaption(std::string_view when) {
         TrackOverviewSpotUI* selected = NewTrackOverviewUI::SelectedSpotUI();
         ASSERT_TRUE(selected && selected->UIA() && selected->TrickUI() && selected->TrickUI()->UIA()) << when;
         const Pravix::UIElement arrow = selected->UIA()->FindElement("selection_arrow");
         ASSERT_TRUE(arrow.IsActive()) << when;
-        const Pravix::UIElement caption = selected->TrickUI()->UIA()->FindElement("name_container");
-        if (!caption.IsActive() || !caption.IsVisible()) return;
-        EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(arrow), Testing::ScreenRect(caption)))
-            << when << Testing::ScreenRect(arrow).ToString() << Testing::ScreenRect(caption).ToString();
+        Scrimlands::ZVContainerTrickUIA& card = *selected->TrickUI()->UIA();
+        const Pravix::UIElement caption = card.FindElement("name_container");
+        EXPECT_TRUE(caption.IsActive() && caption.IsVisible()) << when;
+        for (const Pravix::UIElement part : {caption, card.UpdateButton()}) {
+            if (!part.IsActive()) continue;
+            EXPECT_FALSE(Testing::Overlap(Testing::ScreenRect(arrow), Testing::ScreenRect(part)))
+                << when << Testing::ScreenRect(arrow).ToString() << Testing::ScreenRect(part).ToString();
+        }
     }
 
     /// The deck that the player data keeps for the home track.

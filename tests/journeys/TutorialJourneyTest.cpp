@@ -1468,10 +1468,13 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
             return text;
         };
         const std::vector<Scrimlands::FTUEStep>& steps = Game::FTUEManager().Steps(sport);
-        std::set<int> addsTrick;
-        for (const Scrimlands::FTUEStep& step : steps)
+        std::set<int> addsTrick, upgrades;
+        for (const Scrimlands::FTUEStep& step : steps) {
             if (step.m_expectedButtonId == Scrimlands::FTUE::LOBBY_ADD_TRICK_BUTTON)
                 addsTrick.insert(step.m_expectedSportRank);
+            if (step.m_expectedButtonId == Scrimlands::FTUE::LOBBY_UPGRADEABLE_TRICK_BUTTON)
+                upgrades.insert(step.m_expectedSportRank);
+        }
         for (size_t i = 0; i + 1 < steps.size(); ++i) {
             // A level whose fingers never go to a spot's ADD leaves the spot empty: its lobby pages speak of the spot
             // only as the next trial's.
@@ -1503,6 +1506,12 @@ TEST_F(TutorialJourney, TheTutorialsPagesAskOnlyForWhatItsFingersThenShow) {
                 const size_t lastLater = std::min(last.find("upgrade"), last.find("shuffle"));
                 if (lastLater != std::string::npos) {
                     EXPECT_LT(last.find("piece"), lastLater) << steps[i].m_id << ": " << last;
+                }
+                // A pending upgrade holds the shuffle's finger back: at a level that has both, a last page that
+                // speaks of the shuffle names the upgrade before it.
+                const size_t shuffle = last.find("shuffle");
+                if (shuffle != std::string::npos && upgrades.contains(steps[i].m_expectedSportRank)) {
+                    EXPECT_LT(last.find("upgrade"), shuffle) << steps[i].m_id << ": " << last;
                 }
             }
             // The jams open on the main menu, whose finger then goes to the customisation (the shirt) first.

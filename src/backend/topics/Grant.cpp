@@ -189,8 +189,12 @@ void Grant::AddPiece(const Gift& gift) {
 void Grant::AddCosmetic(const Gift& gift) {
     const GameData& data = m_call.data;
     const auto isNew = [&](const CosmeticResponseData& cosmetic) { return !Holds(m_inventory.cosmetics, cosmetic.id); };
+    // A gift of one sport draws among what any rider wears and that sport's own gear, never another sport's.
+    const auto canDrop = [&](const CosmeticResponseData& cosmetic) {
+        return isNew(cosmetic) && (!gift.sport || !cosmetic.sport || cosmetic.sport == gift.sport);
+    };
     const CosmeticResponseData* cosmetic =
-        gift.id.empty() ? Pick(data.catalogues.cosmetics, isNew) : data.FindCosmetic(gift.id);
+        gift.id.empty() ? Pick(data.catalogues.cosmetics, canDrop) : data.FindCosmetic(gift.id);
     if (cosmetic && isNew(*cosmetic)) {
         m_inventory.cosmetics.push_back(cosmetic->id);
         List("cosmetic", cosmetic->id, 1);

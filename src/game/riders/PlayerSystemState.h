@@ -85,6 +85,8 @@ struct PlayerSystemState {
     TrickDuration trickDuration{};
     /// The spot has a further slot, whose trick follows without a press.
     bool trickMore = false;
+    /// A wheeled rider's trick has played out and no landing has banked its combo yet.
+    bool trickUnbanked = false;
     /// The action button in the previous step.
     bool wasJumpDown = false;
     float jumpAngularForce = 0;

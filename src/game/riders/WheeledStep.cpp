@@ -329,6 +329,7 @@ void AdvanceRunningTrick(WheeledStep& step) {
     PlayerSystemState& s = step.s;
     if (s.trickTime >= s.trickDuration.trick) {
         s.trickPhase = TrickPhase::COMPLETED;
+        s.trickUnbanked = true;
         step.Animator().SetSpeed(1);
         PlayerExtensions::EnablePlayerColliders(step.rider);
         step.run.CompleteTrick();
@@ -428,7 +429,14 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     const bool bail =
         step.railBackwards || step.failTrigger || midTrick || counted(rider.CharacterRagdollEntity()) || wrongWay;
     if (!bail) {
-        if (s.trickPhase != TrickPhase::STARTED && s.onGroundTime == 1) step.run.CompleteCombo();
+        // A let-go as the wheels touch down starts a trick that holds the landing's banking back, and the little hop
+        // it makes is too short to count as a landing of its own: with no landing to come, its combo would hang open
+        // until the next big one. Once the trick has played out, the ground banks it.
+        const bool playedOut = s.trickUnbanked && s.trickPhase == TrickPhase::COMPLETED && step.grounded;
+        if ((s.trickPhase != TrickPhase::STARTED && s.onGroundTime == 1) || playedOut) {
+            step.run.CompleteCombo();
+            s.trickUnbanked = false;
+        }
         return;
     }
     s.failed = true;

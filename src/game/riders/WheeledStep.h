@@ -257,7 +257,8 @@ void PullTowardRail(WheeledStep& step, float maxLinearVelocity);
 /// The animator's pace on the ground, recorded for the ghost whenever it changes.
 void SetGroundAnimationSpeed(WheeledStep& step, float speed);
 /// Rolling back on a rail, a hit, a fail trigger, a ragdoll that touched something or landing the wrong way round on
-/// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo.
+/// one end, down for at least `oneEndSteps`, is a bail; otherwise a landing completes the combo, and so does the
+/// ground under a trick that has played out since the last landing.
 void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& tutorial);
 /// What a bail that no rolling back, trigger or trick explains is put down to: by the turn of the flight in radians, a
 /// flip turned past a whole turn or one short of it; after a smaller turn, by the rider's tilt.

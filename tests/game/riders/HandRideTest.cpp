@@ -70,6 +70,29 @@ TEST_P(HomeTrackHopTest, PlainHopsWithNoLeanLandOnTheHomeTracksPieces) {
     EXPECT_NEAR(run->RunMissionData().totalAirTime, airborne / 60.0f, 0.5f + airborne / 600.0f);
 }
 
+TEST_P(HomeTrackHopTest, ATrickThatPlaysOutOnTheGroundIsBankedThere) {
+    // A let-go just as the wheels touch down makes a hop too small to count as a landing, and its trick plays out on
+    // the ground: nothing is left to bank the combo, and its points must not wait on the ground for the next flight.
+    const auto& [sport, hold] = GetParam();
+    hands = HoldAndLetGo(hold, 10);
+    int waiting = 0, longest = 0, bankedInTheAir = 0;
+    float longestAt = 0;
+    const RideOutcome outcome = Ride(sport, HomeTrackLane(sport), false, [&](int step) {
+        if (step == 0) {
+            listeners.push_back(
+                run->OnComboCompleted.Subscribe([&](const TrickCombo&) { bankedInTheAir += run->IsOnAir(); }));
+        }
+        const TrickCombo* combo = run->CurrentCombo();
+        const bool down = !run->IsOnAir() && entities.Get<PlayerSystemState>(Rider().PlayerEntity()).airTime <= 1;
+        waiting = combo && !combo->CurrentTrick() && down ? waiting + 1 : 0;
+        if (waiting > longest) longest = waiting, longestAt = PlayerExtensions::GetPosition(Rider()).x;
+    });
+    EXPECT_FALSE(outcome.failed) << outcome.Describe();
+    EXPECT_EQ(longest, 0) << "a combo of played-out tricks waited " << longest << " steps on the ground at x "
+                          << longestAt << "; " << outcome.Describe();
+    EXPECT_EQ(bankedInTheAir, 0) << "combos are banked on the ground, not in a hop";
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeTrackHopTest,
                          testing::Combine(testing::Values("bmx", "skate"), testing::Range(20, 181, 20)));
 

@@ -8,6 +8,7 @@
 #include "game/runs/tutorial/FTUE.h"
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/Ease.h"
+#include "ui/core/runtime/Updatable.h"
 
 namespace Scrimlands {
 
@@ -15,6 +16,10 @@ namespace {
 
 /// How far the spots that a selected spot's trick could move to drop below it.
 constexpr float CANDIDATE_OFFSET = -50;
+/// The room between a selected spot's arrow and the top of what its card writes over itself.
+constexpr float ARROW_GAP = 4;
+/// Once this close to its place, the arrow is left alone rather than moved again every frame.
+constexpr float ARROW_CLOSE_ENOUGH = 0.5f;
 
 }  // namespace
 
@@ -91,6 +96,7 @@ void TrackOverviewSpotUI::UpdateState(TrackOverviewState state, int& tutorialFin
             }
             break;
     }
+    LiftArrow(isSelected);
     betterTricks = 0;
     upgradeableTricks = 0;
     if (!m_trickUI) return;
@@ -113,6 +119,39 @@ void TrackOverviewSpotUI::HandleFTUEFinger(int& tutorialFingerCount, int betterT
 
 void TrackOverviewSpotUI::OnDestroy() {
     m_tutorialFinger.Remove();
+    if (m_arrowLift) m_arrowLift->Destroy();
+    m_arrowLift = {};
+}
+
+// The arrow stands just above the spot, and the card writes its trick's name and its upgrade button just above
+// itself: both in the same place. The arrow goes up over them, so that the selected card still names its trick.
+void TrackOverviewSpotUI::LiftArrow(bool lift) {
+    const UIElement arrow = UIA()->FindElement("selection_arrow");
+    if (!arrow) return;
+    if (!m_arrowRest) m_arrowRest = arrow.Offset().y;
+    if (lift) {
+        if (!m_arrowLift)
+            m_arrowLift = New<UpdateLoop>("TrackOverviewSpotUI", Bind(this, &TrackOverviewSpotUI::KeepArrowOverCard));
+        return;
+    }
+    if (m_arrowLift) m_arrowLift->Destroy();
+    m_arrowLift = {};
+    arrow.SetOffset(arrow.Offset().x, *m_arrowRest);
+}
+
+void TrackOverviewSpotUI::KeepArrowOverCard() {
+    const UIElement arrow = UIA() ? UIA()->FindElement("selection_arrow") : UIElement();
+    const TrackOverviewTrickUI* card = m_trickUI.Get();
+    if (!arrow || !arrow.IsActive() || !m_arrowRest || !card || card->IsDestroyed() || !card->UIA()) return;
+    ZVContainerTrickUIA& cardUIA = *card->UIA();
+    float wanted = *m_arrowRest;
+    for (const UIElement part : {cardUIA.FindElement("name_container"), cardUIA.UpdateButton()}) {
+        if (!part || !part.IsActive()) continue;
+        const float top = part.ScreenPosition().y + part.ScreenSize().y + arrow.ToScreenScale({0, ARROW_GAP}).y;
+        wanted = std::max(wanted, arrow.Offset().y + arrow.ToLayoutScale({0, top - arrow.ScreenPosition().y}).y);
+    }
+    if (std::abs(wanted - arrow.Offset().y) < ARROW_CLOSE_ENOUGH) return;
+    arrow.SetOffset(arrow.Offset().x, wanted);
 }
 
 void TrackOverviewSpotUI::SetClickAction(const std::string& anchor) {

@@ -37,6 +37,10 @@ protected:
 private:
     void ApplyStyle(TrickStyle style);
     void SetClickAction(const std::string& anchor);
+    /// While the spot is selected its arrow is kept above what its card writes over itself (the trick's name and its
+    /// upgrade button); otherwise it goes back to its place.
+    void LiftArrow(bool lift);
+    void KeepArrowOverCard();
 
     Ptr<TrackOverviewTrickUI> m_trickUI;
     TrackOverviewTrackPieceUI::SpotClicked m_spotClicked;
@@ -47,6 +51,8 @@ private:
     TrickStyle m_style = TrickStyle::NONE;
     TutorialFinger m_tutorialFinger;
     Wiggle m_wiggle;
+    Ptr<UpdateLoop> m_arrowLift;
+    std::optional<float> m_arrowRest;
 };
 
 }  // namespace Scrimlands

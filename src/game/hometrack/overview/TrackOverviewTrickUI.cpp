@@ -188,8 +188,6 @@ void TrackOverviewTrickUI::UpdateState(TrackOverviewState state, int& tutorialFi
             uia.SetParameterTrickCardActive(true);
             TrackOverviewSpotUI* selected = NewTrackOverviewUI::SelectedSpotUI();
             const TrickStyle selectedStyle = selected ? selected->Style() : TrickStyle::NONE;
-            // The selected spot's arrow stands where its card's caption would be written; the arrow alone marks it.
-            uia.SetParameterNameVisible(selected != m_spotUI.Get());
             if (selected == m_spotUI.Get()) {
                 uia.SetParameterButtonControllerEnabled(false);
                 SetTrickElevated(false, 0);

@@ -133,7 +133,10 @@ void ScoreFloaterUI::Scored(int finalScore, ScoreMultiplier multiplier, UIElemen
     animation.AddTween(0, FLIGHT_TIME, offset, Float2(0, 0), Ease::IN_SINE);
     if (callback) animation.AddActionCall(std::move(callback));
     animation.Play(true, [weak = Weak<ScoreFloaterUI>(this)] {
-        if (ScoreFloaterUI* floater = weak.Get()) floater->Destroy();
+        if (ScoreFloaterUI* floater = weak.Get()) {
+            floater->OnLanded.Raise();
+            floater->Destroy();
+        }
     });
 }
 

@@ -38,6 +38,9 @@ public:
     /// Banks the score and flies into the target; the floater destroys itself at the end.
     void Scored(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback);
 
+    /// When a banked floater has landed in the target, just before it destroys itself.
+    Event<> OnLanded;
+
     // The banking sequence.
     static constexpr float RISE_TIME = 0.5f;
     static constexpr float RISE_FACTOR = 0.6f;

@@ -142,6 +142,17 @@ void TrickIndicatorUI::ComboStarted() {
     const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(UIA()->ComboScoreContainer());
     floater->SetScore(0);
     m_comboScoreFloater = floater;
+    // The last combo's banked score rises and pops in this same place, and sets off slowly for the total: a combo
+    // begun that soon counts out of sight until it has landed there, so that the two scores are never drawn over
+    // each other.
+    ScoreFloaterUI* banked = m_bankedComboFloater.Get();
+    if (!banked || banked->IsDestroyed()) return;
+    const UIElement base = floater->UIA()->BaseElement();
+    const Color shown = base.Color();
+    base.SetColor(Color(shown.r, shown.g, shown.b, 0));
+    banked->OnLanded.Add(floater.Get(), [base, shown] {
+        if (base) base.SetColor(shown);
+    });
 }
 
 void TrickIndicatorUI::ResumeCombo(const TrickCombo& combo) {
@@ -233,6 +244,7 @@ void TrickIndicatorUI::ComboCompleted(int score, ScoreMultiplier multiplier, Act
     ScoreFloaterUI* floater = m_comboScoreFloater.Get();
     if (!floater || floater->IsDestroyed()) return;
     m_comboScoreFloater = {};
+    m_bankedComboFloater = floater;
     floater->Scored(score, multiplier, m_totalScoreElement, std::move(callback));
 }
 

@@ -108,6 +108,8 @@ private:
     Move m_grind;
     Move m_slide;
     Weak<ScoreFloaterUI> m_comboScoreFloater;
+    /// The last combo's floater, from its banking until it has landed in the total.
+    Weak<ScoreFloaterUI> m_bankedComboFloater;
 };
 
 }  // namespace Scrimlands

@@ -21,6 +21,8 @@
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/riders/IPlayer.h"
+#include "game/riders/PlayerExtensions.h"
 #include "game/runs/ghosts/GhostController.h"
 #include "game/runs/hud/LeaderboardUI.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -339,6 +341,15 @@ void JamLobbyState::OnFocus() {
 void JamLobbyState::OnExecute() {
     LobbyState::OnExecute();
     KeepJamButtonsOffTheCards();
+    FadeGhostsByTheRider();
+}
+
+// The ghosts ride from the start of the track, where the player's rider waits: one that passes the rider fades, with
+// its badge, as it does in a run, rather than being drawn over the rider.
+void JamLobbyState::FadeGhostsByTheRider() {
+    GameplayRun* run = GameState().Run();
+    if (!m_ghostController || !run || !run->Player()) return;
+    m_ghostController->UpdateOpacity(PlayerExtensions::GetPosition(*run->Player()));
 }
 
 // The bottom bar's claim and waiting buttons lie where the track overview's cards run along the bottom. While the

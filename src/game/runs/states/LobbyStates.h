@@ -106,6 +106,7 @@ protected:
 private:
     void AllowTutorialPopup();
     void KeepJamButtonsOffTheCards();
+    void FadeGhostsByTheRider();
     void OnMissionTimer(MissionGameMode mode, Sport sport, const std::string& time, int gemCost);
 
     Weak<JamGameState> m_gameState;

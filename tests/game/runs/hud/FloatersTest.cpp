@@ -114,6 +114,44 @@ TEST_F(FloatersTest, IndicatorFeedsOneComboFloaterAndBanksIt) {
     EXPECT_TRUE(banked);
 }
 
+TEST_F(FloatersTest, ACombosScoreBegunAsTheLastOneBanksWaitsForThatOneToLand) {
+    // The banked score rises and pops where the combo's score stands, and sets off slowly for the total; a combo
+    // begun meanwhile, by a let-go as the wheels touch down, would count its own score over it.
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    TrickCombo first = ComboInTrick(1000, 0, 0.3f);
+    indicator->ComboStarted();
+    indicator->TrickStarted(first);
+    app.host.RunFor(0.4);
+    first.CompleteTrick();
+    indicator->TrickCompleted(first);
+    const Weak<ScoreFloaterUI> banked = indicator->ComboScoreFloater();
+    ASSERT_TRUE(banked);
+    indicator->ComboCompleted(1000, ScoreMultiplier(1), {});
+    app.host.Frames(6);
+
+    indicator->ComboStarted();
+    indicator->TrickStarted(ComboInTrick(300, 0, 0.3f));
+    const Weak<ScoreFloaterUI> next = indicator->ComboScoreFloater();
+    ASSERT_TRUE(next);
+    const auto drawn = [](const Weak<ScoreFloaterUI>& floater) {
+        return floater && floater->UIA() && floater->UIA()->Score().RenderColor().a > 0;
+    };
+    int frames = 0;
+    for (; frames < 90 && banked && !banked->IsDestroyed(); ++frames) {
+        app.host.Frames(1);
+        if (!drawn(banked) || !drawn(next)) continue;
+        const Kandrel::Rect old = Testing::DrawnTextRect(banked->UIA()->Score());
+        const Kandrel::Rect counting = Testing::DrawnTextRect(next->UIA()->Score());
+        EXPECT_FALSE(Testing::Overlap(old, counting))
+            << "frame " << frames << ": " << counting.ToString() << " over the banked " << old.ToString();
+    }
+    EXPECT_LT(frames, 90) << "the banked score lands in the total";
+    app.host.Frames(1);
+    EXPECT_TRUE(drawn(next)) << "the new combo's score shows once the banked one has gone";
+    app.host.RunFor(0.5);
+    EXPECT_EQ(next->ScoreUI(), 300);
+}
+
 // A run resumed in mid-air: the combo had a styled trick and a flip before the pause, and a trick still runs.
 TEST_F(FloatersTest, AResumedCombosFloaterShowsAllThatTheComboHasGathered) {
     const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
