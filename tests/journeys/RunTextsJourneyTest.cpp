@@ -123,6 +123,7 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         std::vector<DrawnText> line, scores, names, flown;
         CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
         CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);
+        CollectTexts(indicator->UIA()->BankedScoreContainer(), top, scores);
         // The names of a combo stay in their list, faded out, until the next combo starts.
         if (now->UIA().ComboTextList().Color().a > 0) CollectTexts(now->UIA().ComboTextList(), top, names);
         const auto clash = [&](const DrawnText& score, const DrawnText& text) {

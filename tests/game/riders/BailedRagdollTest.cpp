@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     , BailedRagdollTest,
     testing::Values(
         // Every let-go starts a quick trick, one of which is still showing when the wheels touch down.
-        Bail{"midTrick", [](int step) { return PilotControls{.action = step % 50 < 40}; }},
+        Bail{"midTrick", [](int step) { return PilotControls{.action = step % 48 < 40}; }},
         // A long hold, then a lean held into the ground: the rider lands upside down, or over the bars.
         Bail{"backFlip",
              [](int step) { return PilotControls{.action = step < 150, .tilt = step < 150 ? 0.0f : -1.0f}; }},

@@ -27,7 +27,7 @@ std::function<PilotControls(int)> HoldAndLetGo(int hold, int rest) {
 TEST_F(HandRideTest, AnUprightRiderThatTouchesDownMidTrickBailsForThatAndNotForAFlipOrARail) {
     // Every let-go starts a quick trick; one let go over a dune's crest, or into the next rise, is still showing when
     // the wheels touch down.
-    hands = HoldAndLetGo(40, 10);
+    hands = HoldAndLetGo(40, 8);
     float tilt = 0;
     const RideOutcome outcome = Ride("bmx", BlocksOf("bmx").WholeLane(), false, [&](int) {
         const float3 up = PlayerExtensions::GetRotation(Rider()) * float3(0, 1, 0);

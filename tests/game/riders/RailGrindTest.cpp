@@ -1,6 +1,7 @@
 // Rides a BMX rail piece as a player does who holds the button through it, and follows the grind that the run measures
 // and shows, step by step, from its first metre to its score; and a runner's rail, in its grind spot, as the game lays
-// it out, and one that holds Space into every rooftop rail; and a skater who holds Space into every street rail.
+// it out, and one that holds Space into every rooftop rail; a skater who holds Space into every street rail; and a
+// board or a bike that rolls into every rail of its sport without a button.
 
 #include "engine/physics/simulation/RigidBody.h"
 #include "framework/app/physics/PhysicsData.h"
@@ -140,17 +141,37 @@ TEST_P(SkaterHeldIntoARailTest, ABoardHeldIntoTheRailRidesUpOntoItsEndAndGrindsI
 INSTANTIATE_TEST_SUITE_P(, SkaterHeldIntoARailTest, testing::ValuesIn(RailedPieces("skate")),
                          [](const auto& info) { return info.param; });
 
-class SkaterRolledIntoARailTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+/// A piece of a sport.
+struct SportPiece {
+    std::string sport;
+    std::string id;
+};
 
-TEST_P(SkaterRolledIntoARailTest, ABoardThatNeverJumpsRidesUpOntoTheRailsEndAtSpeedAndGrindsItThrough) {
-    // No button at all: the board meets the rail's end on its wheels at kicking speed. The bar's corner caught its
-    // nose and front wheel, which left it on the bar at a crawl, and the skater rolled back off it.
-    const std::string& piece = GetParam();
-    const SportBlocks blocks = BlocksOf("skate");
+void PrintTo(const SportPiece& piece, std::ostream* out) {
+    *out << piece.sport << " " << piece.id;
+}
+
+/// Every piece with a rail of the wheeled sports.
+std::vector<SportPiece> WheeledRailedPieces() {
+    std::vector<SportPiece> pieces;
+    for (const char* sport : {"skate", "bmx"}) {
+        for (const std::string& id : RailedPieces(sport)) pieces.push_back({sport, id});
+    }
+    return pieces;
+}
+
+class RolledIntoARailTest : public GameplayRideTest, public testing::WithParamInterface<SportPiece> {};
+
+TEST_P(RolledIntoARailTest, WheelsThatNeverJumpRideUpOntoTheRailsEndAtSpeedAndGrindItThrough) {
+    // No button at all: the board or the bike meets the rail's end on its wheels at rolling speed. The bar's end and
+    // corner caught a board's nose and a bike's front wheel as a wall would, which left either on the bar at a crawl,
+    // and the rider rolled back off it.
+    const auto& [sport, piece] = GetParam();
+    const SportBlocks blocks = BlocksOf(sport);
     hands = [](int) { return PilotControls{}; };
     std::vector<float> speeds;
     std::optional<size_t> onTheBar;
-    const RideOutcome outcome = Ride("skate", {blocks.start, piece, blocks.end}, false, [&](int) {
+    const RideOutcome outcome = Ride(sport, {blocks.start, piece, blocks.end}, false, [&](int) {
         if (run->Failed()) return;
         speeds.push_back(entities.Get<engine::PhysicsVelocity>(Rider().PlayerEntity()).linear.x);
         const auto* contacts = entities.TryGetBuffer<Tolvex::CollisionData>(Rider().PlayerEntity());
@@ -163,7 +184,7 @@ TEST_P(SkaterRolledIntoARailTest, ABoardThatNeverJumpsRidesUpOntoTheRailsEndAtSp
     ASSERT_GT(*onTheBar, 5u);
     ASSERT_GT(speeds.size(), *onTheBar + 10);
     const float before = speeds[*onTheBar - 5], after = speeds[*onTheBar + 10];
-    EXPECT_GT(after, 0.9f * before) << "the rail's end took the board's speed, from " << before << " to " << after;
+    EXPECT_GT(after, 0.9f * before) << "the rail's end took the rider's speed, from " << before << " to " << after;
     EXPECT_EQ(outcome.Calls("StartGrind"), 1) << outcome.Describe();
     EXPECT_EQ(outcome.Calls("EndGrind"), 1) << outcome.Describe();
     EXPECT_NE(run->FailCause(), BailCause::RAIL_BACKWARDS) << outcome.Describe();
@@ -173,8 +194,8 @@ TEST_P(SkaterRolledIntoARailTest, ABoardThatNeverJumpsRidesUpOntoTheRailsEndAtSp
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SkaterRolledIntoARailTest, testing::ValuesIn(RailedPieces("skate")),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, RolledIntoARailTest, testing::ValuesIn(WheeledRailedPieces()),
+                         [](const auto& info) { return info.param.id; });
 
 /// A freerun piece with the rails that stand on it.
 struct RailedPiece {

@@ -272,6 +272,28 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrick
     }
 }
 
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheBeachsLaterKickersIsAQuickTrickThatLands) {
+    // As on the streets: Space held from the start, at full speed, and let go in the air. The box ends before the
+    // take-off, so the let-go is a quick trick and not the spot's long one, which was still running at touchdown.
+    const std::vector<std::pair<const char*, size_t>> kickers = {
+        {"bmx_jetty_line", 0}, {"bmx_twin_dunes", 0},      {"bmx_twin_dunes", 1},      {"bmx_surf_shack", 1},
+        {"bmx_marina_run", 0}, {"bmx_lagoon_leap", 0},     {"bmx_lagoon_leap", 1},     {"bmx_shipwreck", 0},
+        {"bmx_shipwreck", 2},  {"bmx_lighthouse_line", 0}, {"bmx_lighthouse_line", 1}, {"bmx_tidal_wave", 1},
+        {"bmx_tidal_wave", 2}};
+    for (const auto& [piece, spot] : kickers) {
+        for (const float letGo : {0.6f, 1.2f}) {
+            const HandRide ride = RideBy(piece, -100.0f, letGo, spot);
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
+            EXPECT_FALSE(ride.spotTrick) << piece << " " << spot << " " << letGo << ": " << ride.trick;
+            EXPECT_FALSE(ride.bailed) << piece << " " << spot << " " << letGo << ": " << ride.trick << ", "
+                                      << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        }
+        const HandRide onTheFace = RideBy(piece, -100.0f, -1.2f, spot);
+        EXPECT_TRUE(onTheFace.spotTrick) << piece << " " << spot << ": " << onTheFace.trick;
+        EXPECT_FALSE(onTheFace.bailed) << piece << " " << spot << ": " << onTheFace.outcome.Describe();
+    }
+}
+
 class SpotRideAgainTest : public GameplayRideTest {};
 
 TEST_F(SpotRideAgainTest, ASecondRideMeetsOnlyItsOwnLanesSpots) {

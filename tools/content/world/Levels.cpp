@@ -9,6 +9,7 @@
 #include "foundation/compression/Zip.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/entities/BridgeComponents.h"
+#include "framework/app/physics/NarrowphaseContacts.h"
 #include "framework/levels/authoring/LevelWriter.h"
 #include "framework/levels/authoring/TerrainSculptor.h"
 #include "framework/services/serialization/StoredComponent.h"
@@ -439,8 +440,10 @@ engine::MeshRendererDescription PropRenderer(const std::string& name) {
 
 ObjectDescription RailTemplate(int steps) {
     ObjectDescription rail{.name = fmt::format("rail_{}", steps)};
-    // The tag and the solid box on one entity: that is what the riders grind.
+    // The tag and the solid bar on one entity: that is what the riders grind. Its contacts are set along its faces,
+    // as the terrain's are, or a wheel or a board's nose that meets its end catches on its corner as on a wall.
     rail.Add(std::string(Scrimlands::GRIND_TAG_AUTHORING));
+    rail.Add(std::string(Tolvex::NarrowphaseContactsAuthoring::TYPE));
     rail.Add(engine::MeshColliderDescription{.mesh = fmt::format("{}{}_bar.mesh", PROPS, rail.name),
                                              .filter = {.belongsTo = STATIC_LAYER}});
     rail.AddChild("mesh").Add(PropRenderer(rail.name));

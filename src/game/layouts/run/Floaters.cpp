@@ -115,9 +115,12 @@ void TrickTimeFloaterUIA::BuildDistance(ElementBuilder below) {
                                  Use(p.m_distanceCounter), FAR_SHADOW);
     distance.Size(50).Right().CharacterSpace(0.1f).DigitMonospace(0.4f);
 
-    auto score = below.Child("Manual Score Container", ContainerSize(), FixedSize(70).PivotAndAlignment(0))
+    constexpr float SCORE_HEIGHT = 70;
+    auto score = below.Child("Manual Score Container", ContainerSize(), FixedSize(SCORE_HEIGHT).PivotAndAlignment(0))
                      .As(ManualScoreContainer);
     score.Modifier<ScaleModifier>().As(ManualScoreContainerModifier);
+    below.Child("Banked Score Container", ContainerSize(), FixedSize(SCORE_HEIGHT).PivotAndAlignment(0))
+        .As(BankedScoreContainer);
 }
 
 void TrickTimeFloaterUIA::BuildScores(ElementBuilder above) {

@@ -78,6 +78,9 @@ public:
     Exposed<ScaleModifier> DistanceCounterContainerModifier;
     Exposed<UIElement> ManualScoreContainer;
     Exposed<ScaleModifier> ManualScoreContainerModifier;
+    /// Where a banked move's score rises and pops before it flies: the move's score's own place, out of the pulse
+    /// of the next move's start.
+    Exposed<UIElement> BankedScoreContainer;
     Exposed<UIElement> ComboScoreContainer;
     Exposed<UIElement> StyleBonus;
     Exposed<UIElement> StyleBonusText;

@@ -268,7 +268,18 @@ void TrickIndicatorUI::UpdateMove(Move& move, int distance, int score) {
     if (!layout) return;
     layout->SetParameterDistanceCounter(fmt::format("{}", distance) + "m");
     if (!move.scoreFloater || move.scoreFloater->IsDestroyed()) {
-        move.scoreFloater = New<ScoreFloaterUI>(layout->ManualScoreContainer());
+        const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(layout->ManualScoreContainer());
+        move.scoreFloater = floater;
+        // The last move's banked score rises and pops in this same place before it flies: a move begun that soon
+        // counts out of sight until that one has landed in the total.
+        if (ScoreFloaterUI* banked = m_bankedMoveFloater.Get(); banked && !banked->IsDestroyed()) {
+            const UIElement base = floater->UIA()->BaseElement();
+            const Color shown = base.Color();
+            base.SetColor(Color(shown.r, shown.g, shown.b, 0));
+            banked->OnLanded.Add(floater.Get(), [base, shown] {
+                if (base) base.SetColor(shown);
+            });
+        }
     }
     move.scoreFloater->SetScore(score);
     if (!IsAlive(move.textFadeAnimation)) {
@@ -285,8 +296,13 @@ void TrickIndicatorUI::UpdateMove(Move& move, int distance, int score) {
 void TrickIndicatorUI::ScoreMove(Move& move, int finalScore, ScoreMultiplier multiplier, Action callback) {
     ScoreFloaterUI* floater = move.scoreFloater.Get();
     move.scoreFloater = {};
-    if (floater && !floater->IsDestroyed())
-        floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
+    if (!floater || floater->IsDestroyed()) return;
+    // The banked score leaves the container that the next move's start pulses, which would swell it over that
+    // move's line as it rises; the twin container holds it in the same place.
+    if (TrickTimeFloaterUIA* layout = UIA(); layout && floater->UIA())
+        floater->UIA()->BaseElement().AttachParent(layout->BankedScoreContainer());
+    m_bankedMoveFloater = floater;
+    floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
 }
 
 void TrickIndicatorUI::ManualStarted(ManualType type) {

@@ -110,6 +110,8 @@ private:
     Weak<ScoreFloaterUI> m_comboScoreFloater;
     /// The last combo's floater, from its banking until it has landed in the total.
     Weak<ScoreFloaterUI> m_bankedComboFloater;
+    /// The last manual's, grind's or slide's floater, from its banking until it has landed in the total.
+    Weak<ScoreFloaterUI> m_bankedMoveFloater;
 };
 
 }  // namespace Scrimlands

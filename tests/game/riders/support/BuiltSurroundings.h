@@ -53,10 +53,13 @@ public:
                 .prefabAssetName = found == MODELS.end() ? "" : found->second};
     }
     engine::Entity InstantiatePrefab(const std::string& path, float3 position, quaternion rotation) override {
-        const std::string name = path.substr(path.find('/') + 1);
-        auto& baked = m_templates[name];
+        return Instantiate("RemoteAssets/Ragdolls/" + path.substr(path.find('/') + 1) + ".prefab", position, rotation);
+    }
+    /// An instance of the catalog's template at that address, baked once as the game bakes it; null when it has none.
+    engine::Entity Instantiate(const std::string& address, float3 position, quaternion rotation = {}) {
+        auto& baked = m_templates[address];
         if (baked == engine::Entity()) {
-            const auto source = m_catalog->Load<engine::SceneTemplate>("RemoteAssets/Ragdolls/" + name + ".prefab");
+            const auto source = m_catalog->Load<engine::SceneTemplate>(address);
             if (!source) return {};
             baked = engine::Baker::Bake(Ecs::Entities(), *source->Build(), engine::Baker::Mode::TEMPLATE);
         }

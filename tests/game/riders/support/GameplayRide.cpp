@@ -11,7 +11,6 @@
 #include "framework/app/App.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/physics/NarrowphaseContacts.h"
-#include "framework/app/physics/PhysicsUtils.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "framework/levels/meshing/TerrainShader.h"
 #include "game/protocol/gamedata/Catalogues.h"
@@ -22,6 +21,7 @@
 #include "game/riders/players/PlayerBase.h"
 #include "game/runs/PlayerInput.h"
 #include "game/runs/RunSystems.h"
+#include "game/runs/level/SpotAuthoring.h"
 
 namespace Scrimlands::Testing {
 
@@ -132,6 +132,7 @@ std::string RideOutcome::Describe() const {
 GameplayRideTest::GameplayRideTest()
     : entities(Ecs::Entities()), assets(New<::Testing::MemoryAssets>(app.host.Behaviours())) {
     RegisterRiderBehaviours(app.host.Behaviours());
+    RegisterLevelBehaviours(app.host.Behaviours());
     engine::World& world = App::World();
     scene.emplace(world);
     AddRiderStepSystems(world);
@@ -168,10 +169,10 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
                              const Content::BlockView::Spot* trigger) {
     if (name.starts_with("spot/rail_")) {
-        const Ptr<engine::Mesh> bar = Content::RailBar(std::stoi(name.substr(10))).Build();
-        const engine::Entity rail = scene->AddStatic(Tolvex::PhysicsUtils::CreateMeshCollider(*bar, {}, {}), at);
-        entities.Add<GrindTag>(rail);
-        entities.Add<Tolvex::NarrowphaseContactsTag>(rail);
+        // The rail as the game lays it: an instance of the built template, with its bar's collider and tags, and
+        // its drawn bar, which goes with it.
+        const engine::Entity rail = surroundings->Instantiate("RemoteAssets/Props/" + name + ".prefab", at);
+        if (!rail) throw std::runtime_error("the built content has no " + name);
         m_lane.push_back(rail);
     } else if (name.starts_with("prop/wall_")) {
         const float height = std::stof(name.substr(10)) / 10 * PITCH;

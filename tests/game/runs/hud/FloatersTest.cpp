@@ -196,6 +196,48 @@ TEST_F(FloatersTest, ABankedGrindScoreRisesAndPopsClearOfItsDistanceLine) {
     EXPECT_TRUE(landed);
 }
 
+TEST_F(FloatersTest, ABankedGrindScoreStaysClearOfTheNextGrindsLineAndScore) {
+    // A hop off a rail and straight back onto it: the next grind starts, and its line and score pulse, while the
+    // banked score still rises and pops under the line.
+    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+    indicator->GrindStarted("DOUBLE PEG");
+    indicator->DoGrind(4, 803);
+    app.host.RunFor(0.3);
+    const UIElement first =
+        dynamic_cast<ScoreFloaterUIA&>(*indicator->UIA()->ManualScoreContainer().GetChildAt(0).Assembly()).Score();
+    bool landed = false;
+    indicator->ScoreGrind(803, ScoreMultiplier(1), [&] { landed = true; });
+    app.host.Frames(2);
+    indicator->GrindStarted("CRANK SLIDE");
+    indicator->DoGrind(0, 0);
+    UIElement container = indicator->UIA()->ManualScoreContainer();
+    ASSERT_GE(container.ChildCount(), 1);
+    const UIElement next =
+        dynamic_cast<ScoreFloaterUIA&>(*container.GetChildAt(container.ChildCount() - 1).Assembly()).Score();
+    ASSERT_NE(next, first);
+    const UIElement label = indicator->UIA()->FindElement("Distaance Counter Text");
+    const UIElement distance = indicator->UIA()->FindElement("Distance Counter");
+    for (int frame = 0; frame < 30 && !landed; ++frame) {
+        app.host.Frames(1);
+        indicator->DoGrind(0, 10 * frame);
+        const Kandrel::Rect banked = Testing::DrawnTextRect(first);
+        for (UIElement line : {label, distance}) {
+            const Kandrel::Rect words = Testing::DrawnTextRect(line);
+            EXPECT_FALSE(Testing::Overlap(banked, words))
+                << "frame " << frame << ": " << banked.ToString() << " over " << line.Name() << " " << words.ToString();
+        }
+        if (next.RenderColor().a > 0) {
+            EXPECT_FALSE(Testing::Overlap(banked, Testing::DrawnTextRect(next)))
+                << "frame " << frame << ": the next grind's score over the banked one";
+        }
+    }
+    app.host.RunFor(0.6);
+    EXPECT_TRUE(landed);
+    indicator->DoGrind(1, 300);
+    app.host.Frames(1);
+    EXPECT_GT(next.RenderColor().a, 0) << "the next grind's score shows once the banked one has landed";
+}
+
 TEST_F(FloatersTest, StyleBonusCountsUpDuringTheTrickAndHidesOnCompletion) {
     const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
     indicator->ComboStarted();

@@ -707,9 +707,10 @@ TEST(BlocksTest, NoPropThatReachesTheRiderStandsWhereTheRiderFliesOffATakeOff) {
 
 TEST(BlocksTest, PicturesOfBlocksWithTheirPropsAndARider) {
     Testing::TestEngine engine({.size = {960, 360}});
-    for (const char* name : {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences",
-                             "AnimationEventForwarder", "SpotAuthoring", "GrindTagAuthoring", "LevelStartTagAuthoring",
-                             "LevelEndTagAuthoring", "FailTriggerTagAuthoring", "FtueTriggerAuthoring"}) {
+    for (const char* name :
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "SpotAuthoring",
+          "GrindTagAuthoring", "LevelStartTagAuthoring", "LevelEndTagAuthoring", "FailTriggerTagAuthoring",
+          "FtueTriggerAuthoring", "NarrowphaseContactsAuthoring"}) {
         engine.Behaviours().Register<AnyBehaviour>(name);
     }
     engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
