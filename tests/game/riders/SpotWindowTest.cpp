@@ -171,6 +171,9 @@ protected:
         if (!press) ride.bailed = ride.outcome.failed;
         return ride;
     }
+
+    void ExpectLetGosInTheFlightAreQuickTricks(const std::vector<std::pair<const char*, size_t>>& kickers,
+                                               std::initializer_list<float> letGos);
 };
 
 TEST_F(FirstKickersTest, ASkaterOrRiderWhoNeverPressesRollsOverEveryKickerOfTheFirstLevels) {
@@ -250,16 +253,12 @@ TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     }
 }
 
-TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrickThatLands) {
-    // Space held to the kicker and let go late, in the air: the box ends before the take-off, so the let-go is a
-    // quick trick and not the spot's long one, which was still running when the board came down.
-    const std::vector<std::pair<const char*, size_t>> kickers = {
-        {"skate_bus_stop", 0},    {"skate_funbox", 0},         {"skate_funbox", 1},         {"skate_loading_dock", 1},
-        {"skate_school_yard", 0}, {"skate_fountain_plaza", 0}, {"skate_fountain_plaza", 1}, {"skate_city_hall", 0},
-        {"skate_city_hall", 2},   {"skate_metro_steps", 0},    {"skate_metro_steps", 1},    {"skate_grand_plaza", 1},
-        {"skate_grand_plaza", 2}};
+/// Space held to each kicker from the start and let go at each distance past its take-off, in the air: every let-go
+/// is a quick trick that lands, never the spot's long one; and one let-go on the kicker's face takes the spot's trick.
+void FirstKickersTest::ExpectLetGosInTheFlightAreQuickTricks(const std::vector<std::pair<const char*, size_t>>& kickers,
+                                                             std::initializer_list<float> letGos) {
     for (const auto& [piece, spot] : kickers) {
-        for (const float letGo : {0.3f, 0.6f, 1.2f}) {
+        for (const float letGo : letGos) {
             const HandRide ride = RideBy(piece, -100.0f, letGo, spot);
             EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
             EXPECT_FALSE(ride.spotTrick) << piece << " " << spot << " " << letGo << ": " << ride.trick;
@@ -272,26 +271,42 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrick
     }
 }
 
+TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheStreetsLaterKickersIsAQuickTrickThatLands) {
+    // Space held to the kicker and let go late, in the air: the box ends before the take-off, so the let-go is a
+    // quick trick and not the spot's long one, which was still running when the board came down.
+    ExpectLetGosInTheFlightAreQuickTricks({{"skate_bus_stop", 0},
+                                           {"skate_funbox", 0},
+                                           {"skate_funbox", 1},
+                                           {"skate_loading_dock", 1},
+                                           {"skate_school_yard", 0},
+                                           {"skate_fountain_plaza", 0},
+                                           {"skate_fountain_plaza", 1},
+                                           {"skate_city_hall", 0},
+                                           {"skate_city_hall", 2},
+                                           {"skate_metro_steps", 0},
+                                           {"skate_metro_steps", 1},
+                                           {"skate_grand_plaza", 1},
+                                           {"skate_grand_plaza", 2}},
+                                          {0.3f, 0.6f, 1.2f});
+}
+
 TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheBeachsLaterKickersIsAQuickTrickThatLands) {
     // As on the streets: Space held from the start, at full speed, and let go in the air. The box ends before the
     // take-off, so the let-go is a quick trick and not the spot's long one, which was still running at touchdown.
-    const std::vector<std::pair<const char*, size_t>> kickers = {
-        {"bmx_jetty_line", 0}, {"bmx_twin_dunes", 0},      {"bmx_twin_dunes", 1},      {"bmx_surf_shack", 1},
-        {"bmx_marina_run", 0}, {"bmx_lagoon_leap", 0},     {"bmx_lagoon_leap", 1},     {"bmx_shipwreck", 0},
-        {"bmx_shipwreck", 2},  {"bmx_lighthouse_line", 0}, {"bmx_lighthouse_line", 1}, {"bmx_tidal_wave", 1},
-        {"bmx_tidal_wave", 2}};
-    for (const auto& [piece, spot] : kickers) {
-        for (const float letGo : {0.6f, 1.2f}) {
-            const HandRide ride = RideBy(piece, -100.0f, letGo, spot);
-            EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
-            EXPECT_FALSE(ride.spotTrick) << piece << " " << spot << " " << letGo << ": " << ride.trick;
-            EXPECT_FALSE(ride.bailed) << piece << " " << spot << " " << letGo << ": " << ride.trick << ", "
-                                      << ride.outcome.Describe() << ", cause " << int(run->FailCause());
-        }
-        const HandRide onTheFace = RideBy(piece, -100.0f, -1.2f, spot);
-        EXPECT_TRUE(onTheFace.spotTrick) << piece << " " << spot << ": " << onTheFace.trick;
-        EXPECT_FALSE(onTheFace.bailed) << piece << " " << spot << ": " << onTheFace.outcome.Describe();
-    }
+    ExpectLetGosInTheFlightAreQuickTricks({{"bmx_jetty_line", 0},
+                                           {"bmx_twin_dunes", 0},
+                                           {"bmx_twin_dunes", 1},
+                                           {"bmx_surf_shack", 1},
+                                           {"bmx_marina_run", 0},
+                                           {"bmx_lagoon_leap", 0},
+                                           {"bmx_lagoon_leap", 1},
+                                           {"bmx_shipwreck", 0},
+                                           {"bmx_shipwreck", 2},
+                                           {"bmx_lighthouse_line", 0},
+                                           {"bmx_lighthouse_line", 1},
+                                           {"bmx_tidal_wave", 1},
+                                           {"bmx_tidal_wave", 2}},
+                                          {0.6f, 1.2f});
 }
 
 class SpotRideAgainTest : public GameplayRideTest {};
