@@ -278,6 +278,87 @@ TEST_F(NewPlayerPopupsJourney, TheStarterSportTheSettingsAndTheName) {
     EXPECT_GE(AnalyticsEventsNamed("initial_sport_selected"), 1);
 }
 
+// The name that the prompt offers on the way out of the customisation, confirmed as it stands, is the one that the
+// server keeps and that the settings show, then and after the next start of the game.
+TEST_F(NewPlayerPopupsJourney, TheNameOfferedOnLeavingTheCustomisationIsTheOneKeptEverywhere) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    ASSERT_TRUE(ChooseBmx()) << Report();
+    ASSERT_TRUE(PassTutorial()) << Report();
+    const auto settingsShow = [this](const std::string& name) {
+        if (!m_driver.RunUntil([this] { return m_driver.FindButton("Settings").has_value(); }, 10)) return false;
+        m_driver.Tap("Settings");
+        if (!m_driver.RunUntil([this] { return m_driver.IsStateActive("SettingsPopup"); }, 10)) return false;
+        m_driver.Step(10);
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, name) != texts.end();
+    };
+    const auto leaveSettings = [this] {
+        m_driver.Tap("back");
+        return m_driver.RunUntil([this] { return !m_driver.IsStateActive("SettingsPopup"); }, 10);
+    };
+    // Before a name is chosen the settings show the one that the account was made with; the tutorial, turned off
+    // there, no longer holds the menu's buttons to its finger.
+    const std::string first = Game::PlayerData().Name();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(settingsShow(first)) << Report();
+    m_driver.Tap("settings_tutorial");
+    m_driver.Step(10);
+    ASSERT_TRUE(leaveSettings()) << Report();
+
+    const auto leaveCustomisation = [this] {
+        m_driver.Tap("customize");
+        if (!m_driver.RunUntil([this] { return m_driver.IsStateActive("CustomizeState"); }, 20)) return false;
+        m_driver.Step(30);
+        m_driver.Tap("back");
+        if (!m_driver.RunUntil([this] { return m_driver.IsStateActive("NameInputPopup"); }, 20)) return false;
+        m_driver.Step(10);
+        return true;
+    };
+    // Escape leaves the prompt without a name, and the customisation with it: the menu is back whole.
+    ASSERT_TRUE(leaveCustomisation()) << Report();
+    m_driver.Key("ESCAPE", true);
+    m_driver.Step(1);
+    m_driver.Key("ESCAPE", false);
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] { return !m_driver.IsStateActive("NameInputPopup") && !m_driver.IsStateActive("CustomizeState"); }, 10))
+        << Report();
+    m_driver.Step(10);
+    EXPECT_FALSE(Account().hasChosenName);
+    EXPECT_TRUE(m_driver.FindButton("Settings")) << Report();
+    EXPECT_TRUE(m_driver.FindButton("customize")) << Report();
+
+    ASSERT_TRUE(leaveCustomisation()) << Report();
+    auto* popup = m_driver.ActiveState<Scrimlands::NameInputPopup>();
+    ASSERT_TRUE(popup && popup->Content()) << Report();
+    const std::string offered = popup->Content()->InputTextController().GetValue();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(offered, first) << "a name is drawn while it may still be chosen";
+    // The field has the keyboard, so its cursor may follow the name.
+    const std::vector<std::string> shown = m_driver.VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(offered); }))
+        << Report();
+    m_driver.Tap("confirm_name");
+    ASSERT_TRUE(m_driver.RunUntil(
+        [this] { return !m_driver.IsStateActive("NameInputPopup") && !m_driver.IsStateActive("CustomizeState"); }, 30))
+        << Report();
+
+    EXPECT_TRUE(Account().hasChosenName);
+    EXPECT_EQ(Account().name, offered);
+    EXPECT_EQ(Game::PlayerData().Name(), offered);
+    EXPECT_FALSE(Game::PlayerData().CanChangeName());
+    EXPECT_TRUE(settingsShow(offered)) << Report();
+    EXPECT_FALSE(m_driver.FindButton("settings_change_name")) << "the name is set once";
+    ASSERT_TRUE(leaveSettings()) << Report();
+
+    // And so does the next start, which asks for no name again.
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    EXPECT_EQ(Game::PlayerData().Name(), offered);
+    EXPECT_FALSE(Game::PlayerData().CanChangeName());
+    EXPECT_TRUE(settingsShow(offered)) << Report();
+    EXPECT_FALSE(m_driver.FindButton("settings_change_name")) << Report();
+}
+
 TEST_F(NewPlayerPopupsJourney, TheLoadingBarUnderTheDownloadPromptIsEmptyUntilTheDownloadStarts) {
     m_host.Start();
     ASSERT_TRUE(m_driver.RunUntil(

@@ -32,8 +32,12 @@ void StateMachine::ExitCurrentState() {
 
 void StateMachine::ReturnOwnerState() {
     if (!m_currentState) return;
+    const bool ownerWasEntered = m_ownerState && m_ownerState->IsEntered();
     ExitCurrentState();
-    if (m_ownerState) m_ownerState->OnFocus();
+    // The exit may have taken the owner with it, as a screen that leaves when its popup closes does: a state that has
+    // gone takes no focus, which would put its own bars back over the screen below.
+    if (!m_ownerState || (ownerWasEntered && !m_ownerState->IsEntered())) return;
+    m_ownerState->OnFocus();
 }
 
 std::string StateMachine::ToString() const {

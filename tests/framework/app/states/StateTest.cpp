@@ -78,6 +78,21 @@ TEST_F(StateTest, AStateMayExitInsideItsOwnStepAndThenDies) {
     EXPECT_FALSE(popup);
 }
 
+// A screen that leaves when its popup closes: the focus goes past it to the state below, and the screen, gone, gets
+// none after.
+TEST_F(StateTest, AStateThatLeavesWithItsSubStateTakesNoFocusAfterwards) {
+    machine->ChangeState(root);
+    const Ptr<Probe> screen = Make("screen");
+    root->ChangeSubState(screen);
+    const Ptr<Probe> popup = Make("popup");
+    popup->onExit = Bind(screen, &State::Exit);
+    screen->ChangeSubState(popup);
+    Steps();
+    popup->Exit();
+    EXPECT_EQ(Steps(), "popup.exit screen.exit root.focus ");
+    EXPECT_FALSE(screen->IsEntered());
+}
+
 TEST_F(StateTest, AStateEnteredByAnExitIsExitedInItsTurn) {
     root->onExit = [&] { machine->ChangeState(Make("intruder")); };
     machine->ChangeState(root);
