@@ -1,5 +1,6 @@
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/popups/InputPopups.h"
+#include "support/engine/TestEngine.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -51,6 +52,31 @@ TEST(InputPopups, KeepTheirButtonsWordsAndTheSignInTitleClearOfTheirBorders) {
             const Clearance clear = ClearanceIn(c.frame, c.text);
             EXPECT_GE(clear.sides, c.least.sides) << c.what << " at " << width << "x" << height;
             EXPECT_GE(clear.ends, c.least.ends) << c.what << " at " << width << "x" << height;
+        }
+    }
+}
+
+TEST(InputPopups, KeepTheNamePopupsStripesClearOfItsButtons) {
+    for (const auto& [width, height] : Testing::SCREENS) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto name = New<NameChangePopupUIA>(Testing::GameLayer(ui));
+        ui.Step();
+        const std::vector<Kandrel::Rect> buttons{Testing::ScreenRect(name->FindElement("RandomButton")),
+                                                 Testing::ScreenRect(name->FindElement("ConfirmButton"))};
+        // Without the panel's contents, only the sticker is drawn on its grey: where a button stands, nothing but
+        // that grey shows, a few pixels round it included.
+        name->FindElement("List").SetActivity(false);
+        ui.Step();
+        const engine::Picture picture = ui.Engine().Snapshot(fmt::format("name-popup-sticker-{}x{}", width, height));
+        constexpr int MARGIN = 4;
+        for (const Kandrel::Rect& button : buttons) {
+            int covered = 0;
+            for (int y = int(button.y) - MARGIN; y < int(button.y + button.height) + MARGIN; ++y) {
+                for (int x = int(button.x) - MARGIN; x < int(button.x + button.width) + MARGIN; ++x) {
+                    if (!Testing::IsNear(picture.At(x, y), {0x82, 0x82, 0x82})) ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << "pixels of the stripes at a button, at " << width << "x" << height;
         }
     }
 }
