@@ -792,6 +792,9 @@ TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
     ASSERT_TRUE(prompt && prompt->Content()) << Report();
     EXPECT_EQ(prompt->Content()->NameController().GetValue(), "rider.jo");
     EXPECT_EQ(prompt->Content()->PasswordController().GetValue(), "");
+    // The refusal does not read as the first asking's white hint.
+    const Kandrel::Color refusal = prompt->Content()->MessageGraphics().GetColor();
+    EXPECT_LT(refusal.r + refusal.g + refusal.b, 1.5f) << "the refusal is in the hint's white";
     Picture("meta-sign-in-again");
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(Until([] { return Game::ZelvaneAuthManager().IsZVAuthInfoAvailable(); }, 30)) << Report();

@@ -11,8 +11,16 @@
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
 #include "ui/elements/controllers/InputField.h"
+#include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
+
+namespace {
+
+/// A refusal stands out from the grey panel, as the name prompt's rules do.
+const Color REFUSAL_COLOR = "000000";
+
+}  // namespace
 
 SignInPopup::SignInPopup(engine::CredentialsRequest request, engine::LocalLinks::CredentialsAnswer answer)
     : ZvPopupState(std::string(ANALYTICS_ID)), m_request(std::move(request)), m_answer(std::move(answer)) {}
@@ -47,7 +55,12 @@ void SignInPopup::OnEnter() {
     m_content = New<SignInPromptUIA>(UIA()->BaseElement());
     m_content->SetParameterTitle(m_request.realm.empty() ? "Sign in" : "Sign in to " + m_request.realm);
     m_content->SetParameterMessage(m_request.message);
-    // Asked again after a refusal, the prompt keeps the name that was given; only the password is typed anew.
+    // Asked again after a refusal, the prompt keeps the name that was given; only the password is typed anew. The
+    // page's reason then reads as a refusal, not as the hint of the first asking.
+    if (!m_request.name.empty()) {
+        m_content->MessageGraphics().SetUseGradient(false);
+        m_content->MessageGraphics().SetColor(REFUSAL_COLOR);
+    }
     m_content->NameController().SetText(m_request.name);
     m_content->PasswordController().SetText({});
     m_content->PasswordController().SetMasked(true);
