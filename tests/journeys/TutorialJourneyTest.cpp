@@ -2081,10 +2081,11 @@ std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlan
     for (const auto& [text, drawn] : words)
         if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
     // On the wide buttons of the lobby and the menu, the hand keeps clear of the words through a whole tap, by half a
-    // line: a fingertip that touches their foot reads as lying on them. On the trials' round PLAY, whose word fills the
-    // disc, and on the result's CLAIM TRIAL, whose two lines fill it, it keeps off the words themselves.
+    // line: a fingertip that touches their foot reads as lying on them. On the round PLAY of the trials and JOIN of the
+    // jams, whose words fill the disc, and on the result's CLAIM TRIAL, whose two lines fill it, it keeps off the words
+    // themselves.
     const bool wide = target.key == "action_go" || target.key == "action_done" || target.key == "game_mode_click";
-    const bool filled = target.text == "PLAY" || target.text == "CLAIM TRIAL";
+    const bool filled = target.text == "PLAY" || target.text.starts_with("JOIN ") || target.text == "CLAIM TRIAL";
     if (!wide && !filled) return faults;
     std::set<std::string> covered;
     for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
@@ -2141,9 +2142,9 @@ protected:
     JamsFingerJourney() : TutorialJourney(GetParam()) {}
 };
 
-// The menu's finger on the jams taps its button beside its words: it stands off the button by its own measure, not by
-// that of the trials' button above it.
-TEST_P(JamsFingerJourney, TheMenusFingerOnTheJamsTapsBesideTheirWords) {
+// The fingers that lead from the menu into the first jam tap their buttons beside their words: the menu's stands off
+// its button by its own measure, not by that of the trials' button above it, and the jam card's lies on its JOIN.
+TEST_P(JamsFingerJourney, TheFingersIntoTheFirstJamTapBesideTheirWords) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
@@ -2151,24 +2152,28 @@ TEST_P(JamsFingerJourney, TheMenusFingerOnTheJamsTapsBesideTheirWords) {
     });
     RestartAndReachHomeTrack();
     m_ride = false;
-    std::optional<Scrimlands::Driver::Button> jams;
-    Pravix::SpineSkeleton* finger = nullptr;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [&] {
-            for (const auto& target : m_driver.FingerTargets()) {
-                if (target.key != "game_mode_click" || !target.text.starts_with("COMPETITIVE")) continue;
-                m_driver.Step(10);  // the finger settles on its button
-                if (m_driver.IsStateActive("TutorialPopup") || !(finger = FingerUnder(target.element))) break;
-                jams = target;
-                return true;
-            }
-            Play();
-            return false;
-        },
-        300))
-        << Report();
-    Picture(fmt::format("finger-jams-{}x{}", GetParam().x, GetParam().y));
-    const std::vector<std::string> faults = FingerFaults(m_driver, *jams, finger);
+    std::vector<std::string> faults;
+    for (const std::string wanted : {"COMPETITIVE", "JOIN"}) {
+        SCOPED_TRACE(wanted);
+        std::optional<Scrimlands::Driver::Button> target;
+        Pravix::SpineSkeleton* finger = nullptr;
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] {
+                for (const auto& shown : m_driver.FingerTargets()) {
+                    if (!shown.text.starts_with(wanted)) continue;
+                    m_driver.Step(10);  // the finger settles on its button
+                    if (m_driver.IsStateActive("TutorialPopup") || !(finger = FingerUnder(shown.element))) break;
+                    target = shown;
+                    return true;
+                }
+                Play();
+                return false;
+            },
+            300))
+            << Report();
+        Picture(fmt::format("finger-{}-{}x{}", wanted, GetParam().x, GetParam().y));
+        std::ranges::move(FingerFaults(m_driver, *target, finger), std::back_inserter(faults));
+    }
     EXPECT_TRUE(faults.empty()) << Kandrel::Join(faults, "\n") << "\n" << Report();
 }
 
