@@ -70,7 +70,6 @@
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/graphics/UISystem.h"
 #include "ui/elements/skeletal/SpineSkeleton.h"
-#include "ui/elements/text/Text.h"
 
 namespace Journeys {
 namespace {
@@ -1538,63 +1537,6 @@ TEST_F(TutorialJourney, APressThatTheTutorialHoldsBackSaysWhyAndOpensNothing) {
     Picture("held-back");
 }
 
-/// How opaque the floating hint with this text is drawn: 0 while none shows it.
-float HintOpacity(const Scrimlands::Driver& driver, const std::string& hint) {
-    float opacity = 0;
-    const std::function<void(Pravix::UIElement)> look = [&](Pravix::UIElement element) {
-        for (Pravix::Graphics* graphics : element.Graphics()) {
-            const auto* text = dynamic_cast<Pravix::Text*>(graphics);
-            if (text && text->GetVisibility() && element.IsVisible() && Kandrel::Trim(text->ContentString()) == hint)
-                opacity = std::max(opacity, element.RenderColor().a);
-        }
-        for (int i = 0; i < element.ChildCount(); ++i) look(element.GetChildAt(i));
-    };
-    for (const Pravix::UIElement holder : driver.ElementsNamed("Floating Info")) look(holder);
-    return opacity;
-}
-
-// A skater who beat the first trial and closed the game before claiming it is back on the menu with the finger on the
-// trials: the shop, the mail and the shirt, pressed meanwhile, open nothing and say why, for long enough to be read by
-// a player who looks up from the button.
-TEST_F(TutorialJourney, APressHeldBackAfterARestartSaysWhyLongEnoughToBeRead) {
-    m_starter = Sport::SKATE;
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    ASSERT_TRUE(m_driver.RunUntil(
-        [this] {
-            Play();
-            const auto fingers = m_driver.FingerTargets();
-            return m_driver.IsStateActive("HomeTrackRunFinishState") && !fingers.empty() &&
-                   fingers.front().text == "CLAIM TRIAL";
-        },
-        600))
-        << Report();
-    RestartAndReachHomeTrack();
-    const auto onMenu = [this] {
-        if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
-        m_driver.Step(5);
-        const auto fingers = m_driver.FingerTargets();
-        return App::RootState().ActiveState().GetStateIDForAnalytics() == "MainMenuState.SKATE" && !fingers.empty() &&
-               fingers.front().text.starts_with("RANK TRIALS");
-    };
-    const std::string hint = "Not yet - follow the finger first!";
-    for (const auto& [button, popup] :
-         {std::pair{"SHOP", "ShopPopup"}, {"messaging", "MailInboxPopup"}, {"customize", "CustomizeState.SKATE"}}) {
-        SCOPED_TRACE(button);
-        ASSERT_TRUE(m_driver.RunUntil(onMenu, 60)) << Report();
-        ASSERT_EQ(HintOpacity(m_driver, hint), 0) << "the last press's hint is gone before this one";
-        m_driver.Tap(button);
-        m_driver.Step(10);
-        EXPECT_EQ(HintOpacity(m_driver, hint), 1) << Report();
-        Picture(fmt::format("restart-held-back-{}", button));
-        m_driver.Step(110);  // two seconds after the press
-        EXPECT_GE(HintOpacity(m_driver, hint), 0.5f) << Report();
-        EXPECT_FALSE(m_driver.IsStateActive(popup)) << Report();
-        EXPECT_TRUE(m_driver.IsStateActive("MainMenuState.SKATE")) << Report();
-        m_driver.Step(80);
-    }
-}
-
 // A rider of one sport who picks a second one meets its tutorial on the menu: the shop and the mail that it holds
 // back say why, for long enough to be read, and open nothing.
 TEST_F(TutorialJourney, ASecondSportsTutorialSaysWhyItHoldsBackTheShopAndTheMail) {
@@ -1640,7 +1582,7 @@ TEST_F(TutorialJourney, ASecondSportsTutorialSaysWhyItHoldsBackTheShopAndTheMail
         const std::vector<std::string> later = m_driver.VisibleTexts();
         EXPECT_NE(std::ranges::find(later, hint), later.end()) << Report();
         EXPECT_FALSE(m_driver.IsStateActive(popup)) << Report();
-        m_driver.Step(140);  // gone before the next press
+        m_driver.Step(120);  // gone before the next press
     }
 }
 

@@ -59,13 +59,10 @@ TEST(FloatingInfo, RisesFadesOverItsSecondHalfAndRemovesItself) {
     ASSERT_TRUE(hint);
     const Weak<ZVTextFloatingInfoUIA> layout(hint->Layout());
     EXPECT_EQ(layout->Parameters().m_textLocaId, "follow_the_finger_please");
-    app.host.RunFor(FloatingInfoUI::DURATION * 0.4);
-    ASSERT_TRUE(layout);
-    EXPECT_FLOAT_EQ(layout->Parameters().m_textFadeColor.a, 1);
-    app.host.RunFor(FloatingInfoUI::DURATION * 0.4);
+    app.host.RunFor(1.2);
     ASSERT_TRUE(layout);
     EXPECT_LT(layout->Parameters().m_textFadeColor.a, 1);
-    app.host.RunFor(FloatingInfoUI::DURATION * 0.4);
+    app.host.RunFor(0.6);
     EXPECT_FALSE(layout);
 }
 

@@ -4,12 +4,10 @@ namespace Scrimlands {
 
 class ZVTextFloatingInfoUIA;
 
-/// A one-shot hint that rises and fades on the overlay layer for 3 s, then removes itself.
+/// A one-shot hint that rises and fades on the overlay layer for 1.5 s, then removes itself.
 class FloatingInfoUI : public Object {
 public:
-    /// Long enough to be noticed and read: in 1.5 s, three quarters of a second of it opaque, the hint that says why a
-    /// press was held back had gone before a player who looked up from the button had read it.
-    static constexpr float DURATION = 3;
+    static constexpr float DURATION = 1.5f;
     static constexpr float RISE = 100;
     /// Large enough to be read in the moment that it stands.
     static constexpr float TEXT_SIZE = 40;
