@@ -2005,6 +2005,45 @@ void WordsUnder(Pravix::UIElement element, std::vector<std::pair<std::string, Ka
     for (int i = 0; i < element.ChildCount(); ++i) WordsUnder(element.GetChildAt(i), words);
 }
 
+/// What is wrong with where the finger on the button taps: its tip off the button or on its words, or, on the buttons
+/// whose words fill them, its hand over the words at some moment of a whole tap. Steps the game through that tap.
+std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlands::Driver::Button& target,
+                                      Pravix::SpineSkeleton* finger) {
+    std::vector<std::string> faults;
+    const std::string name = target.key + " \"" + target.text + "\"";
+    const Kandrel::Float2 tip = FingerTip(*finger);
+    const Kandrel::Rect button = Testing::ScreenRect(target.element);
+    const auto on = [&tip](Kandrel::Rect rect) {
+        return tip.x >= rect.x && tip.x <= rect.x + rect.width && tip.y >= rect.y && tip.y <= rect.y + rect.height;
+    };
+    const std::string at = fmt::format("{}: the tip at {:.0f} {:.0f}", name, tip.x, tip.y);
+    if (!on(button)) faults.push_back(fmt::format("{} is off the button {}", at, button.ToString()));
+    std::vector<std::pair<std::string, Kandrel::Rect>> words;
+    WordsUnder(target.element, words);
+    for (const auto& [text, drawn] : words)
+        if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
+    // On the wide buttons of the lobby and the menu, the hand keeps clear of the words through a whole tap, by half a
+    // line: a fingertip that touches their foot reads as lying on them. On the round PLAY of the trials and JOIN of the
+    // jams, whose words fill the disc, and on the result's CLAIM TRIAL, whose two lines fill it, it keeps off the words
+    // themselves.
+    const bool wide = target.key == "action_go" || target.key == "action_done" || target.key == "game_mode_click";
+    const bool filled = target.text == "PLAY" || target.text.starts_with("JOIN ") || target.text == "CLAIM TRIAL";
+    if (!wide && !filled) return faults;
+    std::set<std::string> covered;
+    for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
+        for (const auto& [text, drawn] : words) {
+            // Half a line: the claim's two lines fill its rectangle.
+            const float gap = wide ? drawn.height / 2 : target.text == "CLAIM TRIAL" ? drawn.height / 4 : 0;
+            const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
+            if (const auto point = HandOver(*finger, near); point && covered.insert(text).second)
+                faults.push_back(fmt::format("{}: the hand by \"{}\" at {:.0f} {:.0f}, frame {}", name, text, point->x,
+                                             point->y, frame));
+        }
+        driver.Step(3);
+    }
+    return faults;
+}
+
 // Through the first three trials, each finger touches its button beside the words on it, so that the player reads what
 // the button does while the finger shows where it is.
 TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords) {
@@ -2017,39 +2056,9 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
             Pravix::SpineSkeleton* finger = FingerUnder(target.element);
             if (!finger || m_driver.IsStateActive("TutorialPopup")) continue;
             // A finger under a popup that has come over its screen is the same finger.
-            const std::string name = target.key + " \"" + target.text + "\"";
-            if (!checked.insert(name).second) continue;
+            if (!checked.insert(target.key + " \"" + target.text + "\"").second) continue;
             Picture(fmt::format("finger-{}", checked.size()));
-            const Kandrel::Float2 tip = FingerTip(*finger);
-            const Kandrel::Rect button = Testing::ScreenRect(target.element);
-            const auto on = [&tip](Kandrel::Rect rect) {
-                return tip.x >= rect.x && tip.x <= rect.x + rect.width && tip.y >= rect.y &&
-                       tip.y <= rect.y + rect.height;
-            };
-            const std::string at = fmt::format("{}: the tip at {:.0f} {:.0f}", name, tip.x, tip.y);
-            if (!on(button)) faults.push_back(fmt::format("{} is off the button {}", at, button.ToString()));
-            std::vector<std::pair<std::string, Kandrel::Rect>> words;
-            WordsUnder(target.element, words);
-            for (const auto& [text, drawn] : words)
-                if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
-            // On the wide buttons of the lobby and the menu, the hand keeps clear of the words through a whole tap, by
-            // half a line: a fingertip that touches their foot reads as lying on them. On the trials' round PLAY, whose
-            // word fills the disc, it keeps off the word itself and taps the rim.
-            const bool wide =
-                target.key == "action_go" || target.key == "action_done" || target.key == "game_mode_click";
-            const bool disc = target.text == "PLAY";
-            if (!wide && !disc) continue;
-            std::set<std::string> covered;
-            for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
-                for (const auto& [text, drawn] : words) {
-                    const float gap = wide ? drawn.height / 2 : 0;
-                    const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
-                                             drawn.height + 2 * gap};
-                    if (HandOver(*finger, near) && covered.insert(text).second)
-                        faults.push_back(fmt::format("{}: the hand by \"{}\" at frame {}", name, text, frame));
-                }
-                m_driver.Step(3);
-            }
+            std::ranges::move(FingerFaults(m_driver, target, finger), std::back_inserter(faults));
         }
     };
     ASSERT_TRUE(m_driver.RunUntil(
@@ -2069,6 +2078,49 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
     EXPECT_GE(checked.size(), 7u) << m_log.str();
     EXPECT_TRUE(faults.empty()) << Kandrel::Join(faults, "\n") << "\n" << m_log.str();
 }
+
+class JamsFingerJourney : public TutorialJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    JamsFingerJourney() : TutorialJourney(GetParam()) {}
+};
+
+// The fingers that lead from the menu into the first jam tap their buttons beside their words: the menu's stands off
+// its button by its own measure, not by that of the trials' button above it, and the jam card's lies on its JOIN.
+TEST_P(JamsFingerJourney, TheFingersIntoTheFirstJamTapBesideTheirWords) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [](Scrimlands::Backend::Account& account) {
+        account.careers[Sport::BMX].level = 12;  // the level whose tutorial leads into the first jam
+    });
+    RestartAndReachHomeTrack();
+    m_ride = false;
+    std::vector<std::string> faults;
+    for (const std::string wanted : {"COMPETITIVE", "JOIN"}) {
+        SCOPED_TRACE(wanted);
+        std::optional<Scrimlands::Driver::Button> target;
+        Pravix::SpineSkeleton* finger = nullptr;
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] {
+                for (const auto& shown : m_driver.FingerTargets()) {
+                    if (!shown.text.starts_with(wanted)) continue;
+                    m_driver.Step(10);  // the finger settles on its button
+                    if (m_driver.IsStateActive("TutorialPopup") || !(finger = FingerUnder(shown.element))) break;
+                    target = shown;
+                    return true;
+                }
+                Play();
+                return false;
+            },
+            300))
+            << Report();
+        Picture(fmt::format("finger-{}-{}x{}", wanted, GetParam().x, GetParam().y));
+        std::ranges::move(FingerFaults(m_driver, *target, finger), std::back_inserter(faults));
+    }
+    EXPECT_TRUE(faults.empty()) << Kandrel::Join(faults, "\n") << "\n" << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(, JamsFingerJourney, testing::Values(engine::int2{1280, 720}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 /// The texts of the visible buttons with this action key, from left to right.
 std::vector<std::string> TextsOf(const Scrimlands::Driver& driver, std::string_view key) {

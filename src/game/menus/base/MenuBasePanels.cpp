@@ -38,6 +38,10 @@ constexpr std::string_view CLAIMABLE_MISSION_COLOR = "FFCC00";
 constexpr std::string_view OPEN_MISSION_COLOR = "9B9B9B";
 constexpr std::string_view STEP_ACTIVE_BG = "#BFC6BC";
 constexpr std::string_view STEP_WAITING_BG = "#737A70";
+/// Where the result's claim finger stands off the button's middle: the bottom-right tap lands at the upper left of
+/// CLAIM TRIAL, its hand over the C; moved left and down it taps the margin beside the words, the hand outside the
+/// button.
+constexpr Float2 CLAIM_FINGER_OFFSET{-35, -35};
 /// The text that names new missions bought on their receipt.
 constexpr std::string_view MISSIONS_RECEIPT_TITLE = "purchase_success_missions";
 
@@ -254,6 +258,7 @@ void MenuBaseState::updateChallengeUI() {
         if (m_claimFinger && !m_claimFinger->IsDestroyed()) m_claimFinger->Destroy();
         m_claimFinger = New<ZVTutorialFingerUIA>(claim.BaseElement());
         m_claimFinger->SetParameterCurrentAnimation(m_claimFinger->Parameters().m_animationBottomRight);
+        m_claimFinger->BaseElement().SetOffset(CLAIM_FINGER_OFFSET);
     }
 }
 

@@ -42,6 +42,9 @@ const Color BLACK = "000000";
 const Color GREY = "888888";
 constexpr char PREMIUM_TICKET_TOKEN[] = "images/tokens/token_jam_premium_ticket";
 constexpr char TICKET_TOKEN[] = "images/tokens/token_jam_ticket";
+/// Where the play disc's finger stands off the disc's middle: the bottom-right tap lands left of the disc, on the card
+/// beside it; moved right and up it taps the disc's rim above and left of its word, the hand outside the disc.
+constexpr Float2 DISC_FINGER_OFFSET{54, 23};
 
 }  // namespace
 
@@ -105,7 +108,8 @@ void JamPlayCardUI::UpdateContent() {
     ShowUnclaimedRewards(hasUnclaimed);
     m_tutorialFinger.Remove();
     m_tutorialFinger.Offer(m_host ? FTUE::LEAGUE_HOST_BUTTON : FTUE::LEAGUE_JOIN_BUTTON, hasUnclaimed || m_host,
-                           circle.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight);
+                           circle.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight,
+                           DISC_FINGER_OFFSET);
 }
 
 void JamPlayCardUI::ShowLeague() {

@@ -66,13 +66,15 @@ bool IsTrialOnTimer(Sport sport) {
 
 /// Where a game-mode button's finger stands off the middle of the button. The bottom-right tap lands at the upper left
 /// of a wide button, on its header's words; moved right it taps the free room between the words and the badge, the
-/// hand over the button's top edge.
-constexpr Float2 FINGER_OFFSET{165, -20};
+/// hand over the button's top edge. Each button has its own measure: the jams' header, "COMPETITIVE", reaches nearly to
+/// the badge, and at the trials' measure the hand lay over its end; their finger taps the top of the badge.
+constexpr Float2 RANK_TRIALS_FINGER_OFFSET{165, -20};
+constexpr Float2 JAMS_FINGER_OFFSET{250, 0};
 
-Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent) {
+Ptr<ZVTutorialFingerUIA> CreateFinger(UIElement parent, Float2 offset) {
     auto finger = New<ZVTutorialFingerUIA>(parent);
     finger->SetParameterCurrentAnimation(finger->Parameters().m_animationBottomRight);
-    finger->BaseElement().SetOffset(FINGER_OFFSET);
+    finger->BaseElement().SetOffset(offset);
     return finger;
 }
 
@@ -313,15 +315,15 @@ void NewMainMenuState::UpdateFingers(bool onFocus) {
     const bool rankSkip = Game::MentorsManager().CanUpgradeAnyMentor(sport) || IsTrialOnTimer(sport);
     if (m_rankTrialsButton && m_rankTrialsButton->UIA() &&
         FTUE::ShowFinger(FTUE::MAIN_MENU_RANK_TRIALS_BUTTON, stateId, rankSkip)) {
-        m_rankTrialsFTUEFinger = CreateFinger(m_rankTrialsButton->UIA()->ZVButtonBase().ContentContainer());
+        m_rankTrialsFTUEFinger =
+            CreateFinger(m_rankTrialsButton->UIA()->ZVButtonBase().ContentContainer(), RANK_TRIALS_FINGER_OFFSET);
     }
 
     const bool jamsSkip = onFocus ? Game::SportManager().GetRank(sport) == 1 || HasOngoingJams(sport) ||
                                         Game::PlayerData().CanChangeName() || HasRankPoints(sport)
                                   : HasOngoingJams(sport) || HasRankPoints(sport);
     if (m_leagueButton && m_leagueButton->UIA() && FTUE::ShowFinger(FTUE::MAIN_MENU_JAMS_BUTTON, stateId, jamsSkip)) {
-        Log::Error("CREATING JAMS FINGER");
-        m_jamsFTUEFinger = CreateFinger(m_leagueButton->UIA()->ZVButtonBase().ContentContainer());
+        m_jamsFTUEFinger = CreateFinger(m_leagueButton->UIA()->ZVButtonBase().ContentContainer(), JAMS_FINGER_OFFSET);
     }
 }
 
