@@ -10,6 +10,7 @@
 #include "engine/serialization/Archive.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
+#include "framework/app/managers/NotificationManager.h"
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/app/ui/UIManager.h"
@@ -415,7 +416,6 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftComesInFrontOnceTheSportIsChosenEve
     ASSERT_TRUE(ChooseBmx()) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailPopup"); }, 10)) << Report();
     EXPECT_FALSE(m_driver.IsStateActive("TutorialPopup")) << Report();
-    EXPECT_EQ(Account().viewedMails, std::vector<std::string>{"welcome"});
     Picture("welcome-mail-after-the-picker");
     ASSERT_TRUE(m_driver.RunUntil(MailInSight, 5)) << Report();
     // The driver's tap fails when anything in front takes the press.
@@ -423,40 +423,53 @@ TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftComesInFrontOnceTheSportIsChosenEve
     ASSERT_TRUE(m_driver.Run(script)) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
     EXPECT_TRUE(m_driver.IsStateActive("RewardClaimPopup")) << Report();
+    EXPECT_EQ(Account().viewedMails, std::vector<std::string>{"welcome"});
 }
 
-TEST_F(NewPlayerPopupsJourney, AGiftWhoseMailWasOpenWhenTheGameClosedIsCountedOnTheEnvelopeUntilClaimed) {
+// Closed with the welcome mail open, and started again: the player never answered the mail, and the coach holds the
+// envelope until the first trial, so the mail comes in front again, and its gift is taken there.
+TEST_F(NewPlayerPopupsJourney, AGiftWhoseMailWasOpenWhenTheGameClosedComesBackInFrontUntilClaimed) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     ASSERT_TRUE(ChooseBmx()) << Report();
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailPopup"); }, 10)) << Report();
     m_driver.Step(30);
     ASSERT_TRUE(Account().claimedMails.empty());
+    EXPECT_TRUE(Account().viewedMails.empty()) << "seen on the backend before the player answered it";
+    const int gemsBefore = Game::PlayerData().Gems();
 
-    // Closed with the welcome mail open, and started again: the mail has been shown, but its gift still waits.
     Game::SetSportSelected(false);
     ASSERT_TRUE(RestartToMainMenu(120)) << Report();
     if (m_driver.RunUntil([this] { return m_driver.IsStateActive("SportSelectionPopup"); }, 5)) {
         ASSERT_TRUE(ChooseBmx()) << Report();
     }
-    ASSERT_TRUE(PassTutorial()) << Report();
-    m_driver.Step(60);
-    const Scrimlands::NotificationElementUIA& badge = Game::ResourceOverlay()->MailBadge();
-    EXPECT_TRUE(badge.BaseElement().IsVisible()) << "the envelope shows no badge\n" << Report();
-    EXPECT_EQ(badge.Parameters().m_number, 1.0f);
-    Picture("mail-badge-after-a-close");
+    ASSERT_TRUE(PassTutorial(true)) << Report();
+    ASSERT_TRUE(m_driver.IsStateActive("MailPopup")) << "the gift's mail did not come back\n" << Report();
+    const auto envelope = [] { return App::NotificationManager().FindNotification("mail")->Count(); };
+    EXPECT_EQ(envelope(), 1) << "the envelope counts the gift";
+    const std::vector<std::string> texts = m_driver.VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, "Your gift: 100 gems and a red cap"), texts.end()) << Report();
+    Picture("welcome-mail-after-a-close");
 
-    // The envelope leads to the gift, once the coach lets go of the menu; once claimed, nothing is left to count.
-    Game::FTUEManager().SetDisabled(true);
-    std::istringstream script("tap messaging\nstep 30\n");
+    std::istringstream script("tap CLAIM GIFT\nstep 30\n");
     ASSERT_TRUE(m_driver.Run(script)) << Report();
-    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("MailInboxPopup"); }, 10)) << Report();
-    m_driver.Tap("open_mail");
-    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("claim").has_value() && MailInSight(); }, 10))
-        << Report();
-    m_driver.Tap("claim");
     ASSERT_TRUE(m_driver.RunUntil([this] { return Account().claimedMails.size() == 1; }, 10)) << Report();
-    EXPECT_FALSE(badge.BaseElement().IsActive()) << Report();
+    m_driver.RunUntil([&] { return Game::PlayerData().Gems() == gemsBefore + 100; }, 10);
+    EXPECT_EQ(Game::PlayerData().Gems(), gemsBefore + 100) << "the wallet after the gift\n" << Report();
+    EXPECT_EQ(envelope(), 0);
+
+    // Taken, the gift is done with: a further start shows the mail no more.
+    ASSERT_TRUE(RestartToMainMenu(120)) << Report();
+    bool mailShown = false;
+    m_driver.RunUntil(
+        [&] {
+            mailShown = mailShown || m_driver.IsStateActive("MailPopup");
+            if (m_driver.IsStateActive("TutorialPopup")) m_driver.TapAt({640, 360});
+            return false;
+        },
+        5);
+    EXPECT_FALSE(mailShown) << Report();
+    EXPECT_EQ(Game::PlayerData().Gems(), gemsBefore + 100);
 }
 
 TEST_F(NewPlayerPopupsJourney, TheWelcomeGiftAndASeasonRewardAreRevealedBoxByBox) {

@@ -122,7 +122,12 @@ protected:
 
     /// Changes the stored account, then starts the game again so that it logs in with the change.
     void EditAndRestart(const std::function<void(Scrimlands::Backend::Account&)>& edit) {
-        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), edit);
+        m_host.LocalBackend()->EditAccount(App::AccountManager().PlayerId(), [&edit](auto& account) {
+            // The welcome mail, shown at the first start, has been read: left unanswered, it would come back.
+            if (std::ranges::find(account.viewedMails, "welcome") == account.viewedMails.end())
+                account.viewedMails.push_back("welcome");
+            edit(account);
+        });
         const Game* before = Game::TryInstance();
         App::Instance().Restart();
         ASSERT_TRUE(Until(

@@ -591,6 +591,58 @@ TEST_F(TutorialJourney, AnUpgradeLeftUnpaidAsTheGameClosesIsLedThroughAgainBefor
     EXPECT_LT(Game::PlayerData().SkillPoints(), pointsBefore) << Kandrel::Join(after, "\n");
 }
 
+// The game closed on the trial list, in the lobby, on a won run's result and after the trial's claim comes back to the
+// main menu each time, with everything earned still there: the welcome gift, the won trial (claimed after the start
+// that follows) and its reward.
+TEST_F(TutorialJourney, NothingEarnedIsLostWhenTheGameClosesOnTheWayThroughTheFirstTrial) {
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    m_goWithoutFinger = true;
+    const auto earned = [this] {
+        Scrimlands::Backend::Account account = Stored();
+        const Scrimlands::Backend::Career& career = account.careers[Sport::BMX];
+        return fmt::format("level {} trial won {} gems {} skill points {} claimed mails [{}]", career.level,
+                           career.isTrialWon, account.inventory.gems, Game::PlayerData().SkillPoints(),
+                           Kandrel::Join(account.claimedMails, " "));
+    };
+    std::vector<std::string> closedAt;
+    const auto closeHere = [&](const std::string& where) {
+        const std::string before = earned();
+        RestartAndReachHomeTrack();
+        EXPECT_TRUE(m_driver.RunUntil([] { return Game::RootState() && Game::RootState()->EnteredMainMenu(); }, 60))
+            << where << "\n"
+            << Report();
+        m_driver.Step(60);
+        EXPECT_EQ(earned(), before) << "closed " << where;
+        closedAt.push_back(where);
+    };
+    const auto settledOn = [this](const char* screen) {
+        return m_driver.IsStateActive(screen) && !m_driver.IsStateActive("TutorialPopup") && !IsCovered();
+    };
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            const int level = Game::SportManager().GetLevel(Sport::BMX);
+            if (closedAt.empty() && settledOn("RankProgressionPopup") && !Stored().claimedMails.empty()) {
+                closeHere("on the trial list");
+            } else if (closedAt.size() == 1 && settledOn("HomeTrackLobbyState")) {
+                closeHere("in the lobby");
+            } else if (closedAt.size() == 2 && settledOn("HomeTrackRunFinishState") &&
+                       Stored().careers[Sport::BMX].isTrialWon) {
+                closeHere("on the won run's result");
+            } else if (closedAt.size() == 3 && level == 2 && settledOn("HomeTrackLobbyState")) {
+                closeHere("after the claim");
+            } else {
+                Play();
+            }
+            return closedAt.size() == 4;
+        },
+        900))
+        << Report() << "\nclosed: " << Kandrel::Join(closedAt, ", ");
+    EXPECT_EQ(Stored().careers[Sport::BMX].level, 2) << "the claimed trial";
+    EXPECT_FALSE(Stored().careers[Sport::BMX].isTrialWon);
+    EXPECT_EQ(Stored().claimedMails, std::vector<std::string>{"welcome"});
+}
+
 // A trial past the first two asks for the tricks that the player puts on the track's spots: a run that only jumps,
 // each take-off starting a quick trick, falls short of its score, and the same run with the tricks beats it.
 TEST_F(TutorialJourney, ATrialPastTheFirstTwoIsWonByTheTricksOnTheSpotsNotByJumpingAlone) {

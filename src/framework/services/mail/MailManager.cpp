@@ -46,10 +46,21 @@ void MailManager::OpenMail(IMailUI& mailUI, MailResponseData mail) {
     // The caller's mail may be an older copy of the stored one.
     const auto stored = std::ranges::find(m_mailList, mail.mailId, &MailResponseData::mailId);
     MailResponseData& current = stored == m_mailList.end() ? mail : *stored;
-    if (!std::exchange(current.viewed, true)) View(current);
+    if (!std::exchange(current.viewed, true)) {
+        View(current);
+    } else {
+        ConfirmSeen(current);
+    }
     mail = current;
     UpdateMailList();
     mailUI.ShowMail(mail);
+}
+
+void MailManager::ConfirmSeen(const MailResponseData& mail) {
+    const auto waiting = std::ranges::find(m_unreportedViews, mail.mailId);
+    if (waiting == m_unreportedViews.end()) return;
+    m_unreportedViews.erase(waiting);
+    View(mail);
 }
 
 void MailManager::SetClaimed(const std::string& mailId, bool claimed) {
@@ -61,7 +72,13 @@ bool MailManager::ShowForcedMail(IMailUI& mailUI) {
     const auto forced =
         std::ranges::find_if(m_mailList, [](const auto& mail) { return mail.isForced && !mail.viewed; });
     if (forced == m_mailList.end()) return false;
-    OpenMail(mailUI, *forced);
+    // Seen here at once, so that it opens once in this start of the game; the backend hears of it only once the
+    // player has closed it or taken its gift, so that a game closed while it was on screen offers it again.
+    forced->viewed = true;
+    m_unreportedViews.push_back(forced->mailId);
+    const MailResponseData mail = *forced;
+    UpdateMailList();
+    mailUI.ShowMail(mail);
     return true;
 }
 

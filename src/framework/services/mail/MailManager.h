@@ -35,6 +35,8 @@ public:
     void OpenMail(IMailUI& mailUI, MailResponseData mail);
     /// Opens the first forced mail that is unread; false when there is none.
     bool ShowForcedMail(IMailUI& mailUI);
+    /// Tells the backend that a forced mail has been seen, once the player has closed it or taken its gift.
+    void ConfirmSeen(const MailResponseData& mail);
 
     template <class T>
     void Claim(const MailResponseData& mail, ResponseCallback<T> callback,
@@ -52,6 +54,8 @@ protected:
 private:
     std::vector<MailResponseData> m_mailList;
     std::string m_notificationContext;
+    /// The forced mails shown, whose viewing the backend has not been told of yet.
+    std::vector<std::string> m_unreportedViews;
 };
 
 }  // namespace Tolvex

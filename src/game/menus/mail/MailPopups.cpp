@@ -56,6 +56,11 @@ void MailPopup::OnEnter() {
 
 void MailPopup::OnClose() {
     Game::PlaySound("/UI/os-button-neg");
+    OnBack();
+}
+
+void MailPopup::OnBack() {
+    Game::MailManager().ConfirmSeen(m_mail);
     Exit();
 }
 
@@ -151,6 +156,7 @@ void MailPopup::Claim() {
     // has granted it.
     if (m_claiming || m_mail.claimed || m_mail.resources.empty()) return;
     m_claiming = true;
+    Game::MailManager().ConfirmSeen(m_mail);
     UpdateClaimButtonVisibility(m_mail);
 
     const Ptr<RewardClaim> claim = RewardClaim::Open();
@@ -185,7 +191,7 @@ void MailPopup::Claim() {
 void MailPopup::OnFocus() {
     ZvPopupState::OnFocus();
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay())
-        overlay->ShowBackButton(Bind(this, &MailPopup::Exit), BackButtonText::MAIN_MENU, false);
+        overlay->ShowBackButton(Bind(this, &MailPopup::OnBack), BackButtonText::MAIN_MENU, false);
 }
 
 void MailPopup::OnExit() {

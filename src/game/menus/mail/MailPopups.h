@@ -71,6 +71,8 @@ protected:
 private:
     void Claim();
     void OnClose();
+    /// Closed by the player, with the X or the top bar's back button.
+    void OnBack();
 
     Ptr<MailOpenUIA> m_uia;
     MailResponseData m_mail;
