@@ -193,6 +193,46 @@ TEST_F(FreerunRideTest, ABackFlipIsLandedAndScoredOnlyOffADropAndOnlyWhenItStart
     }
 }
 
+TEST_F(FreerunRideTest, ABackFlipHeldThroughTheTouchdownIsJudgedByItsAngleAfterEachFullTurn) {
+    // Held, a back flip goes on turning: it scores at each pass of 310 degrees (the first some 61 steps after it
+    // starts, the second some 127), turns on from upright after each full turn, and the touchdown is judged by where
+    // it has turned to, whatever turns came before.
+    struct Case {
+        int flight;
+        bool bails;
+        int scores;
+    };
+    float x0 = 0;
+    for (const Case c : {Case{76, false, 1}, Case{100, true, 1}, Case{132, false, 2}}) {
+        SCOPED_TRACE(testing::Message() << "a flight of " << c.flight << " steps");
+        float drop = 0;
+        while (FreerunJump::FlightSteps(drop, -engine::PhysicsStep().gravity.y, FixedStep()) < c.flight) drop += 0.05f;
+        const Ptr<BankingRun> banking = New<BankingRun>();
+        run = slideRun = banking;
+        Tolvex::SetSingleton<RiderRun>(entities, run);
+        AddGround({{x0 - 5, 0}, {x0 + 10, 0}, {x0 + 10, -drop}, {x0 + 60, -drop}});
+        const Ptr<FreerunPlayer> player = CreateRunner({x0, 0, 0});
+        while (Position(*player).x < x0 + 9) Step();
+        ASSERT_EQ(StateOf(*player), FreerunState::RUN);
+        banking->calls.clear();
+        banking->banked = 0;
+        Input().steering.x = -1;
+        Release(1);
+        Step(2);
+        const PlayerSystemState& s = State(*player);
+        ASSERT_EQ(s.flipDirection, -1) << "the flip starts with the jump";
+        for (int step = 0; step < 300 && (s.airTime > 0 || s.lastJumpTime < 15) && !s.failed; ++step) Step();
+        EXPECT_EQ(s.failed, c.bails) << "landed at " << s.flipAngle << " degrees";
+        EXPECT_EQ(run->Calls("BackFlipDone"), c.scores);
+        Input().steering.x = 0;
+        Step(10);
+        EXPECT_EQ(banking->banked, c.bails ? 0 : 1) << "the flips' combo reaches the score only when landed";
+        player->Destroy();
+        Input() = {};
+        x0 += 120;
+    }
+}
+
 TEST_F(FreerunRideTest, AThinWallIsVaultedAndADeepOneRolledOnto) {
     for (const bool thin : {true, false}) {
         SCOPED_TRACE(thin ? "thin" : "deep");
