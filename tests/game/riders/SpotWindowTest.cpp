@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, SpotEarlyLetGoTest,
                          testing::Values(EarlyLetGo{"bmx_driftwood_kicker", -1.6f}, EarlyLetGo{"bmx_big_dune", -2.6f},
                                          EarlyLetGo{"skate_curb_cut", -1.6f}, EarlyLetGo{"skate_launch_ramp", -1.6f},
                                          EarlyLetGo{"skate_grand_plaza", -0.8f, 1}, EarlyLetGo{"skate_big_bank", -0.8f},
-                                         EarlyLetGo{"bmx_tidal_wave", -1.0f, 1},
+                                         EarlyLetGo{"skate_funbox", -0.6f}, EarlyLetGo{"bmx_tidal_wave", -1.0f, 1},
                                          EarlyLetGo{"bmx_twin_dunes", -1.0f, 1}),
                          [](const auto& info) { return info.param.piece; });
 
