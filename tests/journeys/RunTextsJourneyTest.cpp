@@ -120,10 +120,11 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
         if (!indicator || !indicator->UIA()) return;
         const UIElement top = now->UIA().BaseElement();
-        std::vector<DrawnText> line, scores, names, flown;
+        std::vector<DrawnText> line, scores, banked, names, flown;
         CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
         CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);
-        CollectTexts(indicator->UIA()->BankedScoreContainer(), top, scores);
+        CollectTexts(indicator->UIA()->BankedScoreContainer(), top, banked);
+        scores.insert(scores.end(), banked.begin(), banked.end());
         // The names of a combo stay in their list, faded out, until the next combo starts.
         if (now->UIA().ComboTextList().Color().a > 0) CollectTexts(now->UIA().ComboTextList(), top, names);
         const auto clash = [&](const DrawnText& score, const DrawnText& text) {
@@ -134,8 +135,9 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         };
         // A move's score stays off its line until it has flown into the total. A grind that begins as the rider lands
         // a combo on its rail keeps its running score off the combo's names at the foot of the screen, which fade
-        // then, once the line and the score are back to their size after the pulse of the grind's start. (A score
-        // banked as the rider takes off with a trick pops and rises as the trick's name pops in.)
+        // then, once the line and the score are back to their size after the pulse of the grind's start. A score
+        // banked as the rider takes off with a trick pops and rises as the trick's name pops in, and with the rider
+        // low on the screen it does so over that name: it is drawn over the name, never under it.
         const auto still = [](const Pravix::ScaleModifier& modifier) {
             return modifier.Scale() == Kandrel::Float2(1, 1);
         };
@@ -148,6 +150,10 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
             for (const DrawnText& text : names)
                 if (Testing::SitOnEachOther(score.at, text.at)) clash(score, text);
         }
+        for (const DrawnText& score : banked)
+            for (const DrawnText& text : names)
+                if (Testing::Overlap(score.at, text.at) && score.element.Layer() <= text.element.Layer())
+                    clash(text, score);
         // The combo's names pop and flash in their row without running over each other or the "+" between them, and
         // a flip's name pops in under the combo's score and a styled trick's bonus without touching them.
         std::vector<DrawnText> flips, combo;

@@ -254,6 +254,14 @@ void CountFlips(WheeledStep& step) {
         s.lastLandingTime = 0;
     }
     if (step.grounded && !step.jumpStep) s.flipRotation = s.flightTurn = 0;
+    // A take-off begins a flight of its own: a bail on a hop straight after a touchdown is the hop's, not the turn
+    // that the earlier flight came down with, even when the hop leaves the ground in the touchdown's own step. (A
+    // jump in the few steps off the ground after a bump keeps what those steps turned.)
+    if (step.jumpStep) {
+        s.landingTurn = 0;
+        s.lastLandingTime = PlayerSystemState::LONG_AGO;
+        if (step.grounded) s.flightTurn = 0;
+    }
     s.lastUpVector = step.up;
 }
 

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, SpotEarlyLetGoTest,
                          testing::Values(EarlyLetGo{"bmx_driftwood_kicker", -1.6f}, EarlyLetGo{"bmx_big_dune", -2.6f},
                                          EarlyLetGo{"skate_curb_cut", -1.6f}, EarlyLetGo{"skate_launch_ramp", -1.6f},
                                          EarlyLetGo{"skate_grand_plaza", -0.8f, 1}, EarlyLetGo{"skate_big_bank", -0.8f},
-                                         EarlyLetGo{"bmx_tidal_wave", -1.0f, 1},
+                                         EarlyLetGo{"skate_funbox", -0.6f}, EarlyLetGo{"bmx_tidal_wave", -1.0f, 1},
                                          EarlyLetGo{"bmx_twin_dunes", -1.0f, 1}),
                          [](const auto& info) { return info.param.piece; });
 
@@ -240,11 +240,14 @@ TEST_F(FirstKickersTest, ASkaterWhoNeverPressesRollsOverTheStreetsTallKickers) {
     // A kicker a step and a half high, dropping back in one step, pitched a skater at kicking speed nose first.
     // Past the kicker, the city hall and the metro steps have a rail: its end, standing above the street, caught the
     // front wheel, which popped the board up at a crawl, and the skater rolled back off the bar. A skater who never
-    // jumps rides up onto it and grinds it.
+    // jumps rides up onto it and grinds it. The loading dock's kicker stood at the dock's edge, and its back and the
+    // dock's ledge fell away at once: a skater crawling over the lip at the top of the dock's ramp tipped down them
+    // nose first.
     for (const auto& [piece, spot, rail] : {std::tuple<const char*, size_t, bool>{"skate_fountain_plaza", 0, false},
                                             {"skate_city_hall", 0, true},
                                             {"skate_metro_steps", 1, true},
-                                            {"skate_grand_plaza", 2, true}}) {
+                                            {"skate_grand_plaza", 2, true},
+                                            {"skate_loading_dock", 1, true}}) {
         const HandRide ride = RideBy(piece, std::nullopt, 0, spot);
         EXPECT_FALSE(ride.bailed) << piece << ": " << ride.outcome.Describe() << ", cause " << int(run->FailCause());
         if (rail) {

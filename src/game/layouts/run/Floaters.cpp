@@ -119,7 +119,10 @@ void TrickTimeFloaterUIA::BuildDistance(ElementBuilder below) {
     auto score = below.Child("Manual Score Container", ContainerSize(), FixedSize(SCORE_HEIGHT).PivotAndAlignment(0))
                      .As(ManualScoreContainer);
     score.Modifier<ScaleModifier>().As(ManualScoreContainerModifier);
+    // With the rider low on the screen, a banked score rises and pops over the combo's names at the foot of the screen:
+    // it is drawn over the whole interface, so that the number being banked reads and no name is stamped over it.
     below.Child("Banked Score Container", ContainerSize(), FixedSize(SCORE_HEIGHT).PivotAndAlignment(0))
+        .Layer(1)
         .As(BankedScoreContainer);
 }
 

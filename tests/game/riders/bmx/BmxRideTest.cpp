@@ -159,6 +159,31 @@ INSTANTIATE_TEST_SUITE_P(, BmxBailCauseTest,
                                          std::pair{-110.0f, BailCause::TOO_FAR_FORWARD},
                                          std::pair{150.0f, BailCause::UPSIDE_DOWN}));
 
+// A bail some steps after a touchdown is put down to the turn that the flight came down with; a hop taken straight
+// after that touchdown is a flight of its own, and a bail on it is put down to the way it came down.
+TEST_F(BmxRideTest, ABailOnAHopStraightAfterAFlipsTouchdownIsTheHopsOwn) {
+    AddGround({{-5, 0}, {60, 0}});
+    const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
+    Settle(30);
+    // A back flip came down half round a step ago.
+    State(*player).landingTurn = 3.0f;
+    State(*player).lastLandingTime = 1;
+    Input().jump = true;
+    Step();
+    Input().jump = false;
+    Step();
+    ASSERT_EQ(State(*player).lastJumpTime, 1) << "the hop took off";
+    // The hop tips back and comes down on its rear end a few steps later.
+    auto& transform = entities.Get<engine::LocalTransform>(player->PlayerEntity());
+    transform.position.y += 0.3f;
+    transform.rotation = engine::EulerDegrees({0, 0, 110});
+    State(*player).lastUpVector = float2(transform.rotation * float3(0, 1, 0));
+    Velocity(*player).angular = {};
+    for (int step = 0; step < 10 && !State(*player).failed; ++step) Step();
+    ASSERT_TRUE(State(*player).failed);
+    EXPECT_EQ(run->failCause, BailCause::TOO_FAR_BACK);
+}
+
 TEST_F(BmxRideTest, NobodyIsDrivenWhileAnotherSportIsActive) {
     AddGround({{-5, 0}, {60, 0}});
     const Ptr<BmxPlayer> player = CreateLiveBmx({0, 0, 0});
