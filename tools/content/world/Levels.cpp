@@ -120,7 +120,9 @@ struct SportStyle {
 };
 
 const std::vector<SportStyle> SPORTS{
-    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::SAND,
+    // The beach's kickers and boxes are planks, whose lips a rider sees coming over the sand; its dunes and banks are
+    // the sand itself.
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::WOOD,
      TerrainMaterial::SAND, TerrainMaterial::SAND, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f", true},
     // The streets' banks are poured concrete, pale on the dark road, and their speed bumps red.
     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, TerrainMaterial::CONCRETE,
