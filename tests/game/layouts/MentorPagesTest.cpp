@@ -193,5 +193,38 @@ TEST(MentorProgression, ShowsItsRewardColumnBelowTheCountersAtEverySize) {
     }
 }
 
+TEST(MentorTips, EachJumpFliesFromItsTakeOffToItsLandingInsideThePicture) {
+    // Drawn too short for the picture's width, the ramps stood apart at its ends and the flight hung alone between
+    // them: a few scattered scraps under the quote.
+    Testing::UITestContext ui({.width = 1280, .height = 720});
+    const auto page = New<ZVPopupMentorContentUIA>(Testing::Holder(ui, 1200, 600));
+    ZVContainerMentorTipsUIA& tips = page->ZVContainerMentorTips();
+    tips.SetParameterReverseShearActive(false);
+    tips.SetParameterGrind(false);
+    for (const bool vert : {false, true}) {
+        tips.SetParameterDash(!vert);
+        tips.SetParameterVert(vert);
+        for (const bool bmx : {true, false}) {
+            tips.SetParameterBmx(bmx);
+            tips.SetParameterSkate(!bmx);
+            ui.Step(2);
+            const UIElement scene = vert ? tips.VertContainer() : tips.DashContainer();
+            const Kandrel::Rect picture = Testing::ScreenRect(tips.BaseElement());
+            const Kandrel::Rect takeOff = Testing::ScreenRect(Descend(scene, {"ramp1"}));
+            const Kandrel::Rect landing = Testing::ScreenRect(Descend(scene, {"ramp2"}));
+            const Kandrel::Rect flight = Testing::ScreenRect(Descend(scene, {"effect"}));
+            const Kandrel::Rect rider = Testing::ScreenRect(Descend(scene, {"effect", bmx ? "bmx" : "skate"}));
+            const std::string what = std::string(vert ? "vert" : "dash") + (bmx ? " bmx" : " skate");
+            EXPECT_LE(flight.x, takeOff.x + takeOff.width) << what;
+            EXPECT_GE(flight.x + flight.width, landing.x) << what;
+            EXPECT_LE(takeOff.x + takeOff.width, landing.x) << what;
+            for (const Kandrel::Rect& part : {takeOff, landing, flight, rider}) {
+                EXPECT_GE(part.x, picture.x - 0.5f) << what << part.ToString();
+                EXPECT_LE(part.x + part.width, picture.x + picture.width + 0.5f) << what << part.ToString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands

@@ -120,7 +120,9 @@ struct SportStyle {
 };
 
 const std::vector<SportStyle> SPORTS{
-    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::SAND,
+    // The beach's kickers and boxes are planks, whose lips a rider sees coming over the sand; its dunes and banks are
+    // the sand itself.
+    {"BMX", "bmx", TerrainMaterial::SAND, TerrainMaterial::SAND, TerrainMaterial::WOOD, TerrainMaterial::WOOD,
      TerrainMaterial::SAND, TerrainMaterial::SAND, 7.0f, 3.2f, false, 13.0f, "beach", "#e8cf8f", true},
     // The streets' banks are poured concrete, pale on the dark road, and their speed bumps red.
     {"SKATE", "skate", TerrainMaterial::ASPHALT, TerrainMaterial::CONCRETE, TerrainMaterial::CONCRETE,
@@ -546,7 +548,27 @@ ObjectDescription SkyTemplate(const std::string& sky) {
     return object;
 }
 
-/// A tile of distant scenery: bands and silhouettes far behind the lane, in the colours of the sport's sky.
+/// The windows of a distant building: their size, the pitch of their rows and columns, and how far the outermost
+/// keep from its sides and its top. Below `SKY_WINDOWS_FLOOR` the roofs in front hide them.
+constexpr float2 SKY_WINDOW{0.26f, 0.4f}, SKY_WINDOW_PITCH{0.55f, 0.85f};
+constexpr float SKY_WINDOW_MARGIN = 0.25f, SKY_WINDOWS_FLOOR = -4;
+
+/// A grid of windows on the face of the building between x0 and x1 below its top y1, standing a hair before it.
+void SkyWindows(MeshBuilder& mesh, float x0, float x1, float y0, float y1, float front) {
+    const int columns = int((x1 - x0 - 2 * SKY_WINDOW_MARGIN + SKY_WINDOW_PITCH.x - SKY_WINDOW.x) / SKY_WINDOW_PITCH.x);
+    if (columns < 1) return;
+    const float left = (x0 + x1) / 2 - (float(columns - 1) * SKY_WINDOW_PITCH.x + SKY_WINDOW.x) / 2;
+    for (float top = y1 - SKY_WINDOW_MARGIN; top - SKY_WINDOW.y >= std::max(y0, SKY_WINDOWS_FLOOR);
+         top -= SKY_WINDOW_PITCH.y) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = left + float(column) * SKY_WINDOW_PITCH.x;
+            mesh.Box({x, top - SKY_WINDOW.y, front - 0.05f}, {x + SKY_WINDOW.x, top, front + 0.05f});
+        }
+    }
+}
+
+/// A tile of distant scenery: bands and silhouettes far behind the lane, in the colours of the sport's sky. A shape
+/// may name a seventh value, the colour of the windows on its face.
 engine::MeshDescription SkyMesh(const Json& sky) {
     MeshBuilder mesh;
     const float z = float(sky["z"].AsNumber());
@@ -557,6 +579,10 @@ engine::MeshDescription SkyMesh(const Json& sky) {
         const float y0 = float(values.at(3).AsNumber()), y1 = float(values.at(4).AsNumber());
         const float depth = values.size() > 5 ? float(values.at(5).AsNumber()) : 0;
         mesh.Box({x0, y0, z + depth}, {x1, y1, z + depth + 0.5f});
+        if (values.size() > 6) {
+            mesh.SetColor(ParseColor(values.at(6).AsString()));
+            SkyWindows(mesh, x0, x1, y0, y1, z + depth);
+        }
     }
     return mesh.Build();
 }

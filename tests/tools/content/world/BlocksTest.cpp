@@ -177,50 +177,79 @@ bool OnARamp(const BlockView& view, float x) {
                                [&](const auto& ramp) { return x > ramp.from - 0.6f && x < ramp.to + 0.6f; });
 }
 
-TEST(BlocksTest, TheStreetsKickersBoxesBanksAndBumpsStandOutFromTheRoad) {
-    // Grey on grey, a kicker, a bank or a speed bump was hard to see coming: its face, its top and the side that the
-    // camera sees are made of something else than the road.
-    using Tolvex::TerrainMaterial;
-    const Json source = Source("skate");
-    std::map<TerrainMaterial, int> ramps;
+/// How many of a block source's segments are of one of these types.
+int SegmentsOf(const Json& source, std::initializer_list<std::string_view> types) {
+    int count = 0;
     for (const auto& [id, block] : source["blocks"].AsObject()) {
-        const BlockView view = ViewBlock(source, "skate", id);
-        for (const auto& [from, to, material] : view.ramps) {
-            ++ramps[material];
-            EXPECT_NE(material, TerrainMaterial::ASPHALT) << id << " from " << from;
-            // From the lower of its two feet, and up by at most half its height, away from its ends: a curb or a
-            // speed bump is only a few tenths high and a unit or two long.
-            float foot = std::min(GroundAt(view.ground, from), GroundAt(view.ground, to)), height = 0;
-            for (float x = from; x <= to; x += 0.1f) height = std::max(height, GroundAt(view.ground, x) - foot);
-            const float above = foot + std::min(0.2f, height / 2), margin = std::min(0.6f, (to - from) / 4);
-            int faces = 0, sides = 0;
-            for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
-                const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
-                for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
-                    const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
-                    if (p.x < from + margin || p.x > to - margin || p.y < above) continue;
-                    if (std::abs(p.z) < 0.6f && normal.y > 0.5f) {
-                        ++faces;
-                        EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
-                    } else if (normal.z < -0.9f) {
-                        ++sides;
-                        EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
-                    }
-                }
-            }
-            // A curb, a unit long, lies between the mesh's points; a bump has a top but no side of its own above the
-            // road's edge.
-            if (to - from > 2) {
-                EXPECT_GT(faces, height < 0.5f ? 0 : 2) << id << " from " << from;
-            }
-            if (height >= 0.5f) {
-                EXPECT_GT(sides, 2) << id << " from " << from;
-            }
+        for (const Json& segment : block["segments"].AsArray()) {
+            count += int(std::ranges::find(types, std::string_view(segment["type"].AsString())) != types.end());
         }
     }
-    EXPECT_GT(ramps[TerrainMaterial::WOOD], 10);
-    EXPECT_GT(ramps[TerrainMaterial::CONCRETE], 5) << "banks";
-    EXPECT_GE(ramps[TerrainMaterial::BRICK], 3) << "speed bumps";
+    return count;
+}
+
+TEST(BlocksTest, TheKickersBoxesBanksAndBumpsOfTheWheeledLanesStandOutFromTheirGround) {
+    // Grey on grey, a kicker, a bank or a speed bump was hard to see coming, and a sand kicker on the sand was lost
+    // in the beach: its face, its top and the side that the camera sees are made of something else than the ground.
+    // The beach's dunes and banks are sand, which its light and shade show well enough.
+    using Tolvex::TerrainMaterial;
+    const struct {
+        const char* sport;
+        TerrainMaterial ground;
+        /// How many of its ramps are of its ground's own material, and the least number of those of others.
+        int onGround;
+        std::map<TerrainMaterial, int> least;
+    } lanes[] = {{"skate",
+                  TerrainMaterial::ASPHALT,
+                  0,
+                  {{TerrainMaterial::WOOD, 11}, {TerrainMaterial::CONCRETE, 6}, {TerrainMaterial::BRICK, 3}}},
+                 {"bmx",
+                  TerrainMaterial::SAND,
+                  SegmentsOf(Source("bmx"), {"roller", "slope"}),
+                  {{TerrainMaterial::WOOD, SegmentsOf(Source("bmx"), {"kicker", "box"})}}}};
+    for (const auto& lane : lanes) {
+        const Json source = Source(lane.sport);
+        std::map<TerrainMaterial, int> ramps;
+        for (const auto& [id, block] : source["blocks"].AsObject()) {
+            const BlockView view = ViewBlock(source, lane.sport, id);
+            for (const auto& [from, to, material] : view.ramps) {
+                ++ramps[material];
+                if (material == lane.ground) continue;
+                // From the lower of its two feet, and up by at most half its height, away from its ends: a curb or
+                // a speed bump is only a few tenths high and a unit or two long.
+                float foot = std::min(GroundAt(view.ground, from), GroundAt(view.ground, to)), height = 0;
+                for (float x = from; x <= to; x += 0.1f) height = std::max(height, GroundAt(view.ground, x) - foot);
+                const float above = foot + std::min(0.2f, height / 2), margin = std::min(0.6f, (to - from) / 4);
+                int faces = 0, sides = 0;
+                for (const Tolvex::GeneratedChunkData& chunk : view.terrain) {
+                    const engine::float3 center = engine::float3(chunk.m_coordinate) * 10.0f;
+                    for (size_t i = 0; i < chunk.m_vertices.size(); ++i) {
+                        const engine::float3 p = chunk.m_vertices[i] + center, normal = chunk.m_normals[i];
+                        if (p.x < from + margin || p.x > to - margin || p.y < above) continue;
+                        if (std::abs(p.z) < 0.6f && normal.y > 0.5f) {
+                            ++faces;
+                            EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
+                        } else if (normal.z < -0.9f) {
+                            ++sides;
+                            EXPECT_EQ(MaterialOf(chunk, i), material) << id << " at " << p.x << ", " << p.y;
+                        }
+                    }
+                }
+                // A curb, a unit long, lies between the mesh's points; a bump has a top but no side of its own above
+                // the road's edge.
+                if (to - from > 2) {
+                    EXPECT_GT(faces, height < 0.5f ? 0 : 2) << id << " from " << from;
+                }
+                if (height >= 0.5f) {
+                    EXPECT_GT(sides, 2) << id << " from " << from;
+                }
+            }
+        }
+        EXPECT_EQ(ramps[lane.ground], lane.onGround) << lane.sport;
+        for (const auto& [material, least] : lane.least) {
+            EXPECT_GE(ramps[material], least) << lane.sport << ": material " << int(material);
+        }
+    }
 }
 
 TEST(BlocksTest, TheTutorialsLetGoIsMetOnTheKickerSoThatTheHopItTeachesLeavesFromTheLip) {
