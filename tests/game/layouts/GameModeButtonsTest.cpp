@@ -89,8 +89,10 @@ TEST(GameModeContents, PlaceTheMarkerAlongTheBarAndKeepTheLockTextsOwnColour) {
 
     jams->BaseElement().SetColor("808080");
     ui.Step();
+    EXPECT_EQ(Descend(jams->BaseElement(), {"progression_and_icon_container"}).RenderColor(), Color("808080"));
     EXPECT_EQ(Descend(jams->BaseElement(), {"gamemode_container", "header_container", "top_text"}).RenderColor(),
-              Color("808080"));
+              Color("FFFFFF"))
+        << "the mode's name stays readable on a greyed button";
     EXPECT_EQ(Descend(jams->BaseElement(), {"unlock_text"}).RenderColor(), Color("FFFFFF"))
         << "the lock text stays readable on a greyed button";
 }
@@ -121,6 +123,9 @@ TEST(GameModeContents, DrawTheJamsLockLineClearOfTheHeaderWhileLocked) {
                 EXPECT_FALSE(Testing::Overlap(*line, *title)) << reason << " over " << name;
             }
         }
+        const Rect badge = Testing::ScreenRect(
+            Descend(jams->BaseElement(), {"progression_and_icon_container", "icon_container", "icon"}));
+        EXPECT_LE(line->x + line->width, badge.x) << reason << " runs into the league badge";
         EXPECT_TRUE(Drawn(Descend(header, {"top_text"}))) << "the mode keeps its name";
     }
 

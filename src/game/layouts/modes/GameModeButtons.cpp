@@ -4,6 +4,10 @@ namespace Scrimlands {
 
 namespace {
 
+/// The room at the right of a game-mode button that its badge stands in.
+constexpr float BADGE_ROOM = 160;
+constexpr float LOCK_MARGIN = 15;
+
 TextBuilder ModeText(ElementBuilder element, float underlayWeight) {
     return element.Text().Font(FontPaths::BOLD).AutoSize().LineSpace(-0.15f).UnderlayWeight(underlayWeight);
 }
@@ -73,7 +77,11 @@ ZVButtonContentJamsUIA::ZVButtonContentJamsUIA(UIElement parent, Params params)
     base.Image(Solids::RECT).Stretch(7).Color(Use(p.m_backgroundColor)).As(BaseElementGraphics);
     // The header's big line fills the middle where the lock line is centred, so it is hidden while that shows.
     const auto unlocked = Use(p.m_unlockTextVisible, [](bool locked) { return !locked; });
-    HeaderLines(Header(base, -6, List(Axle::VERTICAL).Spacing(8).Padding(Lbrt(0, 4, 160, 2))), 4, p, unlocked).Bottom();
+    auto name = HeaderLines(Header(base, -6, List(Axle::VERTICAL).Spacing(8).Padding(Lbrt(0, 4, BADGE_ROOM, 2))), 4, p,
+                            unlocked);
+    name.Bottom();
+    // The mode's name says what the lock line unlocks: greyed with the button, it would be grey on grey.
+    name.Element().Get().SetInheritColor(InheritColor::OFF);
     auto timer = TimerTab(base, 2, 45, Use(p.m_timerBackgroundColor));
     timer.Nest<ZVTextTimerUIA>("ZV Text Timer", {.m_textFontColor = "000000"}).As(ZVTextTimer);
 
@@ -87,8 +95,9 @@ ZVButtonContentJamsUIA::ZVButtonContentJamsUIA(UIElement parent, Params params)
                       .Font(FontPaths::BOLD);
     league.Size(26).AutoSize().AutoSizeMax(26).Center().LineSpace(-0.15f).UnderlayWeight(0.4f);
 
-    auto lock =
-        base.Child("unlock_text", Anchored().Margins(15), Anchored().Margins(15)).Active(Use(p.m_unlockTextVisible));
+    // The lock line keeps to the header's width, clear of the league badge at the right.
+    auto lock = base.Child("unlock_text", Anchored().Margins(LOCK_MARGIN, BADGE_ROOM), Anchored().Margins(LOCK_MARGIN))
+                    .Active(Use(p.m_unlockTextVisible));
     lock.Get().SetInheritColor(InheritColor::OFF);  // stays readable on a button that is greyed out
     auto reason = lock.Text(Use(p.m_unlockText)).Font("fonts/futuracom/latin-bold-condensed");
     reason.AutoSize().AutoSizeMin(24).AutoSizeMax(40).Center().Middle().UnderlayWeight(0.3f);

@@ -686,8 +686,9 @@ float DegreesBetween(float3 a, float3 b) {
 TEST(RidersTest, InTheMenusTheRunnerAndTheSkaterRestTurnedToTheCameraAndBreathe) {
     // Stood side on and still, arms hanging, the runner looked like a mannequin, and the camera saw only the side of
     // the head, where the hair's block is most of it; the skater, square to the camera, stood on the board with both
-    // arms hanging straight. At rest each turns the face well round to the camera (the rig's +x), at least one elbow
-    // bends, and the chest rises and falls.
+    // arms hanging straight. At rest each turns the face round to the camera (the rig's +x), at least one elbow
+    // bends, and the chest rises and falls. The face is drawn for a camera in front or at the side: turned half way
+    // between, the camera sees the eyes and mouth of the front and those of the side together, two faces on one head.
     const std::map<std::string, std::vector<std::string>> resting{
         {"freerun", {"default_pose", "idle_menu"}}, {"skate", {"idle_menu", "skate_rig_idle_menu_masculine"}}};
     ASSERT_EQ(Source("clips/freerun.json")["clips"].AsObject().front().first, "default_pose")
@@ -702,7 +703,7 @@ TEST(RidersTest, InTheMenusTheRunnerAndTheSkaterRestTurnedToTheCameraAndBreathe)
         if (t == 0) first = up;
         most = std::max(most, DegreesBetween(first, up));
         const float3 face = glm::normalize(float3(world[rig.skeleton.Require("head")] * engine::float4(0, 0, 1, 0)));
-        EXPECT_GT(face.x, std::sin(glm::radians(40.0f))) << sport << " " << state << " at " << t;
+        EXPECT_GT(face.x, std::cos(glm::radians(15.0f))) << sport << " " << state << " at " << t;
         float bent = 0;
         for (const char* side : {"l", "r"}) {
             const auto at = [&](const std::string& bone) {
