@@ -166,18 +166,24 @@ void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_
         HideHint();
         return;
     }
-    // Kept in step with the button, so that the next hold volume slows the game for a rider who is not holding.
-    s.m_ftue_hold_active = held;
-    if (s.ftueTick != 0) return;
-    engine::Time& time = engine::Engine::Current().Time();
-    time.SetFixedDeltaTime(slowStep);
-    time.SetTimeScale(SLOW_MOTION);
-    if (auto* group = Ecs::World().FindSystem<engine::FixedStepSimulationSystemGroup>()) {
-        if (engine::RateManager* rate = group->GetRateManager()) rate->SetTimestep(time.FixedDeltaTime());
+    if (s.ftueTick == 0) {
+        engine::Time& time = engine::Engine::Current().Time();
+        time.SetFixedDeltaTime(slowStep);
+        time.SetTimeScale(SLOW_MOTION);
+        if (auto* group = Ecs::World().FindSystem<engine::FixedStepSimulationSystemGroup>()) {
+            if (engine::RateManager* rate = group->GetRateManager()) rate->SetTimestep(time.FixedDeltaTime());
+        }
     }
-    // This volume teaches the let-go, whatever the button is doing: one let go early is not sent back to the speed
-    // lesson, which belongs to the hold volume. A press and a let-go answer it.
-    ShowHint("tutorial_release_action", actionImage, "release_to_jump");
+    // The prompt asks for a let-go only while the button is held: one let go before the volume is asked to hold it
+    // first, so that no prompt waits for a let-go that has already happened.
+    if (s.ftueTick == 0 || held != s.m_ftue_hold_active) {
+        s.m_ftue_hold_active = held;
+        if (held) {
+            ShowHint("tutorial_release_action", actionImage, "release_to_jump");
+        } else {
+            ShowHint("tutorial_hold_action_down", actionImage);
+        }
+    }
 }
 
 void RiderTutorial::SetTimeScale(float scale) {

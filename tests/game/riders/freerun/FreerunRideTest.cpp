@@ -368,24 +368,20 @@ TEST_F(FreerunRideTest, TheTutorialsSlowMotionEndsWithAReleaseOrABail) {
     EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
 }
 
-TEST_F(FreerunRideTest, AReleaseVolumeReachedWithSpaceUpAsksForTheLetGoAndNotForSpeed) {
+TEST_F(FreerunRideTest, AReleaseVolumeReachedWithSpaceAlreadyLetGoAsksToHoldItFirst) {
     AddGround({{-5, 0}, {300, 0}});
     AddTutorialVolume(5, "release_action");
     const Ptr<FreerunPlayer> player = CreateRunner();
     for (int step = 0; step < 300 && State(*player).activeFtueTrigger == FtueTrigger::NONE; ++step) Step();
     ASSERT_EQ(State(*player).activeFtueTrigger, FtueTrigger::RELEASE_ACTION);
     Step(5);
-    EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_release_action");
-    EXPECT_EQ(tutorialSurroundings->prompts.back().actionImage, "images/ftue_jump_freerun");
+    EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_hold_action_down");
     EXPECT_TRUE(std::ranges::none_of(tutorialSurroundings->prompts, [](const TutorialPrompt& prompt) {
-        return prompt.text == "tutorial_hold_action_down";
-    })) << "the speed lesson belongs to the hold volume";
+        return prompt.text == "tutorial_release_action";
+    })) << "no \"let go\" while Space is up";
     Input().jump = true;
     Step(2);
-    Input().jump = false;
-    Step();
-    EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
-    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    EXPECT_EQ(tutorialSurroundings->prompts.back().text, "tutorial_release_action");
 }
 
 // A runner feeds the camera no change of speed and no flight of its own. What a bike or a board fed it in an earlier

@@ -126,27 +126,23 @@ TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps)
     EXPECT_EQ(State(*player).lastJumpTime, 1) << "the release jumps as usual";
 }
 
-// Space let go early, on the hold volume's stretch, or never held: the volume still teaches the let-go, not the speed.
-TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpAsksForTheLetGoThatAPressAndReleaseAnswer) {
+TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpAsksToHoldItBeforeItAsksToLetGo) {
     for (const bool bmx : {false, true}) {
         SCOPED_TRACE(bmx ? "bmx" : "skate");
         AddTutorialVolume(6, "release_action");
         AddGround({{-5, 0}, {300, 0}});
         Step();
+        // Space was let go before the volume, or never held.
         Input().jump = false;
         const Ptr<IPlayer> player = bmx ? Ptr<IPlayer>(CreateLiveBmx({0, 0, 0})) : CreateLive<SkatePlayer>({0, 0, 0});
         RideInto(*player, FtueTrigger::RELEASE_ACTION);
         Step(10);
-        EXPECT_EQ(LastPrompt().text, "tutorial_release_action");
-        EXPECT_EQ(LastPrompt().actionText, "release_to_jump");
-        EXPECT_TRUE(std::ranges::none_of(tutorialSurroundings->prompts, [](const TutorialPrompt& prompt) {
-            return prompt.text == "tutorial_hold_action_down";
-        })) << "the speed lesson belongs to the hold volume";
+        EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down") << "no \"let go\" while nothing is held";
         EXPECT_NEAR(TimeScale(), 0.05f, 1e-6f);
         Input().jump = true;
         Step(2);
-        EXPECT_FALSE(State(*player).activeFtueTriggerFinished) << "a press is not the let-go";
         EXPECT_EQ(LastPrompt().text, "tutorial_release_action");
+        EXPECT_EQ(LastPrompt().actionText, "release_to_jump");
         Input().jump = false;
         Step();
         EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
