@@ -181,7 +181,7 @@ void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_
         if (held) {
             ShowHint("tutorial_release_action", actionImage, "release_to_jump");
         } else {
-            ShowHint("tutorial_hold_action_down", actionImage);
+            ShowHint("tutorial_hold_action_down", actionImage, HOLD_TEXT);
         }
     }
 }
