@@ -133,6 +133,24 @@ TEST(Hud, TheJamCountdownStaysCentredWhereItFitsAndOtherwiseClearsTheScore) {
     }
 }
 
+// A rider slowed down by the tutorial may be drawn low at the left of the screen, his head just above the arrow's
+// point: the hint's picture and words keep above the arrow's box, clear of him.
+TEST(Hud, TheActionHintsPictureAndWordsStandAboveItsArrow) {
+    using Testing::Overlap, Testing::ScreenRect;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto hud = New<HudUIA>(ui.Screen());
+        hud->SetParameterFTUEShowAction(true);
+        ui.Step();
+        const UIElement arrow = Testing::Descend(hud->FindElement("FTUE_action"), {"arrow"});
+        const Kandrel::Rect box = ScreenRect(arrow), picture = ScreenRect(Testing::Descend(arrow, {"image"})),
+                            words = ScreenRect(Testing::Descend(arrow, {"text"}));
+        ASSERT_GT(picture.height, 0) << width;
+        EXPECT_FALSE(Overlap(picture, box)) << width;
+        EXPECT_FALSE(Overlap(words, box)) << width;
+    }
+}
+
 TEST(Hud, StartsWithoutTutorialOrBrakeAndScalesBothActionDiscsTogether) {
     Testing::UITestContext ui;
     const auto hud = New<HudUIA>(ui.Screen());

@@ -27,12 +27,16 @@ ElementBuilder ActionDisc(ElementBuilder button, const HudParams& p) {
     return disc.Interactable(false).Image("hud_action").Fill().Color("FFFFFF80").Element();
 }
 
-/// The tutorial's arrow at a control, with a picture and words above it.
+/// The tutorial's arrow at a control, with a picture and words above it. They stand on the arrow's box rather than in
+/// its empty top half: there they met the head of a rider drawn towards that side while the game is slowed down.
 void Hint(ElementBuilder arrow, float maxPictureHeight, Setting<std::string> picture, Setting<std::string> textId) {
+    constexpr float PICTURE_ALIGNMENT = 1, WORDS_OFFSET = 155;
     arrow.Image("images/ftue_arrow");
-    arrow.Child("image", ContainerSize(0.66f), GraphicsSize().MaxSize(maxPictureHeight).PivotAndAlignment(0, 0.75f))
+    arrow
+        .Child("image", ContainerSize(0.66f),
+               GraphicsSize().MaxSize(maxPictureHeight).PivotAndAlignment(0, PICTURE_ALIGNMENT))
         .Image(picture);
-    auto text = arrow.Child("text", ContainerSize(1.2f), GraphicsSize().PivotAndAlignment(0, 1).Offset(80))
+    auto text = arrow.Child("text", ContainerSize(1.2f), GraphicsSize().PivotAndAlignment(0, 1).Offset(WORDS_OFFSET))
                     .TextId(textId)
                     .Font(FontPaths::COND_BOLD);
     text.Size(30).Center().Middle().LineSpace(0.2f).Wrap().Uppercase().Underlay().UnderlayWeight(0.3f);

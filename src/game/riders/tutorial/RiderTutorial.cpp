@@ -22,6 +22,8 @@ constexpr std::string_view JUMP_IMAGE = "images/ftue_jump_bmx";
 /// A skater is shown a skater, not a bike.
 constexpr std::string_view SKATE_SPEED_IMAGE = "images/ftue_speed_skate";
 constexpr std::string_view SKATE_JUMP_IMAGE = "images/ftue_jump_skate";
+/// The words under the hold's figure. A release volume's words would otherwise stay there for the next hold volume.
+constexpr std::string_view HOLD_TEXT = "hold_down_for_speed";
 constexpr float BULLET_TIME_STEP = 0.05f;
 constexpr int LANE_TICKS = 60;
 constexpr int GRIND_LANE_TICKS = 30;
@@ -145,13 +147,13 @@ void RiderTutorial::Hold(PlayerSystemData& data, std::string_view actionImage) {
         if (s.m_ftue_hold_active) {
             Log::Info("ON");
             s.m_ftue_hold_active = false;
-            ShowHint("tutorial_hold_action_down");
+            ShowHint("tutorial_hold_action_down", actionImage, HOLD_TEXT);
         }
     }
     const float b = Clamp01(s.m_ftue_bullet_time_value + (s.m_ftue_hold_active ? -BULLET_TIME_STEP : BULLET_TIME_STEP));
     s.m_ftue_bullet_time_value = b;
     SetTimeScale(1 / (19 * b * b * b + 1));
-    if (s.ftueTick == 0) ShowHint("tutorial_hold_action_down", actionImage);
+    if (s.ftueTick == 0) ShowHint("tutorial_hold_action_down", actionImage, HOLD_TEXT);
 }
 
 void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_view actionImage) {
@@ -179,7 +181,7 @@ void RiderTutorial::Release(PlayerSystemData& data, float slowStep, std::string_
         if (held) {
             ShowHint("tutorial_release_action", actionImage, "release_to_jump");
         } else {
-            ShowHint("tutorial_hold_action_down", actionImage);
+            ShowHint("tutorial_hold_action_down", actionImage, HOLD_TEXT);
         }
     }
 }

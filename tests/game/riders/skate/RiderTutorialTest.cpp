@@ -93,6 +93,7 @@ TEST_F(RiderTutorialTest, AHoldVolumeReachedWithTheButtonHeldSaysToKeepHoldingFr
         RideInto(*player, FtueTrigger::HOLD_ACTION);
         EXPECT_EQ(LastPrompt().text, "tutorial_hold_action_down");
         EXPECT_EQ(LastPrompt().actionImage, "images/ftue_speed_skate");
+        EXPECT_EQ(LastPrompt().actionText, "hold_down_for_speed") << "not the last release volume's words";
         Step();
         EXPECT_EQ(LastPrompt().text, "tutorial_keep_holding_action_down") << "asked to hold while holding";
         EXPECT_FALSE(LastPrompt().callsForAction);
