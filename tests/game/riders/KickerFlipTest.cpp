@@ -44,6 +44,8 @@ struct EarlyFlip {
     int from = 0;
     /// How far round the lean is let go of, in degrees; none holds it until the ground.
     std::optional<float> release;
+    /// How many steps the lean is held for, when it is let go of by time rather than by how far round.
+    std::optional<int> held;
 
     friend void PrintTo(const EarlyFlip& flip, std::ostream* out) {
         *out << flip.piece << (flip.lean < 0 ? " A" : " D") << " at " << flip.from << " let go at "
@@ -85,7 +87,8 @@ protected:
                 }
             }
             // Once let go of, the lean stays off: a runner's finished flip turns back to upright.
-            released = released || (flip.release && std::abs(turned(s)) >= *flip.release);
+            released = released || (flip.release && std::abs(turned(s)) >= *flip.release) ||
+                       (flip.held && step - *letGo >= flip.from + *flip.held);
             const bool leaning = step - *letGo >= flip.from && !landed && !released;
             return PilotControls{.tilt = leaning ? flip.lean : 0.0f};
         };
@@ -152,6 +155,45 @@ std::vector<EarlyFlip> EarlyFlips() {
     // As the first lobby's page puts it to every rider: pressed as Space is let go, and let go of nearly round.
     for (const float lean : {A, D}) flips.push_back({"freerun", "freerun_roof_steps", lean, 0, 330.0f});
     return flips;
+}
+
+/// The holds of a lean, in steps from the let-go, that land one flip off a piece's first take-off after the start's.
+struct FlipWindow {
+    std::vector<int> landing;
+    /// The longest run of holds one step apart that all land.
+    int longest = 0;
+};
+
+class FlipWindowTest : public KickerFlipTest {
+protected:
+    FlipWindow Measure(const std::string& piece, float lean, int from, int least, int most) {
+        FlipWindow window;
+        int run = 0;
+        std::string line;
+        for (int held = least; held <= most; ++held) {
+            const FlipTry ride = Try({"skate", piece, lean, from, std::nullopt, held});
+            const bool landed = !ride.outcome.failed && ride.outcome.finished &&
+                                ride.outcome.Calls(lean < 0 ? "BackFlipDone" : "FrontFlipDone") == 1;
+            if (landed) window.landing.push_back(held);
+            run = landed ? run + 1 : 0;
+            window.longest = std::max(window.longest, run);
+            line += fmt::format(" {}:{}/{}/{}", held, landed ? "L" : fmt::format("b{}", int(ride.cause)),
+                                int(ride.turn), ride.flight);
+        }
+        std::cout << "[ window ] " << piece << (lean < 0 ? " A" : " D") << " from " << from << line << "\n";
+        return window;
+    }
+};
+
+// As the coach teaches a skater after the start's kicker: Space let go of at the lip and A pressed with it, which the
+// board feels from the step after the jump's, so the straight jump's kick stays in the flip; then A let go of nearly
+// round. Each first kicker leaves a run of holds a thumb can find, a sixth of a second and more: the curb cut once
+// flew 52 steps and came down at most 270 degrees round, whatever the hold.
+TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHolds) {
+    for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
+        const FlipWindow window = Measure(piece, -1, 1, 30, 75);
+        EXPECT_GE(window.longest, 10) << piece;
+    }
 }
 
 /// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
