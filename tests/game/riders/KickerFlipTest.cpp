@@ -1,9 +1,12 @@
 // Rides the first pieces' take-offs by hand as the tips teach a flip: Space held for speed, let go at the lip or the
 // roof's edge, and A or D pressed then or a moment later and held until the ground, or let go of once round.
 
+#include <set>
+
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/support/GameplayRide.h"
+#include "game/runs/states/RunResultStates.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -44,6 +47,8 @@ struct EarlyFlip {
     int from = 0;
     /// How far round the lean is let go of, in degrees; none holds it until the ground.
     std::optional<float> release;
+    /// How many steps the lean is held for, when it is let go of by time rather than by how far round.
+    std::optional<int> held;
 
     friend void PrintTo(const EarlyFlip& flip, std::ostream* out) {
         *out << flip.piece << (flip.lean < 0 ? " A" : " D") << " at " << flip.from << " let go at "
@@ -85,7 +90,8 @@ protected:
                 }
             }
             // Once let go of, the lean stays off: a runner's finished flip turns back to upright.
-            released = released || (flip.release && std::abs(turned(s)) >= *flip.release);
+            released = released || (flip.release && std::abs(turned(s)) >= *flip.release) ||
+                       (flip.held && step - *letGo >= flip.from + *flip.held);
             const bool leaning = step - *letGo >= flip.from && !landed && !released;
             return PilotControls{.tilt = leaning ? flip.lean : 0.0f};
         };
@@ -154,6 +160,59 @@ std::vector<EarlyFlip> EarlyFlips() {
     return flips;
 }
 
+/// The holds of a lean, in steps from the let-go, that land one flip off a piece's first take-off after the start's.
+struct FlipWindow {
+    std::vector<int> landing;
+    /// The longest run of holds one step apart that all land.
+    int longest = 0;
+};
+
+class FlipWindowTest : public KickerFlipTest {
+protected:
+    FlipWindow Measure(const std::string& piece, float lean, int from, int least, int most) {
+        FlipWindow window;
+        int run = 0;
+        std::string line;
+        for (int held = least; held <= most; ++held) {
+            const FlipTry ride = Try({"skate", piece, lean, from, std::nullopt, held});
+            const bool landed = !ride.outcome.failed && ride.outcome.finished &&
+                                ride.outcome.Calls(lean < 0 ? "BackFlipDone" : "FrontFlipDone") == 1;
+            if (landed) window.landing.push_back(held);
+            run = landed ? run + 1 : 0;
+            window.longest = std::max(window.longest, run);
+            line += fmt::format(" {}:{}/{}/{}", held, landed ? "L" : fmt::format("b{}", int(ride.cause)),
+                                int(ride.turn), ride.flight);
+        }
+        std::cout << "[ window ] " << piece << (lean < 0 ? " A" : " D") << " from " << from << line << "\n";
+        return window;
+    }
+};
+
+// As the coach teaches a skater after the start's kicker: Space let go of at the lip and A pressed with it, which the
+// board feels from the step after the jump's, so the straight jump's kick stays in the flip; then A let go of nearly
+// round. Each first kicker leaves a run of holds a thumb can find, a sixth of a second and more: the curb cut once
+// flew 52 steps and came down at most 270 degrees round, whatever the hold.
+TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHolds) {
+    for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
+        const FlipWindow window = Measure(piece, -1, 1, 30, 75);
+        EXPECT_GE(window.longest, 10) << piece;
+    }
+}
+
+// A front flip off the curb cut, D pressed with the let-go, fights the straight jump's kick and comes down short of
+// round: it could not have begun sooner, so it is not told to flip earlier. Held to the ground, it is told to let go,
+// and not to flip off a kicker, which it did.
+TEST_F(KickerFlipTest, ABailOffAKickerIsToldNeitherToFlipSoonerThanItsTakeOffNorToFlipOffAKicker) {
+    const FlipTry shortOfRound = Try({"skate", "skate_curb_cut", 1, 1, std::nullopt, 30});
+    ASSERT_TRUE(shortOfRound.outcome.failed) << shortOfRound.outcome.Describe();
+    EXPECT_EQ(shortOfRound.cause, BailCause::SHORT_OF_ROUND) << "turned " << shortOfRound.turn;
+    const FlipTry held = Try({"skate", "skate_curb_cut", 1, 1, std::nullopt, 90});
+    ASSERT_TRUE(held.outcome.failed) << held.outcome.Describe();
+    EXPECT_EQ(held.cause, BailCause::LEAN_HELD) << "turned " << held.turn;
+    const std::vector<std::string> keys = RunFailureState::BailMessages(held.cause);
+    EXPECT_EQ(std::ranges::count(keys, std::string("bailed_05")), 0);
+}
+
 /// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
 struct BadFlip {
     EarlyFlip flip;
@@ -175,8 +234,11 @@ TEST_P(BadFlipTest, AFlipThatTipsOverAfterItsTouchdownIsPutDownToTheFlip) {
     const FlipTry ride = Try(bad.flip, bad.kicker);
     ASSERT_TRUE(ride.outcome.failed) << ride.outcome.Describe();
     EXPECT_GT(std::abs(ride.turn), 200) << "the flip came more than half round";
-    const BailCause flip = std::abs(ride.turn) >= 360 ? BailCause::OVERTURNED : BailCause::UPSIDE_DOWN;
-    EXPECT_TRUE(ride.cause == flip || ride.cause == BailCause::LEAN_HELD)
+    const bool round = std::abs(ride.turn) >= 360;
+    const std::set<BailCause> flip =
+        round ? std::set{BailCause::OVERTURNED}
+              : std::set{BailCause::UPSIDE_DOWN, BailCause::SHORT_OF_ROUND, BailCause::LEAN_HELD_OFF_FLAT};
+    EXPECT_TRUE(flip.contains(ride.cause) || ride.cause == BailCause::LEAN_HELD)
         << "turned " << ride.turn << ", cause " << int(ride.cause);
 }
 
