@@ -2691,8 +2691,7 @@ TEST_P(TaughtHopFlipJourney, ABmxRiderWhoHoldsABackLeanFromTheTaughtLetGoToTheGr
     } else {
         ASSERT_TRUE(run.Failed());
         EXPECT_EQ(flips, 0);
-        // Leaned into from the let-go, it could not have begun sooner.
-        EXPECT_EQ(run.FailCause(), Scrimlands::BailCause::SHORT_OF_ROUND) << "a flip short of round";
+        EXPECT_EQ(run.FailCause(), Scrimlands::BailCause::UPSIDE_DOWN) << "a flip short of round";
     }
 }
 

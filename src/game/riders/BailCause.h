@@ -24,10 +24,6 @@ enum class BailCause {
     LEAN_HELD,
     /// The rider turned a whole flip and on past upright before it came down.
     OVERTURNED,
-    /// As LEAN_HELD, off flat ground, which gives no flip the air to come round.
-    LEAN_HELD_OFF_FLAT,
-    /// As UPSIDE_DOWN, in a flip leaned into from its take-off, which could not have begun sooner.
-    SHORT_OF_ROUND,
 };
 
 }  // namespace Scrimlands

@@ -102,10 +102,6 @@ struct PlayerSystemState {
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
-    /// Steps after its jump that a wheeled rider's latest lean began, 0 when it was held through the jump.
-    int leanBeganAt = LONG_AGO;
-    /// A wheeled rider's tilt on the ground it last left, positive backward: flat, or a kicker's or ramp's face.
-    float takeOffTilt = 0;
     /// Steps since a wheeled rider touched down from a flight.
     int lastLandingTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;

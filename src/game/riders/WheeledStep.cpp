@@ -48,11 +48,6 @@ constexpr float UPSIDE_DOWN_TILT = 2.0943952f;
 constexpr float UPRIGHT_TILT = 0.6108652f;
 /// A lean let go of fewer steps than this before an upside-down touchdown is the lean that put the rider there.
 constexpr int LEAN_HELD_STEPS = 8;
-/// Less tilt than this, in radians, on the ground a rider leaves is flat ground: a kicker's face tilts by a tenth of a
-/// radian and more.
-constexpr float FLAT_TILT = 0.05f;
-/// A lean begun this many steps after the jump, or fewer, was pressed with the let-go.
-constexpr int TAKE_OFF_LEAN_STEPS = 3;
 /// A bail within this many steps of a touchdown from a flight is that landing's.
 constexpr int LANDING_STEPS = 12;
 
@@ -254,7 +249,6 @@ void CountFlips(WheeledStep& step) {
         }
     }
     step.airTurn = s.flightTurn;
-    if (step.grounded && !step.landed) s.takeOffTilt = MathUtils::AngleSigned({0, 1}, step.up);
     if (step.landed) {
         s.landingTurn = s.flightTurn;
         s.lastLandingTime = 0;
@@ -439,14 +433,7 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     const bool wrongWay = glm::dot(step.right, step.d) < 0 && oneEndDown;
     const bool midTrick =
         step.castHit || (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity()));
-    if (step.S != 0) {
-        if (step.jumpStep) {
-            s.leanBeganAt = 0;
-        } else if (s.lastLeanTime > 1) {
-            s.leanBeganAt = s.lastJumpTime;
-        }
-        s.lastLeanTime = 0;
-    }
+    if (step.S != 0) s.lastLeanTime = 0;
     const bool bail =
         step.railBackwards || step.failTrigger || midTrick || counted(rider.CharacterRagdollEntity()) || wrongWay;
     if (!bail) {
@@ -478,13 +465,6 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
                                              : BailCauseOfTurn(turn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
-        // Only off flat ground is the rider told to flip off a kicker: told so after a flip off one, it had done just
-        // that. And a flip leaned into as the board left the lip could not have been begun sooner.
-        if (cause == BailCause::LEAN_HELD && std::abs(s.takeOffTilt) < FLAT_TILT) cause = BailCause::LEAN_HELD_OFF_FLAT;
-        const bool leanOfThisFlight = s.lastLeanTime <= s.lastJumpTime;
-        if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS) {
-            cause = BailCause::SHORT_OF_ROUND;
-        }
         step.run.Fail(cause);
         s.runStateSoundNext = RunStateSound::Fail;
         rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);

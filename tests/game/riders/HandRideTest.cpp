@@ -166,10 +166,9 @@ INSTANTIATE_TEST_SUITE_P(, LeanTapTest,
 
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
-    for (const BailCause cause :
-         {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL, BailCause::MID_TRICK,
-          BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD,
-          BailCause::OVERTURNED, BailCause::LEAN_HELD_OFF_FLAT, BailCause::SHORT_OF_ROUND}) {
+    for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL,
+                                  BailCause::MID_TRICK, BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD,
+                                  BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD, BailCause::OVERTURNED}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -191,10 +190,7 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_TRUE(has(BailCause::TOO_FAR_BACK, "bailed_16"));
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
     // A lean held into the ground is let go of sooner; jumping or flipping sooner would not have helped.
-    EXPECT_TRUE(has(BailCause::LEAN_HELD_OFF_FLAT, "bailed_05"));
-    EXPECT_TRUE(has(BailCause::LEAN_HELD_OFF_FLAT, "bailed_27"));
-    // Off a kicker it is never told to flip off one.
-    EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_05"));
+    EXPECT_TRUE(has(BailCause::LEAN_HELD, "bailed_05"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_18"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_29"));
@@ -222,20 +218,13 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
         EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
     }
-    // A flip leaned into from the take-off could not have begun sooner.
-    for (const char* words : {"flip earlier", "Jump sooner", "Lean as you jump"}) {
-        EXPECT_EQ(says(BailCause::SHORT_OF_ROUND, words), "") << words;
-        EXPECT_NE(says(BailCause::UPSIDE_DOWN, words), "") << words;
-    }
     // A lean held into the ground bails off a kicker or a dune as off a hop: each message names the lean still held
     // at the landing, and none says that the rider had no kicker's air.
-    for (const BailCause cause : {BailCause::LEAN_HELD, BailCause::LEAN_HELD_OFF_FLAT}) {
-        for (const std::string& key : RunFailureState::BailMessages(cause)) {
-            const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
-            EXPECT_TRUE(text.find("land") != std::string::npos || text.find("touch down") != std::string::npos)
-                << key << ": " << text;
-            EXPECT_EQ(text.find("need"), std::string::npos) << key << ": " << text;
-        }
+    for (const std::string& key : RunFailureState::BailMessages(BailCause::LEAN_HELD)) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        EXPECT_TRUE(text.find("land") != std::string::npos || text.find("touch down") != std::string::npos)
+            << key << ": " << text;
+        EXPECT_EQ(text.find("need"), std::string::npos) << key << ": " << text;
     }
 }
 

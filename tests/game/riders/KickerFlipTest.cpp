@@ -1,12 +1,9 @@
 // Rides the first pieces' take-offs by hand as the tips teach a flip: Space held for speed, let go at the lip or the
 // roof's edge, and A or D pressed then or a moment later and held until the ground, or let go of once round.
 
-#include <set>
-
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/support/GameplayRide.h"
-#include "game/runs/states/RunResultStates.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -199,20 +196,6 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHo
     }
 }
 
-// A front flip off the curb cut, D pressed with the let-go, fights the straight jump's kick and comes down short of
-// round: it could not have begun sooner, so it is not told to flip earlier. Held to the ground, it is told to let go,
-// and not to flip off a kicker, which it did.
-TEST_F(KickerFlipTest, ABailOffAKickerIsToldNeitherToFlipSoonerThanItsTakeOffNorToFlipOffAKicker) {
-    const FlipTry shortOfRound = Try({"skate", "skate_curb_cut", 1, 1, std::nullopt, 30});
-    ASSERT_TRUE(shortOfRound.outcome.failed) << shortOfRound.outcome.Describe();
-    EXPECT_EQ(shortOfRound.cause, BailCause::SHORT_OF_ROUND) << "turned " << shortOfRound.turn;
-    const FlipTry held = Try({"skate", "skate_curb_cut", 1, 1, std::nullopt, 90});
-    ASSERT_TRUE(held.outcome.failed) << held.outcome.Describe();
-    EXPECT_EQ(held.cause, BailCause::LEAN_HELD) << "turned " << held.turn;
-    const std::vector<std::string> keys = RunFailureState::BailMessages(held.cause);
-    EXPECT_EQ(std::ranges::count(keys, std::string("bailed_05")), 0);
-}
-
 /// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
 struct BadFlip {
     EarlyFlip flip;
@@ -234,11 +217,8 @@ TEST_P(BadFlipTest, AFlipThatTipsOverAfterItsTouchdownIsPutDownToTheFlip) {
     const FlipTry ride = Try(bad.flip, bad.kicker);
     ASSERT_TRUE(ride.outcome.failed) << ride.outcome.Describe();
     EXPECT_GT(std::abs(ride.turn), 200) << "the flip came more than half round";
-    const bool round = std::abs(ride.turn) >= 360;
-    const std::set<BailCause> flip =
-        round ? std::set{BailCause::OVERTURNED}
-              : std::set{BailCause::UPSIDE_DOWN, BailCause::SHORT_OF_ROUND, BailCause::LEAN_HELD_OFF_FLAT};
-    EXPECT_TRUE(flip.contains(ride.cause) || ride.cause == BailCause::LEAN_HELD)
+    const BailCause flip = std::abs(ride.turn) >= 360 ? BailCause::OVERTURNED : BailCause::UPSIDE_DOWN;
+    EXPECT_TRUE(ride.cause == flip || ride.cause == BailCause::LEAN_HELD)
         << "turned " << ride.turn << ", cause " << int(ride.cause);
 }
 
