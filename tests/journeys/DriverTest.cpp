@@ -14,6 +14,7 @@
 #include "backend/store/Records.h"
 #include "engine/Engine.h"
 #include "engine/files/Files.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "framework/app/App.h"
 #include "framework/services/accounts/AccountManager.h"
@@ -365,6 +366,25 @@ TEST_F(Journey, TheDriverPressesWhatTheDumpLists) {
     std::istringstream script("tap CONSENT\nstep 5\n");
     EXPECT_TRUE(m_driver.Run(script)) << Report();
     EXPECT_FALSE(m_driver.FindButton("button_consent").has_value()) << Report();
+}
+
+TEST_F(Journey, KeysOnLinesOneAfterAnotherComeInOneFrameAsAWindowsDo) {
+    // A let-go of Space with A pressed in the same frame is a leaning jump; the A a frame late made it a straight one.
+    m_host.Start();
+    engine::Engine& engine = m_host.Engine();
+    const int64_t start = engine.Time().FrameCount();
+    std::istringstream letGo("key SPACE down\nstep 2\nkey SPACE up\nkey A down\n");
+    ASSERT_TRUE(m_driver.Run(letGo)) << Report();
+    EXPECT_EQ(engine.Time().FrameCount() - start, 4) << "a frame for each run of keys, and the two steps";
+    EXPECT_TRUE(engine.Input().GetKey(engine::Key::SPACE).released);
+    EXPECT_TRUE(engine.Input().GetKey(engine::Key::A).pressed);
+
+    // A key pressed and let go of on the next line is seen pressed for a frame, as a window's quick tap is.
+    std::istringstream tap("key D down\nkey D up\nstep 1\n");
+    const int64_t before = engine.Time().FrameCount();
+    ASSERT_TRUE(m_driver.Run(tap)) << Report();
+    EXPECT_EQ(engine.Time().FrameCount() - before, 3);
+    EXPECT_FALSE(engine.Input().GetKey(engine::Key::D).held);
 }
 
 TEST_F(Journey, ATapOnAButtonThatAPopupCoversFailsAndNamesWhatTookIt) {

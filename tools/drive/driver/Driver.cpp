@@ -63,6 +63,13 @@ const std::map<std::string, Key, std::less<>>& KeyNames() {
     return names;
 }
 
+/// The key that a script names.
+Key KeyNamed(const std::string& name) {
+    const auto found = KeyNames().find(ToUpper(name));
+    if (found == KeyNames().end()) throw DriveError(fmt::format("there is no key \"{}\"", name));
+    return found->second;
+}
+
 /// Every visible element under the UI's roots, parents before children. An element that is not drawn itself may
 /// still hold drawn ones, such as a bare container around a screen's buttons; an inactive one hides all inside it.
 void Visit(UIElement element, const std::function<void(UIElement)>& visit) {
@@ -287,6 +294,7 @@ bool Driver::Run(std::istream& script) {
         }
         m_out.flush();
     }
+    SendKeys();
     return true;
 }
 
@@ -295,6 +303,9 @@ void Driver::Execute(std::string_view line) {
     if (trimmed.empty() || trimmed.starts_with('#')) return;
     const size_t space = trimmed.find(' ');
     const std::string command = ToLower(trimmed.substr(0, space));
+    // Keys on lines one after another come to the game together, as a window's do between two frames: a let-go of
+    // Space with A pressed reaches the rider in one step. Any other command sends them first.
+    if (command != "key") SendKeys();
     const std::string rest = space == std::string::npos ? std::string() : Trim(trimmed.substr(space + 1));
     const std::vector<std::string> words = Split(rest, ' ', SplitOptions::RemoveEmpty);
     const auto need = [&](size_t count) {
@@ -321,7 +332,7 @@ void Driver::Execute(std::string_view line) {
     } else if (command == "key") {
         need(2);
         if (words[1] != "down" && words[1] != "up") throw DriveError("key takes NAME down or NAME up");
-        Key(words[0], words[1] == "down");
+        m_keys.push_back(engine::KeyEvent{KeyNamed(words[0]), words[1] == "down"});
     } else if (command == "type") {
         Type(rest);
     } else if (command == "step") {
@@ -525,9 +536,16 @@ void Driver::Drag(engine::float2 from, engine::float2 to) {
 }
 
 void Driver::Key(const std::string& name, bool down) {
-    const auto found = KeyNames().find(ToUpper(name));
-    if (found == KeyNames().end()) throw DriveError(fmt::format("there is no key \"{}\"", name));
-    Send({engine::KeyEvent{found->second, down}});
+    Send({engine::KeyEvent{KeyNamed(name), down}});
+}
+
+void Driver::SendKeys() {
+    if (m_keys.empty()) return;
+    engine::Engine& engine = m_host.Engine();
+    for (const engine::KeyEvent& key : std::exchange(m_keys, {})) engine.Input().Inject(key);
+    do {
+        engine.Frame();
+    } while (engine.Input().HasQueuedEvents());
 }
 
 void Driver::Type(const std::string& text) {

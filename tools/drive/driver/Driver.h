@@ -21,7 +21,8 @@ public:
 ///     tap WHAT | tap X Y       press a visible button by action key, element name or text; or a point
 ///     follow                   press the button that the tutorial's finger points at
 ///     drag X Y X Y             drag the pointer from one point to another
-///     key NAME down|up         press or release a key, such as D or SPACE
+///     key NAME down|up         press or release a key, such as D or SPACE; keys on lines one after another
+///                              come in the same frame, as a window's do between two frames
 ///     type TEXT                type into the focused field
 ///     step N                   run N frames
 ///     wait STATE_ID            run until that state is active
@@ -49,7 +50,8 @@ public:
 
     Driver(GameHost& host, std::ostream& out);
 
-    /// Carries out one line; empty lines and lines that start with "#" do nothing. Raises `DriveError`.
+    /// Carries out one line; empty lines and lines that start with "#" do nothing. Raises `DriveError`. A key waits
+    /// for the next line that is not one, or for the end of the script, and goes with the keys before it in one frame.
     void Execute(std::string_view line);
     /// Carries out every line, and stops at the first that fails, after printing why and a dump. False then.
     bool Run(std::istream& script);
@@ -102,9 +104,12 @@ private:
     /// Moves the pointer there and holds it down; returns what held the pointer in that frame.
     Pravix::PointerConsume Press(engine::float2 position);
     void Send(std::initializer_list<engine::InputEvent> events);
+    /// Sends the keys of the script's lines since the last other command, all in one frame.
+    void SendKeys();
 
     GameHost& m_host;
     std::ostream& m_out;
+    std::vector<engine::KeyEvent> m_keys;
 };
 
 }  // namespace Scrimlands
