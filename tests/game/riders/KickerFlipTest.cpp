@@ -166,12 +166,12 @@ struct FlipWindow {
 
 class FlipWindowTest : public KickerFlipTest {
 protected:
-    FlipWindow Measure(const std::string& piece, float lean, int from, int least, int most) {
+    FlipWindow Measure(const std::string& sport, const std::string& piece, float lean, int from, int least, int most) {
         FlipWindow window;
         int run = 0;
         std::string line;
         for (int held = least; held <= most; ++held) {
-            const FlipTry ride = Try({"skate", piece, lean, from, std::nullopt, held});
+            const FlipTry ride = Try({sport, piece, lean, from, std::nullopt, held});
             const bool landed = !ride.outcome.failed && ride.outcome.finished &&
                                 ride.outcome.Calls(lean < 0 ? "BackFlipDone" : "FrontFlipDone") == 1;
             if (landed) window.landing.push_back(held);
@@ -191,8 +191,19 @@ protected:
 // flew 52 steps and came down at most 270 degrees round, whatever the hold.
 TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHolds) {
     for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
-        const FlipWindow window = Measure(piece, -1, 1, 30, 75);
+        const FlipWindow window = Measure("skate", piece, -1, 1, 30, 75);
         EXPECT_GE(window.longest, 10) << piece;
+    }
+}
+
+// As the coach teaches a rider on the first trial's lane, whose sand flats hold the first kicker after the start's:
+// Space let go of at the lip with A or D pressed in the same step, a leaning jump without the straight jump's kick, and
+// the lean held for some steps. Each lean leaves a run of holds a thumb can find: a back flip lands from about 48
+// steps, a front flip from about 55.
+TEST_F(FlipWindowTest, TheRidersFirstFlipKickerLandsABackFlipAndAFrontFlipForARunOfHolds) {
+    for (const float lean : {-1.0f, 1.0f}) {
+        const FlipWindow window = Measure("bmx", "bmx_sand_flats", lean, 0, 40, 80);
+        EXPECT_GE(window.longest, 10) << (lean < 0 ? "A" : "D");
     }
 }
 
