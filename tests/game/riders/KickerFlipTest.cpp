@@ -196,6 +196,18 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHo
     }
 }
 
+// The same for a front flip: D pressed as Space is let go, felt from the step after the jump's. The straight jump's
+// kick turns the board nose up, and a lean forward keeps it, so the lean first has to win it back; a front flip then
+// needs some 70 steps in the air. The curb cut and the launch ramp once flew some 60 and came down at most 290 degrees
+// round, whatever the hold; a kicker four steps long and two high, as steep as the sidewalk's and the parking lot's
+// tops, flies long enough, and one held to the ground lands too.
+TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsAFrontFlipForARunOfHolds) {
+    for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
+        const FlipWindow window = Measure(piece, 1, 1, 55, 85);
+        EXPECT_GE(window.longest, 10) << piece;
+    }
+}
+
 /// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
 struct BadFlip {
     EarlyFlip flip;
