@@ -196,6 +196,18 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHo
     }
 }
 
+// The same for a front flip: D pressed as Space is let go, felt from the step after the jump's. The straight jump's
+// kick turns the board nose up, and a lean forward keeps it, so the lean first has to win it back; a front flip then
+// needs some 70 steps in the air. The curb cut and the launch ramp once flew some 60 and came down at most 290 degrees
+// round, whatever the hold; a kicker four steps long and two high, as steep as the sidewalk's and the parking lot's
+// tops, flies long enough, and one held to the ground lands too.
+TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsAFrontFlipForARunOfHolds) {
+    for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
+        const FlipWindow window = Measure("skate", piece, 1, 1, 55, 85);
+        EXPECT_GE(window.longest, 10) << piece;
+    }
+}
+
 // As the coach teaches a rider on the first trial's lane, whose sand flats hold the first kicker after the start's:
 // Space let go of at the lip with A or D pressed in the same step, a leaning jump without the straight jump's kick, and
 // the lean held for some steps. Each lean leaves a run of holds a thumb can find: a back flip lands from about 48

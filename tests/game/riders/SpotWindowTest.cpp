@@ -201,6 +201,28 @@ TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoSoonAfterNev
     }
 }
 
+TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoAnywhereUpTheFaceNeverBails) {
+    // Pressed late, the skater meets the kicker slower than one who held from the start, and a let-go at the front of
+    // the spot's box hops too short for the spot's trick, which lasts the flight from the lip: from the box's first
+    // few tenths of a metre up the streets' first kickers and the funbox's faces, the trick was still running at
+    // touchdown. The box now begins where such a hop lands the trick; a let-go below it is a quick trick.
+    for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_curb_cut", 0},
+                                      {"skate_bus_stop", 0},
+                                      {"skate_launch_ramp", 0},
+                                      {"skate_funbox", 0},
+                                      {"skate_funbox", 1}}) {
+        bool spotTrick = false;
+        for (float letGo = -2.7f; letGo < -0.85f; letGo += 0.1f) {
+            const HandRide ride = RideBy(piece, -3.0f, letGo, spot);
+            spotTrick = spotTrick || ride.spotTrick;
+            EXPECT_FALSE(ride.trick.empty()) << piece << " " << spot << " " << letGo;
+            EXPECT_FALSE(ride.bailed) << piece << " " << spot << " " << letGo << ": " << ride.trick << ", "
+                                      << ride.outcome.Describe() << ", cause " << int(run->FailCause());
+        }
+        EXPECT_TRUE(spotTrick) << piece << " " << spot;
+    }
+}
+
 TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheDriftwoodKickerIsAQuickTrickThatLands) {
     // The first spot's card is taught on this kicker. Its box ends before the take-off, so the rider leaves the
     // ground without the spot, and a let-go in the air is a quick trick: the spot's, begun in the air, lasted the
