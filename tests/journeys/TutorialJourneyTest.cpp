@@ -2058,7 +2058,8 @@ void WordsUnder(Pravix::UIElement element, std::vector<std::pair<std::string, Ka
 }
 
 /// What is wrong with where the finger on the button taps: its tip off the button or on its words, or, on the buttons
-/// whose words fill them, its hand over the words at some moment of a whole tap. Steps the game through that tap.
+/// and cards whose words fill them, its hand over the words at some moment of a whole tap. Steps the game through that
+/// tap.
 std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlands::Driver::Button& target,
                                       Pravix::SpineSkeleton* finger) {
     std::vector<std::string> faults;
@@ -2076,16 +2077,20 @@ std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlan
         if (on(drawn)) faults.push_back(fmt::format("{} is on \"{}\" at {}", at, text, drawn.ToString()));
     // On the wide buttons of the lobby and the menu, the hand keeps clear of the words through a whole tap, by half a
     // line: a fingertip that touches their foot reads as lying on them. On the round PLAY of the trials and JOIN of the
-    // jams, whose words fill the disc, and on the result's CLAIM TRIAL, whose two lines fill it, it keeps off the words
-    // themselves.
+    // jams and on a trick's "Upgrade", whose words fill them, it keeps off the words themselves. On the result's CLAIM
+    // TRIAL, whose two lines fill it, and on the cards of the lobby and of the mentor's rewards, whose names, scores
+    // and badges lie on and over their pictures, it keeps a quarter of a line off them.
     const bool wide = target.key == "action_go" || target.key == "action_done" || target.key == "game_mode_click";
-    const bool filled = target.text == "PLAY" || target.text.starts_with("JOIN ") || target.text == "CLAIM TRIAL";
+    const bool reward = driver.IsStateActive("MentorsPopup") && target.key == "not_set";
+    const bool tight =
+        target.text == "CLAIM TRIAL" || target.key == "action_trick" || target.key == "select_block" || reward;
+    const bool filled =
+        target.text == "PLAY" || target.text.starts_with("JOIN ") || target.key == "action_upgrade" || tight;
     if (!wide && !filled) return faults;
     std::set<std::string> covered;
     for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
         for (const auto& [text, drawn] : words) {
-            // Half a line: the claim's two lines fill its rectangle.
-            const float gap = wide ? drawn.height / 2 : target.text == "CLAIM TRIAL" ? drawn.height / 4 : 0;
+            const float gap = wide ? drawn.height / 2 : tight ? drawn.height / 4 : 0;
             const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
             if (const auto point = HandOver(*finger, near); point && covered.insert(text).second)
                 faults.push_back(fmt::format("{}: the hand by \"{}\" at {:.0f} {:.0f}, frame {}", name, text, point->x,
@@ -2096,9 +2101,14 @@ std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlan
     return faults;
 }
 
-// Through the first three trials, each finger touches its button beside the words on it, so that the player reads what
-// the button does while the finger shows where it is.
-TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords) {
+class EachFingerJourney : public TutorialJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    EachFingerJourney() : TutorialJourney(GetParam()) {}
+};
+
+// Through the tutorial's trials, up to the lobby of the first jam, each finger touches its button beside the words on
+// it, so that the player reads what the button does while the finger shows where it is.
+TEST_P(EachFingerJourney, EachFingerOfTheTrialsTouchesItsButtonBesideItsWords) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     std::set<std::string> checked;
@@ -2107,9 +2117,12 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
         for (const Scrimlands::Driver::Button& target : m_driver.FingerTargets()) {
             Pravix::SpineSkeleton* finger = FingerUnder(target.element);
             if (!finger || m_driver.IsStateActive("TutorialPopup")) continue;
-            // A finger under a popup that has come over its screen is the same finger.
-            if (!checked.insert(target.key + " \"" + target.text + "\"").second) continue;
-            Picture(fmt::format("finger-{}", checked.size()));
+            // A finger under a popup that has come over its screen is the same finger; the trials' PLAY and the jams'
+            // are two.
+            const std::vector<std::string> ids = m_driver.ActiveStateIds();
+            const std::string state = ids.empty() ? std::string() : ids.back().substr(0, ids.back().find('.'));
+            if (!checked.insert(state + " " + target.key + " \"" + target.text + "\"").second) continue;
+            Picture(fmt::format("finger-{}x{}-{}", GetParam().x, GetParam().y, checked.size()));
             std::ranges::move(FingerFaults(m_driver, target, finger), std::back_inserter(faults));
         }
     };
@@ -2120,16 +2133,30 @@ TEST_F(TutorialJourney, EachFingerOfTheFirstTrialsTouchesItsButtonBesideItsWords
                 look();
             }
             Play();
-            return Game::SportManager().GetLevel(Sport::BMX) >= 4;
+            return Game::SportManager().GetLevel(Sport::BMX) == 12 && m_driver.IsStateActive("JamLobbyState");
         },
-        900))
+        2400))
         << Report() << "\nrides: " << Kandrel::Join(m_rides, ", ");
     m_log << "fingers looked at:\n" << Kandrel::Join(std::vector(checked.begin(), checked.end()), "\n") << "\n";
-    // The menu's trials, their PLAY, GO!, the result's claim, the rank's claim, a piece of the lane and of the
-    // catalog, each at least.
-    EXPECT_GE(checked.size(), 7u) << m_log.str();
+    // The menu's trials, their PLAY, GO!, the result's claim, the rank's claim, the pieces of the lane and of the
+    // catalog, a trick of the catalog, its upgrade, the mentor's first reward and the jam's PLAY, each at least.
+    const auto seen = [&](std::string_view what, std::string_view text) {
+        return std::ranges::any_of(checked, [&](const std::string& name) {
+            return name.find(what) != std::string::npos && name.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(seen(" action_upgrade ", "Upgrade")) << m_log.str();
+    EXPECT_TRUE(seen(" action_trick ", "Upgrade")) << m_log.str();
+    EXPECT_TRUE(seen(" select_block ", "GRIND")) << "a piece of the lane with a trick on it\n" << m_log.str();
+    EXPECT_TRUE(seen("MentorsPopup ", "Box")) << "the mentor's first reward\n" << m_log.str();
+    EXPECT_TRUE(seen("LeagueProgressionPopup ", "PLAY")) << m_log.str();
+    EXPECT_GE(checked.size(), 20u) << m_log.str();
     EXPECT_TRUE(faults.empty()) << Kandrel::Join(faults, "\n") << "\n" << m_log.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(, EachFingerJourney,
+                         testing::Values(engine::int2{1280, 720}, engine::int2{1024, 768}, engine::int2{1920, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 class JamsFingerJourney : public TutorialJourney, public testing::WithParamInterface<engine::int2> {
 protected:

@@ -25,6 +25,11 @@ namespace {
 /// The wiggle of a selected card or spot: a rotation back and forth.
 constexpr float WIGGLE_DEGREES = 5;
 constexpr float WIGGLE_SECONDS = 0.75f;
+/// Where the finger on a piece of the lane stands off the card's middle: its bottom-left tap lands on the right of the
+/// track's picture, the hand over the gap to the next card, clear of the score of the spot's trick at the top, of the
+/// count in the corner below and of the next card's name. The catalog's cards hold no trick, and their finger stays at
+/// the middle.
+constexpr Float2 LANE_PIECE_FINGER_OFFSET{80, -35};
 
 std::string Localized(const std::string& id) {
     return App::LocalizationManager().GetString(id).value_or(id);
@@ -202,7 +207,8 @@ int TrackOverviewTrackPieceUI::HandleFTUEFinger(TrackOverviewState state, int& t
     const TrackOverviewState ownState =
         catalogBlock ? TrackOverviewState::TrackPieceSelected : TrackOverviewState::Lobby;
     const bool forceSkip = state != ownState || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
-    if (m_tutorialFinger.Offer(anchor, forceSkip, UIA()->BaseElement(), ZVTutorialFingerParams{}.m_animationBottomLeft))
+    if (m_tutorialFinger.Offer(anchor, forceSkip, UIA()->BaseElement(), ZVTutorialFingerParams{}.m_animationBottomLeft,
+                               catalogBlock ? Float2{} : LANE_PIECE_FINGER_OFFSET))
         ++tutorialFingerCount;
     return tutorialFingerCount;
 }

@@ -25,6 +25,12 @@ constexpr float HOVER_SECONDS = 1.5f;
 /// How high a card is raised in the lobby, and over a spot that the selected spot's trick could move to.
 constexpr float LOBBY_ELEVATION = 0.75f;
 constexpr float CANDIDATE_ELEVATION = 1.0f;
+/// Where the fingers stand off the middle of what they tap, for their bottom-left tap with the hand above and right of
+/// the tip. A catalog card's finger taps the right of its picture, below the name and the "Upgrade" over the card and
+/// above the score in its corner. The upgrade button's taps its right end, in its lower half: at the middle the tip
+/// stood above the button, on the trick's name, with the hand over "Upgrade".
+constexpr Float2 CATALOG_CARD_FINGER_OFFSET{50, -65};
+constexpr Float2 UPGRADE_FINGER_OFFSET{32, -74};
 
 const TrickStyleConfig& StyleConfig(TrickStyle style) {
     return TrickManager::GetStyleConfig(style == TrickStyle::ANY ? TrickStyle::NONE : style);
@@ -83,7 +89,7 @@ void TrackOverviewTrickUI::UpdateTrickUI(int& tutorialFingerCount) {
                                         selected->GetSpot()->Tricks()[0];
             const bool skip = tutorialFingerCount > 0 || (ActiveStateIsMenu() && (!selected || selectedFilled));
             if (m_tutorialFinger.Offer(FTUE::LOBBY_CATALOG_TRICK_BUTTON, skip, uia.BaseElement(),
-                                       ZVTutorialFingerParams{}.m_animationBottomLeft)) {
+                                       ZVTutorialFingerParams{}.m_animationBottomLeft, CATALOG_CARD_FINGER_OFFSET)) {
                 ++tutorialFingerCount;
             }
         }
@@ -126,7 +132,7 @@ bool TrackOverviewTrickUI::SetUpgrade(int& tutorialFingerCount, bool showButton)
     const bool forceSkip =
         !chosenSpot || cannotAfford || tutorialFingerCount > 0 || NewTrackOverviewUI::UpgradeAmount() > 0;
     if (m_upgradeTutorialFinger.Offer(FTUE::LOBBY_TRICK_UPGRADE_BUTTON, forceSkip, uia.UpdateButton(),
-                                      ZVTutorialFingerParams{}.m_animationBottomLeft)) {
+                                      ZVTutorialFingerParams{}.m_animationBottomLeft, UPGRADE_FINGER_OFFSET)) {
         ++tutorialFingerCount;
     }
     return !cannotAfford;

@@ -33,6 +33,10 @@ namespace Scrimlands {
 
 namespace {
 
+/// Where the play button's finger stands off the disc's middle: its bottom-right tap lands inside the disc's upper-left
+/// rim, above "PLAY"; at the middle the tip stood beside the disc, off the button.
+constexpr Float2 PLAY_FINGER_OFFSET{48, 28};
+
 using ClaimState = ProgressionReward::ClaimState;
 
 void SetInput(bool enabled) {
@@ -227,7 +231,7 @@ void LeagueProgressionPopup::updateContent() {
     auto goContent = New<ZVButtonContentPlayCircleUIA>(go.ContentContainer());
     goContent->ZVTextHeaderAutosize().SetParameterTextLocaId("play_jam");
     m_tutorialFinger.Offer(FTUE::LEAGUE_PROGRESS_GO_BUTTON, !Game::JamManager().GetOngoingJams(sport).empty(),
-                           go.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight);
+                           go.ContentContainer(), ZVTutorialFingerParams{}.m_animationBottomRight, PLAY_FINGER_OFFSET);
 }
 
 void LeagueProgressionPopup::updateRewardProgression() {

@@ -50,6 +50,9 @@ constexpr int LEVELS_PER_RANK = SportManager::RANK_CHALLENGE_COUNT;
 constexpr char MENTOR_TOKEN[] = "images/tokens/token_mentor_points";
 constexpr char INFO_FONT[] = "fonts/futuracom/latin-medium";
 constexpr float INFO_FONT_SIZE = 32;
+/// Where the finger on the first reward stands off the card's middle: its bottom-left tap lands on the left of the
+/// reward's picture, the hand over the picture, below the sport and style at the card's top right.
+constexpr Float2 REWARD_FINGER_OFFSET{-105, -85};
 const Color WHITE = "#FFFFFF";
 const Color LOCKED_CARD_TINT = "#888888";
 
@@ -131,7 +134,7 @@ MentorProgressionRewardUI::MentorProgressionRewardUI(UIElement _parent, const Me
         button.SetParameterOutlineOuterColor(RewardLooks::ACTIONABLE_COLOR);
         reward->ZVContentReward().SetParameterBackgroundImageColor(RewardLooks::ACTIONABLE_COLOR);
         m_tutorialFinger.Offer(FTUE::MENTOR_CLAIM_FIRST_REWARD_BUTTON, i > 0, button.ContentContainer(),
-                               ZVTutorialFingerParams{}.m_animationBottomLeft);
+                               ZVTutorialFingerParams{}.m_animationBottomLeft, REWARD_FINGER_OFFSET);
     }
 }
 
