@@ -136,8 +136,8 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         // A move's score stays off its line until it has flown into the total. A grind that begins as the rider lands
         // a combo on its rail keeps its running score off the combo's names at the foot of the screen, which fade
         // then, once the line and the score are back to their size after the pulse of the grind's start. A score
-        // banked as the rider takes off with a trick pops and rises as the trick's name pops in, and with the rider
-        // low on the screen it does so over that name: it is drawn over the name, never under it.
+        // banked as the rider takes off with a trick rises and pops as the trick's name pops in, and with the rider
+        // low on the screen its row is the names' row: the names wait out of sight until it has flown off.
         const auto still = [](const Pravix::ScaleModifier& modifier) {
             return modifier.Scale() == Kandrel::Float2(1, 1);
         };
@@ -152,8 +152,7 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         }
         for (const DrawnText& score : banked)
             for (const DrawnText& text : names)
-                if (Testing::Overlap(score.at, text.at) && score.element.Layer() <= text.element.Layer())
-                    clash(text, score);
+                if (Testing::Overlap(score.at, text.at)) clash(score, text);
         // The combo's names pop and flash in their row without running over each other or the "+" between them, and
         // a flip's name pops in under the combo's score and a styled trick's bonus without touching them.
         std::vector<DrawnText> flips, combo;
@@ -179,6 +178,10 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         for (const DrawnText& text : flown) {
             if (text.element == total) continue;
             EXPECT_NE(text.text, "0") << Size() << " frame " << frame << ": a floater flies 0 into the total";
+            // Nor does it cross the names: it sets off slowly, so a move's banked score is still in the names' row
+            // as its flight begins.
+            for (const DrawnText& name : names)
+                if (Testing::Overlap(text.at, name.at)) clash(text, name);
         }
     };
     const Ptr<Pravix::UpdateLoop> loop = Kandrel::New<Pravix::UpdateLoop>("RunTexts", look);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/ui/UIManager.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/texts/FloatingTexts.h"
 #include "game/meta/mail/MailEntryUI.h"
 #include "game/meta/overlay/FloatingInfoUI.h"
@@ -81,6 +82,35 @@ TEST(FloatingInfo, StandsOverTheMiddleOfTheScreen) {
     EXPECT_NEAR(shown.x + shown.width / 2, screen.x + screen.width / 2, 1);
     // It rises from the middle, clear of the buttons along the lower edge.
     EXPECT_GE(shown.y, screen.y + screen.height / 2 - 1);
+}
+
+// Several hints may stand at once, each on its own clock: one pressed while the last still rises pushes it up a line,
+// so that neither is drawn over the other, from the frame in which it appears until both are gone.
+TEST(FloatingInfo, AHintPressedWhileTheLastStillRisesPushesItUp) {
+    for (const double gap : {0.05, 0.4, 1.0}) {
+        ::Testing::TestApp app;
+        std::vector<Weak<FloatingInfoUI>> hints;
+        hints.push_back(New<FloatingInfoUI>("follow_the_finger_please").Get());
+        app.host.RunFor(gap);
+        hints.push_back(New<FloatingInfoUI>("follow_the_finger_please").Get());
+        hints.push_back(New<FloatingInfoUI>("jam_has_ended").Get());
+        int frames = 0, overlaps = 0;
+        for (; frames < 200 && (hints[0] || hints[1] || hints[2]); ++frames) {
+            app.host.Frames(1);
+            std::vector<Rect> drawn;
+            for (const Weak<FloatingInfoUI>& hint : hints) {
+                if (!hint || !hint->Layout()) continue;
+                const UIElement text = hint->Layout()->BaseElement().GetChildAt(0);
+                if (text.RenderColor().a > 0.05f) drawn.push_back(::Testing::DrawnTextRect(text));
+            }
+            for (size_t a = 0; a < drawn.size(); ++a)
+                for (size_t b = a + 1; b < drawn.size(); ++b)
+                    if (::Testing::Overlap(drawn[a], drawn[b]) && ++overlaps <= 3)
+                        ADD_FAILURE() << gap << " s apart, frame " << frames << ": " << drawn[a].ToString() << " over "
+                                      << drawn[b].ToString();
+        }
+        EXPECT_LT(frames, 200) << "the hints remove themselves";
+    }
 }
 
 }  // namespace

@@ -136,9 +136,12 @@ HudUIA::HudUIA(UIElement parent, Params params) : ParameterizedAssembly(std::mov
     auto space = bottom.Child("Space", Fill(), ContainerSize(), List(Axle::VERTICAL));
     space.Child("Combo Text List", ContainerSize(), Fill(), List().Alignment(Alignment::CENTER).Spacing(20))
         .As(ComboTextList);
-    auto tutorial = space.Child("tutorial_container", ContainerSize(), FixedSize(200).PivotAndAlignment(0))
-                        .Active(Use(p.m_tutorialVisible))
-                        .Layer(1000);
+    // The coach's bubble stands over the foot of the row and leaves the combo's names in their place: lifted above it,
+    // they rose to the height of a runner low on the screen, into the score of a flip that hangs from him.
+    auto tutorial =
+        space.Child("tutorial_container", ContainerSize(), FixedSize(200).PivotAndAlignment(0).IgnoreLayout())
+            .Active(Use(p.m_tutorialVisible))
+            .Layer(1000);
     tutorial.Nest<ZVContainerTutorialMentorPopupMiniUIA>("ZV Container Tutorial Mentor Pop")
         .As(ZVContainerTutorialMentorPop);
     TiltButtons(bottom, p);

@@ -305,6 +305,12 @@ void TrickIndicatorUI::ScoreMove(Move& move, int finalScore, ScoreMultiplier mul
     floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
 }
 
+UIElement TrickIndicatorUI::BankedMoveScore() const {
+    const ScoreFloaterUI* floater = m_bankedMoveFloater.Get();
+    if (!floater || floater->IsDestroyed() || !floater->UIA()) return {};
+    return floater->UIA()->Score();
+}
+
 void TrickIndicatorUI::ManualStarted(ManualType type) {
     StartMove(m_manual, Localized(type == ManualType::FRONT ? "nosemanual_trick" : "manual_trick"));
 }

@@ -68,6 +68,9 @@ public:
     void ScoreManual(int finalScore, ScoreMultiplier multiplier, Action callback);
     void ScoreGrind(int finalScore, ScoreMultiplier multiplier, Action callback);
     void ScoreSlide(int finalScore, ScoreMultiplier multiplier, Action callback);
+    /// The number of the last banked manual, grind or slide while it rises, pops and flies to the total; null once it
+    /// has landed there.
+    UIElement BankedMoveScore() const;
 
     /// Runs the ring, shrinking from twice its size over the time.
     void StartTimeIndicator(float time);

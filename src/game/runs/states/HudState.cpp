@@ -14,6 +14,7 @@
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/PlayerInput.h"
+#include "game/runs/hud/ScoreFloaterUI.h"
 #include "game/runs/hud/SpotIngameUI.h"
 #include "game/runs/hud/TrickIndicatorUI.h"
 #include "game/runs/level/Spot.h"
@@ -27,6 +28,7 @@
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
 
@@ -44,6 +46,22 @@ Ptr<Driver<Color>> ColorDriver(UIElement element) {
             if (element) element.SetColor(color);
         },
         [element] { return element ? element.Color() : Color::White; });
+}
+
+/// Where the element's text is drawn on the screen; nothing for an element without a text.
+std::optional<Bounds> DrawnText(UIElement element) {
+    for (Pravix::Graphics* graphics : element.Graphics()) {
+        auto* text = dynamic_cast<Pravix::Text*>(graphics);
+        if (!text) continue;
+        const Bounds box = text->GetBounds();
+        return Bounds::GetBounds(element.ToScreenPosition(box.Position()),
+                                 element.ToScreenPosition({box.right, box.top}));
+    }
+    return std::nullopt;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
 }  // namespace
@@ -302,6 +320,30 @@ void HudState::OnExecute() {
         }
         m_trickIndicator->HideTimeIndicator();
     }
+    KeepComboNamesClearOfBankedScore();
+}
+
+void HudState::KeepComboNamesClearOfBankedScore() {
+    const UIElement list = UIA().ComboTextList();
+    const UIElement score = m_trickIndicator ? m_trickIndicator->BankedMoveScore() : UIElement();
+    const bool wait = score && BankedScoreReaches(score, list);
+    if (list.Activity() == wait) list.SetActivity(!wait);
+}
+
+bool HudState::BankedScoreReaches(UIElement score, UIElement names) {
+    std::optional<Bounds> reach = DrawnText(score);
+    if (!reach) return false;
+    // Where it will stand at the height of its pop, which it may not have reached yet.
+    const Float2 centre = reach->Center(), half = reach->Size() * (ScoreFloaterUI::PULSE_SCALE / 2);
+    reach = Bounds::GetBounds(centre - half, centre + half);
+    for (UIElement entry : names.Children()) {
+        for (UIElement name : entry.Children()) {
+            // A name that has not been laid out yet, added as the score was banked or while it waits, cannot be told.
+            if (name.Height() <= 0) return true;
+            if (const std::optional<Bounds> drawn = DrawnText(name); drawn && Overlap(*drawn, *reach)) return true;
+        }
+    }
+    return false;
 }
 
 void HudState::AddToTotalScore(int score) {
@@ -380,6 +422,7 @@ void HudState::OnManualScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreManual(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
+    KeepComboNamesClearOfBankedScore();
 }
 
 void HudState::OnGrindInitialized(const Ptr<Trick>& grind) {
@@ -395,6 +438,7 @@ void HudState::OnGrindScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreGrind(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
+    KeepComboNamesClearOfBankedScore();
 }
 
 void HudState::OnSlideInitialized() {
@@ -408,6 +452,7 @@ void HudState::OnSlideScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreSlide(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
+    KeepComboNamesClearOfBankedScore();
 }
 
 void HudState::OnSpotChange(int index) {

@@ -83,6 +83,10 @@ private:
     void OnSpotChange(int index);
     void OnGrindSpotChange(int index);
 
+    /// The score of a manual, grind or slide hangs under the rider, and with the rider low on the screen it rises and
+    /// pops in the row of the combo's names when it is banked: they wait out of sight until it has flown clear.
+    void KeepComboNamesClearOfBankedScore();
+    static bool BankedScoreReaches(UIElement score, UIElement names);
     void AddToTotalScore(int score);
     TrickNameIngameUI& AddTrickName(const std::string& name);
     void ClearTrickNames();

@@ -72,5 +72,22 @@ TEST(TrickNameIngameTest, ANameThatPopsOrFlashesKeepsOffTheJoinBesideIt) {
     }
 }
 
+// The coach's bubble stands at the foot of the screen over the combo's names, which keep their row there: lifted above
+// the bubble, they stood at the height of a runner low on the screen, where a flip's score hangs.
+TEST(TrickNameIngameTest, TheCoachsBubbleLeavesTheCombosNamesInTheirRow) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto hud = New<HudUIA>(Testing::GameLayer(ui));
+        const Ptr<TrickNameIngameUI> name = New<TrickNameIngameUI>(hud->ComboTextList(), "BACKFLIP", false);
+        ui.Step();
+        const Kandrel::Rect alone = Testing::DrawnTextRect(name->UIA()->Name());
+        hud->SetParameterTutorialVisible(true);
+        ui.Step();
+        EXPECT_EQ(Testing::DrawnTextRect(name->UIA()->Name()), alone)
+            << width << "x" << height << ": " << Testing::DrawnTextRect(name->UIA()->Name()).ToString() << " for "
+            << alone.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands
