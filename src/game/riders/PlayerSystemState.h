@@ -102,6 +102,12 @@ struct PlayerSystemState {
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
+    /// Steps after its jump that a wheeled rider's latest lean began, 0 when it was held through the jump.
+    int leanBeganAt = LONG_AGO;
+    /// The tilt of the ground under a wheeled rider's wheels when they last touched, positive where it rises ahead.
+    float groundTilt = 0;
+    /// The tilt of the ground that a wheeled rider's flight took off from, as `groundTilt`.
+    float takeOffTilt = 0;
     /// Steps since a wheeled rider touched down from a flight.
     int lastLandingTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;
