@@ -1479,7 +1479,7 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
         // rolls back off a rail, comes down mid-flip or mid-trick.
         using enum Scrimlands::BailCause;
         const std::vector<Scrimlands::BailCause> causes =
-            sport == Sport::FREERUN ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, MID_TRICK}
+            sport == Sport::FREERUN ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, SHORT_OF_ROUND, MID_TRICK}
                                     : std::vector{OBSTACLE,     RAIL_BACKWARDS,       ON_RAIL,       MID_TRICK,
                                                   TOO_FAR_BACK, TOO_FAR_FORWARD,      UPSIDE_DOWN,   OVERTURNED,
                                                   LEAN_HELD,    LEAN_HELD_OFF_KICKER, SHORT_OF_ROUND};

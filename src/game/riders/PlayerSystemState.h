@@ -102,7 +102,8 @@ struct PlayerSystemState {
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
-    /// Steps after its jump that a wheeled rider's latest lean began, 0 when it was held through the jump.
+    /// Steps after its jump that a wheeled rider's latest lean, or a runner's flip, began; 0 when held through the
+    /// jump.
     int leanBeganAt = LONG_AGO;
     /// The tilt of the ground under a wheeled rider's wheels when they last touched, positive where it rises ahead.
     float groundTilt = 0;
