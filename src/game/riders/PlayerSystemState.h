@@ -191,6 +191,8 @@ struct PlayerSystemState {
     float flipAngle = 0;
     float flipSpeed = 0;
     bool flipScoring = false;
+    /// Whole turns that a runner's flip has come round since it began.
+    int flipTurns = 0;
     float tiltAngle = 0;
     float3 lastVelocity;
     float accMult = 0;

@@ -682,6 +682,7 @@ void FreerunPlayerSystem::Flip(Step& step) const {
         if (s.flipAngle > 360) {
             s.flipAngle -= 360;
             s.flipScoring = true;
+            ++s.flipTurns;
         }
     } else {
         s.flipSpeed = std::min(s.flipSpeed + 0.1f, 1.0f);
@@ -696,6 +697,7 @@ void FreerunPlayerSystem::Flip(Step& step) const {
         if (s.flipAngle < -360) {
             s.flipAngle += 360;
             s.flipScoring = true;
+            ++s.flipTurns;
         }
     }
     if (step.grounded && s.flipDirection != 0) {
@@ -983,9 +985,11 @@ void FreerunPlayerSystem::Bail(Step& step) const {
         RiderTutorial().EndOfRide(s);
     }
     if (!s.overFinishLine) {
-        // A flip begun with the jump that comes down unfinished could not have begun sooner.
-        const BailCause flip =
-            s.leanBeganAt <= TAKE_OFF_FLIP_STEPS ? BailCause::SHORT_OF_ROUND : BailCause::UPSIDE_DOWN;
+        // A flip held on past round came down in the next one; one begun with the jump that comes down unfinished
+        // could not have begun sooner.
+        const BailCause flip = s.flipTurns > 0                        ? BailCause::OVERTURNED
+                               : s.leanBeganAt <= TAKE_OFF_FLIP_STEPS ? BailCause::SHORT_OF_ROUND
+                                                                      : BailCause::UPSIDE_DOWN;
         step.run.Fail(step.failTrigger      ? BailCause::OBSTACLE
                       : step.grindBackwards ? BailCause::RAIL_BACKWARDS
                       : step.flipBail       ? flip
@@ -1177,6 +1181,7 @@ void FreerunPlayerSystem::startFrontflip(Step& step) const {
     s.flipAngle = 0;
     s.flipDirection = 1;
     s.flipScoring = true;
+    s.flipTurns = 0;
     s.leanBeganAt = s.lastJumpTime;
     step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
     if (s.trickPhase == TrickPhase::COMPLETED) changeAnimation(step, "main.frontflip", 0.1f);
@@ -1188,6 +1193,7 @@ void FreerunPlayerSystem::startBackflip(Step& step) const {
     s.flipAngle = 0;
     s.flipDirection = -1;
     s.flipScoring = true;
+    s.flipTurns = 0;
     s.leanBeganAt = s.lastJumpTime;
     step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
     if (s.trickPhase != TrickPhase::COMPLETED) return;
