@@ -1479,9 +1479,11 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
         // rolls back off a rail, comes down mid-flip or mid-trick.
         using enum Scrimlands::BailCause;
         const std::vector<Scrimlands::BailCause> causes =
-            sport == Sport::FREERUN ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, MID_TRICK}
-                                    : std::vector{OBSTACLE,        RAIL_BACKWARDS, ON_RAIL,    MID_TRICK, TOO_FAR_BACK,
-                                                  TOO_FAR_FORWARD, UPSIDE_DOWN,    OVERTURNED, LEAN_HELD};
+            sport == Sport::FREERUN
+                ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, SHORT_OF_ROUND, OVERTURNED, MID_TRICK}
+                : std::vector{OBSTACLE,     RAIL_BACKWARDS,       ON_RAIL,       MID_TRICK,
+                              TOO_FAR_BACK, TOO_FAR_FORWARD,      UPSIDE_DOWN,   OVERTURNED,
+                              LEAN_HELD,    LEAN_HELD_OFF_KICKER, SHORT_OF_ROUND};
         for (const Scrimlands::BailCause cause : causes) {
             for (const std::string& key : Scrimlands::RunFailureState::BailMessages(cause)) shown.insert(key);
         }
@@ -2718,7 +2720,8 @@ TEST_P(TaughtHopFlipJourney, ABmxRiderWhoHoldsABackLeanFromTheTaughtLetGoToTheGr
     } else {
         ASSERT_TRUE(run.Failed());
         EXPECT_EQ(flips, 0);
-        EXPECT_EQ(run.FailCause(), Scrimlands::BailCause::UPSIDE_DOWN) << "a flip short of round";
+        // Leaned into from the let-go, it could not have begun sooner.
+        EXPECT_EQ(run.FailCause(), Scrimlands::BailCause::SHORT_OF_ROUND) << "a flip short of round";
     }
 }
 

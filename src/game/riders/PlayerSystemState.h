@@ -102,6 +102,13 @@ struct PlayerSystemState {
     int lastJumpTime = LONG_AGO;
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
+    /// Steps after its jump that a wheeled rider's latest lean, or a runner's flip, began; 0 when held through the
+    /// jump.
+    int leanBeganAt = LONG_AGO;
+    /// The tilt of the ground under a wheeled rider's wheels when they last touched, positive where it rises ahead.
+    float groundTilt = 0;
+    /// The tilt of the ground that a wheeled rider's flight took off from, as `groundTilt`.
+    float takeOffTilt = 0;
     /// Steps since a wheeled rider touched down from a flight.
     int lastLandingTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;
@@ -184,6 +191,8 @@ struct PlayerSystemState {
     float flipAngle = 0;
     float flipSpeed = 0;
     bool flipScoring = false;
+    /// Whole turns that a runner's flip has come round since it began.
+    int flipTurns = 0;
     float tiltAngle = 0;
     float3 lastVelocity;
     float accMult = 0;

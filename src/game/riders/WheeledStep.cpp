@@ -50,6 +50,11 @@ constexpr float UPRIGHT_TILT = 0.6108652f;
 constexpr int LEAN_HELD_STEPS = 8;
 /// A bail within this many steps of a touchdown from a flight is that landing's.
 constexpr int LANDING_STEPS = 12;
+/// Ground that rises ahead by more than this, in radians, where the wheels leave it launched the rider as a kicker's or
+/// a ramp's face does: the flattest kicker rises by 0.2, and a bike that rolls over a roller's crest leaves it at 0.13.
+constexpr float KICKER_TILT = 0.16f;
+/// A lean begun this many steps after the jump, or fewer, was pressed with the let-go.
+constexpr int TAKE_OFF_LEAN_STEPS = 3;
 
 }  // namespace
 
@@ -106,6 +111,18 @@ void SettleContacts(WheeledStep& step, bool frontDown, bool rearDown, int airTim
         step.A = s.airTime;
     }
     step.N = step.A < airTimeThreshold;
+}
+
+void NoteGround(WheeledStep& step, float2 normals) {
+    PlayerSystemState& s = step.s;
+    if (step.grounded) {
+        if (glm::dot(normals, normals) > SMALLEST_NORMAL) {
+            s.groundTilt = MathUtils::AngleSigned({0, 1}, glm::normalize(normals));
+        }
+    } else if (step.A == 1 && s.lastLandingTime > LANDING_STEPS) {
+        // Rolled off the ground without a jump. A bounce off a landing is still the landing's flight.
+        s.takeOffTilt = s.groundTilt;
+    }
 }
 
 void ReadGrindAndManual(WheeledStep& step, const std::string& landSound, int manualUp, int manualDown) {
@@ -198,6 +215,7 @@ void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {
     RiderSurroundings::Current().PlaySound(std::string(tuning.jumpSound));
     s.jumpStartedFromGrind = step.grindContact;
     s.lastJumpTime = 0;
+    s.takeOffTilt = s.groundTilt;
     if (step.grindContact) step.v2 += step.d;
     const float k = step.S > 0 ? 0.75f : (step.S < 0 ? 1.25f : 1);
     step.v2.y += tuning.jumpVelocityY * k * (1 - Clamp01(step.v2.y * k / tuning.maxJumpVelocityY));
@@ -433,7 +451,14 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
     const bool wrongWay = glm::dot(step.right, step.d) < 0 && oneEndDown;
     const bool midTrick =
         step.castHit || (s.trickPhase == TrickPhase::EXECUTING && counted(rider.VehicleRagdollEntity()));
-    if (step.S != 0) s.lastLeanTime = 0;
+    if (step.S != 0) {
+        if (step.jumpStep) {
+            s.leanBeganAt = 0;
+        } else if (s.lastLeanTime > 1) {
+            s.leanBeganAt = s.lastJumpTime;
+        }
+        s.lastLeanTime = 0;
+    }
     const bool bail =
         step.railBackwards || step.failTrigger || midTrick || counted(rider.CharacterRagdollEntity()) || wrongWay;
     if (!bail) {
@@ -465,6 +490,14 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
                                              : BailCauseOfTurn(turn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS) cause = BailCause::LEAN_HELD;
+        // Told to flip off a kicker only when the flight did not: after a flip off one it had done just that. The
+        // ground's tilt tells, not the rider's, which a bike's hop lifts off flat ground.
+        if (cause == BailCause::LEAN_HELD && s.takeOffTilt > KICKER_TILT) cause = BailCause::LEAN_HELD_OFF_KICKER;
+        // A flip leaned into as the wheels left the ground could not have been begun sooner.
+        const bool leanOfThisFlight = s.lastLeanTime <= s.lastJumpTime;
+        if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS) {
+            cause = BailCause::SHORT_OF_ROUND;
+        }
         step.run.Fail(cause);
         s.runStateSoundNext = RunStateSound::Fail;
         rider.Sound().ChangeSpeed(SOUND_STEADY_SPEED);

@@ -153,6 +153,9 @@ void FeedCamera(WheeledStep& step, Tolvex::CameraTarget& camera);
 void CheckFinishLine(WheeledStep& step);
 /// Counts the air time of each end and of the rider from the ends that touch, and tells the run of a landing.
 void SettleContacts(WheeledStep& step, bool frontDown, bool rearDown, int airTimeThreshold);
+/// Keeps the tilt of the ground under the wheels, from the sum of their contacts' `normals`, and on rolling off it
+/// without a jump, the tilt that the flight took off from (a jump takes it in `JumpOnRelease`).
+void NoteGround(WheeledStep& step, float2 normals);
 /// A grind holds while a rail is touched; otherwise a manual holds while one end alone has been up for `manualUp`
 /// steps and the other for at most `manualDown`.
 void ReadGrindAndManual(WheeledStep& step, const std::string& landSound, int manualUp, int manualDown);

@@ -202,8 +202,9 @@ TEST_P(BadLandingTest, LandingUpsideDownBailsIntoTheRagdollAndEndsTheRunWithoutA
     EXPECT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(outcome.ragdoll) << outcome.Describe();
-    // The bad landing leans back until the rider is half over, a few steps before it comes down on its head.
-    const BailCause held = sport == "freerun" ? BailCause::UPSIDE_DOWN : BailCause::LEAN_HELD;
+    // The bad landing leans back until the rider is half over, a few steps before it comes down on its head. A
+    // runner's flip, leaned into from the take-off, could not have begun sooner.
+    const BailCause held = sport == "freerun" ? BailCause::SHORT_OF_ROUND : BailCause::LEAN_HELD;
     EXPECT_EQ(run->FailCause(), held) << "the failure screen names the flip left half done";
     EXPECT_TRUE(surroundings->musicMuffled);
     EXPECT_FALSE(context->storedScore);

@@ -166,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(, LeanTapTest,
 
 TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     std::set<std::string> all;
-    for (const BailCause cause : {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL,
-                                  BailCause::MID_TRICK, BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD,
-                                  BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD, BailCause::OVERTURNED}) {
+    for (const BailCause cause :
+         {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL, BailCause::MID_TRICK,
+          BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD,
+          BailCause::OVERTURNED, BailCause::LEAN_HELD_OFF_KICKER, BailCause::SHORT_OF_ROUND}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -191,6 +192,8 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
     // A lean held into the ground is let go of sooner; jumping or flipping sooner would not have helped.
     EXPECT_TRUE(has(BailCause::LEAN_HELD, "bailed_05"));
+    // Off a kicker it is never told to flip off one.
+    EXPECT_FALSE(has(BailCause::LEAN_HELD_OFF_KICKER, "bailed_05"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_18"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_29"));
@@ -218,13 +221,20 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     for (const char* words : {"half-done", "flip earlier", "Finish the flip", "Flip sooner", "Jump sooner"}) {
         EXPECT_EQ(says(BailCause::OVERTURNED, words), "") << words;
     }
+    // A flip leaned into from the take-off could not have begun sooner.
+    for (const char* words : {"flip earlier", "Jump sooner", "Lean as you jump"}) {
+        EXPECT_EQ(says(BailCause::SHORT_OF_ROUND, words), "") << words;
+        EXPECT_NE(says(BailCause::UPSIDE_DOWN, words), "") << words;
+    }
     // A lean held into the ground bails off a kicker or a dune as off a hop: each message names the lean still held
     // at the landing, and none says that the rider had no kicker's air.
-    for (const std::string& key : RunFailureState::BailMessages(BailCause::LEAN_HELD)) {
-        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
-        EXPECT_TRUE(text.find("land") != std::string::npos || text.find("touch down") != std::string::npos)
-            << key << ": " << text;
-        EXPECT_EQ(text.find("need"), std::string::npos) << key << ": " << text;
+    for (const BailCause cause : {BailCause::LEAN_HELD, BailCause::LEAN_HELD_OFF_KICKER}) {
+        for (const std::string& key : RunFailureState::BailMessages(cause)) {
+            const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+            EXPECT_TRUE(text.find("land") != std::string::npos || text.find("touch down") != std::string::npos)
+                << key << ": " << text;
+            EXPECT_EQ(text.find("need"), std::string::npos) << key << ": " << text;
+        }
     }
 }
 
@@ -311,7 +321,8 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
               << ", tilt at the bail " << tilt << "\n";
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
     EXPECT_EQ(run->FailCause(), BailCause::LEAN_HELD);
-    // A hop off flat ground is too short for any flip: a message says where a flip can be landed, and each to let go.
+    // A hop off flat ground, or over a roller's crest, is too short for any flip: a message says where a flip can be
+    // landed, and each to let go.
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
     int kicker = 0;
     for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
@@ -327,7 +338,8 @@ class LetGoFlipTest : public GameplayRideTest,
                       public testing::WithParamInterface<std::tuple<std::string, float, int>> {};
 
 TEST_P(LetGoFlipTest, AFlipLeanLetGoOfLongBeforeTheGroundBailsForTheFlipLeftHalfDone) {
-    // A lean from the jump let go of after some steps: the turn it began carries the rider over.
+    // A lean from the jump let go of after some steps: the turn it began carries the rider over. Begun with the jump,
+    // it could not have begun sooner.
     const auto& [sport, lean, steps] = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
     hands = [lean, steps](int step) {
@@ -336,7 +348,7 @@ TEST_P(LetGoFlipTest, AFlipLeanLetGoOfLongBeforeTheGroundBailsForTheFlipLeftHalf
     const RideOutcome outcome =
         Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
-    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN);
+    EXPECT_EQ(run->FailCause(), BailCause::SHORT_OF_ROUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,

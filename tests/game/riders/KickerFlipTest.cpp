@@ -1,9 +1,14 @@
 // Rides the first pieces' take-offs by hand as the tips teach a flip: Space held for speed, let go at the lip or the
 // roof's edge, and A or D pressed then or a moment later and held until the ground, or let go of once round.
 
+#include <set>
+
+#include "engine/files/Files.h"
+#include "engine/serialization/Json.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
 #include "game/riders/support/GameplayRide.h"
+#include "game/runs/states/RunResultStates.h"
 
 namespace Scrimlands::Testing {
 namespace {
@@ -33,6 +38,8 @@ struct FlipTry {
     float turn = 0;
     RideOutcome outcome;
     BailCause cause = BailCause::UNKNOWN;
+    /// Of the ground that the bailed flight took off from, in degrees, rising ahead.
+    float takeOffTilt = 0;
 };
 
 /// A flip by hand off the lane's second take-off, after the start's.
@@ -94,8 +101,11 @@ protected:
         };
         int lastAir = 0;
         result.outcome = Ride(flip.sport, {blocks.start, flip.piece, blocks.end}, false, [&](int step) {
-            if (run->Failed() && result.cause == BailCause::UNKNOWN) result.cause = run->FailCause();
             const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            if (run->Failed() && result.cause == BailCause::UNKNOWN) {
+                result.cause = run->FailCause();
+                result.takeOffTilt = glm::degrees(s.takeOffTilt);
+            }
             if (letGo && !landed) {
                 landed = s.airTime < lastAir && lastAir > 11;
                 if (landed) result.flight = step - *letGo;
@@ -219,6 +229,54 @@ TEST_F(FlipWindowTest, TheRidersFirstFlipKickerLandsABackFlipAndAFrontFlipForARu
     }
 }
 
+/// A bail by hand off the lane's `kicker`th take-off, and what it is put down to.
+struct FlipBail {
+    EarlyFlip flip;
+    size_t kicker;
+    BailCause cause;
+};
+
+// A flip off a kicker is never told to flip off one, nor one leaned into with the let-go to flip sooner; a lean begun
+// later and let go of short of round is. Off the curb cut a front flip pressed with the let-go fights the straight
+// jump's kick and comes down short of round.
+TEST_F(KickerFlipTest, ABailOffAKickerIsToldNeitherToFlipOffAKickerNorToFlipSoonerThanItsTakeOff) {
+    constexpr float A = -1, D = 1;
+    const std::optional<float> ground;
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const FlipBail& row : {
+             FlipBail{{"skate", "skate_curb_cut", D, 1, ground, 30}, 1, BailCause::SHORT_OF_ROUND},
+             FlipBail{{"skate", "skate_curb_cut", D, 1, ground, 90}, 1, BailCause::LEAN_HELD_OFF_KICKER},
+             FlipBail{{"skate", "skate_sidewalk", A, 3, ground, 90}, 0, BailCause::LEAN_HELD_OFF_KICKER},
+             FlipBail{{"skate", "skate_sidewalk", A, 6, ground, 25}, 0, BailCause::UPSIDE_DOWN},
+             FlipBail{{"bmx", "bmx_sand_flats", A, 1, ground, 20}, 0, BailCause::SHORT_OF_ROUND},
+             FlipBail{{"bmx", "bmx_sand_flats", D, 1, ground, 90}, 0, BailCause::LEAN_HELD_OFF_KICKER},
+             FlipBail{{"bmx", "bmx_sand_flats", A, 6, ground, 30}, 0, BailCause::UPSIDE_DOWN},
+             // A runner's front flip held from the let-go off the roof's edge turns on into a second one.
+             FlipBail{{"freerun", "freerun_roof_steps", D, 0, ground}, 1, BailCause::OVERTURNED},
+         }) {
+        const FlipTry ride = Try(row.flip, row.kicker);
+        const std::string what = testing::PrintToString(row.flip) +
+                                 fmt::format(" held {} off take-off {}: turned {}, took off at {} degrees",
+                                             row.flip.held.value_or(0), row.kicker, ride.turn, ride.takeOffTilt);
+        if (!ride.outcome.failed) {
+            ADD_FAILURE() << what << "; " << ride.outcome.Describe();
+            continue;
+        }
+        EXPECT_EQ(ride.cause, row.cause) << what << ", cause " << int(ride.cause);
+        const auto says = [&](const char* words) {
+            for (const std::string& key : RunFailureState::BailMessages(ride.cause)) {
+                if (texts.Find(key)->AsString().find(words) != std::string::npos) return true;
+            }
+            return false;
+        };
+        EXPECT_FALSE(says("kicker")) << what;
+        const bool withTheLetGo = row.flip.from <= 3;
+        for (const char* words : {"flip earlier", "Jump sooner", "Lean as you jump"}) {
+            EXPECT_EQ(says(words), !withTheLetGo && row.cause == BailCause::UPSIDE_DOWN) << what << ": " << words;
+        }
+    }
+}
+
 /// A flip by hand that comes down far from upright, off the lane's `kicker`th take-off.
 struct BadFlip {
     EarlyFlip flip;
@@ -240,8 +298,11 @@ TEST_P(BadFlipTest, AFlipThatTipsOverAfterItsTouchdownIsPutDownToTheFlip) {
     const FlipTry ride = Try(bad.flip, bad.kicker);
     ASSERT_TRUE(ride.outcome.failed) << ride.outcome.Describe();
     EXPECT_GT(std::abs(ride.turn), 200) << "the flip came more than half round";
-    const BailCause flip = std::abs(ride.turn) >= 360 ? BailCause::OVERTURNED : BailCause::UPSIDE_DOWN;
-    EXPECT_TRUE(ride.cause == flip || ride.cause == BailCause::LEAN_HELD)
+    const bool round = std::abs(ride.turn) >= 360;
+    const std::set<BailCause> flip =
+        round ? std::set{BailCause::OVERTURNED} : std::set{BailCause::UPSIDE_DOWN, BailCause::SHORT_OF_ROUND};
+    const std::set<BailCause> held{BailCause::LEAN_HELD, BailCause::LEAN_HELD_OFF_KICKER};
+    EXPECT_TRUE(flip.contains(ride.cause) || held.contains(ride.cause))
         << "turned " << ride.turn << ", cause " << int(ride.cause);
 }
 

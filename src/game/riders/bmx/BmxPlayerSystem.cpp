@@ -111,6 +111,11 @@ void BmxPlayerSystem::ReadContacts(Step& step) const {
         }
     }
     SettleContacts(step, step.F() > 0, step.R() > 0, AIR_TIME_THRESHOLD);
+    float2 normals{};
+    for (const auto* wheel : {&step.front, &step.rear}) {
+        for (const CollisionData& contact : *wheel) normals += XY(contact.normal);
+    }
+    NoteGround(step, normals);
 }
 
 void BmxPlayerSystem::ReadGrindAndManual(Step& step) const {

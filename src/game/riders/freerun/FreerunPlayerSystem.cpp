@@ -58,6 +58,8 @@ constexpr float RAIL_AHEAD_STEPS = 20;
 constexpr float RAIL_BELOW = 4;
 constexpr float TRICK_START_SECONDS = 0.24f;
 constexpr float SOUND_STEADY_SPEED = 5;
+/// A flip begun this many steps after the jump, or fewer, was pressed with the let-go.
+constexpr int TAKE_OFF_FLIP_STEPS = 3;
 
 constexpr std::string_view DRINK_ANIMATION = "main.freerun_rig_run_finish_zvdrink";
 constexpr std::string_view DRINK_PLACEMENT = "freerun_rank_trials_run_end";
@@ -680,6 +682,7 @@ void FreerunPlayerSystem::Flip(Step& step) const {
         if (s.flipAngle > 360) {
             s.flipAngle -= 360;
             s.flipScoring = true;
+            ++s.flipTurns;
         }
     } else {
         s.flipSpeed = std::min(s.flipSpeed + 0.1f, 1.0f);
@@ -694,6 +697,7 @@ void FreerunPlayerSystem::Flip(Step& step) const {
         if (s.flipAngle < -360) {
             s.flipAngle += 360;
             s.flipScoring = true;
+            ++s.flipTurns;
         }
     }
     if (step.grounded && s.flipDirection != 0) {
@@ -981,9 +985,14 @@ void FreerunPlayerSystem::Bail(Step& step) const {
         RiderTutorial().EndOfRide(s);
     }
     if (!s.overFinishLine) {
+        // A flip held on past round came down in the next one; one begun with the jump that comes down unfinished
+        // could not have begun sooner.
+        const BailCause flip = s.flipTurns > 0                        ? BailCause::OVERTURNED
+                               : s.leanBeganAt <= TAKE_OFF_FLIP_STEPS ? BailCause::SHORT_OF_ROUND
+                                                                      : BailCause::UPSIDE_DOWN;
         step.run.Fail(step.failTrigger      ? BailCause::OBSTACLE
                       : step.grindBackwards ? BailCause::RAIL_BACKWARDS
-                      : step.flipBail       ? BailCause::UPSIDE_DOWN
+                      : step.flipBail       ? flip
                                             : BailCause::MID_TRICK);
         s.runStateSoundNext = RunStateSound::Fail;
         changeSoundSpeed(step.player, SOUND_STEADY_SPEED);
@@ -1172,6 +1181,8 @@ void FreerunPlayerSystem::startFrontflip(Step& step) const {
     s.flipAngle = 0;
     s.flipDirection = 1;
     s.flipScoring = true;
+    s.flipTurns = 0;
+    s.leanBeganAt = s.lastJumpTime;
     step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
     if (s.trickPhase == TrickPhase::COMPLETED) changeAnimation(step, "main.frontflip", 0.1f);
 }
@@ -1182,6 +1193,8 @@ void FreerunPlayerSystem::startBackflip(Step& step) const {
     s.flipAngle = 0;
     s.flipDirection = -1;
     s.flipScoring = true;
+    s.flipTurns = 0;
+    s.leanBeganAt = s.lastJumpTime;
     step.player.SetColliderCompression(JUMP_COLLIDER_COMPRESSION);
     if (s.trickPhase != TrickPhase::COMPLETED) return;
     if (s.lastJumpTime > 7) {

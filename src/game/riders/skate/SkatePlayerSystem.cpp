@@ -132,6 +132,13 @@ void SkatePlayerSystem::ReadContacts(Step& step) const {
         }
     }
     SettleContacts(step, step.front.Touches(), step.rear.Touches(), AIR_TIME_THRESHOLD);
+    float2 normals{};
+    for (const BoardEnd* end : {&step.front, &step.rear}) {
+        for (const auto* part : {&end->wheel, &end->deck}) {
+            for (const CollisionData& contact : *part) normals += XY(contact.normal);
+        }
+    }
+    NoteGround(step, normals);
 }
 
 void SkatePlayerSystem::ReadGrindAndManual(Step& step) const {

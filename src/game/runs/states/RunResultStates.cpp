@@ -134,8 +134,11 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
         case BailCause::OVERTURNED: return keys({4, 15, 26});
         // A lean held into the ground is eased off sooner: a message that the flip was left half-done would say to
         // turn it on further, the other way. Held through a hop off flat ground it can never come round: the messages
-        // say where a flip has the air for it.
+        // say where a flip has the air for it, but not to a rider who flew off a kicker.
         case BailCause::LEAN_HELD: return keys({5, 27});
+        case BailCause::LEAN_HELD_OFF_KICKER: return keys({27});
+        // Leaned into from the take-off, a flip could not have begun sooner: the messages say it came down unfinished.
+        case BailCause::SHORT_OF_ROUND: return keys({2, 8, 15});
         case BailCause::UNKNOWN: break;
     }
     return Keys("bailed_", BAIL_MESSAGE_COUNT);

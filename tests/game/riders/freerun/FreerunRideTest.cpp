@@ -538,7 +538,8 @@ TEST_F(FreerunRideTest, ALandingThatBailsDropsItsComboAndOnlyAnUnhurtOneBanksIt)
     };
     float x0 = 0;
     for (const Case c : {Case{"front flip half round", 1, 20, 0, 0, BailCause::UPSIDE_DOWN},
-                         Case{"back flip head first", -1, 0, 0, 0, BailCause::UPSIDE_DOWN},
+                         // Leaned into with the jump: it could not have begun sooner.
+                         Case{"back flip head first", -1, 0, 0, 0, BailCause::SHORT_OF_ROUND},
                          Case{"air trick playing until the body meets the ground", 0, 0, 3, 0, BailCause::MID_TRICK},
                          Case{"air trick played out before the body meets the ground", 0, 0, 0.8f, 0, std::nullopt},
                          // Met in the step after the landing's, in which the combo is banked.
