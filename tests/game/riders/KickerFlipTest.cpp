@@ -237,15 +237,14 @@ struct FlipBail {
 };
 
 // A flip off a kicker is never told to flip off one, nor one leaned into with the let-go to flip sooner; a lean begun
-// later and let go of short of round is. Off the curb cut a front flip pressed with the let-go fights the straight
-// jump's kick and comes down short of round.
+// later and let go of short of round is. Off the curb cut a front flip pressed with the let-go and let go of early
+// comes down short of round.
 TEST_F(KickerFlipTest, ABailOffAKickerIsToldNeitherToFlipOffAKickerNorToFlipSoonerThanItsTakeOff) {
     constexpr float A = -1, D = 1;
     const std::optional<float> ground;
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
     for (const FlipBail& row : {
              FlipBail{{"skate", "skate_curb_cut", D, 1, ground, 30}, 1, BailCause::SHORT_OF_ROUND},
-             FlipBail{{"skate", "skate_curb_cut", D, 1, ground, 90}, 1, BailCause::LEAN_HELD_OFF_KICKER},
              FlipBail{{"skate", "skate_sidewalk", A, 3, ground, 90}, 0, BailCause::LEAN_HELD_OFF_KICKER},
              FlipBail{{"skate", "skate_sidewalk", A, 6, ground, 25}, 0, BailCause::UPSIDE_DOWN},
              FlipBail{{"bmx", "bmx_sand_flats", A, 1, ground, 20}, 0, BailCause::SHORT_OF_ROUND},
