@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
+#include "framework/app/camera/CameraManager.h"
 #include "framework/app/entities/Ecs.h"
 #include "framework/app/entities/EntityManagerExtensions.h"
 #include "framework/app/localization/LocalizationManager.h"
@@ -2732,6 +2733,99 @@ INSTANTIATE_TEST_SUITE_P(, TaughtHopFlipJourney,
                          [](const auto& info) {
                              return fmt::format("a{}for{}", info.param.from,
                                                 info.param.steps ? std::to_string(*info.param.steps) : "ground");
+                         });
+
+struct SlowedFirstRun {
+    Sport sport;
+    engine::int2 size;
+    /// Whether Space, let go too early at the hold volume, stays up until the release volume asks for the let-go.
+    bool staysUp;
+};
+
+class SlowedFirstRunJourney : public TutorialJourney, public testing::WithParamInterface<SlowedFirstRun> {
+protected:
+    SlowedFirstRunJourney() : TutorialJourney(GetParam().size) {}
+};
+
+// A new player's first run, slowed down while the coach speaks: at the first hold volume, with Space let go too early
+// and left up for a while, and at the first release volume, read for a while before the let-go; reached with Space
+// held again, or with Space still up, which takes the rider over the kicker in the hold's slow motion. While the game
+// runs at a twentieth of its speed the rider keeps his place on the screen (the camera came down on a slowed rider
+// and slid him a sixth of the screen back under the hint's figure), and the figure over the action button stays clear
+// of his helmet, his trunk and his hands.
+TEST_P(SlowedFirstRunJourney, ASlowedRiderKeepsHisPlaceOnTheScreenClearOfTheHintsFigure) {
+    const auto [sport, size, staysUp] = GetParam();
+    m_starter = sport;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const engine::Time& time = engine::Engine::Current().Time();
+    const auto asks = [&](Scrimlands::FtueTrigger kind) {
+        const auto& s = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
+        return s.activeFtueTrigger == kind && !s.activeFtueTriggerFinished;
+    };
+    const auto stepUntil = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done() && InRun() && !run.Failed(); ++i) m_driver.Step(1);
+        return done();
+    };
+    const auto seen = [&](const char* bone, float lift = 0) {
+        const engine::SceneObject* part = run.Player()->RigObject()->FindDescendant(bone);
+        EXPECT_NE(part, nullptr) << bone;
+        const engine::float3 at = part ? engine::float3(part->LocalToWorldMatrix()[3]) : engine::float3(0);
+        return App::CameraManager().WorldToScreenPoint(at + engine::float3(0, lift, 0));
+    };
+    const std::string name = fmt::format("{}-{}x{}{}", engine::EnumName(sport), size.x, size.y, staysUp ? "-up" : "");
+    // The slowed rider for a second and a half: how far his hips move across the screen, and whether the figure
+    // comes over his helmet's crown (a third of a metre over the head's joint), his chest or a hand.
+    const auto watch = [&](const std::string& moment) {
+        const float startX = seen("hips").x;
+        float drift = 0;
+        int covered = 0;
+        for (int i = 0; i < 90 && InRun() && !run.Failed(); ++i) {
+            m_driver.Step(1);
+            ASSERT_LT(time.TimeScale(), 0.06f) << moment << " " << i;
+            drift = std::max(drift, std::abs(seen("hips").x - startX));
+            if (i % 45 == 44) Picture(fmt::format("slowed-{}-{}-{}", name, moment, i + 1));
+            const auto* hud = Scrimlands::Driver::ActiveState<Scrimlands::HudState>();
+            ASSERT_NE(hud, nullptr) << Report();
+            const Pravix::UIElement arrow = Testing::Descend(hud->UIA().FindElement("FTUE_action"), {"arrow"});
+            ASSERT_TRUE(arrow.IsActive()) << moment << " " << i;
+            const Kandrel::Rect figure = Testing::DrawnRect(Testing::Descend(arrow, {"image"}));
+            for (const engine::float2& point : {seen("head", 0.33f), seen("chest"), seen("hand_l"), seen("hand_r")}) {
+                if (point.x > figure.x && point.x < figure.x + figure.width && point.y > figure.y &&
+                    point.y < figure.y + figure.height)
+                    ++covered;
+            }
+        }
+        std::cout << "[ " << name << " " << moment << " ] the hips moved " << drift << " px\n";
+        EXPECT_LT(drift, 0.05f * size.x) << moment;
+        EXPECT_EQ(covered, 0) << moment << ": points of the rider under the figure";
+    };
+
+    m_driver.Key("space", true);
+    ASSERT_TRUE(stepUntil([&] { return asks(Scrimlands::FtueTrigger::HOLD_ACTION); }, 1200)) << Report();
+    m_driver.Step(5);
+    m_driver.Key("space", false);
+    ASSERT_TRUE(stepUntil([&] { return time.TimeScale() < 0.06f; }, 40)) << "let go, the hold volume slows the game";
+    watch("hold");
+    if (HasFatalFailure()) return;
+
+    if (!staysUp) m_driver.Key("space", true);
+    ASSERT_TRUE(stepUntil([&] { return asks(Scrimlands::FtueTrigger::RELEASE_ACTION); }, 3000)) << Report();
+    watch("release");
+    m_driver.Key("space", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowedFirstRunJourney, testing::ValuesIn([] {
+                             std::vector<SlowedFirstRun> runs;
+                             for (const Sport sport : {Sport::SKATE, Sport::BMX, Sport::FREERUN})
+                                 for (const auto& [width, height] : Testing::SCREENS)
+                                     for (const bool staysUp : {false, true})
+                                         runs.push_back({sport, {width, height}, staysUp});
+                             return runs;
+                         }()),
+                         [](const auto& info) {
+                             return fmt::format("{}{}x{}{}", engine::EnumName(info.param.sport), info.param.size.x,
+                                                info.param.size.y, info.param.staysUp ? "SpaceUp" : "");
                          });
 }  // namespace
 }  // namespace Journeys

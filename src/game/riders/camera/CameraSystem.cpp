@@ -30,6 +30,11 @@ float3 Lerp(float3 from, float3 to, float t) {
     return from + (to - from) * t;
 }
 
+/// The share of a gap closed over `steps` full steps, `share` being that of one; a gap closed at once stays so.
+float ShareOver(float share, float steps) {
+    return share >= 1 ? 1 : 1 - std::pow(1 - share, steps);
+}
+
 engine::Camera* MainCamera() {
     engine::Engine* engine = engine::Engine::TryCurrent();
     return engine ? engine->Graphics().MainCamera().Get() : nullptr;
@@ -57,14 +62,18 @@ void CameraSystem::LookFrom(engine::Camera& camera, float3 from, float3 at) {
     camera.rotation = engine::LookRotation(engine::NormalizeSafe(at - from), engine::UP);
 }
 
-void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
+void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera, float stepSeconds) {
     const float3 c = target.m_currentTargetPosition, v = target.m_physicsVelocity, o = target.m_targetOffset;
     const float3 d = target.m_dronePositionOffset;
+    // The follow's rates are per full step. Applied whole to each of the tutorial's slowed steps, in which the rider
+    // goes a twentieth as far, they let the camera catch up the lag that it keeps behind a riding rider, and the rider
+    // slid a sixth of the screen back under the hint at the action button while the coach spoke.
+    const float steps = std::max(stepSeconds, 0.0f) / FULL_STEP_SECONDS;
     // Kept as a vertical angle on a 4:3 screen, the view would lose a quarter of its width and leave the rider under
     // the jump button in the corner, so a screen narrower than 16:9 sees as far to the sides as a 16:9 one.
     camera.fieldOfView = FieldOfViewForScreen(FieldOfView(v.x), camera.Aspect());
 
-    const float3 k = (target.m_physicsVelocityCumulative + target.m_physicsVelocityChange) * 0.98f;
+    const float3 k = (target.m_physicsVelocityCumulative + target.m_physicsVelocityChange) * std::pow(0.98f, steps);
     target.m_physicsVelocityCumulative = k;
     // The rider's change of velocity since its last step counts once. A rider that is no longer driven (it has bailed,
     // or is not yet handed over at a run's start) writes none, and its last one, added again every step, built up to
@@ -79,8 +88,8 @@ void CameraSystem::FilmGamePlay2(CameraTarget& target, engine::Camera& camera) {
 
     float3& A = target.m_droneLookAtPosition;
     float3& P = target.m_dronePosition;
-    const float tA = std::clamp(glm::distance(lookAt, A) / JUMP_DISTANCE, MIN_SMOOTHING, 1.0f);
-    const float tP = std::clamp(glm::distance(goal, P) / JUMP_DISTANCE, MIN_SMOOTHING, 1.0f);
+    const float tA = ShareOver(std::clamp(glm::distance(lookAt, A) / JUMP_DISTANCE, MIN_SMOOTHING, 1.0f), steps);
+    const float tP = ShareOver(std::clamp(glm::distance(goal, P) / JUMP_DISTANCE, MIN_SMOOTHING, 1.0f), steps);
     A = Lerp(A, lookAt, tA);
     P = Lerp(P, goal, tP);
     LookFrom(camera, P, A);
@@ -156,7 +165,7 @@ void CameraSystem::OnUpdate() {
         if (!copy.m_active || (run && run->IsPaused())) return;
         switch (copy.m_type) {
             case CameraType::GamePlay: FilmGamePlay(copy, *camera); break;
-            case CameraType::GamePlay2: FilmGamePlay2(copy, *camera); break;
+            case CameraType::GamePlay2: FilmGamePlay2(copy, *camera, DeltaTime()); break;
             case CameraType::FollowDrone: FilmFollowDrone(copy, *camera); break;
             case CameraType::FixedSpot:
                 FilmFixedSpot(copy, *camera, RiderSurroundings::Current().Waypoints(), m_fixedSpotCameraHeight);

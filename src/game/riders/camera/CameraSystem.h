@@ -15,13 +15,18 @@ class CameraSystem : public engine::System {
 public:
     /// Above the chosen waypoint, in the fixed-spot mode.
     static constexpr float FIXED_SPOT_CAMERA_HEIGHT = 5;
+    /// The step that the follow's rates are given for.
+    static constexpr float FULL_STEP_SECONDS = 1.0f / 60;
 
     /// The point `distance` behind `targetPos`, turned by Euler degrees: z first, then x, then y.
     static float3 CalculateCameraPosition(float3 targetPos, float distance, float3 eulerAngle);
 
     // The modes, each advancing the target's smoothing and placing the camera.
     static void FilmGamePlay(Tolvex::CameraTarget& target, engine::Camera& camera);
-    static void FilmGamePlay2(Tolvex::CameraTarget& target, engine::Camera& camera);
+    /// `stepSeconds` is the game time that the step covers: a full step is a sixtieth of a second, and one of the
+    /// tutorial's slowed steps a fraction of that, over which the camera closes a like fraction of a full step's way.
+    static void FilmGamePlay2(Tolvex::CameraTarget& target, engine::Camera& camera,
+                              float stepSeconds = FULL_STEP_SECONDS);
     static void FilmFollowDrone(Tolvex::CameraTarget& target, engine::Camera& camera);
     static void FilmFixedSpot(const Tolvex::CameraTarget& target, engine::Camera& camera,
                               std::span<const float3> waypoints, float height);

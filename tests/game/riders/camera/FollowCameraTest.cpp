@@ -115,6 +115,31 @@ TEST_F(FollowCameraTest, ANearGoalIsApproachedByAtLeastAShareOfTheGap) {
     EXPECT_THAT(target.m_dronePosition, ::Testing::IsCloseTo(target.m_dronePositionOffset + float3(0.05f, 0, 0)));
 }
 
+// The tutorial slows the game to a twentieth, in steps a twentieth as long. A rider riding on through them keeps the
+// place ahead of the camera that he had at full speed, and one far away is still reached at once.
+TEST_F(FollowCameraTest, ARiderSlowedDownKeepsHisPlaceBeforeTheCamera) {
+    const auto ride = [this](CameraTarget& target, float stepSeconds, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            target.m_currentTargetPosition += target.m_physicsVelocity * stepSeconds;
+            CameraSystem::FilmGamePlay2(target, Main(), stepSeconds);
+        }
+        return target.m_currentTargetPosition.x - target.m_dronePosition.x;
+    };
+    CameraTarget target;
+    target.m_physicsVelocity = {9, 0, 0};
+    const float riding = ride(target, 1.0f / 60, 600);
+    EXPECT_GT(riding, 1) << "at full speed the camera trails a unit behind the rider";
+    // Within the rider's way over a full step: the camera trails by that much more in the middle of one.
+    for (const int steps : {20, 120, 1200}) EXPECT_NEAR(ride(target, 0.05f / 60, steps), riding, 0.15f) << steps;
+    EXPECT_NEAR(ride(target, 1.0f / 60, 60), riding, 0.01f) << "and back at full speed, as before";
+
+    target.m_currentTargetPosition.x += 40;
+    ride(target, 0.05f / 60, 1);
+    EXPECT_THAT(target.m_dronePosition,
+                ::Testing::IsCloseTo(target.m_currentTargetPosition + target.m_dronePositionOffset -
+                                     0.05f * target.m_physicsVelocity));
+}
+
 TEST_F(FollowCameraTest, AFinishedRunLosesTheForwardOffset) {
     CameraTarget target;
     target.m_type = CameraType::GamePlay;
