@@ -646,6 +646,33 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
     EXPECT_EQ(Game::PlayerData().Gems(), after.inventory.gems);
 }
 
+TEST_F(MetaGameJourney, ABackHeldWhileItsScreenClosesByItselfClicksNothingWhenLetGo) {
+    // The top bar's one button is the shop's way back, then the menu's settings: a press held while the shop goes
+    // (as it does when a purchase closes it) is the shop's, and letting go on the menu opens nothing.
+    Game::Popups().OpenShop();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ShopPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    const std::optional<Scrimlands::Driver::Button> back = m_driver.FindButton("back");
+    ASSERT_TRUE(back) << Report();
+    const auto mouse = [this, at = back->center](bool down) {
+        m_host.Engine().Input().Inject(engine::MouseMoveEvent{at});
+        m_host.Engine().Input().Inject(engine::MouseButtonEvent{engine::MOUSE_LEFT, down});
+        m_driver.Step(2);
+    };
+    mouse(true);
+    Active<Scrimlands::ShopPopup>()->Exit();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::ZvPopupState>() == nullptr; }, 5)) << Report();
+    m_driver.Step(5);
+    mouse(false);
+    m_driver.Step(30);
+    EXPECT_EQ(Active<Scrimlands::ZvPopupState>(), nullptr) << Report();
+
+    // A press of its own opens the settings.
+    mouse(true);
+    mouse(false);
+    EXPECT_TRUE(Until([] { return Active<Scrimlands::SettingsPopup>() != nullptr; }, 5)) << Report();
+}
+
 TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 100; });
     Scrimlands::OfferUI* offer = ShopOffer("offer_points");

@@ -2,6 +2,7 @@
 
 #include "content/builder/picture/Picture.h"
 #include "content/world/Geometry.h"
+#include "engine/graphics/Environment.h"
 #include "engine/physics/authoring/PhysicsDescriptions.h"
 #include "engine/scene/Renderers.h"
 #include "engine/scene/TemplateDescription.h"
@@ -12,6 +13,7 @@
 #include "framework/app/physics/NarrowphaseContacts.h"
 #include "framework/levels/authoring/LevelWriter.h"
 #include "framework/levels/authoring/TerrainSculptor.h"
+#include "framework/levels/meshing/TerrainShader.h"
 #include "framework/services/serialization/StoredComponent.h"
 #include "game/protocol/records/Levels.h"
 #include "game/riders/freerun/FreerunJump.h"
@@ -60,6 +62,8 @@ constexpr float SKIN = 1;
 constexpr float RIM = 0.5f;
 /// The width of a tile of sky, which the blocks repeat.
 constexpr float SKY_TILE = 10;
+/// The sky that the game draws behind every track, whose colours the thumbnails take.
+const engine::Environment SKY{};
 /// A runner's wall, in the world and on the thumbnails.
 constexpr std::string_view WALL_COLOR = "#d9a441";
 /// The height of a pit's fail volume, from its floor; the shallowest pits are 1.67 deep.
@@ -829,9 +833,16 @@ std::string PropSilhouette(const Json& prop, float x, float y, float scale) {
     return svg;
 }
 
-/// A side view: sky, the scenery that the block places, the ground's profile with its outline, solids, rails, walls
-/// and the spots as dots. The block's length fills the width; its heights are drawn up to three times as tall, so
-/// that a low roller or a plateau reads at the size of a card, while the scenery keeps its proportions.
+/// A colour of the game's, as a picture's fill.
+std::string SvgColor(float3 color) {
+    const auto channel = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+/// A side view: sky, the scenery that the block places, the ground's profile with its outline, its ramps in what they
+/// are built of, solids, rails, walls and the spots as dots. The block's length fills the width; its heights are drawn
+/// up to three times as tall, so that a low roller or a plateau reads at the size of a card, while the scenery keeps
+/// its proportions. The sky and the ramps' colours are the ones that the ride draws.
 std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& props) {
     constexpr float WIDTH = 256, HEIGHT = 128, BASE = 96, RELIEF = 56, LEAST_RELIEF = 32, EXAGGERATION = 3;
     const float length = Steps(float(block.lengthSteps));
@@ -857,7 +868,7 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
         "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='128'><defs><linearGradient id='s' x1='0' y1='0' "
         "x2='0' y2='1'><stop offset='0' stop-color='{}'/><stop offset='1' stop-color='{}'/></linearGradient></defs>"
         "<rect width='256' height='128' fill='url(#s)'/>",
-        look["zenith"].AsString(), look["horizon"].AsString());
+        SvgColor(SKY.skyZenith), SvgColor(SKY.skyHorizon));
     // Scenery further back first, so that the nearer stands in front of it.
     std::vector<const Placement*> scenery;
     for (const Placement& placement : block.placements) {
@@ -875,6 +886,25 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
     points += fmt::format("{:.1f},{:.1f} {:.1f},{:.1f}", X(length), HEIGHT + 2, X(0), HEIGHT + 2);
     svg += fmt::format("<polygon points='{}' fill='{}' stroke='#14161c' stroke-width='2'/>", points,
                        block.sport->groundColor);
+    // A ramp of a material of its own: a kicker, a box or a bump stands on the ground in it, and a bank between two
+    // levels is faced with it as deep as the terrain's skin.
+    for (const auto& [from, to, material] : block.ramps) {
+        if (material == block.sport->ground) continue;
+        std::vector<float2> top;
+        for (const float2& p : g) {
+            if (p.x >= from - 1e-3f && p.x <= to + 1e-3f) top.push_back(p);
+        }
+        if (top.size() < 2) continue;
+        const float foot = std::min(top.front().y, top.back().y);
+        const bool standing = std::abs(top.front().y - top.back().y) < 1e-3f;
+        std::string shape;
+        for (const float2& p : top) shape += fmt::format("{:.1f},{:.1f} ", X(p.x), Y(p.y));
+        for (auto p = top.rbegin(); p != top.rend(); ++p) {
+            shape += fmt::format("{:.1f},{:.1f} ", X(p->x), Y(standing ? foot : std::max(p->y - SKIN, foot)));
+        }
+        svg += fmt::format("<polygon points='{}' fill='{}' stroke='#14161c' stroke-width='2'/>", shape,
+                           SvgColor(Tolvex::TerrainMaterialColor(material)));
+    }
     for (const Solid& s : block.solids) {
         svg += fmt::format(
             "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' stroke='#14161c' "

@@ -79,21 +79,32 @@ constexpr std::string_view BODY = R"(
     return vec4(look.color.rgb * _BaseColor.rgb * shade, 1.0);
 )";
 
+/// By material, in the order of `TerrainMaterial`.
+constexpr std::array<std::string_view, 8> MATERIAL_UNIFORMS{"_Sand",  "_Wood",  "_Concrete", "_Asphalt",
+                                                            "_Brick", "_Metal", "_Grass",    "_Roofing"};
+constexpr std::array<float3, 8> MATERIAL_COLORS{{{0.90f, 0.70f, 0.44f},
+                                                 {0.80f, 0.55f, 0.31f},
+                                                 {0.76f, 0.75f, 0.73f},
+                                                 {0.31f, 0.32f, 0.37f},
+                                                 {0.74f, 0.35f, 0.27f},
+                                                 {0.45f, 0.60f, 0.70f},
+                                                 {0.43f, 0.70f, 0.28f},
+                                                 {0.42f, 0.39f, 0.52f}}};
+
 engine::Shader MakeShader() {
     engine::Shader shader = engine::Shader::Surface(TERRAIN_SHADER, BODY, DECLARATIONS);
-    shader.values.insert(shader.values.end(), {{"_Sand", {0.90f, 0.70f, 0.44f, 1}},
-                                               {"_Wood", {0.80f, 0.55f, 0.31f, 1}},
-                                               {"_Concrete", {0.76f, 0.75f, 0.73f, 1}},
-                                               {"_Asphalt", {0.31f, 0.32f, 0.37f, 1}},
-                                               {"_Brick", {0.74f, 0.35f, 0.27f, 1}},
-                                               {"_Metal", {0.45f, 0.60f, 0.70f, 1}},
-                                               {"_Grass", {0.43f, 0.70f, 0.28f, 1}},
-                                               {"_Roofing", {0.42f, 0.39f, 0.52f, 1}},
-                                               {"_Soil", {0.58f, 0.41f, 0.28f, 1}}});
+    for (size_t i = 0; i < MATERIAL_COLORS.size(); ++i) {
+        shader.values.push_back({std::string(MATERIAL_UNIFORMS[i]), float4(MATERIAL_COLORS[i], 1)});
+    }
+    shader.values.push_back({"_Soil", {0.58f, 0.41f, 0.28f, 1}});
     return shader;
 }
 
 }  // namespace
+
+float3 TerrainMaterialColor(TerrainMaterial material) {
+    return MATERIAL_COLORS.at(static_cast<size_t>(material));
+}
 
 const engine::Shader& TerrainShader() {
     static const engine::Shader& registered = engine::Shader::Register(MakeShader());

@@ -7,6 +7,10 @@ namespace Tolvex {
 /// What the eight materials of a voxel look like.
 enum class TerrainMaterial : uint8_t { SAND, WOOD, CONCRETE, ASPHALT, BRICK, METAL, GRASS, ROOFING };
 
+/// The colour in which the shader draws a material, unless a material file sets another: what a picture of the terrain
+/// paints it with, too.
+float3 TerrainMaterialColor(TerrainMaterial material);
+
 /// The name by which a material file asks for the shader.
 inline constexpr std::string_view TERRAIN_SHADER = "Terrain";
 

@@ -240,7 +240,7 @@ void ResourceOverlayUI::ShowBackButton(Action action, BackButtonText text, bool 
     }
     SetBackButtonVisible(true);
     m_backButtonContent->ZVTextHeader().SetParameterTextLocaId(textId);
-    m_backButton->SetAction("back", Bind(this, [this, action, text] { OnBackClicked(action, text); }));
+    SetBackAction(Bind(this, [this, action, text] { OnBackClicked(action, text); }));
 
     const char* fingerId = text == BackButtonText::MAIN_MENU ? FTUE::BACK_TO_MAIN_MENU_BUTTON : FTUE::BACK_BUTTON;
     DestroyBackFinger();
@@ -259,16 +259,23 @@ void ResourceOverlayUI::OnBackClicked(Action action, BackButtonText text) {
     FTUE::Press(FTUE::BACK_BUTTON, action);
 }
 
+void ResourceOverlayUI::SetBackAction(Action action) {
+    // One button serves each screen in turn, in one place: a press begun on it for a screen that has left since
+    // would click for the next one, such as the main menu's settings in place of the shop's way back.
+    m_backButton->ZVButtonBase().BaseElementController().Cancel();
+    m_backButton->SetAction("back", std::move(action));
+}
+
 void ResourceOverlayUI::SetBackButtonVisible(bool visible) {
     SetShown(m_backButton->BaseElement(), visible);
 }
 
 void ResourceOverlayUI::ShowSettingsButton() {
     SetBackButtonVisible(true);
-    m_backButton->SetAction("back", Bind(this, [] {
-                                Game::PlaySound("/UI/os-button-pos");
-                                Game::Popups().OpenSettings();
-                            }));
+    SetBackAction(Bind(this, [] {
+        Game::PlaySound("/UI/os-button-pos");
+        Game::Popups().OpenSettings();
+    }));
     m_backButtonContent->ZVTextHeader().SetParameterTextLocaId("settings_and_profile");
     DestroyBackFinger();
 }

@@ -97,6 +97,8 @@ private:
     void SetJamTicketTimerText(const std::string& countdown);
     void FlyResources(std::vector<AddedResourceGroupResponseData> groups);
     void OnBackClicked(Action action, BackButtonText text);
+    /// Gives the back button the purpose of the screen that shows it now.
+    void SetBackAction(Action action);
     void DestroyBackFinger();
     void DestroyCustomizeFinger();
 

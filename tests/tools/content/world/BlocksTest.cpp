@@ -8,6 +8,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Environment.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTemplate.h"
 #include "foundation/image/Png.h"
+#include "foundation/text/Strings.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "framework/levels/meshing/TerrainShader.h"
 #include "framework/levels/voxels/LayerIntersections.h"
@@ -442,27 +444,38 @@ TEST(BlocksTest, TheStartingPiecesThumbnailsLookUnlikeEachOther) {
 }
 
 /// A piece's card lays its spot over the middle of the thumbnail and its name along the foot: a block whose ground
-/// rises anywhere draws that rise tall enough to be seen beside them.
+/// rises anywhere draws that rise tall enough to be seen beside them, whether in the ground's own fill or in what a
+/// kicker, a bank or a bump on it is built of.
 TEST(BlocksTest, EveryThumbnailDrawsItsGroundsRiseTallEnoughToSee) {
     const Json pieces = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/pieces.json"));
     int checked = 0;
-    for (const std::string sport : {"BMX", "SKATE", "FREERUN"})
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"}) {
+        const Json source = Source(Kandrel::ToLower(sport));
         for (const Json& piece : pieces[sport].AsArray()) {
-            const std::string file = piece["id"].AsString() + ".thumbnail.png";
+            const std::string id = piece["id"].AsString(), file = id + ".thumbnail.png";
             const Kandrel::RawImage picture =
                 Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / file));
             const int channels = picture.ChannelCount(), width = picture.Width(), height = picture.Height();
             const auto at = [&](int x, int y) { return &picture.RowFromTop(y)[size_t(x) * size_t(channels)]; };
             // The ground's fill, at the picture's foot, where pits run off it; the flat lies 96 rows down, and a spot's
             // dot may cover the top of a kicker.
-            const uint8_t* ground = at(width / 2, height - 3);
+            const uint8_t* foot = at(width / 2, height - 3);
+            std::vector<std::array<int, 3>> grounds{{foot[0], foot[1], foot[2]}};
+            for (const BlockView::Ramp& ramp : ViewBlock(source, Kandrel::ToLower(sport), id).ramps) {
+                const engine::float3 color = Tolvex::TerrainMaterialColor(ramp.material) * 255.0f;
+                grounds.push_back({int(std::lround(color.r)), int(std::lround(color.g)), int(std::lround(color.b))});
+            }
+            const auto isGround = [&](const uint8_t* p) {
+                return std::ranges::any_of(grounds, [p](const std::array<int, 3>& ground) {
+                    int distance = 0;
+                    for (int c = 0; c < 3; ++c) distance += std::abs(int(p[c]) - ground[c]);
+                    return distance < 12;
+                });
+            };
             int top = height;
             for (int y = 0; y < height && top == height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    const uint8_t* p = at(x, y);
-                    int distance = 0;
-                    for (int c = 0; c < 3; ++c) distance += std::abs(int(p[c]) - int(ground[c]));
-                    if (distance < 12) {
+                    if (isGround(at(x, y))) {
                         top = y;
                         break;
                     }
@@ -472,7 +485,49 @@ TEST(BlocksTest, EveryThumbnailDrawsItsGroundsRiseTallEnoughToSee) {
             ++checked;
             EXPECT_LE(top, 96 - 24) << file;
         }
+    }
     EXPECT_GT(checked, 20);
+}
+
+/// A card shows its piece as the ride does: under the ride's sky, and with its kickers and boxes in the planks that
+/// they are built of rather than in the ground's colour.
+TEST(BlocksTest, AThumbnailHasTheRidesSkyAndItsKickersPlanks) {
+    const Json pieces = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/pieces.json"));
+    const auto near = [](const uint8_t* p, engine::float3 color) {
+        int distance = 0;
+        for (int c = 0; c < 3; ++c) distance += std::abs(int(p[c]) - int(std::lround(color[c] * 255)));
+        return distance < 12;
+    };
+    const engine::float3 zenith = engine::Environment{}.skyZenith;
+    const engine::float3 planks = Tolvex::TerrainMaterialColor(Tolvex::TerrainMaterial::WOOD);
+    int kickers = 0;
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"}) {
+        const Json source = Source(Kandrel::ToLower(sport));
+        for (const Json& piece : pieces[sport].AsArray()) {
+            const std::string id = piece["id"].AsString();
+            const Kandrel::RawImage picture =
+                Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / (id + ".thumbnail.png")));
+            const size_t channels = size_t(picture.ChannelCount());
+            const std::span<const uint8_t> top = picture.RowFromTop(0);
+            bool sky = false;
+            for (size_t x = 0; x < top.size() && !sky; x += channels) sky = near(&top[x], zenith);
+            EXPECT_TRUE(sky) << id << "'s sky is not the ride's";
+            const BlockView view = ViewBlock(source, Kandrel::ToLower(sport), id);
+            if (std::ranges::none_of(view.ramps, [](const BlockView::Ramp& ramp) {
+                    return ramp.material == Tolvex::TerrainMaterial::WOOD;
+                })) {
+                continue;
+            }
+            ++kickers;
+            int wooden = 0;
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x)
+                    wooden += near(&picture.RowFromTop(y)[size_t(x) * channels], planks);
+            }
+            EXPECT_GT(wooden, 50) << id << " draws its kickers in something else";
+        }
+    }
+    EXPECT_GT(kickers, 20);
 }
 
 /// How near to the lane a prop's pieces reach, from its foot (a tube's or a taper's size taken whole, to be safe).
