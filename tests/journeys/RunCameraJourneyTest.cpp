@@ -102,9 +102,10 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
     ASSERT_TRUE(go && Press(go->element)) << Report();
     ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning(); }, 30)) << Report();
 
-    // Space held for speed, let go before the start's own pit, and held on into the next.
-    int pits = 0, sinceLetGo = 100;
-    bool overPit = false;
+    // Space held for speed, let go to vault the start's low wall, and held on into the pit (whose far side the
+    // falling runner then sees as a wall ahead).
+    int pits = 0, walls = 0, sinceLetGo = 100;
+    bool overPit = false, atWall = false;
     // The roof that the runner last stood on: the rim of the pit it falls into.
     float rim = 0;
     m_driver.Key("space", true);
@@ -114,17 +115,20 @@ TEST_F(RunCameraJourney, ARunnerWhoFallsIntoTheAlleyGapStaysInSightWithNoWallBet
         // A pit ahead of a runner on the roof, not the pit's own floor under a falling one.
         const bool pit = !Scrimlands::PlayerExtensions::RayCast(runner, {1.2f, 0.5f, 0}, {0, -3, 0}) &&
                          Scrimlands::PlayerExtensions::GetPosition(runner).y > rim - 0.3f;
-        if (pit && !overPit && ++pits == 1) {
+        const bool wall = bool(Scrimlands::PlayerExtensions::RayCast(runner, {0, 0.4f, 0}, {2.2f, 0, 0}));
+        if (wall && !atWall && ++walls == 1) {
             m_driver.Key("space", false);
             sinceLetGo = 0;
         }
+        pits += pit && !overPit;
         overPit = pit;
+        atWall = wall;
         if (++sinceLetGo == 5) m_driver.Key("space", true);
         m_driver.Step(1);
     }
     m_driver.Key("space", false);
     ASSERT_TRUE(ActiveRun() && ActiveRun()->Failed()) << "the runner did not fall\n" << Report();
-    ASSERT_EQ(pits, 2) << Report();
+    ASSERT_EQ(pits, 1) << Report();
     ASSERT_TRUE(Until([] { return Active<Scrimlands::HomeTrackRunFailureState>() != nullptr; }, 5)) << Report();
 
     const engine::float2 screen = engine::float2(m_host.Engine().Screen().Size());

@@ -813,8 +813,9 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
     EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
 }
 
-// The first run's slow motion on the start kicker asks for the let-go with words that name the take-off, while the
-// rider is on the kicker's face short of its lip, where a let-go at a spot takes the spot's trick; one there jumps.
+// The first run's slow motion on the start kicker (on the rooftops, before the start's low wall) asks for the let-go
+// with words that name the take-off, while the rider is on the kicker's face short of its lip, where a let-go at a
+// spot takes the spot's trick; one there jumps, and scores a named trick.
 class FirstLetGoJourney : public TutorialJourney, public testing::WithParamInterface<Sport> {};
 
 TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
@@ -848,8 +849,28 @@ TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
     std::cout << "[ asked ] " << engine::EnumName(m_starter) << " " << rider.x - takeOff << " m from the take-off\n";
     EXPECT_LE(rider.x - takeOff, 0) << "asked past the take-off\n" << Report();
     EXPECT_GE(rider.x - takeOff, -2) << "asked long before the take-off\n" << Report();
+    // What the let-go does is a trick with a name, whose points the landing banks: on a bike or a board a quick
+    // trick off the kicker, on foot the vault of the wall, as a runner's plain jump over a gap scores nothing.
+    std::string named;
+    bool nameShown = false;
+    const auto started = run.OnTrickStarted.Subscribe([&](const Scrimlands::TrickCombo& combo) {
+        if (named.empty() && combo.CurrentTrick()) named = combo.CurrentTrick()->trick->GetName();
+    });
     m_driver.Key("space", false);
     EXPECT_TRUE(m_driver.RunUntil([&] { return run.IsOnAir(); }, 2)) << "the let-go jumps\n" << Report();
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            for (const std::string& text : m_driver.VisibleTexts())
+                nameShown = nameShown || (!named.empty() && Kandrel::ToLower(text) == Kandrel::ToLower(named));
+            return run.Score() > 0 || run.Failed();
+        },
+        6))
+        << "the asked let-go scored nothing\n"
+        << Report();
+    EXPECT_FALSE(run.Failed()) << Report();
+    EXPECT_FALSE(named.empty());
+    EXPECT_TRUE(nameShown) << named << " was never on the screen\n" << Report();
+    std::cout << "[ let-go ] " << engine::EnumName(m_starter) << " " << named << " " << run.Score() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstLetGoJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
@@ -1055,8 +1076,8 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     ASSERT_NE(ActiveRun(), nullptr);
     EXPECT_FALSE(run.Failed()) << "cause " << int(run.FailCause());
     ASSERT_TRUE(run.IsFinished()) << "after " << asks << " asks\n" << Report();
-    EXPECT_EQ(asks, 4) << "the start's pit, the two low walls and the high step";
-    EXPECT_EQ(run.RunMissionData().totalVaults, 2);
+    EXPECT_EQ(asks, 4) << "the start's wall, the two low walls and the high step";
+    EXPECT_EQ(run.RunMissionData().totalVaults, 3);
     std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << "\n";
     EXPECT_GE(run.Score(), trial->requiredScore);
 }

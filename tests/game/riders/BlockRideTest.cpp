@@ -154,7 +154,7 @@ class GroundLeanTest : public GameplayRideTest, public testing::WithParamInterfa
 
 TEST_P(GroundLeanTest, OverEveryPieceThePilotLeansOnTheGroundOnlyAsItLetsGoForAJump) {
     // A lean held on the ground is a jump's, in the few steps before it leaves; one held on would turn the rider as it
-    // next runs or rolls off an edge. A runner comes out of the start's pit climbing, and lets go for a hop there.
+    // next runs or rolls off an edge.
     const std::string& sport = GetParam();
     int leaning = 0, longest = 0, longestEnd = 0;
     const RideOutcome outcome = Ride(sport, BlocksOf(sport).WholeLane(), false, [&](int step) {

@@ -17,7 +17,17 @@
 namespace Scrimlands::Testing {
 namespace {
 
-class HandRideTest : public GameplayRideTest {};
+class HandRideTest : public GameplayRideTest {
+protected:
+    /// Holds the button for speed and lets go once a wall stands less than two steps ahead at knee height, as the
+    /// first lobby tells a runner to do, and nowhere else.
+    std::function<PilotControls(int)> LetGoBeforeLowWalls() {
+        return [this, lettingGo = 0](int) mutable {
+            lettingGo = LowWallAhead() && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
+            return PilotControls{.action = lettingGo == 0};
+        };
+    }
+};
 
 /// Holds the button for `hold` steps, lets go for `rest`, over and over, and never leans.
 std::function<PilotControls(int)> HoldAndLetGo(int hold, int rest) {
@@ -287,10 +297,11 @@ TEST_F(HandRideTest, ABailOnAFlatBarIsPutDownToTheRailNotToAGap) {
 }
 
 TEST_F(HandRideTest, ARunnerWhoNeverLetsGoFallsIntoTheGapAndIsToldToLetGo) {
-    // Space held the whole way, never let go: the runner runs off the roof into the gap. Telling a runner who held it
-    // to hold it for speed named what was done, not the let-go that was missing.
+    // Space held the whole way, let go of only to vault the start's low wall, never at the roof's edge: the runner
+    // runs off the roof into the gap. Telling a runner who held it to hold it for speed named what was done, not the
+    // let-go that was missing.
     const SportBlocks blocks = BlocksOf("freerun");
-    hands = [](int) { return PilotControls{.action = true}; };
+    hands = LetGoBeforeLowWalls();
     const RideOutcome outcome = Ride("freerun", {blocks.start, "freerun_alley_gap", blocks.end});
     std::cout << "[ ride ] freerun holding into the gap: " << outcome.Describe() << "\n";
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
@@ -360,17 +371,9 @@ INSTANTIATE_TEST_SUITE_P(, LetGoFlipTest,
                                          std::tuple{"skate", 1.0f, 12}, std::tuple{"skate", -1.0f, 20}));
 
 TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsItAndTheVaultsCount) {
-    // Space is held for speed and let go once a wall stands less than two steps ahead at knee height, as the first
-    // lobby tells a runner to do. The home track holds two such walls.
-    int lettingGo = 0;
-    hands = [&](int) {
-        const float3 p = PlayerExtensions::GetPosition(Rider());
-        const bool wall = Raycast::Cast({p.x, p.y + 0.8f, p.z}, {p.x + 2.2f, p.y + 0.8f, p.z},
-                                        PlayerUtils::PLAYER_CAST_COLLISION_FILTER)
-                              .result;
-        lettingGo = wall && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
-        return PilotControls{.action = lettingGo == 0};
-    };
+    // The start and the home track hold three low walls: the start's, where the first run asks for its first let-go,
+    // and one on each of two pieces.
+    hands = LetGoBeforeLowWalls();
     int vaults = 0, stops = 0;
     FreerunState last = FreerunState::NOT_SET;
     const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
@@ -381,9 +384,9 @@ TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsIt
     });
     std::cout << "[ ride ] freerun letting go before walls: " << outcome.Describe() << "\n";
     EXPECT_TRUE(outcome.finished) << outcome.Describe();
-    EXPECT_EQ(vaults, 2) << outcome.Describe();
+    EXPECT_EQ(vaults, 3) << outcome.Describe();
     EXPECT_EQ(stops, 0) << "no wall stopped the runner";
-    EXPECT_EQ(run->RunMissionData().totalVaults, 2);
+    EXPECT_EQ(run->RunMissionData().totalVaults, 3);
     EXPECT_GT(outcome.score, 0);
 }
 

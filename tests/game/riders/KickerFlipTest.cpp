@@ -67,7 +67,7 @@ protected:
 
     /// Rides the start, the piece and the end, lets go of Space before the `kicker`th take-off and leans as `flip`
     /// asks from there until the ground. A wheeled rider holds Space through the take-offs before it, as its speed
-    /// carries it over them; a runner, who would run into the start's pit, hops them.
+    /// carries it over them; a runner hops them, and lets go to vault the start's low wall.
     FlipTry Try(const EarlyFlip& flip, size_t kicker = 1) {
         const SportBlocks blocks = BlocksOf(flip.sport);
         const bool onFoot = flip.sport == "freerun";
@@ -84,7 +84,8 @@ protected:
             const float x = PlayerExtensions::GetPosition(Rider()).x;
             if (!letGo) {
                 while (passed < kicker && passed < lips.size() && x > lips[passed].x) ++passed;
-                const bool hop = onFoot && passed < kicker && passed < lips.size() && x >= lips[passed].x - LEAD;
+                const bool hop = onFoot && ((passed < kicker && passed < lips.size() && x >= lips[passed].x - LEAD) ||
+                                            LowWallAhead());
                 const bool atLip =
                     passed == kicker && kicker < lips.size() && x >= lips[kicker].x - LEAD && s.airTime <= 1;
                 if (atLip) {
@@ -120,15 +121,15 @@ protected:
 class EarlyKickerFlipTest : public KickerFlipTest, public testing::WithParamInterface<EarlyFlip> {};
 
 // The pieces of the home track that a new player meets first, each with a take-off of its own, the lane's second after
-// the start's. On wheels, a lean that begins once the rider is off the lip, as a player's does who sees the jump first,
-// finds the straight jump's kick taken back and turns the rider round in the kicker's flight when held to the ground;
-// a lean from the jump itself keeps the kick and turns faster: held to the ground it turns past round, but let go of
-// anywhere from three quarters round to nearly round it eases off and lands. A runner's flip turns at its own pace
-// once begun: the drop off the high roof's edge flies a back flip round, and a front flip's lean let go of in the air
-// finishes its turn alone.
+// the start's (on the rooftops, whose start has a low wall to vault and no take-off, the lane's first). On wheels, a
+// lean that begins once the rider is off the lip, as a player's does who sees the jump first, finds the straight jump's
+// kick taken back and turns the rider round in the kicker's flight when held to the ground; a lean from the jump itself
+// keeps the kick and turns faster: held to the ground it turns past round, but let go of anywhere from three quarters
+// round to nearly round it eases off and lands. A runner's flip turns at its own pace once begun: the drop off the high
+// roof's edge flies a back flip round, and a front flip's lean let go of in the air finishes its turn alone.
 TEST_P(EarlyKickerFlipTest, ALeanOffTheTakeOffLandsOneFlip) {
     const EarlyFlip& flip = GetParam();
-    const FlipTry ride = Try(flip);
+    const FlipTry ride = Try(flip, flip.sport == "freerun" ? 0 : 1);
     EXPECT_GE(ride.flight, flip.sport == "bmx" ? 72 : 60) << "the let-go was at the lip";
     EXPECT_FALSE(ride.outcome.failed) << "turned " << ride.turn << ", cause " << int(ride.cause);
     EXPECT_EQ(ride.outcome.Calls(flip.lean < 0 ? "BackFlipDone" : "FrontFlipDone"), 1);

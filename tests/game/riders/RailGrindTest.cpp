@@ -230,11 +230,13 @@ class RunnerHeldSprintTest : public GameplayRideTest, public testing::WithParamI
 
 TEST_P(RunnerHeldSprintTest, ARunnerWhoHoldsSpaceLettingGoOnlyAtEachPitStepsOntoEachRailAndStepAndGoesOn) {
     // Space held is a sprint, whose ground rays are short: a rail's end or a step up that a sprinting runner cannot
-    // step onto holds it there, jittering, for as long as Space is held. The hands let go only at a pit's edge.
+    // step onto holds it there, jittering, for as long as Space is held. The hands let go only at a pit's edge, and
+    // to vault the start's low wall.
     const RailedPiece& piece = GetParam();
     const SportBlocks blocks = BlocksOf("freerun");
     grindSpots = true;
     hands = [&](int) {
+        if (LowWallAhead()) return PilotControls{};
         const float x = PlayerExtensions::GetPosition(Rider()).x;
         for (size_t i = 1; i < laneGround.size(); ++i) {
             const float2 edge = laneGround[i - 1];

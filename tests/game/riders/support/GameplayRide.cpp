@@ -16,7 +16,9 @@
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/GameplayRiderRun.h"
 #include "game/riders/PlayerExtensions.h"
+#include "game/riders/PlayerUtils.h"
 #include "game/riders/Riders.h"
+#include "game/riders/physics/Casts.h"
 #include "game/riders/physics/PhysicsLayers.h"
 #include "game/riders/players/PlayerBase.h"
 #include "game/runs/PlayerInput.h"
@@ -231,6 +233,13 @@ void GameplayRideTest::ClearLane() {
     }
     m_lane.clear();
     m_terrain->clear();
+}
+
+bool GameplayRideTest::LowWallAhead() const {
+    const float3 p = PlayerExtensions::GetPosition(Rider());
+    return Raycast::Cast({p.x, p.y + 0.8f, p.z}, {p.x + 2.2f, p.y + 0.8f, p.z},
+                         PlayerUtils::PLAYER_CAST_COLLISION_FILTER)
+        .result;
 }
 
 RideOutcome GameplayRideTest::Ride(const std::string& sport, const std::vector<std::string>& ids, bool landBadly,

@@ -149,6 +149,8 @@ protected:
 
     /// The rider of the last ride.
     const IPlayer& Rider() const { return *run->Player(); }
+    /// Whether a wall stands less than two steps ahead of the rider at knee height, where a runner lets go to vault.
+    bool LowWallAhead() const;
 
     ::Testing::TestApp app;
     ::Testing::LogCapture log;

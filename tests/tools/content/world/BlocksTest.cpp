@@ -725,7 +725,7 @@ TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeap
             }
         }
     }
-    EXPECT_GT(pits, 20);
+    EXPECT_GE(pits, 20);
     EXPECT_GT(faces, 20);
 }
 
