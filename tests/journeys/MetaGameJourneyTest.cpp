@@ -2142,6 +2142,39 @@ TEST_F(GhostJourney, AGhostThatPassesThePlayersRiderInTheLobbyFadesWithItsBadge)
     EXPECT_GT(shownAway, 0) << "a ghost away from the rider is shown";
 }
 
+// A jam's lobby keeps a badge for every place of the room, but draws only those over a ghost that rides: a place
+// that waits for its ghost, or has none, shows no "Player Name" and no plate, neither as the lobby opens nor after.
+TEST_F(GhostJourney, AJamLobbyDrawsNoBadgeForAPlaceWithoutARidingGhost) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    std::function<int(Pravix::UIElement)> drawn = [&](Pravix::UIElement element) {
+        int count = 0;
+        for (const Pravix::Graphics* graphics : element.Graphics()) count += graphics->IsVisible();
+        for (Pravix::UIElement child : element.Children()) count += drawn(child);
+        return count;
+    };
+    int riding = 0;
+    for (int frame = 0; frame < 300 && Active<Scrimlands::JamLobbyState>(); frame += 10) {
+        Quieten2();
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        ASSERT_TRUE(lobby && lobby->Ghosts()) << Report();
+        for (const Kandrel::Ptr<Scrimlands::JamGhostSlot>& slot : lobby->Ghosts()->Slots()) {
+            ASSERT_TRUE(slot->Badge() && slot->Badge()->UIA()) << "place " << slot->Index();
+            const Pravix::UIElement badge = slot->Badge()->UIA()->BaseElement();
+            if (slot->GhostPlayer() && !slot->IsLoading()) {
+                ++riding;
+                EXPECT_GT(drawn(badge), 0) << "frame " << frame << ", place " << slot->Index();
+            } else {
+                EXPECT_EQ(drawn(badge), 0) << "frame " << frame << ", place " << slot->Index();
+            }
+        }
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        EXPECT_EQ(std::ranges::count(texts, "Player Name"), 0) << "frame " << frame;
+        m_driver.Step(10);
+    }
+    EXPECT_GT(riding, 0) << "no ghost rode in the lobby\n" << Report();
+}
+
 // Each sport's rider has a look of its own. The customise screen offers the clothes to every sport and each sport only
 // its own equipment; what is picked there dresses that sport's rider and leaves the other sports' looks as they were.
 TEST_F(MetaGameJourney, EachSportsRiderWearsWhatItsOwnCustomiseScreenOffersAndNoOtherSportsGear) {

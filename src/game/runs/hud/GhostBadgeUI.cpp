@@ -12,7 +12,9 @@ namespace Scrimlands {
 
 GhostBadgeUI::GhostBadgeUI(UIElement parent) : BaseUI(parent) {
     const UIElement base = UIA()->BaseElement();
-    base.SetVisibility(false);
+    // Out of the tree's drawing altogether: an element's own visibility would leave its plate and its placeholder
+    // texts drawn.
+    base.SetActivity(false);
     base.SetInteractability(false);
     base.CreateController<SyncPosition>().SetDriver(
         New<Driver<Float2>>([](Float2) {}, Bind(this, &GhostBadgeUI::GetScreenPosition)));
@@ -58,7 +60,7 @@ void GhostBadgeUI::SetOpacity(float opacity) {
 }
 
 void GhostBadgeUI::SetVisible(bool visible) {
-    if (UIA()) UIA()->BaseElement().SetVisibility(visible && m_ghost);
+    if (UIA()) UIA()->BaseElement().SetActivity(visible && m_ghost);
 }
 
 }  // namespace Scrimlands
