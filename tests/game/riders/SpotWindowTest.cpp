@@ -205,12 +205,15 @@ TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoAnywhereUpTh
     // Pressed late, the skater meets the kicker slower than one who held from the start, and a let-go at the front of
     // the spot's box hops too short for the spot's trick, which lasts the flight from the lip: from the box's first
     // few tenths of a metre up the streets' first kickers and the funbox's faces, the trick was still running at
-    // touchdown. The box now begins where such a hop lands the trick; a let-go below it is a quick trick.
+    // touchdown. The box now begins where such a hop lands the trick; a let-go below it is a quick trick. The twin
+    // dunes' first kicker, a step and a half high, took the trick from 2.7 m before its lip and came down with it.
     for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_curb_cut", 0},
                                       {"skate_bus_stop", 0},
                                       {"skate_launch_ramp", 0},
                                       {"skate_funbox", 0},
-                                      {"skate_funbox", 1}}) {
+                                      {"skate_funbox", 1},
+                                      {"bmx_twin_dunes", 0},
+                                      {"bmx_twin_dunes", 1}}) {
         bool spotTrick = false;
         for (float letGo = -2.7f; letGo < -0.85f; letGo += 0.1f) {
             const HandRide ride = RideBy(piece, -3.0f, letGo, spot);
