@@ -1268,10 +1268,17 @@ TEST_F(PopupJourney, TheShopListsWhatIsLeftToBuyAndAnUnknownShortfallShowsAnEmpt
 // Opened partway along, the path puts the bar's end in view and no reward half under the XP badge at its left: the
 // first reward in sight, near the start one still to claim, shows whole.
 TEST_F(PopupJourney, TheSeasonPathOpensWithTheBarsEndInViewAndNoRewardHalfUnderTheXpBadge) {
-    // Near the start, its first rewards to claim; further on, where the view is scrolled.
+    // Near the start, its first rewards to claim; further on, where the view is scrolled, with the free rewards
+    // claimed, as none behind the view would then call it back to the start.
+    const int count = Game::SeasonManager().MilestoneCount();
     for (const int xp : {410, 2500}) {
         SCOPED_TRACE(xp);
-        EditAndRestart([xp](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = xp; });
+        EditAndRestart([xp, count](Scrimlands::Backend::Account& account) {
+            account.xp["seasonXp"] = xp;
+            if (xp > 410)
+                for (int milestone = 0; milestone < count; ++milestone)
+                    account.claimedMilestones["seasonTrack.free"].push_back(milestone);
+        });
         Game::Popups().OpenSeasonProgression();
         ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
         m_driver.Step(2);
@@ -1298,8 +1305,50 @@ TEST_F(PopupJourney, TheSeasonPathOpensWithTheBarsEndInViewAndNoRewardHalfUnderT
     }
 }
 
+class SeasonPathJourney : public PopupJourney, public testing::WithParamInterface<engine::int2> {
+protected:
+    SeasonPathJourney() : PopupJourney(GetParam()) {}
+};
+
+// A player three milestones along, none claimed, opens the path: centred on its bar's end, the view would start past
+// the first reward to claim, at the first milestone; it shows whole beside the XP badge instead.
+TEST_P(SeasonPathJourney, TheSeasonPathOpensWithTheFirstRewardToClaimInSight) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 510; });
+    Game::Popups().OpenSeasonProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+    m_driver.Step(2);
+    Picture(fmt::format("season-first-to-claim-{}x{}", GetParam().x, GetParam().y));
+    const Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    const Kandrel::Rect view = Testing::ScreenRect(season.Layout()->Scroller());
+    const Kandrel::Rect badge = Testing::ScreenRect(season.Layout()->FindElement("XP Logo"));
+    const float seen = std::max(view.x, badge.x + badge.width);
+    const Scrimlands::SeasonRewardEntryUI* first = nullptr;
+    for (const auto& entry : season.RewardEntries()) {
+        const auto* reward = Game::SeasonManager().GetReward(entry->Branch(), entry->Milestone());
+        if (entry->Branch() == Scrimlands::SeasonManager::BRANCH_FREE && reward &&
+            reward->state == Scrimlands::ProgressionReward::ClaimState::CLAIMABLE &&
+            (!first || entry->Milestone() < first->Milestone()))
+            first = entry.Get();
+    }
+    ASSERT_NE(first, nullptr) << "a free reward waits to be claimed";
+    EXPECT_EQ(first->Milestone(), 0);
+    const Kandrel::Rect tile = Testing::ScreenRect(first->UIA()->BaseElement());
+    EXPECT_GE(tile.x, seen) << tile.ToString() << " starts under the badge or left of the view";
+    EXPECT_LE(tile.x + tile.width, view.x + view.width) << tile.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeasonPathJourney,
+                         testing::Values(engine::int2{1280, 720}, engine::int2{1920, 1080}, engine::int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 TEST_F(PopupJourney, TheSeasonTrackOpensFromItsButtonAndAFreeRewardIsClaimed) {
-    EditAndRestart([](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = 1'000'000; });
+    // Every free reward but the last is claimed: nothing left to claim behind the view calls it back to the start.
+    const int count = Game::SeasonManager().MilestoneCount();
+    EditAndRestart([count](Scrimlands::Backend::Account& account) {
+        account.xp["seasonXp"] = 1'000'000;
+        for (int milestone = 0; milestone + 1 < count; ++milestone)
+            account.claimedMilestones["seasonTrack.free"].push_back(milestone);
+    });
     Game::Popups().OpenSeasonProgression();
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
     Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();

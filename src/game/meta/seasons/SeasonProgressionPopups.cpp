@@ -1,5 +1,8 @@
 #include "game/meta/seasons/SeasonProgressionPopups.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "framework/app/localization/LocalizationManager.h"
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/layouts/seasons/SeasonContainers.h"
@@ -107,7 +110,8 @@ void OldSeasonProgressionPopup::PlaceBar() {
         Scroller& scroller = m_uia->ScrollerController();
         const float last = scroller.Movement().x;
         const float middle = std::clamp(position * width - 0.5f * view, 0.0f, last);
-        scroller.SetPosition(std::clamp(WholeAtTheLeft(middle, position * width), 0.0f, last), Axle::HORIZONTAL);
+        const float whole = std::clamp(WholeAtTheLeft(middle, position * width), 0.0f, last);
+        scroller.SetPosition(FirstToClaimInView(whole), Axle::HORIZONTAL);
     }
 }
 
@@ -117,11 +121,9 @@ void OldSeasonProgressionPopup::PlaceBar() {
 float OldSeasonProgressionPopup::WholeAtTheLeft(float scroll, float barEnd) const {
     const UIElement row = m_uia->SeasonProgress();
     const UIElement view = m_uia->Scroller();
-    const UIElement badge = m_uia->FindElement("XP Logo");
     const float scale = row.Width() > 0 ? row.ScreenSize().x / row.Width() : 0;
-    if (!(scale > 0) || !badge) return scroll;
-    const float badgeRight = badge.ScreenPosition().x + badge.ScreenSize().x;
-    const float hidden = std::max(0.0f, (badgeRight - view.ScreenPosition().x) / scale);
+    if (!(scale > 0)) return scroll;
+    const float hidden = UnderTheBadge();
     // The row starts the scrolled content: the view's left edge lies `scroll` along it, and the badge's edge `seen`.
     const float seen = scroll + hidden;
     float before = 0;
@@ -137,6 +139,36 @@ float OldSeasonProgressionPopup::WholeAtTheLeft(float scroll, float barEnd) cons
         return barEnd <= back + view.Width() ? back : right;
     }
     return scroll;
+}
+
+// Opened at the bar's end, the path may leave a reward that waits to be claimed out of sight at its left, and the
+// player would not know it is there. The view then starts just before the first such reward, whole beside the badge.
+float OldSeasonProgressionPopup::FirstToClaimInView(float scroll) const {
+    const UIElement row = m_uia->SeasonProgress();
+    const float scale = row.Width() > 0 ? row.ScreenSize().x / row.Width() : 0;
+    if (!(scale > 0)) return scroll;
+    const SeasonManager& season = Game::SeasonManager();
+    std::optional<float> first;
+    for (const Ptr<SeasonRewardEntryUI>& entry : m_rewardEntries) {
+        if (entry->Branch() == SeasonManager::BRANCH_PAID && !season.HasPremium()) continue;
+        const ProgressionReward* reward = season.GetReward(entry->Branch(), entry->Milestone());
+        if (!reward || reward->state != ProgressionReward::ClaimState::CLAIMABLE) continue;
+        const float left = (entry->UIA()->BaseElement().ScreenPosition().x - row.ScreenPosition().x) / scale;
+        first = std::min(first.value_or(left), left);
+    }
+    const float hidden = UnderTheBadge();
+    if (!first || *first >= scroll + hidden) return scroll;
+    return std::max(0.0f, *first - hidden - REWARD_MARGIN);
+}
+
+float OldSeasonProgressionPopup::UnderTheBadge() const {
+    const UIElement row = m_uia->SeasonProgress();
+    const UIElement view = m_uia->Scroller();
+    const UIElement badge = m_uia->FindElement("XP Logo");
+    const float scale = row.Width() > 0 ? row.ScreenSize().x / row.Width() : 0;
+    if (!(scale > 0) || !badge) return 0;
+    const float badgeRight = badge.ScreenPosition().x + badge.ScreenSize().x;
+    return std::max(0.0f, (badgeRight - view.ScreenPosition().x) / scale);
 }
 
 void OldSeasonProgressionPopup::UpdateSuperPath() {

@@ -37,6 +37,10 @@ private:
     void PlaceBar();
     /// The scroll that leaves no reward cut at the view's left edge, near `scroll`, with `barEnd` in sight.
     float WholeAtTheLeft(float scroll, float barEnd) const;
+    /// `scroll`, or an earlier one where a reward that can be claimed now lies left of the view or under the badge.
+    float FirstToClaimInView(float scroll) const;
+    /// How far, in the step row's units, the XP badge reaches into the view from its left edge.
+    float UnderTheBadge() const;
     void OnTimerChange(const std::string& text);
     void OnPurchaseSuper();
 
