@@ -1,5 +1,8 @@
 #include "content/world/Rigs.h"
 
+#include <algorithm>
+#include <array>
+
 #include "content/world/Clips.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -230,8 +233,17 @@ std::set<std::string> PaintedModels(const Json& models) {
 
 std::vector<Paint> CollectPaints(const Json& cosmetics, const Json& extra, const Json& models) {
     const std::set<std::string> painted = PaintedModels(models);
+    // A cosmetic names its model once for both bodies, "<GENDER>" standing for "male_" or "female_".
+    const auto isPainted = [&](const std::string& objectName) {
+        constexpr std::string_view GENDER = "<GENDER>";
+        const size_t at = objectName.find(GENDER);
+        if (at == std::string::npos) return painted.contains(objectName);
+        return std::ranges::any_of(std::array{"male_", "female_"}, [&](const char* body) {
+            return painted.contains(std::string(objectName).replace(at, GENDER.size(), body));
+        });
+    };
     const auto colorsOf = [&](const std::string& name, const Json& colors) {
-        return painted.contains(name) ? ParseColors(colors) : std::vector<float4>{ParseColors(colors).front()};
+        return isPainted(name) ? ParseColors(colors) : std::vector<float4>{ParseColors(colors).front()};
     };
     std::vector<Paint> paints;
     std::set<std::string> seen;

@@ -1195,6 +1195,52 @@ TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
     }
 }
 
+TEST_F(HelmetView, EachHoodieShowsItsDrawstringsInItsSecondColour) {
+    // A hoodie's icon draws its drawstrings in the second of its colours; worn, the black and gold hoodie was plain
+    // black. Seen from the front, each hoodie on each body shows that colour on its chest, and nothing else does.
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = helmet;
+    while (rider->Parent()) rider = rider->Parent();
+    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine.Frames(2);
+    engine::SceneObject& models = *helmet->Parent();
+    const float3 chest = rider->FindDescendant("chest")->Position();
+    camera.position = chest + float3(0.9f, 0.15f, 0);
+    camera.LookAt(chest);
+    // The gold of the black hoodie and the white of the purple one, as the light shades them; the sky behind is
+    // bluer than either.
+    const auto gold = [](const engine::int4& c) { return c.r > 100 && c.g > c.r / 2 && c.g < c.r && c.b < c.g / 2; };
+    const auto white = [](const engine::int4& c) {
+        return std::min({c.r, c.g, c.b}) > 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
+    };
+    struct Hoodie {
+        const char* cosmetic;
+        std::function<bool(const engine::int4&)> strings;
+    };
+    for (const char* body : {"male_", "female_"}) {
+        const std::string model = std::string(body) + "shirt_hoodie";
+        for (const Ptr<engine::SceneObject>& part : models.Children()) {
+            const std::string& name = part->Name();
+            if (name != "root" && name != "eyes") part->SetActive(name == model);
+        }
+        auto* renderer = models.FindDescendant(model)->GetBehaviour<engine::Renderer>();
+        ASSERT_TRUE(renderer) << model;
+        for (const Hoodie& hoodie : {Hoodie{"shirt_hoodie_Gold", gold}, Hoodie{"shirt_hoodie_Purple", white}}) {
+            const Ptr<engine::Material> material = catalog->Require<engine::Material>(
+                std::string("RemoteAssets/Models/Characters/textures/") + hoodie.cosmetic + ".mat");
+            std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+            materials.at(0) = material->Clone();
+            renderer->SetMaterials(std::move(materials));
+            engine.Frames(2);
+            const engine::Picture picture = engine.Snapshot(fmt::format("{}{}", body, hoodie.cosmetic));
+            int strings = 0;
+            for (int y = 0; y < picture.size.y; ++y)
+                for (int x = 0; x < picture.size.x; ++x) strings += hoodie.strings(picture.At(x, y));
+            EXPECT_GT(strings, 300) << body << hoodie.cosmetic;
+        }
+    }
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
