@@ -230,6 +230,45 @@ TEST_F(BmxSpotTrickPoseTest, TheTabletopLaysTheDrawnBikeOnItsSide) {
     EXPECT_GE(tabletop.flatSteps, 10);
 }
 
+// What the side camera sees of a skate spot's flip trick, from its start to the touchdown, over the Curb Cut's fresh
+// spot: whatever else it does, the board goes over onto its back and comes round to land on its wheels, nose first.
+class SkateSpotFlipPoseTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SkateSpotFlipPoseTest, TheBoardTurnsOverAndLandsOnItsWheels) {
+    airSpotTrick = GetParam();
+    const SportBlocks blocks = BlocksOf("skate");
+    int steps = 0;
+    float mostTilt = 0;
+    std::optional<SideView> atEnd;
+    bool spotTrick = false;
+    const RideOutcome outcome = Ride("skate", {blocks.start, "skate_curb_cut", blocks.end}, false, [&](int) {
+        const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
+        const bool inTrick = rider.Animator().CurrentState() == "trick";
+        const SideView view = SideView::Of(rider);
+        if (inTrick && !spotTrick) {
+            spotTrick = entities.Get<PlayerSystemState>(Rider().PlayerEntity()).activeSpot != engine::Entity();
+        }
+        if (!spotTrick || atEnd) return;
+        if (inTrick) {
+            ++steps;
+            mostTilt = std::max(mostTilt, view.boardTilt);
+        } else {
+            atEnd = view;
+        }
+    });
+    ASSERT_FALSE(outcome.failed) << outcome.Describe();
+    ASSERT_GT(steps, 30) << GetParam() << ": the spot trick was drawn for " << steps << " steps";
+    ASSERT_TRUE(atEnd) << GetParam() << ": the ride ended in the trick";
+    EXPECT_GE(mostTilt, 165) << GetParam() << ": the board tipped " << mostTilt << " at the most, never onto its back";
+    EXPECT_LT(atEnd->boardTilt, 30) << GetParam();
+    EXPECT_LT(atEnd->boardYaw, 30) << GetParam() << ": the board lands nose first";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkateSpotFlipPoseTest,
+                         testing::Values("skateAirTrickVarialFlip", "skateAirTrickHardflip", "skateAirTrickTreFlip",
+                                         "skateAirTrickImpossible", "skateAirTrickLaserFlip"),
+                         [](const auto& info) { return info.param; });
+
 class RunnerFlipPoseTest : public GameplayRideTest {};
 
 // A front flip is drawn as the runner's whole body turning head over heels, not as a label over an upright runner.
