@@ -230,6 +230,118 @@ TEST_F(BmxSpotTrickPoseTest, TheTabletopLaysTheDrawnBikeOnItsSide) {
     EXPECT_GE(tabletop.flatSteps, 10);
 }
 
+/// One BMX spot trick, the kicker of its style that it is ridden over, and what the side camera must see of it: the
+/// bars turned on the frame, the frame whipped round the head tube, laid over, the whole rider and bike spun round,
+/// or a hand or foot off its place (degrees, metres; 0 where the trick does not ask for it).
+struct BmxSpotTrickShow {
+    const char* trick;
+    const char* block;
+    float barsTravel = 0;
+    float frameTravel = 0;
+    float frameTilt = 0;
+    float bodyTravel = 0;
+    float limbMoved = 0;
+};
+
+void PrintTo(const BmxSpotTrickShow& show, std::ostream* out) {
+    *out << show.trick << " over " << show.block;
+}
+
+class BmxSpotTrickShowTest : public GameplayRideTest, public testing::WithParamInterface<BmxSpotTrickShow> {};
+
+// Every BMX spot trick of the catalogue shows on the drawn rider what its name says, and is over before the wheels
+// touch down: the bars straight on the frame, the frame upright and the rider facing along the ride again when the
+// clip is left.
+TEST_P(BmxSpotTrickShowTest, TheClipShowsItsTrickAndEndsInTheRidingPose) {
+    const BmxSpotTrickShow& show = GetParam();
+    airSpotTrick = show.trick;
+    const SportBlocks blocks = BlocksOf("bmx");
+    // The turn of a bone from one picture to the next, folded to the shorter way round.
+    const auto turned = [](quaternion from, quaternion to) {
+        const float turn = glm::degrees(glm::angle(glm::normalize(to * glm::inverse(from))));
+        return std::min(turn, 360 - turn);
+    };
+    struct Pose {
+        quaternion bars, frame, body;
+        SideView side;
+    };
+    std::optional<Pose> first, last, atEnd;
+    float bars = 0, frame = 0, body = 0, tilt = 0, moved = 0;
+    int steps = 0, touchdown = -1, leftAt = -1, airTime = 0;
+    bool spotTrick = false;
+    const RideOutcome outcome = Ride("bmx", {blocks.start, show.block, blocks.end}, false, [&](int step) {
+        const auto& rider = dynamic_cast<const PlayerBase&>(Rider());
+        const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        const bool inTrick = rider.Animator().CurrentState() == "trick";
+        if (inTrick && !spotTrick && !first) spotTrick = s.activeSpot != engine::Entity();
+        if (!spotTrick) return;
+        // The air counters start again at the step in which a wheel meets the ground.
+        if (touchdown < 0 && s.airTime < airTime) touchdown = step;
+        airTime = s.airTime;
+        if (atEnd) return;
+        const engine::SceneObject& rig = *rider.RigObject();
+        const quaternion toRig = glm::inverse(rig.Rotation());
+        const Pose pose{rig.FindDescendant("bike_bars")->LocalRotation(),
+                        toRig * rig.FindDescendant("bike_frame")->Rotation(),
+                        toRig * rig.FindDescendant("rig_character")->Rotation(), SideView::Of(rider)};
+        if (!inTrick) {
+            atEnd = pose;
+            leftAt = step;
+            return;
+        }
+        if (!first) first = pose;
+        if (last) {
+            bars += turned(last->bars, pose.bars);
+            frame += turned(last->frame, pose.frame);
+            body += turned(last->body, pose.body);
+        }
+        const float3 up = pose.frame * float3(0, 1, 0);
+        tilt = std::max(tilt, glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))));
+        moved = std::max(moved, pose.side.Moved(first->side));
+        last = pose;
+        ++steps;
+    });
+    ASSERT_FALSE(outcome.failed) << outcome.Describe();
+    ASSERT_GT(steps, 30) << "the spot trick was drawn for " << steps << " steps";
+    ASSERT_TRUE(atEnd) << "the ride ended in the trick";
+    ASSERT_GE(touchdown, 0) << "the ride ended in the air";
+    const std::string drawn = fmt::format(
+        "bars turned {:.0f} on the frame, frame turned {:.0f} and tipped {:.0f}, rider turned {:.0f}, a limb moved "
+        "{:.2f} m, in {} steps",
+        bars, frame, tilt, body, moved, steps);
+    EXPECT_GE(bars, show.barsTravel) << drawn;
+    EXPECT_GE(frame, show.frameTravel) << drawn;
+    EXPECT_GE(tilt, show.frameTilt) << drawn;
+    EXPECT_GE(body, show.bodyTravel) << drawn;
+    EXPECT_GE(moved, show.limbMoved) << drawn;
+    const quaternion rest{1, 0, 0, 0};
+    EXPECT_LT(turned(rest, atEnd->bars), 10) << "the bars are straight when the clip is left";
+    EXPECT_LT(turned(rest, atEnd->frame), 10) << "the frame is upright when the clip is left";
+    EXPECT_LT(turned(rest, atEnd->body), 10) << "the rider faces along the ride when the clip is left";
+    EXPECT_LT(leftAt, touchdown) << "the clip was left at step " << leftAt << ", the wheels touched down at step "
+                                 << touchdown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BmxSpotTrickShowTest,
+    testing::Values(
+        // The fresh spots' tricks, over the first kicker that a new player meets.
+        BmxSpotTrickShow{.trick = "bmxAirTrickBarspin", .block = "bmx_driftwood_kicker", .barsTravel = 330},
+        BmxSpotTrickShow{.trick = "bmxAirTrickCanCan", .block = "bmx_driftwood_kicker", .limbMoved = 0.4f},
+        BmxSpotTrickShow{
+            .trick = "bmxAirTrickTurndown", .block = "bmx_driftwood_kicker", .barsTravel = 60, .frameTilt = 45},
+        BmxSpotTrickShow{
+            .trick = "bmxAirTrickToboggan", .block = "bmx_driftwood_kicker", .barsTravel = 60, .limbMoved = 0.3f},
+        BmxSpotTrickShow{
+            .trick = "bmxAirTrickTruckDriver", .block = "bmx_driftwood_kicker", .barsTravel = 330, .bodyTravel = 330},
+        // The wild spots' tricks, over the big dune's kicker.
+        BmxSpotTrickShow{.trick = "bmxAirTrickTabletop", .block = "bmx_big_dune", .frameTilt = 70},
+        BmxSpotTrickShow{.trick = "bmxAirTrickTailwhip", .block = "bmx_big_dune", .frameTravel = 330},
+        BmxSpotTrickShow{.trick = "bmxAirTrickSuperman", .block = "bmx_big_dune", .limbMoved = 1.0f},
+        BmxSpotTrickShow{.trick = "bmxAirTrickNothing", .block = "bmx_big_dune", .limbMoved = 0.8f},
+        BmxSpotTrickShow{.trick = "bmxAirTrickDoubleWhip", .block = "bmx_big_dune", .frameTravel = 690}),
+    [](const auto& info) { return std::string(info.param.trick); });
+
 // What the side camera sees of a skate spot's flip trick, from its start to the touchdown, over the Curb Cut's fresh
 // spot: whatever else it does, the board goes over onto its back and comes round to land on its wheels, nose first.
 class SkateSpotFlipPoseTest : public GameplayRideTest, public testing::WithParamInterface<std::string> {};
