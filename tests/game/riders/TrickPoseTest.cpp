@@ -232,7 +232,8 @@ TEST_F(BmxSpotTrickPoseTest, TheTabletopLaysTheDrawnBikeOnItsSide) {
 
 /// One BMX spot trick, the kicker of its style that it is ridden over, and what the side camera must see of it: the
 /// bars turned on the frame, the frame whipped round the head tube, laid over, the whole rider and bike spun round,
-/// or a hand or foot off its place (degrees, metres; 0 where the trick does not ask for it).
+/// or a hand or foot off its place (degrees, metres; 0 where the trick does not ask for it), and for a can-can the left
+/// foot swung over the top tube to the camera's side.
 struct BmxSpotTrickShow {
     const char* trick;
     const char* block;
@@ -241,6 +242,7 @@ struct BmxSpotTrickShow {
     float frameTilt = 0;
     float bodyTravel = 0;
     float limbMoved = 0;
+    bool footOver = false;
 };
 
 void PrintTo(const BmxSpotTrickShow& show, std::ostream* out) {
@@ -266,7 +268,7 @@ TEST_P(BmxSpotTrickShowTest, TheClipShowsItsTrickAndEndsInTheRidingPose) {
         SideView side;
     };
     std::optional<Pose> first, last, atEnd;
-    float bars = 0, frame = 0, body = 0, tilt = 0, moved = 0;
+    float bars = 0, frame = 0, body = 0, tilt = 0, moved = 0, leftFootSide = -1;
     int steps = 0, touchdown = -1, leftAt = -1, airTime = 0;
     bool spotTrick = false;
     const RideOutcome outcome = Ride("bmx", {blocks.start, show.block, blocks.end}, false, [&](int step) {
@@ -298,6 +300,11 @@ TEST_P(BmxSpotTrickShowTest, TheClipShowsItsTrickAndEndsInTheRidingPose) {
         const float3 up = pose.frame * float3(0, 1, 0);
         tilt = std::max(tilt, glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))));
         moved = std::max(moved, pose.side.Moved(first->side));
+        // The frame's own right, which faces the camera, is +x; the top tube lies in its plane x = 0.
+        const engine::SceneObject& bikeFrame = *rig.FindDescendant("bike_frame");
+        const float3 leftFoot =
+            glm::inverse(bikeFrame.LocalToWorldMatrix()) * float4(rig.FindDescendant("foot_l")->Position(), 1);
+        leftFootSide = std::max(leftFootSide, leftFoot.x);
         last = pose;
         ++steps;
     });
@@ -307,13 +314,16 @@ TEST_P(BmxSpotTrickShowTest, TheClipShowsItsTrickAndEndsInTheRidingPose) {
     ASSERT_GE(touchdown, 0) << "the ride ended in the air";
     const std::string drawn = fmt::format(
         "bars turned {:.0f} on the frame, frame turned {:.0f} and tipped {:.0f}, rider turned {:.0f}, a limb moved "
-        "{:.2f} m, in {} steps",
-        bars, frame, tilt, body, moved, steps);
+        "{:.2f} m, the left foot {:.2f} m right of the frame at most, in {} steps",
+        bars, frame, tilt, body, moved, leftFootSide, steps);
     EXPECT_GE(bars, show.barsTravel) << drawn;
     EXPECT_GE(frame, show.frameTravel) << drawn;
     EXPECT_GE(tilt, show.frameTilt) << drawn;
     EXPECT_GE(body, show.bodyTravel) << drawn;
     EXPECT_GE(moved, show.limbMoved) << drawn;
+    if (show.footOver) {
+        EXPECT_GT(leftFootSide, 0.1f) << drawn;
+    }
     const quaternion rest{1, 0, 0, 0};
     EXPECT_LT(turned(rest, atEnd->bars), 10) << "the bars are straight when the clip is left";
     EXPECT_LT(turned(rest, atEnd->frame), 10) << "the frame is upright when the clip is left";
@@ -327,7 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The fresh spots' tricks, over the first kicker that a new player meets.
         BmxSpotTrickShow{.trick = "bmxAirTrickBarspin", .block = "bmx_driftwood_kicker", .barsTravel = 330},
-        BmxSpotTrickShow{.trick = "bmxAirTrickCanCan", .block = "bmx_driftwood_kicker", .limbMoved = 0.4f},
+        BmxSpotTrickShow{
+            .trick = "bmxAirTrickCanCan", .block = "bmx_driftwood_kicker", .limbMoved = 0.4f, .footOver = true},
         BmxSpotTrickShow{
             .trick = "bmxAirTrickTurndown", .block = "bmx_driftwood_kicker", .barsTravel = 60, .frameTilt = 45},
         BmxSpotTrickShow{
