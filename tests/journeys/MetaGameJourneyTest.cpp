@@ -371,6 +371,25 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
 }
 
+// The result's remark is the run's own: the screen comes back after a mission's reward with the words it had, however
+// often it is shown again.
+TEST_F(MetaGameJourney, AResultKeepsItsRemarkWhileItsMissionIsClaimed) {
+    ASSERT_TRUE(RideToAResultWithADoneMission(false));
+    const Scrimlands::RunFinishState* result = Active<Scrimlands::RunFinishState>();
+    const std::string remark = result->UIA().ScoreAndTexts().Parameters().m_bailText;
+    ASSERT_EQ(remark, Scrimlands::Localized(result->RandomCheer()));
+    std::optional<Scrimlands::Driver::Button> claim;
+    for (const auto& button : m_driver.Buttons())
+        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
+    ASSERT_TRUE(claim) << Report();
+    ASSERT_TRUE(Press(claim->element)) << Report();
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    m_driver.Step(30);
+    ASSERT_EQ(Active<Scrimlands::RunFinishState>(), result) << Report();
+    EXPECT_EQ(result->UIA().ScoreAndTexts().Parameters().m_bailText, remark);
+}
+
 // A run while the next trial waits for its opening beats no target: the waiting trial reads a score of -1, which
 // every run passes, and its result must not cheer a score beaten that no run could beat.
 TEST_F(MetaGameJourney, ARunWhileTheNextTrialWaitsIsNotCheeredAsATargetBeaten) {
