@@ -1503,9 +1503,9 @@ TEST_F(TutorialJourney, EveryPageAndTipThatASportsPlayerCanBeShownIsTrueForThatS
         const std::vector<Scrimlands::BailCause> causes =
             sport == Sport::FREERUN
                 ? std::vector{OBSTACLE, RAIL_BACKWARDS, UPSIDE_DOWN, SHORT_OF_ROUND, OVERTURNED, MID_TRICK}
-                : std::vector{OBSTACLE,     RAIL_BACKWARDS,       ON_RAIL,       MID_TRICK,
-                              TOO_FAR_BACK, TOO_FAR_FORWARD,      UPSIDE_DOWN,   OVERTURNED,
-                              LEAN_HELD,    LEAN_HELD_OFF_KICKER, SHORT_OF_ROUND};
+                : std::vector{OBSTACLE,     RAIL_BACKWARDS,       ON_RAIL,        MID_TRICK,
+                              TOO_FAR_BACK, TOO_FAR_FORWARD,      UPSIDE_DOWN,    OVERTURNED,
+                              LEAN_HELD,    LEAN_HELD_OFF_KICKER, SHORT_OF_ROUND, FLIP_OFF_FLAT};
         for (const Scrimlands::BailCause cause : causes) {
             for (const std::string& key : Scrimlands::RunFailureState::BailMessages(cause)) shown.insert(key);
         }

@@ -109,6 +109,8 @@ struct PlayerSystemState {
     float groundTilt = 0;
     /// The tilt of the ground that a wheeled rider's flight took off from, as `groundTilt`.
     float takeOffTilt = 0;
+    /// Whether that flight began with a jump, rather than by rolling off an edge.
+    bool takeOffJumped = false;
     /// Steps since a wheeled rider touched down from a flight.
     int lastLandingTime = LONG_AGO;
     int lastClimbTime = LONG_AGO;

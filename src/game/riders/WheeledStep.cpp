@@ -53,6 +53,8 @@ constexpr int LANDING_STEPS = 12;
 /// Ground that rises ahead by more than this, in radians, where the wheels leave it launched the rider as a kicker's or
 /// a ramp's face does: the flattest kicker rises by 0.2, and a bike that rolls over a roller's crest leaves it at 0.13.
 constexpr float KICKER_TILT = 0.16f;
+/// A flight whose wheels left the ground within this many steps of a jump began with it.
+constexpr int JUMP_LEAVES_GROUND_STEPS = 3;
 /// A lean begun this many steps after the jump, or fewer, was pressed with the let-go.
 constexpr int TAKE_OFF_LEAN_STEPS = 3;
 
@@ -122,6 +124,8 @@ void NoteGround(WheeledStep& step, float2 normals) {
     } else if (step.A == 1 && s.lastLandingTime > LANDING_STEPS) {
         // Rolled off the ground without a jump. A bounce off a landing is still the landing's flight.
         s.takeOffTilt = s.groundTilt;
+        // The wheels leave the ground a step or two after a jump.
+        s.takeOffJumped = s.lastJumpTime <= JUMP_LEAVES_GROUND_STEPS;
     }
 }
 
@@ -216,6 +220,7 @@ void JumpOnRelease(WheeledStep& step, const WheeledTuning& tuning) {
     s.jumpStartedFromGrind = step.grindContact;
     s.lastJumpTime = 0;
     s.takeOffTilt = s.groundTilt;
+    s.takeOffJumped = true;
     if (step.grindContact) step.v2 += step.d;
     const float k = step.S > 0 ? 0.75f : (step.S < 0 ? 1.25f : 1);
     step.v2.y += tuning.jumpVelocityY * k * (1 - Clamp01(step.v2.y * k / tuning.maxJumpVelocityY));
@@ -497,6 +502,12 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         const bool leanOfThisFlight = s.lastLeanTime <= s.lastJumpTime;
         if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS) {
             cause = BailCause::SHORT_OF_ROUND;
+        }
+        // A hop off flat ground, a curb or a bump comes down long before any flip is round, whenever it is begun and
+        // however long it is held: told to finish the flip or to begin it sooner, a rider tries again off flat ground.
+        const bool hop = s.takeOffJumped && s.takeOffTilt <= KICKER_TILT;
+        if ((cause == BailCause::UPSIDE_DOWN || cause == BailCause::SHORT_OF_ROUND) && leanOfThisFlight && hop) {
+            cause = BailCause::FLIP_OFF_FLAT;
         }
         step.run.Fail(cause);
         s.runStateSoundNext = RunStateSound::Fail;

@@ -179,7 +179,8 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     for (const BailCause cause :
          {BailCause::OBSTACLE, BailCause::RAIL_BACKWARDS, BailCause::ON_RAIL, BailCause::MID_TRICK,
           BailCause::TOO_FAR_BACK, BailCause::TOO_FAR_FORWARD, BailCause::UPSIDE_DOWN, BailCause::LEAN_HELD,
-          BailCause::OVERTURNED, BailCause::LEAN_HELD_OFF_KICKER, BailCause::SHORT_OF_ROUND}) {
+          BailCause::OVERTURNED, BailCause::LEAN_HELD_OFF_KICKER, BailCause::SHORT_OF_ROUND,
+          BailCause::FLIP_OFF_FLAT}) {
         const std::vector<std::string> keys = RunFailureState::BailMessages(cause);
         EXPECT_FALSE(keys.empty());
         all.insert(keys.begin(), keys.end());
@@ -202,6 +203,7 @@ TEST(BailMessages, EachCauseHasItsOwnMessagesAndAnUnknownOneDrawsAmongAll) {
     EXPECT_FALSE(has(BailCause::TOO_FAR_FORWARD, "bailed_16"));
     // A lean held into the ground is let go of sooner; jumping or flipping sooner would not have helped.
     EXPECT_TRUE(has(BailCause::LEAN_HELD, "bailed_05"));
+    EXPECT_TRUE(has(BailCause::FLIP_OFF_FLAT, "bailed_05"));
     // Off a kicker it is never told to flip off one.
     EXPECT_FALSE(has(BailCause::LEAN_HELD_OFF_KICKER, "bailed_05"));
     EXPECT_FALSE(has(BailCause::LEAN_HELD, "bailed_06"));
@@ -349,8 +351,8 @@ class LetGoFlipTest : public GameplayRideTest,
                       public testing::WithParamInterface<std::tuple<std::string, float, int>> {};
 
 TEST_P(LetGoFlipTest, AFlipLeanLetGoOfLongBeforeTheGroundBailsForTheFlipLeftHalfDone) {
-    // A lean from the jump let go of after some steps: the turn it began carries the rider over. Begun with the jump,
-    // it could not have begun sooner.
+    // A lean from the jump let go of after some steps: the turn it began carries the rider over. Off flat ground, or a
+    // bump, no flip comes round in the hop's flight: the message says where one does, not to finish it.
     const auto& [sport, lean, steps] = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
     hands = [lean, steps](int step) {
@@ -359,7 +361,46 @@ TEST_P(LetGoFlipTest, AFlipLeanLetGoOfLongBeforeTheGroundBailsForTheFlipLeftHalf
     const RideOutcome outcome =
         Ride(sport, {blocks.start, sport == "bmx" ? "bmx_sand_flats" : "skate_sidewalk", blocks.end});
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
-    EXPECT_EQ(run->FailCause(), BailCause::SHORT_OF_ROUND);
+    EXPECT_EQ(run->FailCause(), BailCause::FLIP_OFF_FLAT);
+}
+
+TEST_F(HandRideTest, ABackFlipOffTheSidewalksCurbIsToldToFlipOffAKicker) {
+    // The first trial's first piece after the start's kicker: Space let go of on top of the sidewalk's curb, a step
+    // up a fifth of a metre high, with A pressed as it is let go of and held for ten steps. The hop comes down a
+    // third of the way round, whatever the lean; the coach's page says to flip from the next kicker on.
+    const SportBlocks blocks = BlocksOf("skate");
+    std::optional<int> letGo;
+    float startX = 0;
+    hands = [&](int step) {
+        const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        const float x = PlayerExtensions::GetPosition(Rider()).x;
+        if (step == 0) startX = x;
+        // Past the start's kicker and its landing, the ground's first rise is the curb's.
+        if (!letGo && x > startX + 20 && s.airTime <= 1 && s.groundTilt > glm::radians(8.0f)) letGo = step;
+        if (!letGo) return PilotControls{.action = true};
+        return PilotControls{.tilt = step < *letGo + 10 ? -1.0f : 0.0f};
+    };
+    float turn = 0, takeOff = 0;
+    const RideOutcome outcome = Ride("skate", {blocks.start, "skate_sidewalk", blocks.end}, false, [&](int) {
+        const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        if (!run->Failed()) turn = glm::degrees(s.flightTurn), takeOff = glm::degrees(s.takeOffTilt);
+    });
+    std::cout << "[ ride ] skate back flip off the curb: " << outcome.Describe() << ", turned " << turn
+              << ", took off at " << takeOff << "\n";
+    ASSERT_TRUE(letGo) << "the rider met the curb";
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_GT(takeOff, 5) << "took off from the curb's rise";
+    EXPECT_GT(turn, 90);
+    EXPECT_LT(turn, 150);
+    EXPECT_EQ(run->FailCause(), BailCause::FLIP_OFF_FLAT) << "turned " << turn << ", took off at " << takeOff;
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        EXPECT_NE(text.find("kicker"), std::string::npos) << key << ": " << text;
+        for (const char* words : {"finish the flip", "sooner", "earlier", "half-done"}) {
+            EXPECT_EQ(text.find(words), std::string::npos) << key << ": " << text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HeldFlipTest,

@@ -139,6 +139,8 @@ std::vector<std::string> RunFailureState::BailMessages(BailCause cause) {
         case BailCause::LEAN_HELD_OFF_KICKER: return keys({27});
         // Leaned into from the take-off, a flip could not have begun sooner: the messages say it came down unfinished.
         case BailCause::SHORT_OF_ROUND: return keys({2, 8, 15});
+        // No flip comes round off a hop: the message says where one does.
+        case BailCause::FLIP_OFF_FLAT: return keys({5});
         case BailCause::UNKNOWN: break;
     }
     return Keys("bailed_", BAIL_MESSAGE_COUNT);
