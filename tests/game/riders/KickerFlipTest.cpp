@@ -222,11 +222,15 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsAFrontFlipForARunOfH
 // As the coach teaches a rider on the first trial's lane, whose sand flats hold the first kicker after the start's:
 // Space let go of at the lip with A or D pressed in the same step, a leaning jump without the straight jump's kick, and
 // the lean held for some steps. Each lean leaves a run of holds a thumb can find: a back flip lands from about 48
-// steps, a front flip from about 55.
-TEST_F(FlipWindowTest, TheRidersFirstFlipKickerLandsABackFlipAndAFrontFlipForARunOfHolds) {
-    for (const float lean : {-1.0f, 1.0f}) {
-        const FlipWindow window = Measure("bmx", "bmx_sand_flats", lean, 0, 40, 80);
-        EXPECT_GE(window.longest, 10) << (lean < 0 ? "A" : "D");
+// steps, a front flip from about 55. The same goes for the lifeguard gap's kicker, whose flight clears the gap: five
+// steps long and a step high, it once threw the rider too short for either flip, which came down at most some 260
+// degrees round whatever the hold.
+TEST_F(FlipWindowTest, TheRidersFirstFlipKickersLandABackFlipAndAFrontFlipForARunOfHolds) {
+    for (const char* piece : {"bmx_sand_flats", "bmx_lifeguard_gap"}) {
+        for (const float lean : {-1.0f, 1.0f}) {
+            const FlipWindow window = Measure("bmx", piece, lean, 0, 40, 80);
+            EXPECT_GE(window.longest, 10) << piece << (lean < 0 ? " A" : " D");
+        }
     }
 }
 

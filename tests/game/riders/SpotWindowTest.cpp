@@ -206,12 +206,16 @@ TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoAnywhereUpTh
     // the spot's box hops too short for the spot's trick, which lasts the flight from the lip: from the box's first
     // few tenths of a metre up the streets' first kickers and the funbox's faces, the trick was still running at
     // touchdown. The box now begins where such a hop lands the trick; a let-go below it is a quick trick. The twin
-    // dunes' first kicker, a step and a half high, took the trick from 2.7 m before its lip and came down with it.
+    // dunes' first kicker, a step and a half high, took the trick from 2.7 m before its lip and came down with it, and
+    // so did the breaker ramp, of the same shape, from 2.6 m, and the lifeguard gap's kicker, raised for flips, from
+    // 2.7 to 1.9 m, past the gap.
     for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_curb_cut", 0},
                                       {"skate_bus_stop", 0},
                                       {"skate_launch_ramp", 0},
                                       {"skate_funbox", 0},
                                       {"skate_funbox", 1},
+                                      {"bmx_lifeguard_gap", 0},
+                                      {"bmx_breaker_ramp", 0},
                                       {"bmx_twin_dunes", 0},
                                       {"bmx_twin_dunes", 1}}) {
         bool spotTrick = false;
