@@ -106,6 +106,7 @@
 #include "ui/core/runtime/PravixCore.h"
 #include "ui/elements/controllers/InputField.h"
 #include "ui/elements/layout/Rulers.h"
+#include "ui/elements/text/Text.h"
 
 namespace Journeys {
 namespace {
@@ -152,6 +153,36 @@ void ExpectItemsClearOfLines(const Scrimlands::PurchaseSuccessPopup& receipt, in
                     EXPECT_FALSE(Testing::Overlap(part, other)) << "items " << i << " and " << j << " overlap";
         }
     }
+}
+
+/// The names of the items bought are white letters with a dark outline, drawn for the offer's card; on the receipt's
+/// white card they read only where something darker stands behind them. Few of the pixels under a name are white.
+void ExpectItemNamesReadable(const Scrimlands::PurchaseSuccessPopup& receipt, const engine::Picture& shot) {
+    ASSERT_TRUE(receipt.Content());
+    int names = 0;
+    const std::function<void(Pravix::UIElement)> look = [&](Pravix::UIElement element) {
+        if (!element || !element.IsActive()) return;
+        for (Pravix::Graphics* graphics : element.Graphics()) {
+            if (!dynamic_cast<Pravix::Text*>(graphics)) continue;
+            const Kandrel::Rect rect = Testing::ScreenRect(element);
+            int white = 0, all = 0;
+            for (int y = int(rect.y); y < int(rect.y + rect.height); ++y) {
+                for (int x = int(rect.x); x < int(rect.x + rect.width); ++x) {
+                    if (x < 0 || y < 0 || x >= shot.size.x || y >= shot.size.y) continue;
+                    const engine::int4 c = shot.At(x, y);
+                    white += std::min({c.r, c.g, c.b}) > 220;
+                    ++all;
+                }
+            }
+            if (all == 0) continue;
+            ++names;
+            EXPECT_LT(white, all / 2) << "a name stands white on white: " << white << " of " << all;
+        }
+        for (Pravix::UIElement child : element.Children()) look(child);
+    };
+    for (Pravix::UIElement child : receipt.Content()->ContentContainer().Children())
+        if (child.Name() == "items") look(child);
+    EXPECT_GT(names, 0) << "no item's name to read";
 }
 
 class MetaGameJourney : public ScreensJourney {
@@ -648,6 +679,7 @@ TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsC
     Picture("meta-free-gift-receipt");
     ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
     m_driver.Step(RECEIPT_GUARD_FRAMES);
+    ExpectItemNamesReadable(*Active<Scrimlands::PurchaseSuccessPopup>(), m_host.Engine().TakePicture());
     m_driver.Tap("yes_button");
 
     // The gift is one box: it drops, is opened by a tap, and lists what it held.

@@ -9,6 +9,7 @@
 #include "game/meta/offers/ZVItem.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/shell/Game.h"
+#include "ui/elements/images/Image.h"
 
 namespace Scrimlands {
 
@@ -27,6 +28,9 @@ constexpr float ITEMS_BAND = 0.42f;
 constexpr float ITEMS_MARGIN = 24;
 constexpr float ITEMS_SPACING = 40;
 constexpr float ITEM_PLACE_RATIO = 0.7f;
+/// The views are drawn for an offer's card, their names white with a dark outline: each stands on the card's own
+/// picture, since on the receipt's white they could not be read.
+constexpr std::string_view ITEM_BACKGROUND = "images/offer_images/offer_background_silver";
 
 }  // namespace
 
@@ -75,7 +79,11 @@ void PurchaseSuccessPopup::showItems() {
     // Each view gets a place as narrow as the band is high: a view that grows with its width stays in the band.
     for (const std::shared_ptr<ItemResponseData>& item : m_receipt->items) {
         if (!item) continue;
-        ZVItem(UIElement::Create(band, AspectRatio(ITEM_PLACE_RATIO), ContainerSize()), *item);
+        const UIElement place = UIElement::Create(band, AspectRatio(ITEM_PLACE_RATIO), ContainerSize());
+        auto& backdrop = place.CreateGraphics<Image>();
+        backdrop.SetFrame(ITEM_BACKGROUND);
+        backdrop.SetMode(Image::Mode::STRETCH);
+        ZVItem(place, *item);
         ++m_itemsShown;
     }
 }

@@ -1241,6 +1241,44 @@ TEST_F(HelmetView, EachHoodieShowsItsDrawstringsInItsSecondColour) {
     }
 }
 
+TEST_F(HelmetView, TheCapShowsItsWhiteBrimAndButtonFromTheFront) {
+    // The red cap's icon has a white brim and a white button on its crown. Worn, the customisation screen sees it
+    // from the front, where an all-red cap read as a flat red block on the head: there it shows that white.
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = helmet;
+    while (rider->Parent()) rider = rider->Parent();
+    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine.Frames(2);
+    engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+    ASSERT_TRUE(cap);
+    auto* renderer = cap->GetBehaviour<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    const Ptr<engine::Material> material =
+        catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
+    std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+    for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
+    renderer->SetMaterials(std::move(materials));
+    helmet->SetActive(false);
+    const float3 head = rider->FindDescendant("head")->Position();
+    camera.position = head + float3(0.8f, 0.1f, 0);
+    camera.LookAt(head);
+    // The sky behind is bluer than this white, and the eyes' whites show with or without the cap.
+    const auto whiteOnTheHead = [&](bool worn) {
+        cap->SetActive(worn);
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(worn ? "cap-front" : "cap-off-front");
+        int white = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                white += std::min({c.r, c.g, c.b}) > 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
+            }
+        }
+        return white;
+    };
+    EXPECT_GT(whiteOnTheHead(true), whiteOnTheHead(false) + 300);
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
