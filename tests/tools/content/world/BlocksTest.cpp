@@ -23,6 +23,7 @@
 #include "framework/levels/voxels/MarchingUtils.h"
 #include "framework/levels/voxels/VoxelFeatureData.h"
 #include "game/riders/bmx/BmxPlayerSystem.h"
+#include "game/riders/freerun/FreerunJump.h"
 #include "game/riders/freerun/FreerunPlayerSystem.h"
 #include "game/riders/skate/SkatePlayerSystem.h"
 #include "support/engine/TestEngine.h"
@@ -736,10 +737,13 @@ TEST(BlocksTest, NoPropStandsInAPitOnAKickerOrTallerThanARiderWhereTheRidersLeap
 /// higher than twice a runner's height (a crane's jib) passes over the rider. A kicker without a spot throws the rider
 /// as far as the sport's longest flight. A runner takes off at its sprint's speed, and over a roof's gap its jump
 /// lifts its feet about half its height: the camera follows it up, and a dish or a vent there is drawn across its body.
+/// The same holds where a roof steps down to a lower one: a runner leaps off its edge and comes down past the vents.
 TEST(BlocksTest, NoPropThatReachesTheRiderStandsWhereTheRiderFliesOffATakeOff) {
     constexpr float RUNNER_HEIGHT = 1.75f;
     constexpr float RUNNER_RISE = RUNNER_HEIGHT / 2;
     constexpr float RIDER_REACH = 1.0f;
+    // A roof's step down at least this high is an edge that a runner leaps from.
+    constexpr float DROP = 1.0f;
     const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
     using Scrimlands::FreerunPlayerSystem;
     const std::vector<std::tuple<std::string, float, float>> sports{
@@ -767,6 +771,22 @@ TEST(BlocksTest, NoPropThatReachesTheRiderStandsWhereTheRiderFliesOffATakeOff) {
                 if (std::ranges::none_of(spans,
                                          [&](const auto& span) { return std::abs(span.first - kicker.lip) < 1; }))
                     spans.emplace_back(kicker.lip, kicker.lip + speed * longest);
+            }
+            // A runner also takes off where a roof drops to a lower one, by a let-go at its edge, and flies the jump
+            // down to the lower roof.
+            // A pit's rim is a drop too, whose flight its air spot gives; its fail volume lies at its bottom.
+            if (sport == "freerun") {
+                const auto inPit = [&](float x) {
+                    return std::ranges::any_of(view.placements, [&](const auto& placement) {
+                        return placement.first.starts_with("trigger/fail_") && std::abs(placement.second.x - x) < 4;
+                    });
+                };
+                for (size_t i = 1; i < view.ground.size(); ++i) {
+                    const engine::float2 top = view.ground[i - 1], foot = view.ground[i];
+                    if (top.y - foot.y < DROP || foot.x - top.x > 0.3f || inPit(foot.x)) continue;
+                    const float flight = float(Scrimlands::FreerunJump::FlightSteps(top.y - foot.y, 9.81f, 1.0f / 60));
+                    spans.emplace_back(top.x, top.x + speed * flight / 60);
+                }
             }
             flights += int(spans.size());
             for (const auto& [name, at] : view.placements) {

@@ -836,6 +836,58 @@ TEST(RidersTest, InNoClipDoesAnArmOrAHoodGoIntoTheHead) {
     }
 }
 
+TEST(RidersTest, InTheMenusTheRunnersForearmsAndHandsStayOutOfItsBody) {
+    // The lobby shows the runner close, turned half to the camera, a hand at the hip: a hand set on the small of the
+    // back, or within the waist's sides, sinks the forearm into the shirt and reads as an arm bent into the body.
+    // Through every menu clip, no sleeve or hand of either body goes into that body's shirt or shorts; a hoodie's thick
+    // sleeve may press into its side by as much as it is padded.
+    constexpr float RESTING = 0.04f;
+    const Json character = Source("rigs/character.json");
+    const auto body = [](const std::string& model) { return model.starts_with("male_") ? 'm' : 'f'; };
+    std::vector<ModelBox> limbs, trunk;
+    for (const ModelBox& box : ModelBoxes(character, [](const std::string& model) {
+             return model.find("_shirt_") != std::string::npos || model.find("_pants_") != std::string::npos ||
+                    model.ends_with("_hands_01");
+         })) {
+        if (box.bone.starts_with("forearm_") || box.bone.starts_with("hand_")) limbs.push_back(box);
+        // A hood lies behind the neck, above any hand.
+        const bool hood = box.bone == "chest" && box.max.z < -0.05f;
+        if ((box.bone == "waist" || box.bone == "back" || box.bone == "chest" || box.bone == "hips") && !hood)
+            trunk.push_back(box);
+    }
+    ASSERT_GE(limbs.size(), 12u);
+    ASSERT_GE(trunk.size(), 16u);
+    std::map<std::tuple<std::string, std::string, std::string, std::string>, std::pair<float, float>> deepest;
+    ForEachMenuPose([&](const std::string& sport, const std::string& state, float t, const RigFrame& rig,
+                        const std::vector<engine::float4x4>& world) {
+        if (sport != "freerun") return;
+        for (const ModelBox& part : trunk) {
+            const int on = rig.skeleton.Require(part.bone);
+            const engine::float4x4 fromWorld =
+                glm::translate(engine::float4x4(1), rig.skeleton.Bones()[on].head) * glm::inverse(world[on]);
+            for (const ModelBox& limb : limbs) {
+                if (body(limb.model) != body(part.model)) continue;
+                // One shirt is worn at a time.
+                const auto shirt = [](const ModelBox& box) { return box.model.find("_shirt_") != std::string::npos; };
+                if (shirt(limb) && shirt(part) && limb.model != part.model) continue;
+                const int bone = rig.skeleton.Require(limb.bone);
+                const engine::float4x4 toPart =
+                    fromWorld * world[bone] * glm::translate(engine::float4x4(1), -rig.skeleton.Bones()[bone].head);
+                auto& [depth, at] =
+                    deepest.try_emplace({state, limb.model + " " + limb.bone, part.model, part.bone}, -1.0f, 0.0f)
+                        .first->second;
+                if (const float d = Depth(part, limb, toPart); d > depth) std::tie(depth, at) = std::pair(d, t);
+            }
+        }
+    });
+    ASSERT_FALSE(deepest.empty());
+    for (const auto& [key, worst] : deepest) {
+        const auto& [state, limb, model, bone] = key;
+        EXPECT_LT(worst.first, RESTING) << state << " at " << worst.second << ": " << limb << " " << worst.first
+                                        << " into " << model << " " << bone;
+    }
+}
+
 /// A piece of the bike or the board as the box that it is built of, on its bone, in the rig's space at rest: a tube is
 /// a box along its two points, a cylinder the box round it, and a wheel the bars of its tyre, its spokes and its hub.
 struct GearBox {
