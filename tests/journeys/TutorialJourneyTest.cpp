@@ -2081,9 +2081,34 @@ void WordsUnder(Pravix::UIElement element, std::vector<std::pair<std::string, Ka
     for (int i = 0; i < element.ChildCount(); ++i) WordsUnder(element.GetChildAt(i), words);
 }
 
+/// Where the other cards of the catalog that the button's card stands in are drawn, each with its words, which stand
+/// over it: a hand that lies on one of them points at it as much as at its own card. None outside a catalog.
+std::vector<std::pair<std::string, Kandrel::Rect>> OtherCardsOfItsCatalog(Pravix::UIElement button) {
+    std::vector<std::pair<std::string, Kandrel::Rect>> others;
+    for (Pravix::UIElement card = button; card; card = card.Parent()) {
+        const Pravix::UIElement row = card.Parent();
+        if (!row || (row.Name() != "trick_catalog_content_container" && row.Name() != "track_piece_catalog_content"))
+            continue;
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            const Pravix::UIElement other = row.GetChildAt(i);
+            if (other == card || !other.IsActive()) continue;
+            std::vector<std::pair<std::string, Kandrel::Rect>> words;
+            WordsUnder(other, words);
+            std::vector<std::string> texts;
+            for (const auto& [text, drawn] : words) texts.push_back(text);
+            const std::string name =
+                texts.empty() ? std::string("a card") : "the card \"" + Kandrel::Join(texts, " ") + "\"";
+            others.emplace_back(name, Testing::ScreenRect(other));
+            for (const auto& [text, drawn] : words) others.emplace_back(name, drawn);
+        }
+        break;
+    }
+    return others;
+}
+
 /// What is wrong with where the finger on the button taps: its tip off the button or on its words, or, on the buttons
-/// and cards whose words fill them, its hand over the words at some moment of a whole tap. Steps the game through that
-/// tap.
+/// and cards whose words fill them, its hand over the words at some moment of a whole tap; on a card of a catalog, its
+/// hand over another card of the catalog. Steps the game through that tap.
 std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlands::Driver::Button& target,
                                       Pravix::SpineSkeleton* finger) {
     std::vector<std::string> faults;
@@ -2112,7 +2137,12 @@ std::vector<std::string> FingerFaults(Scrimlands::Driver& driver, const Scrimlan
         target.text == "PLAY" || target.text.starts_with("JOIN ") || target.key == "action_upgrade" || tight;
     if (!wide && !filled) return faults;
     std::set<std::string> covered;
+    const std::vector<std::pair<std::string, Kandrel::Rect>> others = OtherCardsOfItsCatalog(target.element);
     for (int frame = 0; frame < 60 && FingerUnder(target.element) == finger; frame += 3) {
+        for (const auto& [card, drawn] : others)
+            if (const auto point = HandOver(*finger, drawn); point && covered.insert(card).second)
+                faults.push_back(fmt::format("{}: the hand over {} at {:.0f} {:.0f}, frame {}", name, card, point->x,
+                                             point->y, frame));
         for (const auto& [text, drawn] : words) {
             const float gap = wide ? drawn.height / 2 : tight ? drawn.height / 4 : 0;
             const Kandrel::Rect near{drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
@@ -2131,7 +2161,8 @@ protected:
 };
 
 // Through the tutorial's trials, up to the lobby of the first jam, each finger touches its button beside the words on
-// it, so that the player reads what the button does while the finger shows where it is.
+// it, so that the player reads what the button does while the finger shows where it is; on a card of a catalog, the
+// hand lies on that card and on none of its neighbours.
 TEST_P(EachFingerJourney, EachFingerOfTheTrialsTouchesItsButtonBesideItsWords) {
     m_host.Start();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
@@ -2171,6 +2202,7 @@ TEST_P(EachFingerJourney, EachFingerOfTheTrialsTouchesItsButtonBesideItsWords) {
     };
     EXPECT_TRUE(seen(" action_upgrade ", "Upgrade")) << m_log.str();
     EXPECT_TRUE(seen(" action_trick ", "Upgrade")) << m_log.str();
+    EXPECT_TRUE(seen(" action_trick ", "TABLETOP")) << "a trick of the picker beside a locked one\n" << m_log.str();
     EXPECT_TRUE(seen(" select_block ", "GRIND")) << "a piece of the lane with a trick on it\n" << m_log.str();
     EXPECT_TRUE(seen("MentorsPopup ", "Box")) << "the mentor's first reward\n" << m_log.str();
     EXPECT_TRUE(seen("LeagueProgressionPopup ", "PLAY")) << m_log.str();

@@ -26,10 +26,11 @@ constexpr float HOVER_SECONDS = 1.5f;
 constexpr float LOBBY_ELEVATION = 0.75f;
 constexpr float CANDIDATE_ELEVATION = 1.0f;
 /// Where the fingers stand off the middle of what they tap, for their bottom-left tap with the hand above and right of
-/// the tip. A catalog card's finger taps the right of its picture, below the name and the "Upgrade" over the card and
-/// above the score in its corner. The upgrade button's taps its right end, in its lower half: at the middle the tip
-/// stood above the button, on the trick's name, with the hand over "Upgrade".
-constexpr Float2 CATALOG_CARD_FINGER_OFFSET{50, -65};
+/// the tip. A catalog card's finger taps the left of its picture, so that the hand lies on its own card, below the name
+/// and the "Upgrade" over the card and above the score in its corner: tapping the right of the picture, the hand lay
+/// over the next card of the row, often a locked one. The upgrade button's taps its right end, in its lower half: at
+/// the middle the tip stood above the button, on the trick's name, with the hand over "Upgrade".
+constexpr Float2 CATALOG_CARD_FINGER_OFFSET{-110, -58};
 constexpr Float2 UPGRADE_FINGER_OFFSET{32, -74};
 
 const TrickStyleConfig& StyleConfig(TrickStyle style) {
