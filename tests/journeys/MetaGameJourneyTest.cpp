@@ -215,6 +215,19 @@ protected:
         return true;
     }
 
+    /// Presses the claim on the result's done mission, the lowest row's, until its reward popup opens; false, and a
+    /// failure, when there is none or no popup comes.
+    bool ClaimTheDoneMission() {
+        std::optional<Scrimlands::Driver::Button> claim;
+        for (const auto& button : m_driver.Buttons())
+            if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
+        if (!claim || !Press(claim->element) || !Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) {
+            ADD_FAILURE() << "no done mission's claim\n" << Report();
+            return false;
+        }
+        return true;
+    }
+
     /// Taps through a reward popup until it has gone.
     bool TapThroughRewards() {
         return Until([this] {
@@ -394,12 +407,7 @@ TEST_F(MetaGameJourney, ADoneMissionIsClaimedFromItsRowOnTheResultOfARun) {
     m_driver.Step(2);
     Picture("meta-result-tip");
     // The done mission's row is its claim, on the result as in the lobby.
-    std::optional<Scrimlands::Driver::Button> claim;
-    for (const auto& button : m_driver.Buttons())
-        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
-    ASSERT_TRUE(claim) << Report();
-    ASSERT_TRUE(Press(claim->element)) << Report();
-    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    ASSERT_TRUE(ClaimTheDoneMission());
 }
 
 // The result's remark is the run's own: the screen comes back after a mission's reward with the words it had, however
@@ -409,12 +417,7 @@ TEST_F(MetaGameJourney, AResultKeepsItsRemarkWhileItsMissionIsClaimed) {
     const Scrimlands::RunFinishState* result = Active<Scrimlands::RunFinishState>();
     const std::string remark = result->UIA().ScoreAndTexts().Parameters().m_bailText;
     ASSERT_EQ(remark, Scrimlands::Localized(result->RandomCheer()));
-    std::optional<Scrimlands::Driver::Button> claim;
-    for (const auto& button : m_driver.Buttons())
-        if (button.key == "mission_action" && (!claim || button.center.y > claim->center.y)) claim = button;
-    ASSERT_TRUE(claim) << Report();
-    ASSERT_TRUE(Press(claim->element)) << Report();
-    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("RewardClaimPopup"); })) << Report();
+    ASSERT_TRUE(ClaimTheDoneMission());
     ASSERT_TRUE(TapThroughRewards()) << Report();
     m_driver.Step(30);
     ASSERT_EQ(Active<Scrimlands::RunFinishState>(), result) << Report();

@@ -1056,6 +1056,14 @@ protected:
         helmet = rider.FindDescendant("headgear_helmet");
     }
 
+    /// The whole rider that wears the helmet, set in the menus' pose.
+    engine::SceneObject& InTheMenusPose() {
+        engine::SceneObject* rider = helmet;
+        while (rider->Parent()) rider = rider->Parent();
+        rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+        return *rider;
+    }
+
     /// The pixels of a picture of the head, between two heights, that `counts` looks at.
     template <class Counts>
     void Look(const std::string& name, float low, float high, Counts counts) {
@@ -1131,9 +1139,7 @@ TEST_F(HelmetView, TheFaceShowsUnderTheHelmetFromTheSide) {
     // face under it that seemed pushed back. Worn, the helmet keeps most of the face in sight that shows without it,
     // from the brows down and in front of the ears, in the menu's pose and from close by.
     ASSERT_TRUE(helmet);
-    engine::SceneObject* rider = helmet;
-    while (rider->Parent()) rider = rider->Parent();
-    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine::SceneObject* rider = &InTheMenusPose();
     // Hair lies flat under headgear, and here would hide the cheeks with the helmet off.
     for (const Ptr<engine::SceneObject>& model : helmet->Parent()->Children())
         if (model->Name().starts_with("hair_")) model->SetActive(false);
@@ -1170,9 +1176,7 @@ TEST_F(HelmetView, TheFaceReadsFromTheSideForEveryBodySkinAndHat) {
     // against the cheek, for both bodies, every skin, with or without each hat, and with any hair (white here, so
     // that hair is never taken for a feature: hair that came down over the eye would hide it).
     ASSERT_TRUE(helmet);
-    engine::SceneObject* rider = helmet;
-    while (rider->Parent()) rider = rider->Parent();
-    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine::SceneObject* rider = &InTheMenusPose();
     engine.Frames(2);
     engine::SceneObject& models = *helmet->Parent();
     const engine::SceneObject& head = *rider->FindDescendant("head");
@@ -1251,9 +1255,7 @@ TEST_F(HelmetView, EachHoodieShowsItsDrawstringsInItsSecondColour) {
     // A hoodie's icon draws its drawstrings in the second of its colours; worn, the black and gold hoodie was plain
     // black. Seen from the front, each hoodie on each body shows that colour on its chest, and nothing else does.
     ASSERT_TRUE(helmet);
-    engine::SceneObject* rider = helmet;
-    while (rider->Parent()) rider = rider->Parent();
-    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine::SceneObject* rider = &InTheMenusPose();
     engine.Frames(2);
     engine::SceneObject& models = *helmet->Parent();
     const float3 chest = rider->FindDescendant("chest")->Position();
@@ -1297,9 +1299,7 @@ TEST_F(HelmetView, TheCapShowsItsWhiteBrimAndButtonFromTheFront) {
     // The red cap's icon has a white brim and a white button on its crown. Worn, the customisation screen sees it
     // from the front, where an all-red cap read as a flat red block on the head: there it shows that white.
     ASSERT_TRUE(helmet);
-    engine::SceneObject* rider = helmet;
-    while (rider->Parent()) rider = rider->Parent();
-    rider->GetBehaviour<engine::Animator>()->Play("idle_menu");
+    engine::SceneObject* rider = &InTheMenusPose();
     engine.Frames(2);
     engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
     ASSERT_TRUE(cap);
