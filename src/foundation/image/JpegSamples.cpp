@@ -10,6 +10,9 @@ using Line = std::array<Lanes, 8>;
 
 // Wk is 2048 * sqrt(2) * cos(k * pi / 16).
 constexpr uint32_t W1 = 2841, W2 = 2676, W3 = 2408, W5 = 1609, W6 = 1108, W7 = 565;
+// The sums and differences that the rotations of the odd and the even half multiply by.
+constexpr uint32_t W1mW7 = W1 - W7, W1pW7 = W1 + W7, W2mW6 = W2 - W6, W2pW6 = W2 + W6;
+constexpr uint32_t W3mW5 = W3 - W5, W3pW5 = W3 + W5;
 constexpr uint32_t SQRT_HALF = 181;  // in 256ths
 
 // The taps of the upsampling filter in 128ths: four inside a line, three or two near its ends.
@@ -35,14 +38,15 @@ constexpr Pass COLUMN_PASS{8, 3, 14};
 /// The one-dimensional inverse transform of four lines, one in each lane.
 template <Pass pass>
 Line Transform(const Line& in) {
-    const auto rotate = [](Lanes a, Lanes b, uint32_t shared, uint32_t other) {
+    // shared * (a + b) + toA * a, and shared * (a + b) - fromB * b. The lanes wrap, so a weight may be negated.
+    const auto rotate = [](Lanes a, Lanes b, uint32_t shared, uint32_t toA, uint32_t fromB) {
         const Lanes product = shared * (a + b) + (1u << pass.productShift >> 1);
-        return std::pair(ShiftRight(product + (other - shared) * a, pass.productShift),
-                         ShiftRight(product - (other + shared) * b, pass.productShift));
+        return std::pair(ShiftRight(product + toA * a, pass.productShift),
+                         ShiftRight(product - fromB * b, pass.productShift));
     };
-    const auto [odd1, odd7] = rotate(in[1], in[7], W7, W1);
-    const auto [odd5, odd3] = rotate(in[5], in[3], W3, W5);
-    const auto [even2, even6] = rotate(in[2], in[6], W6, W2);
+    const auto [odd1, odd7] = rotate(in[1], in[7], W7, W1mW7, W1pW7);
+    const auto [odd5, odd3] = rotate(in[5], in[3], W3, -W3mW5, W3pW5);
+    const auto [even2, even6] = rotate(in[2], in[6], W6, W2mW6, W2pW6);
     const Lanes mean = (in[0] << pass.inputShift) + (1u << pass.outputShift >> 1);
     const Lanes even4 = in[4] << pass.inputShift;
 
