@@ -150,8 +150,10 @@ protected:
         bool pressed = false, released = false;
         hands = [&](int) {
             const float x = PlayerExtensions::GetPosition(Rider()).x - lip;
+            // The rider reads the button once a step, so a let-go waits for a step that saw it held: a press and a
+            // let-go closer than a step's travel would fall in the same step and never reach the rider.
+            released = released || (pressed && x >= letGo);
             pressed = pressed || (press && x >= *press);
-            released = released || (press && x >= letGo);
             return PilotControls{.action = pressed && !released};
         };
         HandRide ride;
