@@ -177,12 +177,14 @@ struct FlipWindow {
 
 class FlipWindowTest : public KickerFlipTest {
 protected:
-    FlipWindow Measure(const std::string& sport, const std::string& piece, float lean, int from, int least, int most) {
+    /// Off the lane's take-off of index `kicker`, the start's being 0: the piece's first unless told.
+    FlipWindow Measure(const std::string& sport, const std::string& piece, float lean, int from, int least, int most,
+                       size_t kicker = 1) {
         FlipWindow window;
         int run = 0;
         std::string line;
         for (int held = least; held <= most; ++held) {
-            const FlipTry ride = Try({sport, piece, lean, from, std::nullopt, held});
+            const FlipTry ride = Try({sport, piece, lean, from, std::nullopt, held}, kicker);
             const bool landed = !ride.outcome.failed && ride.outcome.finished &&
                                 ride.outcome.Calls(lean < 0 ? "BackFlipDone" : "FrontFlipDone") == 1;
             if (landed) window.landing.push_back(held);
@@ -224,12 +226,14 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsAFrontFlipForARunOfH
 // the lean held for some steps. Each lean leaves a run of holds a thumb can find: a back flip lands from about 48
 // steps, a front flip from about 55. The same goes for the lifeguard gap's kicker, whose flight clears the gap: five
 // steps long and a step high, it once threw the rider too short for either flip, which came down at most some 260
-// degrees round whatever the hold.
+// degrees round whatever the hold. The twin dunes' second kicker, of that shape too, landed back flips only: a front
+// flip came down at most some 280 degrees round.
 TEST_F(FlipWindowTest, TheRidersFirstFlipKickersLandABackFlipAndAFrontFlipForARunOfHolds) {
-    for (const char* piece : {"bmx_sand_flats", "bmx_lifeguard_gap"}) {
+    for (const auto& [piece, kicker] :
+         {std::pair<const char*, size_t>{"bmx_sand_flats", 1}, {"bmx_lifeguard_gap", 1}, {"bmx_twin_dunes", 2}}) {
         for (const float lean : {-1.0f, 1.0f}) {
-            const FlipWindow window = Measure("bmx", piece, lean, 0, 40, 80);
-            EXPECT_GE(window.longest, 10) << piece << (lean < 0 ? " A" : " D");
+            const FlipWindow window = Measure("bmx", piece, lean, 0, 40, 80, kicker);
+            EXPECT_GE(window.longest, 10) << piece << " " << kicker << (lean < 0 ? " A" : " D");
         }
     }
 }

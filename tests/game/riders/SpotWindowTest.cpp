@@ -150,8 +150,10 @@ protected:
         bool pressed = false, released = false;
         hands = [&](int) {
             const float x = PlayerExtensions::GetPosition(Rider()).x - lip;
+            // The rider reads the button once a step, so a let-go waits for a step that saw it held: a press and a
+            // let-go closer than a step's travel would fall in the same step and never reach the rider.
+            released = released || (pressed && x >= letGo);
             pressed = pressed || (press && x >= *press);
-            released = released || (press && x >= letGo);
             return PilotControls{.action = pressed && !released};
         };
         HandRide ride;
@@ -208,7 +210,8 @@ TEST_F(FirstKickersTest, SpacePressedThreeMetresBeforeTheLipAndLetGoAnywhereUpTh
     // touchdown. The box now begins where such a hop lands the trick; a let-go below it is a quick trick. The twin
     // dunes' first kicker, a step and a half high, took the trick from 2.7 m before its lip and came down with it, and
     // so did the breaker ramp, of the same shape, from 2.6 m, and the lifeguard gap's kicker, raised for flips, from
-    // 2.7 to 1.9 m, past the gap.
+    // 2.7 to 1.9 m, past the gap. The twin dunes' second kicker, raised too, did from 2.4 to 2.3 m with a box begun
+    // 1.7 steps before its lip.
     for (const auto& [piece, spot] : {std::pair<const char*, size_t>{"skate_curb_cut", 0},
                                       {"skate_bus_stop", 0},
                                       {"skate_launch_ramp", 0},
