@@ -25,8 +25,7 @@ protected:
         OwnTheSportAndEnterTheLobby();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(PressButton("action_go"));
-        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsRunning() && ActiveRun()->RunTicks() > 30; }))
-            << Report();
+        ASSERT_TRUE(UnderWay()) << Report();
     }
 
     static const PlayerInput& Input() { return Tolvex::Ecs::GetSingletonData<PlayerInput>(); }
@@ -38,14 +37,45 @@ protected:
         return state ? state->lastJumpTime : -1;
     }
 
-    /// Puts a finger down on the middle of the HUD's element of that name, or lifts it, and plays a few frames.
-    void Finger(int64_t finger, const std::string& element, bool down) {
+    /// The middle of the HUD's element of that name.
+    engine::float2 CenterOf(const std::string& element) {
         const Scrimlands::HudState* hud = Active<Scrimlands::HudState>();
-        ASSERT_NE(hud, nullptr) << Report();
+        if (!hud) {
+            ADD_FAILURE() << "no HUD\n" << Report();
+            return {};
+        }
         const Kandrel::Float2 center = hud->UIA().FindElement(element).ScreenCenter();
+        return {center.x, center.y};
+    }
+
+    /// Puts a finger down there, or lifts it, and plays a few frames.
+    void Finger(int64_t finger, engine::float2 at, bool down) {
         const auto phase = down ? engine::TouchPhase::BEGAN : engine::TouchPhase::ENDED;
-        m_host.Engine().Input().Inject(engine::TouchEvent{finger, phase, {center.x, center.y}});
+        m_host.Engine().Input().Inject(engine::TouchEvent{finger, phase, at});
         m_driver.Step(5);
+    }
+    void Finger(int64_t finger, const std::string& element, bool down) { Finger(finger, CenterOf(element), down); }
+
+    void Key(engine::Key key, bool down) {
+        m_host.Engine().Input().Inject(engine::KeyEvent{key, down});
+        m_driver.Step(5);
+    }
+
+    /// Taps there with a finger of its own, as a second finger does while a thumb holds a tilt area.
+    void TapWithAFinger(engine::float2 at) {
+        constexpr int64_t TAPPING = 3;
+        Finger(TAPPING, at, true);
+        Finger(TAPPING, at, false);
+    }
+    /// The same on the button that answers to the key; false when there is none.
+    bool TapWithAFinger(std::string_view key) {
+        const auto button = m_driver.FindButton(key);
+        if (button) TapWithAFinger(button->center);
+        return button.has_value();
+    }
+    /// Waits until a run is under way past its first half second.
+    bool UnderWay() {
+        return Until([] { return ActiveRun() && ActiveRun()->IsRunning() && ActiveRun()->RunTicks() > 30; });
     }
 };
 
@@ -64,6 +94,38 @@ TEST_F(RunControlsJourney, ALeanPressedWhileTheSkillButtonIsHeldLeavesItHeld) {
     EXPECT_TRUE(Input().jump);
     ASSERT_NO_FATAL_FAILURE(Finger(1, "Skill Button", false));
     EXPECT_FALSE(Input().jump);
+}
+
+// A lean held by a key or a tilt area as the run stops, and let go while no rider listens, leans nothing afterwards:
+// let go in the pause, the resumed run rides upright; held as the run is left for the lobby and let go there, so does
+// the next run.
+TEST_F(RunControlsJourney, ALeanLetGoWhileNoRiderListensLeansNothingAfterwards) {
+    const engine::float2 tilt = CenterOf("Tilt Right");
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "the D key" : "the tilt area");
+        const auto lean = [&](bool down) { byKey ? Key(engine::Key::D, down) : Finger(2, tilt, down); };
+        lean(true);
+        ASSERT_EQ(Input().steering.x, 1) << Report();
+        ASSERT_TRUE(TapWithAFinger("pause"));
+        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsPaused(); }, 10)) << Report();
+        lean(false);
+        TapWithAFinger(engine::float2(4, 4));  // outside the pause popup, which resumes the run
+        ASSERT_TRUE(UnderWay()) << Report();
+        EXPECT_EQ(Input().steering.x, 0);
+
+        lean(true);
+        ASSERT_TRUE(TapWithAFinger("pause"));
+        ASSERT_TRUE(Until([] { return ActiveRun() && ActiveRun()->IsPaused(); }, 10)) << Report();
+        ASSERT_TRUE(TapWithAFinger("exit"));
+        ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("HomeTrackLobbyState"); })) << Report();
+        lean(false);
+        ASSERT_TRUE(Until([this] {
+            m_driver.Step(5);
+            return TapWithAFinger("action_go") || !m_driver.IsStateActive("HomeTrackLobbyState");
+        })) << Report();
+        ASSERT_TRUE(UnderWay()) << Report();
+        EXPECT_EQ(Input().steering.x, 0);
+    }
 }
 
 }  // namespace
