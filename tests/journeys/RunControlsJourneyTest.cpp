@@ -128,5 +128,19 @@ TEST_F(RunControlsJourney, ALeanLetGoWhileNoRiderListensLeansNothingAfterwards) 
     }
 }
 
+// The skill button slid off with the mouse, which acts as a finger, cancels that press only: a let-go of Space later
+// in the run still jumps. The cancel stayed set, and every let-go of Space was forgotten as that press had been.
+TEST_F(RunControlsJourney, SpaceJumpsAfterTheSkillButtonWasSlidOff) {
+    const engine::float2 skill = CenterOf("Skill Button");
+    m_driver.Drag(skill, skill + engine::float2(0, 300));
+    m_driver.Step(5);
+    ASSERT_TRUE(Input().jumpCancelled) << Report();
+    Key(engine::Key::SPACE, true);
+    m_driver.Step(30);
+    ASSERT_GT(StepsSinceJump(), 30);
+    Key(engine::Key::SPACE, false);
+    EXPECT_LE(StepsSinceJump(), 5) << "the let-go of Space did not jump";
+}
+
 }  // namespace
 }  // namespace Journeys

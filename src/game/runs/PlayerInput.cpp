@@ -32,7 +32,12 @@ void SetControlHeld(Control control, bool held) {
     switch (control) {
         case Control::THROTTLE_KEY: input.throttle = float(held); break;
         case Control::BRAKE_KEY: input.brake = float(held); break;
-        case Control::JUMP_KEY: input.jump = held; break;
+        case Control::JUMP_KEY:
+            // A new press or let-go, as the skill button's are, ends a cancel of that button's press: it would
+            // otherwise forget every let-go of this one.
+            input.jump = held;
+            input.jumpCancelled = false;
+            break;
         case Control::LEFT_KEY:
         case Control::RIGHT_KEY:
         case Control::TILT_LEFT:
