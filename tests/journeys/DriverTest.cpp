@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "framework/app/App.h"
+#include "framework/app/entities/Ecs.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
@@ -26,6 +27,7 @@
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/runs/PlayerInput.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/tutorial/FTUEManager.h"
@@ -37,6 +39,7 @@
 #include "support/engine/LogCapture.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/core/runtime/Updatable.h"
 
 extern char** environ;
 
@@ -135,9 +138,9 @@ int RunsDone(Scrimlands::Sport sport) {
     return runs == board->missions.end() ? -1 : runs->currentAmount;
 }
 
-/// A new player's first session, from the start to a finished ride of the first BMX trial that wins it. `runsBefore`
-/// is what the missions had counted before.
-void WinTheFirstTrial(Scrimlands::Driver& driver, int& runsBefore) {
+/// A new player's first session, from the start to the first BMX trial's run under way. `runsBefore` is what the
+/// missions had counted before.
+void EnterTheFirstTrial(Scrimlands::Driver& driver, int& runsBefore) {
     constexpr Scrimlands::Sport sport = Scrimlands::Sport::BMX;
     ASSERT_TRUE(ReachMainMenu(driver)) << driver.Dump();
     Game::FTUEManager().SetDisabled(true);
@@ -166,9 +169,14 @@ void WinTheFirstTrial(Scrimlands::Driver& driver, int& runsBefore) {
         },
         120))
         << driver.Dump();
+}
+
+/// The same session, on to a finished ride of that trial which wins it.
+void WinTheFirstTrial(Scrimlands::Driver& driver, int& runsBefore) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstTrial(driver, runsBefore));
     const auto [outcome, score] = driver.Ride();
     ASSERT_EQ(outcome, "finished") << score;
-    ASSERT_GE(score, Game::SportManager().GetCurrentChallenge(sport)->requiredScore);
+    ASSERT_GE(score, Game::SportManager().GetCurrentChallenge(Scrimlands::Sport::BMX)->requiredScore);
 }
 
 /// Starts the game again on the folder, and finds the first trial won and the run counted once.
@@ -197,6 +205,41 @@ TEST(GameHost, ARunThatEndsInTheFrameTheGameClosesIsKept) {
         ASSERT_NO_FATAL_FAILURE(WinTheFirstTrial(driver, runsBefore));
     }
     ExpectTheFirstTrialWon(folder.Path(), runsBefore);
+}
+
+// A ride takes the riding keys over from the script. A lean and the brake left down by a hand ride before it would
+// steer and slow every step of the pilot's run, which lets go only of what it pressed itself; on a later trial that
+// bailed each ride at the same spot, and the next run ridden by hand began in a nose manual.
+TEST(GameHost, ARideLetsGoOfTheRidingKeysThatTheScriptHeld) {
+    Testing::TempFolder folder;
+    Scrimlands::GameHost host({.dataFolder = folder.Path(), .randomSeed = 1});
+    std::ostringstream log;
+    Scrimlands::Driver driver(host, log);
+    host.Start();
+    int runsBefore = 0;
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstTrial(driver, runsBefore));
+    std::istringstream held("key D down\nkey S down\nstep 2\n");
+    ASSERT_TRUE(driver.Run(held)) << log.str();
+    ASSERT_EQ(Tolvex::Ecs::GetSingletonData<Scrimlands::PlayerInput>().steering.x, 1);
+    std::istringstream ride("ride\n");
+    // The most that the rider was leant forward and braked by while the pilot rode. An update loop runs before the
+    // keys are read in its frame, so its first look is at the input from before the ride.
+    Scrimlands::PlayerInput most;
+    bool first = true;
+    const auto probe = Kandrel::New<Pravix::UpdateLoop>([&most, &first] {
+        if (std::exchange(first, false) || !App::TryInstance()) return;
+        const Scrimlands::PlayerInput& input = Tolvex::Ecs::GetSingletonData<Scrimlands::PlayerInput>();
+        most.steering.x = std::max(most.steering.x, input.steering.x);
+        most.brake = std::max(most.brake, input.brake);
+    });
+    ASSERT_TRUE(driver.Run(ride)) << log.str();
+    probe->Destroy();
+    EXPECT_NE(log.str().find("ride: finished"), std::string::npos) << log.str();
+    EXPECT_EQ(most.steering.x, 0) << "a bike's pilot never leans forward";
+    EXPECT_EQ(most.brake, 0);
+    driver.Step(1);
+    for (const engine::Key key : {engine::Key::D, engine::Key::S, engine::Key::A, engine::Key::SPACE})
+        EXPECT_FALSE(host.Engine().Input().GetKey(key).held) << static_cast<int>(key);
 }
 
 // A game killed with no close at all: in a process of its own, which ends itself at once at the moment named.

@@ -16,7 +16,8 @@ struct PlayerInput {
 /// What can be held down.
 enum class Control { THROTTLE_KEY, BRAKE_KEY, LEFT_KEY, RIGHT_KEY, JUMP_KEY, TILT_LEFT, TILT_RIGHT };
 
-/// Tells the `PlayerInput` whether a control is held. Only a change counts, so a release without its press is harmless.
+/// Tells the `PlayerInput` whether a control is held; only the field that it drives changes. Only a change counts, so a
+/// release without its press is harmless.
 void SetControlHeld(Control control, bool held);
 
 /// Zeroes the `PlayerInput` and forgets what was held. Keys that are still down come back in the next step.

@@ -201,6 +201,8 @@ public:
     static constexpr float NOSE_DOWN = 0.4f;
     /// How near level, in radians, the pilot stops leaning back again.
     static constexpr float LEVEL = 0.1f;
+    /// The keys that ride: speed and jump, the two leans, the brake and the throttle.
+    static constexpr std::array RIDING_KEYS{Key::SPACE, Key::A, Key::D, Key::S, Key::W};
 
     DrivePilot(engine::Engine& engine, Ptr<GameplayRun> run, const LaneControl& lane, bool landBadly)
         : m_engine(engine),
@@ -209,6 +211,9 @@ public:
                                                              : AutopilotPolicy::Hops::QUICK_TRICK),
           m_landBadly(landBadly),
           m_obstacles(Autopilot::Obstacles(lane)) {
+        // The pilot takes the riding keys over. It presses and lets go only of its own, so one that the script holds,
+        // such as a lean left down by a hand ride, would steer every step of the ride and stay down after it.
+        for (const Key key : RIDING_KEYS) m_engine.Input().Inject(engine::KeyEvent{key, false});
         m_loop = New<Pravix::UpdateLoop>("DrivePilot", Bind(this, &DrivePilot::Step));
     }
 

@@ -28,7 +28,8 @@ public:
 ///     wait STATE_ID            run until that state is active
 ///     skip SECONDS             move the game's and the backend's clocks on
 ///     ride [badly]             ride until the run ends, hopping for tricks on flat ground; prints outcome and score;
-///                              "badly" leans back in every flight until the rider lands upside down
+///                              "badly" leans back in every flight until the rider lands upside down; the riding keys
+///                              that the script holds are let go of first, and all are up when it ends
 ///     shot FILE.png            save a picture of the screen
 ///     sign-in NAME PASSWORD    fill the account service's sign-in prompt when it comes, and press "Sign in"
 ///

@@ -48,6 +48,27 @@ TEST_F(PlayerInputTest, HeldControlsMakeTheInputAndAResetForgetsThem) {
     EXPECT_EQ(Input().steering.x, 0);
 }
 
+// The HUD's skill and brake buttons set their own fields. A lean pressed while a thumb holds one of them, by a key or
+// by a tilt area, must leave it held: a let-go of the skill button jumps, or starts a trick in the air.
+TEST_F(PlayerInputTest, AControlChangesOnlyTheFieldThatItDrives) {
+    Ecs::ModifySingleton<PlayerInput>([](PlayerInput& input) {
+        input.jump = true;
+        input.brake = 1;
+    });
+    Key(engine::Key::D, true);
+    SetControlHeld(Control::TILT_LEFT, true);
+    SetControlHeld(Control::TILT_LEFT, false);
+    Key(engine::Key::D, false);
+    EXPECT_TRUE(Input().jump);
+    EXPECT_EQ(Input().brake, 1);
+    EXPECT_EQ(Input().steering.x, 0);
+    // A control of the same field does set it: a let-go of Space lets go of the jump.
+    SetControlHeld(Control::JUMP_KEY, true);
+    SetControlHeld(Control::JUMP_KEY, false);
+    EXPECT_FALSE(Input().jump);
+    EXPECT_EQ(Input().brake, 1);
+}
+
 TEST_F(PlayerInputTest, KeysDriveTheInputAndPTogglesTheInterface) {
     Key(engine::Key::D, true);
     EXPECT_EQ(Input().steering.x, 1);
