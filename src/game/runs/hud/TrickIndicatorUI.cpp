@@ -305,10 +305,35 @@ void TrickIndicatorUI::ScoreMove(Move& move, int finalScore, ScoreMultiplier mul
     floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
 }
 
-UIElement TrickIndicatorUI::BankedMoveScore() const {
-    const ScoreFloaterUI* floater = m_bankedMoveFloater.Get();
-    if (!floater || floater->IsDestroyed() || !floater->UIA()) return {};
-    return floater->UIA()->Score();
+std::vector<TrickIndicatorUI::MoveText> TrickIndicatorUI::MoveTexts() const {
+    std::vector<MoveText> texts;
+    const TrickTimeFloaterUIA* layout = UIA();
+    if (!layout) return texts;
+    // A move's start pulses the line and the running score together, up to twice their size.
+    const float scale = layout->DistanceCounterContainerModifier().Scale().x;
+    const auto running = [](const Weak<ElementAnimation>& animation) {
+        return IsAlive(animation) && animation->Animation().CurrentState() == Animation::State::RUNNING;
+    };
+    bool pulsing = false, fading = false;
+    for (const Move* move : {&m_manual, &m_grind, &m_slide}) {
+        pulsing |= running(move->scaleAnimation);
+        fading |= running(move->textFadeAnimation);
+    }
+    const float growth = pulsing && scale > 0 ? std::max(1.0f, PULSE_SCALE / scale) : 1;
+    // The line of a move that has just begun shows from the next frame of its fade.
+    const UIElement line = layout->DistanceCounterContainer();
+    if (fading || line.Color().a > 0) {
+        for (UIElement text : line.Children()) texts.push_back({text, growth});
+    }
+    for (const Move* move : {&m_manual, &m_grind, &m_slide}) {
+        const ScoreFloaterUI* floater = move->scoreFloater.Get();
+        if (!floater || floater->IsDestroyed() || !floater->UIA()) continue;
+        // One that counts out of sight while the last banked score flies is not drawn.
+        if (floater->UIA()->BaseElement().Color().a > 0) texts.push_back({floater->UIA()->Score(), growth});
+    }
+    if (const ScoreFloaterUI* banked = m_bankedMoveFloater.Get(); banked && !banked->IsDestroyed() && banked->UIA())
+        texts.push_back({banked->UIA()->Score(), ScoreFloaterUI::PULSE_SCALE});
+    return texts;
 }
 
 void TrickIndicatorUI::ManualStarted(ManualType type) {
