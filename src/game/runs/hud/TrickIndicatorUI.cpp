@@ -14,6 +14,7 @@
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/controllers/SyncPosition.h"
+#include "ui/elements/layout/FloaterStack.h"
 #include "ui/elements/layout/Modifiers.h"
 #include "ui/elements/text/Text.h"
 
@@ -52,6 +53,7 @@ void AddPulse(Animation& animation, uint8_t track, const Ptr<Driver<Float2>>& sc
 
 TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int score) : BaseUI(parent) {
     TrickFloaterUIA& layout = *UIA();
+    FloaterStack::Join(layout.BaseElement());
     layout.SetParameterName(text);
     const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(layout.ScoreContainer());
     floater->SetScore(score);
@@ -63,13 +65,17 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
     const Ptr<Driver<Float2>> scoreScale = CreateScaleDriver(scoreTransform);
     ElementAnimation& popIn = layout.BaseElement().CreateAnimation();
     m_animation = &popIn;
-    AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+    AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), POP_SCALE, TrickIndicatorUI::PULSE_UP_TIME,
              TrickIndicatorUI::PULSE_DOWN_TIME);
-    AddPulse(popIn.Animation(), 1, scoreScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+    AddPulse(popIn.Animation(), 1, scoreScale, Float2(0, 0), POP_SCALE, TrickIndicatorUI::PULSE_UP_TIME,
              TrickIndicatorUI::PULSE_DOWN_TIME);
     popIn.Animation().Play([weak = Weak<TrickFloaterUI>(this)] {
         if (TrickFloaterUI* floater = weak.Get()) floater->OnAnimationFinished.Raise();
     });
+    // The flips of the last 0.8 s stand in one place: the newest takes it, and the others move back along the rider's
+    // way, far enough that its name, at the height of its pop-in, stays clear of theirs.
+    const float width = layout.TrickNameGraphics().GetBounds().Width();
+    FloaterStack::PushEarlier(layout.BaseElement(), {-((1 + POP_SCALE) / 2 * width + STACK_GAP), 0});
 }
 
 void TrickFloaterUI::Fade(Action callback) {

@@ -33,6 +33,10 @@ public:
 
     static constexpr float FADE_WAIT = 0.5f;
     static constexpr float FADE_TIME = 0.3f;
+    /// The name and the score pop in to this size.
+    static constexpr float POP_SCALE = 2;
+    /// Between the name of a flip and that of the one before it, moved aside.
+    static constexpr float STACK_GAP = 24;
 
 private:
     Weak<ScoreFloaterUI> m_scoreFloater;
