@@ -91,6 +91,9 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
     ASSERT_TRUE(run);
 
     int frame = 0, grinds = 0, combos = 0, clashes = 0;
+    // The frames since the combo's names last came back or went out of sight.
+    bool namesShown = true;
+    int namesFrames = 0, flickers = 0;
     std::set<int> pictures;
     std::vector<std::string> banked;
     const auto bank = [&](const char* what, int score) {
@@ -120,6 +123,15 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
         if (!indicator || !indicator->UIA()) return;
         const UIElement top = now->UIA().BaseElement();
+        // Names that wait out of sight come back for longer than a blink.
+        ++namesFrames;
+        if (const bool shown = now->UIA().ComboTextList().Activity(); shown != namesShown) {
+            if (!shown && namesFrames <= 3 && ++flickers <= 3)
+                ADD_FAILURE() << Size() << " frame " << frame << ": the names came back for " << namesFrames
+                              << " frames only";
+            namesShown = shown;
+            namesFrames = 0;
+        }
         std::vector<DrawnText> line, scores, banked, names, flown;
         CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
         CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);

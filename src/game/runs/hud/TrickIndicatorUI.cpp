@@ -334,8 +334,10 @@ std::vector<TrickIndicatorUI::MoveText> TrickIndicatorUI::MoveTexts() const {
     for (const Move* move : {&m_manual, &m_grind, &m_slide}) {
         const ScoreFloaterUI* floater = move->scoreFloater.Get();
         if (!floater || floater->IsDestroyed() || !floater->UIA()) continue;
-        // One that counts out of sight while the last banked score flies is not drawn.
-        if (floater->UIA()->BaseElement().Color().a > 0) texts.push_back({floater->UIA()->Score(), growth});
+        // One that counts out of sight while the last banked score flies is not drawn. A running score pops where it
+        // stands when it is banked, which may come at any step.
+        if (floater->UIA()->BaseElement().Color().a > 0)
+            texts.push_back({floater->UIA()->Score(), std::max(growth, ScoreFloaterUI::PULSE_SCALE)});
     }
     if (const ScoreFloaterUI* banked = m_bankedMoveFloater.Get(); banked && !banked->IsDestroyed() && banked->UIA())
         texts.push_back({banked->UIA()->Score(), ScoreFloaterUI::PULSE_SCALE});

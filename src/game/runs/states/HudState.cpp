@@ -39,6 +39,9 @@ constexpr float SCORE_PULSE_UP = 0.06f;
 constexpr float SCORE_PULSE_DOWN = 0.18f;
 constexpr float COMBO_TEXT_FADE_TIME = 1;
 constexpr char GRAY_SEPARATOR[] = "+";
+/// The combo's names come back once clear of a move's texts grown by this much, for a tenth of a second.
+constexpr float COMBO_NAMES_RETURN_ROOM = 1.25f;
+constexpr int COMBO_NAMES_RETURN_STEPS = 6;
 
 Ptr<Driver<Color>> ColorDriver(UIElement element) {
     return New<Driver<Color>>(
@@ -320,17 +323,26 @@ void HudState::OnExecute() {
         }
         m_trickIndicator->HideTimeIndicator();
     }
-    KeepComboNamesClearOfMoveTexts();
+    KeepComboNamesClearOfMoveTexts(true);
 }
 
-void HudState::KeepComboNamesClearOfMoveTexts() {
+void HudState::KeepComboNamesClearOfMoveTexts(bool step) {
     const UIElement list = UIA().ComboTextList();
-    bool wait = false;
+    // Names that came back only for a moment, between two moves or as a text drifts along their edge, would flicker:
+    // they come back once clear with room to spare for a tenth of a second.
+    const float room = list.Activity() ? 1 : COMBO_NAMES_RETURN_ROOM;
+    bool reached = false;
     if (m_trickIndicator && !m_trickIndicator->IsDestroyed()) {
         for (const TrickIndicatorUI::MoveText& text : m_trickIndicator->MoveTexts()) {
-            if ((wait = Reaches(text.text, text.growth, list))) break;
+            if ((reached = Reaches(text.text, text.growth * room, list))) break;
         }
     }
+    if (reached) {
+        m_stepsComboNamesClear = 0;
+    } else if (step) {
+        ++m_stepsComboNamesClear;
+    }
+    const bool wait = reached || (!list.Activity() && m_stepsComboNamesClear < COMBO_NAMES_RETURN_STEPS);
     if (list.Activity() == wait) list.SetActivity(!wait);
 }
 
