@@ -91,6 +91,9 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
     ASSERT_TRUE(run);
 
     int frame = 0, grinds = 0, combos = 0, clashes = 0;
+    // The frames since the combo's names last came back or went out of sight.
+    bool namesShown = true;
+    int namesFrames = 0, flickers = 0;
     std::set<int> pictures;
     std::vector<std::string> banked;
     const auto bank = [&](const char* what, int score) {
@@ -120,6 +123,15 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
         Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
         if (!indicator || !indicator->UIA()) return;
         const UIElement top = now->UIA().BaseElement();
+        // Names that wait out of sight come back for longer than a blink.
+        ++namesFrames;
+        if (const bool shown = now->UIA().ComboTextList().Activity(); shown != namesShown) {
+            if (!shown && namesFrames <= 3 && ++flickers <= 3)
+                ADD_FAILURE() << Size() << " frame " << frame << ": the names came back for " << namesFrames
+                              << " frames only";
+            namesShown = shown;
+            namesFrames = 0;
+        }
         std::vector<DrawnText> line, scores, banked, names, flown;
         CollectTexts(indicator->UIA()->DistanceCounterContainer(), top, line);
         CollectTexts(indicator->UIA()->ManualScoreContainer(), top, scores);
@@ -133,23 +145,19 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
                           << " over \"" << text.text << "\" " << text.at.ToString();
             Picture(fmt::format("run-texts-{}-clash-{}", Size(), frame));
         };
-        // A move's score stays off its line until it has flown into the total. A grind that begins as the rider lands
-        // a combo on its rail keeps its running score off the combo's names at the foot of the screen, which fade
-        // then, once the line and the score are back to their size after the pulse of the grind's start. A score
-        // banked as the rider takes off with a trick rises and pops as the trick's name pops in, and with the rider
-        // low on the screen its row is the names' row: the names wait out of sight until it has flown off.
-        const auto still = [](const Pravix::ScaleModifier& modifier) {
-            return modifier.Scale() == Kandrel::Float2(1, 1);
-        };
-        const bool pulsing = !still(indicator->UIA()->DistanceCounterContainerModifier()) ||
-                             !still(indicator->UIA()->ManualScoreContainerModifier());
+        // A move's score stays off its line until it has flown into the total. With the rider low on the screen the
+        // line and the score stand in the row of the combo's names at the foot of the screen: a manual or grind begun
+        // as a combo lands, a trick taken off a rail, a score banked as the rider takes off with a trick. Neither is
+        // ever drawn on a name, in any frame, pulses and pops included: the names wait out of sight meanwhile.
         for (const DrawnText& score : scores) {
             for (const DrawnText& text : line)
                 if (Testing::Overlap(score.at, text.at)) clash(score, text);
-            if (pulsing || Testing::TextPart(score.element).GetColor() != Kandrel::Color::White) continue;
             for (const DrawnText& text : names)
                 if (Testing::SitOnEachOther(score.at, text.at)) clash(score, text);
         }
+        for (const DrawnText& text : line)
+            for (const DrawnText& name : names)
+                if (Testing::SitOnEachOther(text.at, name.at)) clash(text, name);
         for (const DrawnText& score : banked)
             for (const DrawnText& text : names)
                 if (Testing::Overlap(score.at, text.at)) clash(score, text);

@@ -5,6 +5,7 @@
 #include "ui/core/animation/Animation.h"
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/ElementAnimation.h"
+#include "ui/elements/layout/FloaterStack.h"
 #include "ui/elements/layout/Modifiers.h"
 
 namespace Scrimlands {
@@ -16,8 +17,7 @@ FloatingInfoUI::FloatingInfoUI(const std::string& locaId)
     : m_holder(UIElement::Create(App::UI().OverlayElement(), ContainerSize(), ContainerSize())),
       m_floatingInfoUIA(New<ZVTextFloatingInfoUIA>(m_holder)) {
     m_holder.SetName(HOLDER_NAME);
-    // Carries the pushes of the hints that come after this one.
-    m_holder.CreateModifier<TransformModifier>();
+    FloaterStack::Join(m_holder);
     m_floatingInfoUIA->SetParameterTextLocaId(locaId);
     // At the layout's own 22 the hint that explains a held-back press passed unseen over the moving scene.
     m_floatingInfoUIA->SetParameterTextFontSize(TEXT_SIZE);
@@ -28,17 +28,10 @@ FloatingInfoUI::FloatingInfoUI(const std::string& locaId)
     animation.AddTween01(1, DURATION, Bind(this, &FloatingInfoUI::OnProgress));
     animation.Play(Bind(this, &FloatingInfoUI::OnCompleted));
     root.Own(Ptr<Object>(this));
-    PushUpEarlierHints(root.GetChildAt(0).Height() + STACK_GAP);
+    FloaterStack::PushEarlier(m_holder, {0, root.GetChildAt(0).Height() + STACK_GAP});
 }
 
 FloatingInfoUI::~FloatingInfoUI() = default;
-
-void FloatingInfoUI::PushUpEarlierHints(float distance) const {
-    for (UIElement holder : App::UI().OverlayElement().Children()) {
-        if (holder == m_holder || holder.IsDestroyed() || holder.Name() != HOLDER_NAME) continue;
-        if (auto* stack = dynamic_cast<TransformModifier*>(holder.GetModifierAt(0))) stack->MoveOffset(0, distance);
-    }
-}
 
 float FloatingInfoUI::AlphaAt(float progress) {
     return progress <= 0.5f ? 1 : 1 - (progress - 0.5f) * 2;

@@ -26,7 +26,6 @@ public:
     static float AlphaAt(float progress);
 
 private:
-    void PushUpEarlierHints(float distance) const;
     void OnProgress(float progress);
     void OnCompleted();
 

@@ -14,6 +14,7 @@
 #include "ui/core/animation/DriverExtensions.h"
 #include "ui/core/animation/ElementAnimation.h"
 #include "ui/elements/controllers/SyncPosition.h"
+#include "ui/elements/layout/FloaterStack.h"
 #include "ui/elements/layout/Modifiers.h"
 #include "ui/elements/text/Text.h"
 
@@ -52,6 +53,7 @@ void AddPulse(Animation& animation, uint8_t track, const Ptr<Driver<Float2>>& sc
 
 TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int score) : BaseUI(parent) {
     TrickFloaterUIA& layout = *UIA();
+    FloaterStack::Join(layout.BaseElement());
     layout.SetParameterName(text);
     const Ptr<ScoreFloaterUI> floater = New<ScoreFloaterUI>(layout.ScoreContainer());
     floater->SetScore(score);
@@ -63,13 +65,17 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
     const Ptr<Driver<Float2>> scoreScale = CreateScaleDriver(scoreTransform);
     ElementAnimation& popIn = layout.BaseElement().CreateAnimation();
     m_animation = &popIn;
-    AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+    AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), POP_SCALE, TrickIndicatorUI::PULSE_UP_TIME,
              TrickIndicatorUI::PULSE_DOWN_TIME);
-    AddPulse(popIn.Animation(), 1, scoreScale, Float2(0, 0), 2, TrickIndicatorUI::PULSE_UP_TIME,
+    AddPulse(popIn.Animation(), 1, scoreScale, Float2(0, 0), POP_SCALE, TrickIndicatorUI::PULSE_UP_TIME,
              TrickIndicatorUI::PULSE_DOWN_TIME);
     popIn.Animation().Play([weak = Weak<TrickFloaterUI>(this)] {
         if (TrickFloaterUI* floater = weak.Get()) floater->OnAnimationFinished.Raise();
     });
+    // The flips of the last 0.8 s stand in one place: the newest takes it, and the others move back along the rider's
+    // way, far enough that its name, at the height of its pop-in, stays clear of theirs.
+    const float width = layout.TrickNameGraphics().GetBounds().Width();
+    FloaterStack::PushEarlier(layout.BaseElement(), {-((1 + POP_SCALE) / 2 * width + STACK_GAP), 0});
 }
 
 void TrickFloaterUI::Fade(Action callback) {
@@ -305,10 +311,37 @@ void TrickIndicatorUI::ScoreMove(Move& move, int finalScore, ScoreMultiplier mul
     floater->Scored(finalScore, multiplier, m_totalScoreElement, std::move(callback));
 }
 
-UIElement TrickIndicatorUI::BankedMoveScore() const {
-    const ScoreFloaterUI* floater = m_bankedMoveFloater.Get();
-    if (!floater || floater->IsDestroyed() || !floater->UIA()) return {};
-    return floater->UIA()->Score();
+std::vector<TrickIndicatorUI::MoveText> TrickIndicatorUI::MoveTexts() const {
+    std::vector<MoveText> texts;
+    const TrickTimeFloaterUIA* layout = UIA();
+    if (!layout) return texts;
+    // A move's start pulses the line and the running score together, up to twice their size.
+    const float scale = layout->DistanceCounterContainerModifier().Scale().x;
+    const auto running = [](const Weak<ElementAnimation>& animation) {
+        return IsAlive(animation) && animation->Animation().CurrentState() == Animation::State::RUNNING;
+    };
+    bool pulsing = false, fading = false;
+    for (const Move* move : {&m_manual, &m_grind, &m_slide}) {
+        pulsing |= running(move->scaleAnimation);
+        fading |= running(move->textFadeAnimation);
+    }
+    const float growth = pulsing && scale > 0 ? std::max(1.0f, PULSE_SCALE / scale) : 1;
+    // The line of a move that has just begun shows from the next frame of its fade.
+    const UIElement line = layout->DistanceCounterContainer();
+    if (fading || line.Color().a > 0) {
+        for (UIElement text : line.Children()) texts.push_back({text, growth});
+    }
+    for (const Move* move : {&m_manual, &m_grind, &m_slide}) {
+        const ScoreFloaterUI* floater = move->scoreFloater.Get();
+        if (!floater || floater->IsDestroyed() || !floater->UIA()) continue;
+        // One that counts out of sight while the last banked score flies is not drawn. A running score pops where it
+        // stands when it is banked, which may come at any step.
+        if (floater->UIA()->BaseElement().Color().a > 0)
+            texts.push_back({floater->UIA()->Score(), std::max(growth, ScoreFloaterUI::PULSE_SCALE)});
+    }
+    if (const ScoreFloaterUI* banked = m_bankedMoveFloater.Get(); banked && !banked->IsDestroyed() && banked->UIA())
+        texts.push_back({banked->UIA()->Score(), ScoreFloaterUI::PULSE_SCALE});
+    return texts;
 }
 
 void TrickIndicatorUI::ManualStarted(ManualType type) {

@@ -33,6 +33,10 @@ public:
 
     static constexpr float FADE_WAIT = 0.5f;
     static constexpr float FADE_TIME = 0.3f;
+    /// The name and the score pop in to this size.
+    static constexpr float POP_SCALE = 2;
+    /// Between the name of a flip and that of the one before it, moved aside.
+    static constexpr float STACK_GAP = 24;
 
 private:
     Weak<ScoreFloaterUI> m_scoreFloater;
@@ -68,9 +72,14 @@ public:
     void ScoreManual(int finalScore, ScoreMultiplier multiplier, Action callback);
     void ScoreGrind(int finalScore, ScoreMultiplier multiplier, Action callback);
     void ScoreSlide(int finalScore, ScoreMultiplier multiplier, Action callback);
-    /// The number of the last banked manual, grind or slide while it rises, pops and flies to the total; null once it
-    /// has landed there.
-    UIElement BankedMoveScore() const;
+    /// A text of a manual, grind or slide under the rider, with the factor by which a pop under way may yet grow it.
+    struct MoveText {
+        UIElement text;
+        float growth = 1;
+    };
+    /// What is drawn of manuals, grinds and slides under the rider now: the distance line until it has faded out, the
+    /// running score of each move, and the number of the last banked one while it rises, pops and flies to the total.
+    std::vector<MoveText> MoveTexts() const;
 
     /// Runs the ring, shrinking from twice its size over the time.
     void StartTimeIndicator(float time);

@@ -39,6 +39,9 @@ constexpr float SCORE_PULSE_UP = 0.06f;
 constexpr float SCORE_PULSE_DOWN = 0.18f;
 constexpr float COMBO_TEXT_FADE_TIME = 1;
 constexpr char GRAY_SEPARATOR[] = "+";
+/// The combo's names come back once clear of a move's texts grown by this much, for a tenth of a second.
+constexpr float COMBO_NAMES_RETURN_ROOM = 1.25f;
+constexpr int COMBO_NAMES_RETURN_STEPS = 6;
 
 Ptr<Driver<Color>> ColorDriver(UIElement element) {
     return New<Driver<Color>>(
@@ -320,21 +323,34 @@ void HudState::OnExecute() {
         }
         m_trickIndicator->HideTimeIndicator();
     }
-    KeepComboNamesClearOfBankedScore();
+    KeepComboNamesClearOfMoveTexts(true);
 }
 
-void HudState::KeepComboNamesClearOfBankedScore() {
+void HudState::KeepComboNamesClearOfMoveTexts(bool step) {
     const UIElement list = UIA().ComboTextList();
-    const UIElement score = m_trickIndicator ? m_trickIndicator->BankedMoveScore() : UIElement();
-    const bool wait = score && BankedScoreReaches(score, list);
+    // Names that came back only for a moment, between two moves or as a text drifts along their edge, would flicker:
+    // they come back once clear with room to spare for a tenth of a second.
+    const float room = list.Activity() ? 1 : COMBO_NAMES_RETURN_ROOM;
+    bool reached = false;
+    if (m_trickIndicator && !m_trickIndicator->IsDestroyed()) {
+        for (const TrickIndicatorUI::MoveText& text : m_trickIndicator->MoveTexts()) {
+            if ((reached = Reaches(text.text, text.growth * room, list))) break;
+        }
+    }
+    if (reached) {
+        m_stepsComboNamesClear = 0;
+    } else if (step) {
+        ++m_stepsComboNamesClear;
+    }
+    const bool wait = reached || (!list.Activity() && m_stepsComboNamesClear < COMBO_NAMES_RETURN_STEPS);
     if (list.Activity() == wait) list.SetActivity(!wait);
 }
 
-bool HudState::BankedScoreReaches(UIElement score, UIElement names) {
-    std::optional<Bounds> reach = DrawnText(score);
-    if (!reach) return false;
+bool HudState::Reaches(UIElement text, float growth, UIElement names) {
+    std::optional<Bounds> reach = DrawnText(text);
+    if (!reach || reach->Width() <= 0) return false;
     // Where it will stand at the height of its pop, which it may not have reached yet.
-    const Float2 centre = reach->Center(), half = reach->Size() * (ScoreFloaterUI::PULSE_SCALE / 2);
+    const Float2 centre = reach->Center(), half = reach->Size() * (growth / 2);
     reach = Bounds::GetBounds(centre - half, centre + half);
     for (UIElement entry : names.Children()) {
         for (UIElement name : entry.Children()) {
@@ -359,6 +375,7 @@ TrickNameIngameUI& HudState::AddTrickName(const std::string& name) {
     ++m_trickCount;
     const Ptr<TrickNameIngameUI> entry = New<TrickNameIngameUI>(list, name, false);
     m_trickNames.push_back(entry);
+    KeepComboNamesClearOfMoveTexts();
     return *entry;
 }
 
@@ -416,13 +433,14 @@ void HudState::OnManualInitialized() {
     if (!run) return;
     m_trickIndicator->ManualStarted(run->ManualType());
     m_trickIndicator->DoManual(int(std::floor(run->ManualDistance())), run->CurrentManualScore());
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnManualScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreManual(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
-    KeepComboNamesClearOfBankedScore();
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnGrindInitialized(const Ptr<Trick>& grind) {
@@ -432,13 +450,14 @@ void HudState::OnGrindInitialized(const Ptr<Trick>& grind) {
     const bool freerun = Game::SelectedSport() == Sport::FREERUN;
     m_trickIndicator->GrindStarted(freerun || !grind ? std::string("temp") : grind->GetName());
     m_trickIndicator->DoGrind(int(std::floor(run->GrindDistance())), run->GrindScore());
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnGrindScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreGrind(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
-    KeepComboNamesClearOfBankedScore();
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnSlideInitialized() {
@@ -446,13 +465,14 @@ void HudState::OnSlideInitialized() {
     if (!run) return;
     m_trickIndicator->SlideStarted();
     m_trickIndicator->DoSlide(int(std::floor(run->SlideDistance())), run->SlideScore());
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnSlideScored(int score, ScoreMultiplier multiplier) {
     m_trickIndicator->ScoreSlide(score, multiplier, [weak = Weak<HudState>(this), score] {
         if (HudState* hud = weak.Get()) hud->AddToTotalScore(score);
     });
-    KeepComboNamesClearOfBankedScore();
+    KeepComboNamesClearOfMoveTexts();
 }
 
 void HudState::OnSpotChange(int index) {

@@ -83,10 +83,12 @@ private:
     void OnSpotChange(int index);
     void OnGrindSpotChange(int index);
 
-    /// The score of a manual, grind or slide hangs under the rider, and with the rider low on the screen it rises and
-    /// pops in the row of the combo's names when it is banked: they wait out of sight until it has flown clear.
-    void KeepComboNamesClearOfBankedScore();
-    static bool BankedScoreReaches(UIElement score, UIElement names);
+    /// The distance line and the score of a manual, grind or slide hang under the rider, and with the rider low on the
+    /// screen they stand in the row of the combo's names, or rise and pop there when the score is banked: the names
+    /// wait out of sight until those have faded or flown clear.
+    void KeepComboNamesClearOfMoveTexts(bool step = false);
+    /// Whether the text, grown by the factor about its middle, is drawn over one of the names.
+    static bool Reaches(UIElement text, float growth, UIElement names);
     void AddToTotalScore(int score);
     TrickNameIngameUI& AddTrickName(const std::string& name);
     void ClearTrickNames();
@@ -101,6 +103,8 @@ private:
     int m_activeGrindSpotIndex = -1;
     Weak<Pravix::ElementAnimation> m_comboTextFade;
     int m_trickCount = 0;
+    /// HUD steps since a move's text last stood on the combo's names.
+    int m_stepsComboNamesClear = 0;
     Weak<TrickNameIngameUI> m_currentTrickName;
     std::vector<Weak<TrickNameIngameUI>> m_trickNames;
     Weak<TrickFloaterUI> m_activeTrickFloater;

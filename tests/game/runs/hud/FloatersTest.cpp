@@ -317,5 +317,40 @@ TEST_F(FloatersTest, AFlipsNamePopsInClearOfTheComboScoreAboveAndItsOwnScoreBelo
     }
 }
 
+// A double or triple flip scores each turn while the last turn's floater still stands: each keeps its own place, so
+// that no name or score is drawn over another's, from each one's pop-in until all have faded. A turn takes longer than
+// a floater's pop-in.
+TEST_F(FloatersTest, AFlipScoredWhileTheLastOneStandsKeepsClearOfIt) {
+    for (const double gap : {0.25, 0.4, 0.7}) {
+        const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+        indicator->ComboStarted();
+        indicator->ScoreBackFlip(100, ScoreMultiplier(1));
+        app.host.RunFor(gap);
+        indicator->ScoreBackFlip(50, ScoreMultiplier(1));
+        app.host.RunFor(gap);
+        indicator->ScoreFrontFlip(100, ScoreMultiplier(1));
+        const UIElement flips = indicator->UIA()->TrickContainer();
+        int frames = 0, overlaps = 0;
+        for (; frames < 120 && flips.ChildCount() > 0; ++frames) {
+            app.host.Frames(1);
+            std::vector<Kandrel::Rect> drawn;
+            for (const UIElement floater : flips.Children()) {
+                if (floater.IsDestroyed() || floater.RenderColor().a <= 0.05f) continue;
+                auto& flip = dynamic_cast<TrickFloaterUIA&>(*floater.Assembly());
+                const UIElement score =
+                    dynamic_cast<ScoreFloaterUIA&>(*flip.ScoreContainer().GetChildAt(0).Assembly()).Score();
+                for (const UIElement text : {flip.TrickName(), score}) drawn.push_back(Testing::DrawnTextRect(text));
+            }
+            for (size_t a = 0; a < drawn.size(); ++a)
+                for (size_t b = a + 2 - a % 2; b < drawn.size(); ++b)
+                    if (Testing::Overlap(drawn[a], drawn[b]) && ++overlaps <= 3)
+                        ADD_FAILURE() << gap << " s apart, frame " << frames << ": " << drawn[a].ToString() << " over "
+                                      << drawn[b].ToString();
+        }
+        EXPECT_LT(frames, 120) << "the flips' floaters remove themselves";
+        indicator->Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands
