@@ -978,6 +978,105 @@ TEST(RidersTest, InTheMenusNoPartOfTheRiderGoesIntoTheBikeOrTheBoard) {
     }
 }
 
+/// The corners of a box placed by `frame`, as the side camera sees them: along the rig's z and y.
+std::vector<engine::float2> SideCorners(const engine::float4x4& frame, float3 min, float3 max) {
+    std::vector<engine::float2> corners;
+    for (int i = 0; i < 8; ++i) {
+        const float3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
+        const float3 at = engine::TransformPoint(frame, corner);
+        corners.emplace_back(at.z, at.y);
+    }
+    return corners;
+}
+
+/// How far two outlines seen from the side overlap: the least overlap along the normals of their hulls' edges,
+/// negative when they stand apart.
+float SideOverlap(const std::vector<engine::float2>& a, const std::vector<engine::float2>& b) {
+    const auto hull = [](std::vector<engine::float2> points) {
+        std::ranges::sort(points,
+                          [](engine::float2 p, engine::float2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+        std::vector<engine::float2> hull;
+        const auto cross = [](engine::float2 o, engine::float2 p, engine::float2 q) {
+            return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const size_t start = hull.size();
+            for (const engine::float2& p : points) {
+                while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+                hull.push_back(p);
+            }
+            hull.pop_back();
+            std::ranges::reverse(points);
+        }
+        return hull;
+    };
+    const std::vector<engine::float2> ha = hull(a), hb = hull(b);
+    float least = 1e9f;
+    for (const auto* shape : {&ha, &hb}) {
+        for (size_t i = 0; i < shape->size(); ++i) {
+            const engine::float2 edge = (*shape)[(i + 1) % shape->size()] - (*shape)[i];
+            if (glm::length(edge) < 1e-6f) continue;
+            const engine::float2 normal = glm::normalize(engine::float2(-edge.y, edge.x));
+            float aLow = 1e9f, aHigh = -1e9f, bLow = 1e9f, bHigh = -1e9f;
+            for (const engine::float2& p : ha)
+                aLow = std::min(aLow, glm::dot(p, normal)), aHigh = std::max(aHigh, glm::dot(p, normal));
+            for (const engine::float2& p : hb)
+                bLow = std::min(bLow, glm::dot(p, normal)), bHigh = std::max(bHigh, glm::dot(p, normal));
+            least = std::min(least, std::min(aHigh, bHigh) - std::max(aLow, bLow));
+        }
+    }
+    return least;
+}
+
+TEST(RidersTest, InTheBikesMenuPoseTheSideCameraSeesTheSeatAndTheSteererClearOfTheLegs) {
+    // The menus and the customisation screen see the bike from the side. Where a thigh crosses the seat, or a knee
+    // the head tube, the picture cannot tell which is in front, and the leg reads as passing through the bike: a seat
+    // that ends in the near thigh, or a far knee raised to a forward pedal and sunk in the steerer. Through the menu
+    // clip, every thigh and shin of either body stands clear of the seat and of the pieces round the steerer, as the
+    // side camera sees them.
+    const Json character = Source("rigs/character.json"), gear = Source("rigs/gear.json");
+    const RigFrame rig = Frame("bmx");
+    const float3 seat = rig.anchors.at("seat").point,
+                 steerer = rig.skeleton.Bones()[rig.skeleton.Require("bike_bars")].head;
+    std::vector<GearBox> pieces;
+    for (const GearBox& piece : GearBoxes(gear["bike"])) {
+        const auto holds = [&](float3 point) {
+            return glm::all(glm::lessThanEqual(glm::abs(engine::TransformPoint(glm::inverse(piece.frame), point)),
+                                               piece.size * 0.5f + 1e-4f));
+        };
+        if (holds(seat) || holds(steerer)) pieces.push_back(piece);
+    }
+    ASSERT_GE(pieces.size(), 3u) << "the seat, the head tube and the fork's crown";
+    std::vector<ModelBox> legs;
+    for (const ModelBox& box : ModelBoxes(character, [](const std::string&) { return true; }))
+        if (box.bone.starts_with("thigh_") || box.bone.starts_with("shin_")) legs.push_back(box);
+    ASSERT_GE(legs.size(), 16u);
+    const Json clips = Source("clips/bmx.json");
+    const Json& clip = clips["clips"]["idle_menu"];
+    const float length = float(clip["length"].AsNumber());
+    std::map<std::tuple<std::string, std::string, std::string>, std::pair<float, float>> deepest;
+    for (float t = 0; t <= length + 1e-4f; t += length / 24) {
+        const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+        const auto placed = [&](const std::string& bone) {
+            const int i = rig.skeleton.Require(bone);
+            return world[i] * glm::translate(engine::float4x4(1), -rig.skeleton.Bones()[i].head);
+        };
+        for (const GearBox& piece : pieces) {
+            const std::vector<engine::float2> outline =
+                SideCorners(placed(piece.bone) * piece.frame, -piece.size * 0.5f, piece.size * 0.5f);
+            for (const ModelBox& leg : legs) {
+                auto& [depth, at] = deepest.try_emplace({leg.model, leg.bone, piece.part}, -1.0f, 0.0f).first->second;
+                const float d = SideOverlap(SideCorners(placed(leg.bone), leg.min, leg.max), outline);
+                if (d > depth) std::tie(depth, at) = std::pair(d, t);
+            }
+        }
+    }
+    for (const auto& [key, worst] : deepest) {
+        const auto& [model, bone, part] = key;
+        EXPECT_LT(worst.first, 0) << model << " " << bone << " over the " << part << " by " << worst.first << " at "
+                                  << worst.second;
+    }
+}
 TEST(RidersTest, EachRigLoadsFromTheCatalogAndDrawsItsRider) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
