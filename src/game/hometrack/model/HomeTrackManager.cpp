@@ -379,10 +379,13 @@ void HomeTrackManager::ReplaceBlockAfterDownload(LaneControl& lane, int blockInd
 
 void HomeTrackManager::MarkHomeTrackChanged() {
     ++m_revision;
+    const auto [level, version] = LoadedHomeTrack();
+    if (!level) return;
+    // The note comes before the track. A game killed between the two would otherwise keep a change that it never
+    // sends, and at its next start fetch the backend's older copy over it.
+    StoreUnsentChanges(true);
     // Written now rather than at the next run start, which a game closed in the lobby never reaches.
-    if (const auto [level, version] = LoadedHomeTrack(); level && SaveLocally(*level, version)) {
-        StoreUnsentChanges(true);
-    }
+    SaveLocally(*level, version);
 }
 
 std::pair<Level*, int> HomeTrackManager::LoadedHomeTrack() const {
