@@ -11,6 +11,7 @@
 #include "framework/app/states/StateTree.h"
 #include "framework/levels/model/LevelManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/files/FileManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/LevelControl.h"
@@ -379,6 +380,31 @@ TEST(RestartKeepsChoicesTest, ASwapIsKeptWhenTheGameIsKilledAsTheTrackIsWritten)
     ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
     ASSERT_TRUE(EnterLobby(again)) << again.Report();
     EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+    ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
+    EXPECT_TRUE(Upload(again)) << again.Report();
+}
+
+TEST(RestartKeepsChoicesTest, ASwapIsKeptWhenTheTracksInfoFileIsGone) {
+    Testing::TempFolder folder;
+    std::vector<std::string> arranged;
+    std::filesystem::path info;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        NewTrackOverviewUI* overview = LobbyWithTheBestPieces(game);
+        ASSERT_TRUE(overview) << game.Report();
+        ASSERT_TRUE(Upload(game)) << game.Report();
+        ASSERT_TRUE(SwapTwoPieces(game, *overview)) << game.Report();
+        arranged = LaneWithTricks();
+        info = Level::Store().GetLevelInfoPath(Game::HomeTrackManager().HomeTrack().trackId);
+        info = App::FileManager().ToAbsolutePath(info);
+    }
+    ASSERT_TRUE(std::filesystem::remove(info)) << info;
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+    EXPECT_TRUE(std::filesystem::exists(info));
     ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
     EXPECT_TRUE(Upload(again)) << again.Report();
 }
