@@ -11,6 +11,7 @@
 #include "framework/app/states/StateTree.h"
 #include "framework/levels/model/LevelManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/files/FileManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/LevelControl.h"
@@ -25,9 +26,11 @@
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
+#include "game/runs/states/LevelState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/states/RootState.h"
 #include "hardening/support/PlayedGame.h"
 #include "support/common/TempFolder.h"
 
@@ -346,6 +349,62 @@ TEST(RestartKeepsChoicesTest, ASwapMadeAfterTheBackendHasTheTrackIsKeptWhenTheGa
     ASSERT_TRUE(EnterLobby(again)) << again.Report();
     EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
     // And the next run start sends it.
+    ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
+    EXPECT_TRUE(Upload(again)) << again.Report();
+}
+
+TEST(RestartKeepsChoicesTest, ASwapIsKeptWhenTheGameIsKilledAsTheTrackIsWritten) {
+    Testing::TempFolder folder, killed;
+    std::vector<std::string> arranged;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        NewTrackOverviewUI* overview = LobbyWithTheBestPieces(game);
+        ASSERT_TRUE(overview) << game.Report();
+        ASSERT_TRUE(Upload(game)) << game.Report();
+        const std::vector<std::string> uploaded = LaneWithTricks();
+
+        // The folder as a kill leaves it just after the swapped track has been written.
+        bool isKilled = false;
+        const Ptr<Object> kill = Game::RootState()->CurrentLevelState()->Level()->Package().OnSaved.Subscribe(
+            [&](LevelPackage&, const std::filesystem::path&) {
+                if (std::exchange(isKilled, true)) return;
+                std::filesystem::copy(folder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+            });
+        ASSERT_TRUE(SwapTwoPieces(game, *overview)) << game.Report();
+        ASSERT_TRUE(isKilled);
+        arranged = LaneWithTricks();
+        ASSERT_NE(arranged, uploaded);
+    }
+    PlayedGame again({.folder = killed.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+    ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
+    EXPECT_TRUE(Upload(again)) << again.Report();
+}
+
+TEST(RestartKeepsChoicesTest, ASwapIsKeptWhenTheTracksInfoFileIsGone) {
+    Testing::TempFolder folder;
+    std::vector<std::string> arranged;
+    std::filesystem::path info;
+    {
+        PlayedGame game({.folder = folder.Path()});
+        ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+        NewTrackOverviewUI* overview = LobbyWithTheBestPieces(game);
+        ASSERT_TRUE(overview) << game.Report();
+        ASSERT_TRUE(Upload(game)) << game.Report();
+        ASSERT_TRUE(SwapTwoPieces(game, *overview)) << game.Report();
+        arranged = LaneWithTricks();
+        info = Level::Store().GetLevelInfoPath(Game::HomeTrackManager().HomeTrack().trackId);
+        info = App::FileManager().ToAbsolutePath(info);
+    }
+    ASSERT_TRUE(std::filesystem::remove(info)) << info;
+    PlayedGame again({.folder = folder.Path()});
+    ASSERT_TRUE(again.SettleInMainMenu()) << again.Report();
+    ASSERT_TRUE(EnterLobby(again)) << again.Report();
+    EXPECT_EQ(LaneWithTricks(), arranged) << again.Report();
+    EXPECT_TRUE(std::filesystem::exists(info));
     ASSERT_TRUE(Game::HomeTrackManager().HomeTrackHasChanges());
     EXPECT_TRUE(Upload(again)) << again.Report();
 }

@@ -112,9 +112,12 @@ void LevelVersionManager::MoveToClientStore(LevelEntry& entry) {
     FileManager& files = App::FileManager();
     const LevelInfoPtr info = entry.LocalInfo();
     ++info->version;
-    // The edit stays where it is unless its info has been written to the other store.
+    // The edit stays where it is, and as it was, unless its info has been written to the other store.
     const Path clientInfos = InfoFolder(m_clientLevelPath);
-    if (files.SaveText(JsonConversions::ToJson(*info), clientInfos, info->FileName(), false).HasErrors()) return;
+    if (files.SaveText(JsonConversions::ToJson(*info), clientInfos, info->FileName(), false).HasErrors()) {
+        --info->version;
+        return;
+    }
 
     files.MoveDirectory(PackageFolder(m_localLevelPath, info->levelId),
                         PackageFolder(m_clientLevelPath, info->levelId));

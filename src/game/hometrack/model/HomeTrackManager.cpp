@@ -185,9 +185,13 @@ void HomeTrackManager::DownloadHomeTrack(bool enterLobby) {
     // While the track saved on this device holds changes that the backend lacks, the backend's copy is older than it:
     // fetched and stored, it would take the place of the changes. Only the pieces are fetched then.
     const std::string package = track.trackAsset.substr(0, track.trackAsset.rfind('.'));
-    if (HomeTrackHasChanges() && Level::Store().HasLevel(track.trackId) && CanReadLevelPackage(package)) {
+    if (HomeTrackHasChanges() && CanReadLevelPackage(package)) {
         std::erase_if(track.assets, [&](const FileResponseData& file) { return file.name == track.trackAsset; });
-        std::erase_if(track.levelInfos, [&](const auto& info) { return info.levelId == track.trackId; });
+        // A stored info is kept as well; one that is missing or does not read is taken from the backend, which is no
+        // reason to fetch the changed track over.
+        if (Level::Store().HasLevel(track.trackId) && Level::Store().GetLevelInfo<LevelInfo>(track.trackId)) {
+            std::erase_if(track.levelInfos, [&](const auto& info) { return info.levelId == track.trackId; });
+        }
     }
     auto download = New<BlockDownloadOperation>(track, true);
     download->OnFailure.Add(
@@ -379,10 +383,13 @@ void HomeTrackManager::ReplaceBlockAfterDownload(LaneControl& lane, int blockInd
 
 void HomeTrackManager::MarkHomeTrackChanged() {
     ++m_revision;
+    const auto [level, version] = LoadedHomeTrack();
+    if (!level) return;
+    // The note comes before the track. A game killed between the two would otherwise keep a change that it never
+    // sends, and at its next start fetch the backend's older copy over it.
+    StoreUnsentChanges(true);
     // Written now rather than at the next run start, which a game closed in the lobby never reaches.
-    if (const auto [level, version] = LoadedHomeTrack(); level && SaveLocally(*level, version)) {
-        StoreUnsentChanges(true);
-    }
+    SaveLocally(*level, version);
 }
 
 std::pair<Level*, int> HomeTrackManager::LoadedHomeTrack() const {

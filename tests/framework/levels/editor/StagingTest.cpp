@@ -171,6 +171,23 @@ TEST_F(StagingManagerTest, AFailedUploadKeepsTheEditWhereItIs) {
     EXPECT_TRUE(App::FileManager().FileExists("Local/Info", "level-1.levelinfo"));
 }
 
+TEST_F(StagingManagerTest, AnUploadWhoseCommitCannotBeWrittenKeepsTheEditAsItWas) {
+    FileManager& files = App::FileManager();
+    Save("Local", *Info(3));
+    ASSERT_FALSE(files.SaveText("{}", "Local/Package/level-1", "level.json", false).HasErrors());
+    // A file where the client copies' infos go.
+    ASSERT_FALSE(files.SaveText("", "Client", "Info", false).HasErrors());
+    manager->FetchLevels();
+    ASSERT_NE(manager->CommitLocalVersion("level-1"), nullptr);
+    manager->upload->Succeed();
+
+    const LevelEntry& entry = *manager->GetLevelEntry("level-1");
+    EXPECT_EQ(entry.Status(), LOCAL);
+    EXPECT_EQ(entry.Version(), 3);
+    EXPECT_EQ(files.LoadJson<BaseLevelInfo>("Local/Info", "level-1.levelinfo")->version, 3);
+    EXPECT_TRUE(files.FileExists("Local/Package/level-1", "level.json"));
+}
+
 }  // namespace
 }  // namespace Testing
 
