@@ -774,6 +774,38 @@ float Depth(const ModelBox& a, const ModelBox& b, const engine::float4x4& toA) {
     return least;
 }
 
+TEST(RidersTest, TheRunnerRollsOverItsBackAndNeverThroughTheGround) {
+    // A roll turns the whole rig about a pivot. Turned about a point too low for the body, the upside-down half of the
+    // roll stands the runner on its head, sunk into the roof, with its feet in the air. The ground is the rig's
+    // origin, for a roll out of a run or a landing and for the roll up onto a ledge, which ends on the ledge's top.
+    const Json character = Source("rigs/character.json");
+    const std::vector<ModelBox> boxes = ModelBoxes(character, [](const std::string&) { return true; });
+    const auto isHead = [](const ModelBox& box) { return box.bone == "head" || box.bone == "neck"; };
+    const RigFrame rig = Frame("freerun");
+    const Json clips = Source("clips/freerun.json");
+    for (const char* name : {"roll", "roll_to_ledge"}) {
+        const Json& clip = clips["clips"][name];
+        const float length = float(clip["length"].AsNumber());
+        for (float t = 0; t <= length + 1e-4f; t += 1.0f / 60) {
+            const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], clip, t));
+            float body = 1e9f, head = 1e9f;
+            for (const ModelBox& box : boxes) {
+                const int bone = rig.skeleton.Require(box.bone);
+                for (int i = 0; i < 8; ++i) {
+                    const float3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                                       i & 4 ? box.max.z : box.min.z};
+                    const float y = engine::TransformPoint(world[bone], local - rig.skeleton.Bones()[bone].head).y;
+                    body = std::min(body, y);
+                    if (isHead(box)) head = std::min(head, y);
+                }
+            }
+            EXPECT_GT(body, -0.01f) << name << " at " << t << " goes into the ground";
+            // The head is tucked: the back takes the roll, and the head stays clear of the ground.
+            EXPECT_GT(head, 0.05f) << name << " at " << t << " puts the head on the ground";
+        }
+    }
+}
+
 TEST(RidersTest, InNoClipDoesAnArmOrAHoodGoIntoTheHead) {
     // The side camera shows a sleeve, a hand or a hood inside a face, hair or headgear as the body passing through
     // the head. Every clip that a rider plays, the tricks too, with every shirt and hands model against the face of
