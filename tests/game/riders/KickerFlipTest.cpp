@@ -1,6 +1,7 @@
 // Rides the first pieces' take-offs by hand as the tips teach a flip: Space held for speed, let go at the lip or the
 // roof's edge, and A or D pressed then or a moment later and held until the ground, or let go of once round.
 
+#include <algorithm>
 #include <set>
 
 #include "engine/files/Files.h"
@@ -177,6 +178,9 @@ struct FlipWindow {
 
 class FlipWindowTest : public KickerFlipTest {
 protected:
+    /// A hold of a second, in steps.
+    static constexpr int ONE_SECOND = 60;
+
     /// Off the lane's take-off of index `kicker`, the start's being 0: the piece's first unless told.
     FlipWindow Measure(const std::string& sport, const std::string& piece, float lean, int from, int least, int most,
                        size_t kicker = 1) {
@@ -206,6 +210,8 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsABackFlipForARunOfHo
     for (const char* piece : {"skate_curb_cut", "skate_launch_ramp", "skate_sidewalk", "skate_parking_lot"}) {
         const FlipWindow window = Measure("skate", piece, -1, 1, 30, 75);
         EXPECT_GE(window.longest, 10) << piece;
+        // The lobby's page says to hold the lean "a second or more".
+        EXPECT_EQ(std::ranges::count(window.landing, ONE_SECOND), 1) << piece;
     }
 }
 
@@ -234,6 +240,9 @@ TEST_F(FlipWindowTest, TheRidersFirstFlipKickersLandABackFlipAndAFrontFlipForARu
         for (const float lean : {-1.0f, 1.0f}) {
             const FlipWindow window = Measure("bmx", piece, lean, 0, 40, 80, kicker);
             EXPECT_GE(window.longest, 10) << piece << " " << kicker << (lean < 0 ? " A" : " D");
+            // The lobby's page says to hold it a second.
+            EXPECT_EQ(std::ranges::count(window.landing, ONE_SECOND), 1)
+                << piece << " " << kicker << (lean < 0 ? " A" : " D");
         }
     }
 }
