@@ -2041,8 +2041,9 @@ protected:
 };
 
 // The first jam at the rank that opens jams: its track's spots start empty, a tap on one offers the best tricks, which
-// fill them all, and with them the rider's run beats at least one rival.
-TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsARival) {
+// fill them all, and with them the rider's run places among the rivals who have come by the jam's half, in its top
+// three and above the last; the run with the spots empty wins nothing.
+TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunPlacesAmongTheRivals) {
     const Sport sport = Game::SelectedSport();
     ASSERT_EQ(sport, GetParam());
     ASSERT_EQ(Game::SportManager().GetRank(sport), 3) << Report();
@@ -2080,12 +2081,23 @@ TEST_P(FirstJamJourney, AFirstJamsSpotsAreFilledWithTheBestTricksAndTheRunBeatsA
     // The tricks stay on the jam's track for the next run.
     EXPECT_EQ(EmptySpots(*Active<Scrimlands::JamLobbyState>()->TrackOverviewUI()), left);
 
-    int lowest = std::numeric_limits<int>::max();
-    for (const auto& entry : jam->GetLeaderboard().Entries())
-        if (!entry->isLocalPlayer) lowest = std::min(lowest, entry->score);
-    m_log << "empty " << bare << ", filled " << filled << ", lowest rival " << lowest << "\n";
-    ASSERT_LT(lowest, std::numeric_limits<int>::max()) << "the jam has a rival";
-    EXPECT_GT(filled, lowest) << Report();
+    // Past its half every rival of the jam has come.
+    const Scrimlands::Leaderboard& board = jam->GetLeaderboard();
+    m_driver.Skip(std::chrono::duration<double>(jam->EndsAt() - m_host.LocalBackend()->Now()).count() / 2 + 30);
+    jam->FetchLeaderboard();
+    ASSERT_TRUE(Until([&] { return board.EntryCount() >= 3; }, 10)) << "a jam has two rivals at least\n" << Report();
+    int best = 0, place = 0;
+    for (const auto& entry : board.Entries()) {
+        m_log << "  " << entry->name << " " << entry->score << "\n";
+        if (entry->isLocalPlayer) place = entry->Placement();
+        if (!entry->isLocalPlayer) best = std::max(best, entry->score);
+    }
+    m_log << "empty " << bare << ", filled " << filled << ", place " << place << " of " << board.EntryCount() << "\n";
+    EXPECT_EQ(jam->CurrentScore(), filled);
+    EXPECT_GE(place, 1) << Report();
+    EXPECT_LE(place, 3) << Report();
+    EXPECT_LT(place, board.EntryCount()) << Report();
+    EXPECT_LT(bare, best) << Report();
 }
 INSTANTIATE_TEST_SUITE_P(EachSport, FirstJamJourney, ::testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });

@@ -156,6 +156,35 @@ TEST_F(RivalRidesTest, EveryJamTrackHasRidesOfEachSportByRivalsWhoseGhostsWearTh
     EXPECT_EQ(found, expected);
 }
 
+// A jam's rivals have just reached the rank that opens jams, as the player in a first jam has, and ride its lane from
+// well to plainly: the best of them as well as the trial that opened jams asked at least, so that a player who rides
+// worse does not win, and the weakest less well than the next trial asks, so that a player who rides as that asks
+// beats someone.
+TEST(RivalRecordingTest, EachJamLanesRivalsSpanWhatThePlayersOfTheRankThatOpensJamsScore) {
+    const Json rules = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/rules.json"));
+    const Json trials = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/trials.json"));
+    const Json rides = Json::Parse(engine::ReadTextFile(Downloads() / "rides.json"));
+    const size_t firstJamLevel = size_t(rules["jams"]["fromLevel"].AsInteger());
+    ASSERT_GE(firstJamLevel, 2u);
+    // The trial of a level is the score that ends it.
+    const auto trialOf = [&](size_t level, const std::string& sport) {
+        const Json& score = trials["levels"].AsArray().at(level - 1)["score"];
+        return int((score.IsObject() ? score[sport] : score).AsInteger());
+    };
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> spans;  // by lane: the lowest and the highest
+    for (const Json& ride : rides.AsArray()) {
+        const int score = int(ride["score"].AsInteger());
+        const auto span = spans.try_emplace({ride["track"].AsString(), ride["sport"].AsString()}, score, score).first;
+        span->second = {std::min(span->second.first, score), std::max(span->second.second, score)};
+    }
+    ASSERT_FALSE(spans.empty());
+    for (const auto& [lane, span] : spans) {
+        SCOPED_TRACE(lane.first + " " + lane.second);
+        EXPECT_GE(span.second, trialOf(firstJamLevel - 1, lane.second));
+        EXPECT_LT(span.first, trialOf(firstJamLevel, lane.second));
+    }
+}
+
 // The recorder makes an engine of its own for each ride.
 TEST(RivalRecordingTest, EachRivalRidesItsLaneWithTricksOnTheSpotsAndTheBuiltRideIsThatRide) {
     const Json tracks = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/tracks.json"));

@@ -24,6 +24,7 @@
 #include "framework/app/physics/PhysicsUtils.h"
 #include "framework/levels/meshing/GeneratedChunkData.h"
 #include "game/meta/cosmetics/CharacterVisualAsset.h"
+#include "game/meta/sports/SportManager.h"
 #include "game/protocol/gamedata/Catalogues.h"
 #include "game/riders/IPlayer.h"
 #include "game/riders/PlayerExtensions.h"
@@ -100,13 +101,18 @@ private:
     std::map<std::string, engine::Entity> m_templates;
 };
 
-/// A player at rank 1 with the catalogue's quick tricks, default grinds and vaults.
+/// A player who has just reached the level at which jams open, as the rivals of a first jam are: the catalogue's quick
+/// tricks, default grinds and vaults, and the spot tricks that came with the levels up to that one, none upgraded.
 class LaneContext final : public RunContext {
 public:
     LaneContext(Sport sport, const std::filesystem::path& checkout) : m_sport(sport) {
         const Json tricks = Json::Parse(engine::ReadTextFile(checkout / "content/data/tricks.json"));
         const Json rules = Json::Parse(engine::ReadTextFile(checkout / "content/data/rules.json"));
+        const int level = int(rules["jams"]["fromLevel"].AsInteger());
+        m_rank = SportManager::RankOfLevel(level);
         for (const Json& record : tricks[engine::EnumName(sport)].AsArray()) {
+            // A spot trick comes with the level that it names.
+            if (const Json* from = record.Find("level"); from && from->AsInteger() > level) continue;
             auto data = engine::Read<TrickResponseData>(record);
             data.sport = sport;
             const Json& times = rules["trickTimes"][engine::EnumName(data.trickType)];
@@ -116,20 +122,23 @@ public:
         }
     }
 
-    /// Puts tricks on the spots as a player who owns the catalogue would: the best that fit each spot, no trick
-    /// twice, and on an air spot only what its flight leaves time to land.
+    /// Puts tricks on the spots as the lobby's best tricks would: the best owned that fit each spot, no trick twice.
+    /// An air spot's first slot takes one whatever its flight, as the lobby's does, since the pilot's flight is a
+    /// little longer than the spot's; its further slots only what the flight leaves time to land.
     void PlaceTricks(std::vector<Ptr<Spot>> placed, const RiderStyle& style) {
         spots = std::move(placed);
         std::vector<Ptr<Trick>> pool = m_tricks;
         std::ranges::stable_sort(pool, std::greater<>(),
                                  [](const Ptr<Trick>& trick) { return trick->GetScore(1).score; });
-        for (const Ptr<Spot>& spot : spots) {
+        for (size_t index = 0; index < spots.size(); ++index) {
+            const Ptr<Spot>& spot = spots[index];
+            if (style.emptySpotEvery > 0 && (index + 1) % size_t(style.emptySpotEvery) == 0) continue;
             const auto* air = dynamic_cast<const AirSpot*>(spot.Get());
             int clocksLeft = air ? air->GetClockCount() : 0;
             for (int slot = 0; slot < std::min(spot->SlotCount(), style.tricksPerSpot); ++slot) {
                 const auto fits = [&](const Ptr<Trick>& trick) {
                     return trick->style != TrickStyle::NONE && spot->Fits(*trick) &&
-                           (!air || trick->GetClockCount() <= clocksLeft);
+                           (!air || slot == 0 || trick->GetClockCount() <= clocksLeft);
                 };
                 // The best that fit are left to others, as long as one that fits remains.
                 auto choice = std::ranges::find_if(pool, fits);
@@ -147,7 +156,7 @@ public:
     }
 
     Sport SelectedSport() const override { return m_sport; }
-    int GetStatScore(std::string_view statId) const override { return m_stats->GetScore(m_sport, statId, 1); }
+    int GetStatScore(std::string_view statId) const override { return m_stats->GetScore(m_sport, statId, m_rank); }
     TrickScore GetTrickScore(const Trick& trick) const override {
         if (const auto stat = trick.GetStatistic()) return {float(GetStatScore(*stat))};
         return trick.GetScore(1);
@@ -174,6 +183,8 @@ public:
 
 private:
     Sport m_sport;
+    /// The rank of that level, at which the sport's statistics score.
+    int m_rank = 1;
     std::vector<Ptr<Trick>> m_tricks;
     Ptr<TrickStatsManager> m_stats = New<TrickStatsManager>();
 };
@@ -320,8 +331,9 @@ RiderStyle RiderStyle::Numbered(int index) {
     switch (index) {
         case 0: return {};
         case 1: return {.hops = false, .startDelaySteps = 40};
-        case 2: return {.skippedTricks = 1, .startDelaySteps = 75};
-        default: return {.hops = false, .tricksPerSpot = 1, .skippedTricks = 2, .startDelaySteps = 20};
+        case 2: return {.skippedTricks = 1, .emptySpotEvery = 3, .startDelaySteps = 75};
+        default:
+            return {.hops = false, .tricksPerSpot = 1, .skippedTricks = 2, .emptySpotEvery = 2, .startDelaySteps = 20};
     }
 }
 

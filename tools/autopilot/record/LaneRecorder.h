@@ -26,6 +26,9 @@ struct RiderStyle {
     int tricksPerSpot = 99;
     /// How many of the best tricks that fit it leaves to others.
     int skippedTricks = 0;
+    /// Leaves every this many-th spot of the lane empty, as a player who has not filled them all does; 0 fills every
+    /// one.
+    int emptySpotEvery = 0;
     /// The steps that it waits at the start before it rides.
     int startDelaySteps = 0;
     /// What the ghost wears; without one it shows the look of whoever replays it.
