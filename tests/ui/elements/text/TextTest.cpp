@@ -148,6 +148,35 @@ TEST_F(Texts, AutosizeFillsTheElement) {
     EXPECT_FLOAT_EQ(free.Data().Width(), 300);
 }
 
+TEST_F(Texts, PlacesTheBlockAndEachRowByTheAlignments) {
+    using H = Text::HorizontalAlignment;
+    using V = Text::VerticalAlignment;
+    const struct {
+        H horizontal;
+        V vertical;
+        Float2 firstRow;
+        Float2 secondRow;
+    } cases[]{{H::LEFT, V::TOP, {0, 84}, {0, 60}},
+              {H::CENTER, V::MIDDLE, {5, 58}, {10, 34}},
+              {H::RIGHT, V::BOTTOM, {10, 32}, {20, 8}}};
+
+    // Rows of 20 and 10 wide, 48 high together, in a box of 30 by 100.
+    Text& text = TextOn(Box(30, 100), "ab c");
+    text.SetWrapping(Text::WrapMode::WRAP);
+    for (const auto& [horizontal, vertical, firstRow, secondRow] : cases) {
+        text.SetAlignment(horizontal, vertical);
+        EXPECT_EQ(text.GetCharacterPosition(0), firstRow) << static_cast<int>(vertical);
+        EXPECT_EQ(text.GetCharacterPosition(3), secondRow) << static_cast<int>(vertical);
+    }
+
+    // Five rows of 24 in 100: the last one lies below the element.
+    text.SetAlignment(H::LEFT, V::TOP);
+    text.SetContent("a\nb\nc\nd\ne");
+    text.SetVerticalOverflow(Text::Overflow::TRUNCATE);
+    ui.Step();
+    EXPECT_EQ(std::ranges::count(text.Quads(), true, &Quad::isVisible), 4);
+}
+
 TEST_F(Texts, QuadsCarryTheStyle) {
     Text& text = TextOn(Box(15, 100), "a<c=#FF0000><b>b</b></c>c");
     text.SetOutline(0.5f, Color::Blue);
