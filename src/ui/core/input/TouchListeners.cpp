@@ -2,6 +2,7 @@
 
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/input/PointerReceiver.h"
+#include "ui/core/runtime/PravixCore.h"
 #include "ui/core/values/Extensions.h"
 
 namespace Pravix {
@@ -27,6 +28,12 @@ TouchClickListener::TouchClickListener(Action press, Action release, Action canc
 
 void TouchClickListener::OnHandle(InputSystem& input, const PointerReceiver& receiver) {
     if (m_clickCancelCount != s_clickCancelCounter) return Cancel();
+    if (m_liftCycle) {
+        // Only in the frame straight after the lift: one that comes later would click what may have changed.
+        if (std::exchange(m_liftCycle, std::nullopt) != input.Core().Cycle() - 1) return Cancel();
+        Click();
+        if (receiver.IsDestroyed()) return;
+    }
     if (m_touchId == NO_TOUCH) FindPress(input.Touches(), receiver);
     if (m_touchId == NO_TOUCH) return;
 
@@ -36,7 +43,7 @@ void TouchClickListener::OnHandle(InputSystem& input, const PointerReceiver& rec
     if (!touch || touch->phase == Touch::Phase::CANCELED) return Cancel();
 
     const bool away = IsOutside(*touch, receiver) || IsConsumed(touch->consumedBy, receiver.Index());
-    away ? HandleOutside(*touch) : HandleInside(*touch, receiver);
+    away ? HandleOutside(*touch) : HandleInside(input, *touch, receiver);
 }
 
 void TouchClickListener::FindPress(std::span<const Touch> touches, const PointerReceiver& receiver) {
@@ -46,12 +53,22 @@ void TouchClickListener::FindPress(std::span<const Touch> touches, const Pointer
     if (press != touches.end() && !IsOutside(*press, receiver)) m_touchId = press->id;
 }
 
-void TouchClickListener::HandleInside(const Touch& touch, const PointerReceiver& receiver) {
+void TouchClickListener::HandleInside(const InputSystem& input, const Touch& touch, const PointerReceiver& receiver) {
     if (!std::exchange(m_pressed, true)) TryToInvoke(m_press);
     if (touch.phase != Touch::Phase::RELEASED || receiver.IsDestroyed()) return;
+    // A finger that moved as it lifted may have dragged a list behind this element past its threshold. That list hears
+    // of the move only after this, so the click waits a frame for the list to cancel it.
+    if (!touch.deltaPosition.IsZero()) {
+        m_liftCycle = input.Core().Cycle();
+        return;
+    }
+    Click();
+}
+
+void TouchClickListener::Click() {
     m_pressed = false;
-    TryToInvoke(m_release);
     m_touchId = NO_TOUCH;
+    TryToInvoke(m_release);
 }
 
 void TouchClickListener::HandleOutside(const Touch& touch) {
@@ -63,6 +80,7 @@ void TouchClickListener::HandleOutside(const Touch& touch) {
 void TouchClickListener::OnCancel() {
     m_clickCancelCount = s_clickCancelCounter;
     m_touchId = NO_TOUCH;
+    m_liftCycle.reset();
     if (std::exchange(m_pressed, false)) TryToInvoke(m_cancel);
 }
 

@@ -16,7 +16,8 @@ public:
     bool ListeningTouch() const final { return true; }
 };
 
-/// A tap. Sliding off the element cancels and sliding back presses again; a second finger elsewhere ends it.
+/// A tap. Sliding off the element cancels and sliding back presses again; a second finger elsewhere ends it. A finger
+/// that moves as it lifts clicks in the next frame, so that a list behind may still take the move for a scroll.
 class TouchClickListener final : public TouchListener {
 public:
     TouchClickListener(Action press, Action release, Action cancel);
@@ -31,8 +32,9 @@ private:
     void OnHandle(InputSystem& input, const PointerReceiver& receiver) override;
     void OnCancel() override;
     void FindPress(std::span<const Touch> touches, const PointerReceiver& receiver);
-    void HandleInside(const Touch& touch, const PointerReceiver& receiver);
+    void HandleInside(const InputSystem& input, const Touch& touch, const PointerReceiver& receiver);
     void HandleOutside(const Touch& touch);
+    void Click();
 
     static inline uint32_t s_clickCancelCounter = 0;
 
@@ -40,6 +42,8 @@ private:
     uint32_t m_clickCancelCount = s_clickCancelCounter;
     ID<Touch> m_touchId = NO_TOUCH;
     bool m_pressed = false;
+    // The frame of a lift that carried the finger further, whose click waits for the next frame.
+    std::optional<int64_t> m_liftCycle;
 };
 
 /// Follows a finger, wherever it goes, from a press on the element until it lifts.

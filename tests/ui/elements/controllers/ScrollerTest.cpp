@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "support/engine/TestEngine.h"
 #include "support/ui/ElementTest.h"
 #include "ui/elements/controllers/Button.h"
 #include "ui/elements/controllers/Scroller.h"
@@ -53,6 +57,22 @@ TEST_F(ScrollerTest, ADragScrollsPastTheThresholdAndCancelsTheClick) {
     ui.Wait(0.5f);
     EXPECT_EQ(Y(), 548);
     EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(ScrollerTest, AFingerThatLiftsAsItPassesTheThresholdScrollsAndDoesNotClick) {
+    const auto lift = [&](Float2 from, Float2 to) {
+        ui.Press(from);
+        ui.Engine().Input().Inject(engine::MouseMoveEvent{{to.x, to.y}});
+        ui.Engine().Input().Inject(engine::MouseButtonEvent{engine::MOUSE_LEFT, false});
+        ui.Step();
+        ui.Wait(0.5f);
+    };
+    lift({200, 110}, {200, 150});
+    EXPECT_LT(Y(), 600);
+    EXPECT_TRUE(Actions().empty());
+
+    lift({200, 110}, {200, 115});  // a tap that wobbles still clicks
+    EXPECT_THAT(Actions(), testing::ElementsAre("row"));
 }
 
 TEST_F(ScrollerTest, AFlickCoastsAndSettlesAtTheEdge) {
