@@ -294,6 +294,22 @@ TEST_F(ElementLayout, AGridDividesItsRoomIntoCells) {
     EXPECT_EQ(grid.CellWidth(), 60);
 }
 
+TEST_F(ElementLayout, APagedGridShowsTheChildrenThatComeIntoItsCells) {
+    // Twelve cells: the last three children are culled until the first twelve go, and then they are drawn.
+    const auto element = Box(300, 200, Grid().MaxCellSize(100, 50).Overflow(GridOverflow::PAGED));
+    std::vector<UIElement> children;
+    for (int i = 0; i < 15; ++i) {
+        children.push_back(Filler(element));
+        children.back().CreateGraphics<WrappingGraphics>(10.0f);
+    }
+    ui.Step();
+    EXPECT_TRUE(children[14].IsCulled());
+    for (int i = 0; i < 12; ++i) children[i].Destroy();
+    ui.Step();
+    EXPECT_TRUE(children[14].IsVisible());
+    EXPECT_TRUE(HasRect(children[14], {200, 150, 100, 50}));
+}
+
 TEST_F(ElementLayout, EveryGridSettingLaysTheCellsOutAnew) {
     const auto element = Box(300, 200, Grid());
     const auto child = Filler(element);
