@@ -197,7 +197,10 @@ void UIRoot::BuildBatches(DepthHandler& first, const Viewport& screen, size_t tr
         if (index + WALK_AHEAD < nodes.size()) {
             nodes[index + WALK_AHEAD]->PrefetchFollowing(0, UIRect::LINK_BYTES, UIRect::HANDLER_BYTES);
         }
-        const UIRect& rect = *nodes[index];
+        UIRect& rect = *nodes[index];
+        // Culling is decided by the parent's layout, which only an update of one of its children runs: a child culled
+        // while others were shown is judged afresh, or it would stay hidden once those others had gone.
+        if (rect.IsCulled()) rect.Update();
         if (!rect.IsVisible() || (rect.Graphics().empty() && !rect.Handler()->DebugGraphics())) continue;
         m_drawable.emplace_back(rect.Element(), rect.Layer());
         current = std::min(current, rect.Layer());

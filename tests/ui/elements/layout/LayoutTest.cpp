@@ -249,6 +249,22 @@ TEST_F(ElementLayout, AVirtualResolutionIsAlwaysWhollyVisible) {
     }
 }
 
+TEST_F(ElementLayout, AVirtualResolutionStartsAtThePaddedEdgeAndRefitsWhenResized) {
+    // Factor 0.5: the padding of 10 is 20 virtual units, and the matrix maps them back onto the padded edge.
+    const auto scaler = Box(980, 560, VirtualResolution(1920, 1080).Padding(10));
+    const auto corner =
+        UIElement::Create(scaler, FixedSize(100).PivotAndAlignment(1), FixedSize(100).PivotAndAlignment(1));
+    EXPECT_TRUE(IsNear(Filler(scaler).Position(), {20, 20}));
+    EXPECT_TRUE(IsNear(corner.ScreenPosition(), {10 + 1820 * 0.5f, 10 + 980 * 0.5f}));
+
+    // At 4:3 the factor follows the width and the virtual room grows to 1920 x 1440.
+    scaler.RulerH<FixedSize>().SetSize(1044);
+    scaler.RulerV<FixedSize>().SetSize(788);
+    constexpr float FACTOR = 1024.0f / 1920;
+    EXPECT_TRUE(IsNear(corner.ScreenPosition(), {10 + 1820 * FACTOR, 10 + 1340 * FACTOR}));
+    EXPECT_TRUE(IsNear(corner.ToElementPosition(corner.ToScreenPosition({3, 4})), {3, 4}));
+}
+
 TEST_F(ElementLayout, ScaledChildrenAreHitWhereTheyAreDrawn) {
     const auto scaler = Box(420, 220, PixelScaler(2).Padding(10)), child = Filler(scaler);
     scaler.SetOffset(100, 50);
@@ -292,6 +308,22 @@ TEST_F(ElementLayout, AGridDividesItsRoomIntoCells) {
     EXPECT_EQ(grid.CellRect(1), Rect(200, 150, 100, 50));
     grid.MaxCellCount(0, 3);
     EXPECT_EQ(grid.CellWidth(), 60);
+}
+
+TEST_F(ElementLayout, APagedGridShowsTheChildrenThatComeIntoItsCells) {
+    // Twelve cells: the last three children are culled until the first twelve go, and then they are drawn.
+    const auto element = Box(300, 200, Grid().MaxCellSize(100, 50).Overflow(GridOverflow::PAGED));
+    std::vector<UIElement> children;
+    for (int i = 0; i < 15; ++i) {
+        children.push_back(Filler(element));
+        children.back().CreateGraphics<WrappingGraphics>(10.0f);
+    }
+    ui.Step();
+    EXPECT_TRUE(children[14].IsCulled());
+    for (int i = 0; i < 12; ++i) children[i].Destroy();
+    ui.Step();
+    EXPECT_TRUE(children[14].IsVisible());
+    EXPECT_TRUE(HasRect(children[14], {200, 150, 100, 50}));
 }
 
 TEST_F(ElementLayout, EveryGridSettingLaysTheCellsOutAnew) {
