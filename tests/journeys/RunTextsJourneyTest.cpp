@@ -267,11 +267,11 @@ TEST_P(RunFlipsJourney, AFlipsNameAndScoreStandOverTheRiderWhoLandsIt) {
     const Ptr<Kandrel::Object> tokens[] = {
         run->OnBackFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
             ++flips;
-            for (int after : {6, 15, 30}) pictures.insert(frame + after);
+            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
         }),
         run->OnFrontFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
             ++flips;
-            for (int after : {6, 15, 30}) pictures.insert(frame + after);
+            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
         }),
     };
     const auto look = [&] {

@@ -17,6 +17,7 @@
 #include "ui/elements/controllers/SyncPosition.h"
 #include "ui/elements/layout/FloaterStack.h"
 #include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/layout/Ruler.h"
 #include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
@@ -287,7 +288,12 @@ void TrickIndicatorUI::KeepFlipsClearOfRider() {
         }
     }
     flips.RulerV().SetOffset(m_flipLift);
-    layout->ComboScoreContainer().RulerV().SetOffset(m_flips.empty() ? 0 : m_flipLift + FLIP_NAME_ROOM);
+    // The combo's score makes way at once, and settles back over a few steps once the flips have gone: the score of a
+    // combo banked at the landing still rises there, and would jump.
+    Ruler& combo = layout->ComboScoreContainer().RulerV();
+    const float wanted = m_flips.empty() ? 0 : m_flipLift + FLIP_NAME_ROOM;
+    const float settled = combo.Offset() + (wanted - combo.Offset()) * COMBO_RETURN_RATE;
+    combo.SetOffset(wanted >= combo.Offset() || settled - wanted < 1 ? wanted : settled);
 }
 
 void TrickIndicatorUI::ScoreBackFlip(int score, ScoreMultiplier) {

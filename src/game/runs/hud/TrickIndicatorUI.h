@@ -109,6 +109,8 @@ public:
     /// How far the combo's score and style bonus make way while a flip's floater stands under them: a flip's name at
     /// twice its size reaches that far above its row, into the combo's pulse and the bonus's lettering.
     static constexpr float FLIP_NAME_ROOM = 44;
+    /// The share of the way back that the combo's score goes in each HUD step once the flips have gone.
+    static constexpr float COMBO_RETURN_RATE = 0.15f;
 
 private:
     /// One of manual, grind and slide.
