@@ -1,14 +1,17 @@
 // The texts that a run shows over the world, read frame by frame while a rider grinds, jumps and does tricks: the
 // distance line of a grind or manual and its score under the rider, the combo's names at the foot of the screen, a
-// flip's name under the combo's score, and the floaters that fly into the total.
+// flip's name and score over the rider and under the combo's score, and the floaters that fly into the total.
 
+#include "engine/scene/SceneObject.h"
 #include "framework/app/App.h"
+#include "framework/app/camera/CameraManager.h"
 #include "game/hometrack/model/HomeTrackManager.h"
 #include "game/hometrack/model/LaneControl.h"
 #include "game/hometrack/model/TrackControl.h"
 #include "game/layouts/LayoutProbes.h"
 #include "game/layouts/run/Floaters.h"
 #include "game/layouts/run/HudUIA.h"
+#include "game/riders/IPlayer.h"
 #include "game/runs/hud/TrickIndicatorUI.h"
 #include "game/runs/level/Spot.h"
 #include "game/runs/scoring/GameplayRun.h"
@@ -202,9 +205,121 @@ TEST_P(RunTextsJourney, AMovesDistanceLineAndItsScoreStayApartAndNoFloaterBanksN
     EXPECT_GE(combos, 4) << "and jumps with tricks around them\n" << Report();
 }
 
+/// Where the rider's body is drawn on the screen: the box of its bones, up to the top of the head.
+Rect RiderOnScreen(const Scrimlands::IPlayer& rider) {
+    // From the head's bone, at the neck, to the top of the helmet.
+    constexpr float HEAD_HEIGHT = 0.38f;
+    std::vector<engine::float3> points;
+    for (const char* bone : {"head", "neck", "chest", "hips", "hand_l", "hand_r", "foot_l", "foot_r"}) {
+        if (const engine::SceneObject* part = rider.RigObject()->FindDescendant(bone))
+            points.push_back(engine::float3(part->LocalToWorldMatrix()[3]));
+    }
+    const engine::SceneObject* head = rider.RigObject()->FindDescendant("head");
+    const engine::SceneObject* chest = rider.RigObject()->FindDescendant("chest");
+    if (head && chest) {
+        const engine::float3 top = engine::float3(head->LocalToWorldMatrix()[3]);
+        const engine::float3 up = top - engine::float3(chest->LocalToWorldMatrix()[3]);
+        if (glm::length(up) > 0) points.push_back(top + glm::normalize(up) * HEAD_HEIGHT);
+    }
+    if (points.empty()) return {};
+    engine::float2 low = App::CameraManager().WorldToScreenPoint(points.front()), high = low;
+    for (const engine::float3& point : points) {
+        const engine::float2 seen = App::CameraManager().WorldToScreenPoint(point);
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A flip is scored as the rider lands it, the moment a player most needs to see him: its name and score pop in and
+// stand over him, clear of his body and head, and clear of the combo's score and a styled trick's bonus above.
+/// The same ride in each sport, at each size of screen.
+class RunFlipsJourney : public ScreensJourney,
+                        public testing::WithParamInterface<std::tuple<Scrimlands::Sport, engine::int2>> {
+protected:
+    RunFlipsJourney() : ScreensJourney(std::get<1>(GetParam())) {}
+
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        Game::Instance().ChangeSport(std::get<0>(GetParam()));
+        OwnTheSportAndEnterTheLobby();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(PressButton("action_best_blocks"));
+        m_driver.Step(30);
+    }
+
+    std::string Size() const {
+        return fmt::format("{}-{}x{}", engine::EnumName(std::get<0>(GetParam())), std::get<1>(GetParam()).x,
+                           std::get<1>(GetParam()).y);
+    }
+};
+
+TEST_P(RunFlipsJourney, AFlipsNameAndScoreStandOverTheRiderWhoLandsIt) {
+    ASSERT_TRUE(PressButton("action_go"));
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HudState>() != nullptr; })) << Report();
+    Scrimlands::HudState* hud = Active<Scrimlands::HudState>();
+    Scrimlands::GameplayRun* run = (*App::EntityManager().TryGetSingleton<Ptr<Scrimlands::GameplayRun>>()).Get();
+    ASSERT_TRUE(run);
+
+    int frame = 0, flips = 0, looked = 0, clashes = 0;
+    std::set<int> pictures;
+    const Ptr<Kandrel::Object> tokens[] = {
+        run->OnBackFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
+            ++flips;
+            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
+        }),
+        run->OnFrontFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
+            ++flips;
+            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
+        }),
+    };
+    const auto look = [&] {
+        ++frame;
+        Scrimlands::HudState* now = Active<Scrimlands::HudState>();
+        if (now != hud || !now || now->IsDestroyed() || !run->Player()) return;
+        Scrimlands::TrickIndicatorUI* indicator = now->TrickIndicator();
+        if (!indicator || !indicator->UIA()) return;
+        if (pictures.erase(frame)) Picture(fmt::format("run-flips-{}-{}", Size(), frame));
+        const UIElement top = now->UIA().BaseElement();
+        std::vector<DrawnText> flipTexts, combo;
+        CollectTexts(indicator->UIA()->TrickContainer(), top, flipTexts);
+        if (flipTexts.empty()) return;
+        CollectTexts(indicator->UIA()->ComboScoreContainer(), top, combo);
+        ++looked;
+        const Rect rider = RiderOnScreen(*run->Player());
+        const auto clash = [&](const DrawnText& flip, const std::string& what, const Rect& at) {
+            if (++clashes > 5) return;
+            ADD_FAILURE() << Size() << " frame " << frame << ": \"" << flip.text << "\" " << flip.at.ToString()
+                          << " over " << what << " " << at.ToString();
+            Picture(fmt::format("run-flips-{}-clash-{}", Size(), frame));
+        };
+        for (const DrawnText& flip : flipTexts) {
+            if (Testing::Overlap(flip.at, rider)) clash(flip, "the rider", rider);
+            for (const DrawnText& text : combo)
+                if (Testing::Overlap(flip.at, text.at)) clash(flip, "\"" + text.text + "\"", text.at);
+        }
+    };
+    const Ptr<Pravix::UpdateLoop> loop = Kandrel::New<Pravix::UpdateLoop>("RunFlips", look);
+    const auto [outcome, score] = m_driver.Ride();
+    loop->Destroy();
+    m_log << outcome << " " << score << ", " << flips << " flips, their floaters seen in " << looked << " frames\n";
+    EXPECT_EQ(clashes, 0) << Report();
+    EXPECT_GE(flips, 1) << "the ride flips off a kicker of the lane\n" << Report();
+}
+
 INSTANTIATE_TEST_SUITE_P(, RunTextsJourney,
                          testing::Values(engine::int2{1280, 720}, engine::int2{1920, 1080}, engine::int2{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+INSTANTIATE_TEST_SUITE_P(
+    , RunFlipsJourney,
+    testing::Combine(testing::Values(Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN),
+                     testing::Values(engine::int2{1280, 720}, engine::int2{1920, 1080}, engine::int2{1024, 768})),
+    [](const auto& info) {
+        const engine::int2 size = std::get<1>(info.param);
+        return fmt::format("{}_{}x{}", engine::EnumName(std::get<0>(info.param)), size.x, size.y);
+    });
 
 }  // namespace
 }  // namespace Journeys

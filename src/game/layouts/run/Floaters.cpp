@@ -52,21 +52,15 @@ TrickFloaterUIA::TrickFloaterUIA(UIElement parent, Params params) : Parameterize
     auto& p = m_parameters;
     // Tall enough for the name over the score's row, which a shorter root would push up into the name. The name's box
     // is its own line, so that it pops in about its own middle, and the gap under it takes the lower half of the name
-    // at twice its size. The root hangs a little below the top of its row: the name, at twice its size, then stays
-    // clear of the combo's score above, which pulses towards it at the same time, and of a styled trick's bonus, which
-    // hangs under that score while the trick runs.
-    constexpr float NAME_SIZE = 44;
-    constexpr float GAP = 24;
-    constexpr float HEIGHT = NAME_SIZE + GAP + 70;
-    constexpr float DROP = 44;
-    auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1).Offset(-DROP));
+    // at twice its size. The root hangs from the top of its row.
+    auto base = Base(parent, ContainerSize(), FixedSize(HEIGHT).PivotAndAlignment(1));
     ShadowedText(
         base.Child("Trick Name", ContainerSize(), ContainerSize(NAME_SIZE / HEIGHT).PivotAndAlignment(1)).As(TrickName),
         Use(p.m_name), FAR_SHADOW)
         .Size(NAME_SIZE)
         .Center()
         .As(TrickNameGraphics);
-    base.Child("Score Container", ContainerSize(), FixedSize(70).PivotAndAlignment(0)).As(ScoreContainer);
+    base.Child("Score Container", ContainerSize(), FixedSize(SCORE_HEIGHT).PivotAndAlignment(0)).As(ScoreContainer);
     Initialized(base);
 }
 

@@ -34,6 +34,11 @@ public:
 
     void SetParameterName(const std::string& value) { Set(m_parameters.m_name, value); }
 
+    static constexpr float NAME_SIZE = 44;
+    static constexpr float NAME_GAP = 24;
+    static constexpr float SCORE_HEIGHT = 70;
+    static constexpr float HEIGHT = NAME_SIZE + NAME_GAP + SCORE_HEIGHT;
+
     Exposed<UIElement> TrickName;
     Exposed<Text> TrickNameGraphics;
     Exposed<UIElement> ScoreContainer;

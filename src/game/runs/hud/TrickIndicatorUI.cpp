@@ -1,5 +1,6 @@
 #include "game/runs/hud/TrickIndicatorUI.h"
 
+#include "engine/scene/SceneObject.h"
 #include "framework/app/camera/CameraManager.h"
 #include "framework/app/localization/LocalizationManager.h"
 #include "game/riders/IPlayer.h"
@@ -16,6 +17,7 @@
 #include "ui/elements/controllers/SyncPosition.h"
 #include "ui/elements/layout/FloaterStack.h"
 #include "ui/elements/layout/Modifiers.h"
+#include "ui/elements/layout/Ruler.h"
 #include "ui/elements/text/Text.h"
 
 namespace Scrimlands {
@@ -76,6 +78,11 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
     // way, far enough that its name, at the height of its pop-in, stays clear of theirs.
     const float width = layout.TrickNameGraphics().GetBounds().Width();
     FloaterStack::PushEarlier(layout.BaseElement(), {-((1 + POP_SCALE) / 2 * width + STACK_GAP), 0});
+}
+
+bool TrickFloaterUI::PoppingIn() const {
+    const ElementAnimation* popIn = m_animation.Get();
+    return popIn && !popIn->IsDestroyed() && popIn->Animation().CurrentState() != Animation::State::FINISHED;
 }
 
 void TrickFloaterUI::Fade(Action callback) {
@@ -235,7 +242,58 @@ void TrickIndicatorUI::ScoreFlip(const std::string& textId, int score) {
     ScoreFloaterUI& floater = ComboFloater();
     floater.AddScore(score);
     floater.Highlight();
-    New<TrickFloaterUI>(UIA()->TrickContainer(), Localized(textId), score)->Fade({});
+    const Ptr<TrickFloaterUI> flip = New<TrickFloaterUI>(UIA()->TrickContainer(), Localized(textId), score);
+    flip->Fade({});
+    m_flips.push_back(flip);
+    KeepFlipsClearOfRider();
+}
+
+std::optional<float> TrickIndicatorUI::RiderTopOnScreen() const {
+    const IPlayer* player = m_player.Get();
+    const engine::SceneObject* rig = player ? player->RigObject() : nullptr;
+    if (!rig) return std::nullopt;
+    std::optional<float> top;
+    const auto reach = [&](const char* bone, float above) {
+        if (const engine::SceneObject* part = rig->FindDescendant(bone)) {
+            const float3 at = float3(part->LocalToWorldMatrix()[3]) + float3(0, above, 0);
+            const float y = App::CameraManager().WorldToScreenPoint(at).y;
+            top = std::max(top.value_or(y), y);
+        }
+    };
+    reach("head", HEAD_TOP);
+    reach("hand_l", 0);
+    reach("hand_r", 0);
+    return top;
+}
+
+void TrickIndicatorUI::KeepFlipsClearOfRider() {
+    TrickTimeFloaterUIA* layout = UIA();
+    if (!layout) return;
+    std::erase_if(m_flips, [](const Weak<TrickFloaterUI>& flip) { return !flip || flip->IsDestroyed(); });
+    const UIElement flips = layout->TrickContainer();
+    if (m_flips.empty()) {
+        m_flipLift = 0;
+    } else if (const std::optional<float> riderTop = RiderTopOnScreen()) {
+        // The flips' row stands at the foot of the indicators above the rider. A flip's score hangs from the top of
+        // the row, and while it pops in it reaches down to twice its height.
+        const bool popping =
+            std::ranges::any_of(m_flips, [](const Weak<TrickFloaterUI>& flip) { return flip->PoppingIn(); });
+        const UIElement row = flips.Parent();
+        const float scale = row.Height() > 0 ? row.ScreenSize().y / row.Height() : 0;
+        if (scale > 0) {
+            const float rowTop = row.ScreenPosition().y / scale + flips.Height();
+            const float scoreGrowth = popping ? TrickFloaterUI::POP_SCALE - 1 : 0;
+            const float reach = TrickFloaterUIA::HEIGHT + TrickFloaterUIA::SCORE_HEIGHT * scoreGrowth;
+            m_flipLift = std::max(m_flipLift, *riderTop / scale + RIDER_ROOM - (rowTop - reach));
+        }
+    }
+    flips.RulerV().SetOffset(m_flipLift);
+    // The combo's score makes way at once, and settles back over a few steps once the flips have gone: the score of a
+    // combo banked at the landing still rises there, and would jump.
+    Ruler& combo = layout->ComboScoreContainer().RulerV();
+    const float wanted = m_flips.empty() ? 0 : m_flipLift + FLIP_NAME_ROOM;
+    const float settled = combo.Offset() + (wanted - combo.Offset()) * COMBO_RETURN_RATE;
+    combo.SetOffset(wanted >= combo.Offset() || settled - wanted < 1 ? wanted : settled);
 }
 
 void TrickIndicatorUI::ScoreBackFlip(int score, ScoreMultiplier) {

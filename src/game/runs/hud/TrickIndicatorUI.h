@@ -28,6 +28,9 @@ public:
     /// Flies the score into the target once the pop-in has finished, and destroys itself.
     void Score(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback);
 
+    /// Whether the name and the score are still popping in.
+    bool PoppingIn() const;
+
     /// When the pop-in has finished.
     Event<> OnAnimationFinished;
 
@@ -81,6 +84,10 @@ public:
     /// running score of each move, and the number of the last banked one while it rises, pops and flies to the total.
     std::vector<MoveText> MoveTexts() const;
 
+    /// Keeps the flips' floaters that stand now clear of the rider: they rise above the top of his head as he is drawn,
+    /// and the combo's score and style bonus make way for them above. Run at every flip and every HUD step.
+    void KeepFlipsClearOfRider();
+
     /// Runs the ring, shrinking from twice its size over the time.
     void StartTimeIndicator(float time);
     /// Hides the ring when no ring animation is alive.
@@ -95,6 +102,15 @@ public:
     static constexpr float PULSE_UP_TIME = 0.09f;
     static constexpr float PULSE_DOWN_TIME = 0.12f;
     static constexpr float COUNTER_FADE_TIME = 0.8f;
+    /// How far the head, helmet and hair reach above the head's bone, in metres.
+    static constexpr float HEAD_TOP = 0.4f;
+    /// Between the rider's top and the lowest reach of a flip's score, at the height of its pop-in.
+    static constexpr float RIDER_ROOM = 12;
+    /// How far the combo's score and style bonus make way while a flip's floater stands under them: a flip's name at
+    /// twice its size reaches that far above its row, into the combo's pulse and the bonus's lettering.
+    static constexpr float FLIP_NAME_ROOM = 44;
+    /// The share of the way back that the combo's score goes in each HUD step once the flips have gone.
+    static constexpr float COMBO_RETURN_RATE = 0.15f;
 
 private:
     /// One of manual, grind and slide.
@@ -110,6 +126,8 @@ private:
     void ShowStyleBonus(int styleScore, float time, const std::string& color);
     void ScoreFlip(const std::string& textId, int score);
     ScoreFloaterUI& ComboFloater();
+    /// The screen height of the top of the rider as drawn, head, helmet and raised hands included; none without one.
+    std::optional<float> RiderTopOnScreen() const;
 
     Weak<IPlayer> m_player;
     Pravix::SyncPosition* m_syncPosition = nullptr;
@@ -124,6 +142,11 @@ private:
     Weak<ScoreFloaterUI> m_bankedComboFloater;
     /// The last manual's, grind's or slide's floater, from its banking until it has landed in the total.
     Weak<ScoreFloaterUI> m_bankedMoveFloater;
+    /// How far the flips that stand now have risen over their row to clear the rider. It only grows while they stand,
+    /// so that they do not bob as he crouches and stands up, and goes back to 0 when the last is gone.
+    float m_flipLift = 0;
+    /// The flips' floaters that may still stand.
+    std::vector<Weak<TrickFloaterUI>> m_flips;
 };
 
 }  // namespace Scrimlands

@@ -322,6 +322,7 @@ void HudState::OnExecute() {
             m_trickIndicator->DoSlide(int(std::floor(run->SlideDistance())), run->SlideScore());
         }
         m_trickIndicator->HideTimeIndicator();
+        m_trickIndicator->KeepFlipsClearOfRider();
     }
     KeepComboNamesClearOfMoveTexts(true);
 }

@@ -280,7 +280,10 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
         << name.ToString() << " over " << Testing::DrawnTextRect(flipScore).ToString();
     EXPECT_FALSE(Testing::Overlap(name, Testing::DrawnTextRect(comboScore)))
         << name.ToString() << " under " << Testing::DrawnTextRect(comboScore).ToString();
-    EXPECT_FALSE(Testing::Overlap(name, bonus)) << name.ToString() << " under the bonus's row " << bonus.ToString();
+    // The combo's score and its bonus make way for the flip above it.
+    const Kandrel::Rect bonusNow = Testing::ScreenRect(indicator->UIA()->StyleBonus());
+    EXPECT_FALSE(Testing::Overlap(name, bonusNow))
+        << name.ToString() << " under the bonus's row " << bonusNow.ToString();
 }
 
 // The flip's name pops up to twice its size while the combo's score, which the flip raises, pulses above it with a
