@@ -93,6 +93,7 @@
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/states/GameState.h"
+#include "game/runs/states/HudState.h"
 #include "game/runs/states/LobbyStates.h"
 #include "game/runs/states/PlayState.h"
 #include "game/runs/states/RunResultStates.h"
@@ -1637,6 +1638,34 @@ TEST_F(GhostJourney, AJamRunThatBailsShowsItsMessageOverTheFallenRiderBeforeTheL
     }
     EXPECT_EQ(Active<Scrimlands::JamLobbyState>(), nullptr);
     EXPECT_TRUE(Until([] { return Active<Scrimlands::JamLobbyState>() != nullptr; }, 5)) << Report();
+}
+
+TEST_F(GhostJourney, AJamRunStartedBeforeTheLastBailIsAnsweredGetsUnderWayOnceItIs) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Go()) << Report();
+    const auto [outcome, score] = m_driver.Ride(Scrimlands::Driver::WAIT_LIMIT_SECONDS, true);
+    ASSERT_EQ(outcome, "failed") << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::JamRunFailureState>() != nullptr; }, 5)) << Report();
+
+    // On a slow connection the lobby is back, and Go pressed, while the bail is still on its way.
+    const std::optional<std::string> bailed = Game::JamManager().OngoingRunId();
+    ASSERT_TRUE(bailed) << "the bail was answered in the frame that sent it";
+    Scrimlands::PlayState::Current()->EnterLobby();
+    Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+    ASSERT_TRUE(lobby) << Report();
+    lobby->StartRun();
+
+    // The new run waits for that answer, then starts under a run id of its own.
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::HudState>() != nullptr; }, 30)) << Report();
+    const std::optional<std::string> started = Game::JamManager().OngoingRunId();
+    ASSERT_TRUE(started);
+    EXPECT_NE(*started, *bailed);
+    const auto running = [] {
+        const auto* run = App::EntityManager().TryGetSingleton<Kandrel::Ptr<Scrimlands::GameplayRun>>();
+        return run && *run && (*run)->IsRunning();
+    };
+    EXPECT_TRUE(Until(running, 5)) << Report();
 }
 
 TEST_F(GhostJourney, AJamRunIsCheeredAgainstTheJamsBestNeverAgainstTheHomeTrial) {

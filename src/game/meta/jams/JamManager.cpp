@@ -45,6 +45,8 @@ void JamManager::OnDispose() {
     m_ongoingJam = nullptr;
     m_ongoingMatchId.reset();
     m_ongoingRunId.reset();
+    m_isRunEnding = false;
+    m_startAfterRunEnd = {};
 }
 
 void JamManager::ApplyLoginData(const ILoginResponse& loginResponse) {
@@ -245,8 +247,15 @@ void JamManager::ExitJamSession(const Jam& jam, Action callback) {
                            }));
 }
 
-void JamManager::StartRun(Sport, Action callback) {
+void JamManager::StartRun(Sport sport, Action callback) {
     if (!m_ongoingMatchId) throw InvalidOperationError("Failed to start run. No ongoing match.");
+    // The failure screen and the lobby's back button need not wait for a bail's answer, nor does the player.
+    if (m_isRunEnding) {
+        m_startAfterRunEnd = Bind(this, [this, sport, callback, matchId = *m_ongoingMatchId] {
+            if (m_ongoingMatchId == matchId) StartRun(sport, callback);
+        });
+        return;
+    }
     if (m_ongoingRunId) throw InvalidOperationError("Failed to start run. Has ongoing run: " + *m_ongoingRunId);
     Routes::StartJamMatchRun({*m_ongoingMatchId},
                              Bind(this, [this, callback](const StartJamMatchRunResponse& response) {
@@ -286,6 +295,7 @@ void JamManager::EndRun(int score, bool finished, const Ptr<GhostData>& ghost, c
     if (upload) request.results.ghostMd5 = upload->MD5();
 
     const std::string requestId = m_keptRun.Keep(Routes::FINISH_JAM_MATCH_RUN, request);
+    m_isRunEnding = true;
     Routes::FinishJamMatchRun(
         request, requestId,
         Bind(this, [this, jam, upload, callback, requestId](const FinishJamMatchRunResponse& response) {
@@ -294,7 +304,9 @@ void JamManager::EndRun(int score, bool finished, const Ptr<GhostData>& ghost, c
             Game::MissionManager().RefreshMissionData(response.missions.progressBySport);
             if (upload) upload->Proceed(response.ghostUpload);
             m_ongoingRunId.reset();
+            m_isRunEnding = false;
             if (callback) callback();
+            if (m_startAfterRunEnd) std::exchange(m_startAfterRunEnd, {})();
         }));
 }
 

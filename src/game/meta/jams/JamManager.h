@@ -70,6 +70,7 @@ public:
     // The session and its runs, as the jam game states drive them
     void StartJamSession(const Jam& jam, Action callback);
     void ExitJamSession(const Jam& jam, Action callback);
+    /// Waits for the answer to the last run's end first, if it has not come.
     void StartRun(Sport sport, Action callback);
     void RestartRun(Sport sport, Action callback);
     /// Keeps the result of the run on the device, as it stands the moment that the run ends, for a game that is killed
@@ -96,6 +97,9 @@ private:
     std::optional<std::string> m_ongoingMatchId;
     std::optional<std::string> m_ongoingRunId;
     KeptRunResult m_keptRun;
+    /// Set from a run's end until the backend has answered it, and the start that waits for that answer.
+    bool m_isRunEnding = false;
+    Action m_startAfterRunEnd;
     std::vector<Ptr<Jam>> m_jams;
     JamMatchConfigResponseData m_jamConfigs;
     int m_requiredRank = 3;
