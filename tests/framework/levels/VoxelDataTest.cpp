@@ -130,8 +130,11 @@ TEST(ChunkFile, ACutRecordIsAnErrorAfterTheWholeOnesAreRead) {
         file.resize(length, 1);
         ChunkData chunk({}, {});
         EXPECT_THROW(chunk.SetBytes(file, {}), FormatError);
-        EXPECT_EQ(chunk.HasLayer(0), length > LAYER);
-        EXPECT_FALSE(chunk.HasLayer(1));
+        // The cut record's layer is there, empty: the id byte names it before the values run out.
+        ASSERT_TRUE(chunk.HasLayer(0));
+        EXPECT_EQ(std::ranges::count(chunk.GetBytes(0), length > LAYER ? 8 : 0), LAYER);
+        ASSERT_EQ(chunk.HasLayer(1), length > LAYER + 1);
+        EXPECT_TRUE(!chunk.HasLayer(1) || chunk.FindLayer(1)->IsEmpty());
     }
 }
 
@@ -157,10 +160,10 @@ TEST(ChunkFile, WritesOnlyTheLayersThatHaveDensity) {
     EXPECT_TRUE(read.HasLayer(1));
     EXPECT_EQ(read.GetBytes(), file);
 
-    EXPECT_THROW(read.SetBytes(0, Bytes(10)), std::invalid_argument);
+    EXPECT_THROW(read.SetBytes(0, Bytes(10)), std::length_error);
     try {
         read.SetBytes(0, Bytes(10));
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::length_error& error) {
         EXPECT_STREQ(error.what(), "A layer has 10 values, not 8000");
     }
     EXPECT_EQ(read.GetBytes(0), chunk.GetBytes(0));

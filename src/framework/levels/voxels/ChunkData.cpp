@@ -54,16 +54,17 @@ void ChunkData::SetBytes(ByteSpan file, const engine::Json&) {
     if (file.size() == POINT_COUNT) return SetBytes(0, file);
 
     for (; !file.empty(); file = file.subspan(1 + POINT_COUNT)) {
+        LayerData& layer = GetLayer(file[0]);
         if (file.size() <= POINT_COUNT) {
             throw FormatError(fmt::format("Chunk file {} ends in the middle of layer {}", m_guid.ToString(), file[0]));
         }
-        SetBytes(file[0], file.subspan(1, POINT_COUNT));
+        std::ranges::copy(file.subspan(1, POINT_COUNT), layer.Values().begin());
     }
 }
 
 void ChunkData::SetBytes(uint8_t layerId, ByteSpan values) {
     if (values.size() != POINT_COUNT) {
-        throw std::invalid_argument(fmt::format("A layer has {} values, not {}", values.size(), POINT_COUNT));
+        throw std::length_error(fmt::format("A layer has {} values, not {}", values.size(), POINT_COUNT));
     }
     std::ranges::copy(values, GetLayer(layerId).Values().begin());
 }

@@ -42,7 +42,8 @@ public:
     bool IsEmpty() const;
     void ClearLayers() { m_layers.clear(); }
 
-    /// A layer's values. Both create a missing layer.
+    /// A layer's values. Both create a missing layer; setting throws `std::length_error` for other than one layer's
+    /// length, before it changes anything.
     Bytes GetBytes(uint8_t layerId);
     void SetBytes(uint8_t layerId, ByteSpan values);
 
@@ -51,7 +52,8 @@ public:
     engine::Json FileMetadata() const override;
     /// No bytes for an empty chunk.
     Bytes GetBytes() const override;
-    /// Layers that the file does not name stay. Throws `FormatError` at a record that is cut short.
+    /// Layers that the file does not name stay. Throws `FormatError` at a record that is cut short, whose layer is then
+    /// there but keeps its values.
     void SetBytes(ByteSpan file, const engine::Json& metadata) override;
 
     /// The file's id takes no part.
