@@ -146,8 +146,10 @@ private:
         long status = 0;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         m_answer.status = int(status);
-        m_answer.result = status < 400 ? WebResult::SUCCESS : WebResult::PROTOCOL_ERROR;
-        if (status >= 400) m_answer.error = m_statusLine;
+        // Only a 2xx answer carries what was asked for; a redirect left unfollowed is not it.
+        const bool answered = status >= 200 && status < 300;
+        m_answer.result = answered ? WebResult::SUCCESS : WebResult::PROTOCOL_ERROR;
+        if (!answered) m_answer.error = m_statusLine;
         return std::move(m_answer);
     }
 
@@ -207,7 +209,7 @@ HttpAnswer HttpClient::Send(const HttpCall& first) {
         HttpAnswer answer = exchange.Run();
 
         const std::string location = exchange.Location();
-        if (answer.result != WebResult::SUCCESS || location.empty() || !call.followRedirects) return answer;
+        if (answer.status / 100 != 3 || location.empty() || !call.followRedirects) return answer;
         redirected = Redirected(call, answer.status, location);
         if (!redirected) return Failure("Redirect refused");
     }

@@ -31,7 +31,7 @@ std::string_view ToString(WebResult result);
 
 /// What came of a call.
 struct HttpAnswer {
-    /// `PROTOCOL_ERROR` is a status of 400 or more; a timeout and an abort are a `CONNECTION_ERROR`.
+    /// `PROTOCOL_ERROR` is any status outside 2xx; a timeout and an abort are a `CONNECTION_ERROR`.
     WebResult result = WebResult::IN_PROGRESS;
     /// 0 unless a whole answer arrived.
     int status = 0;

@@ -78,8 +78,24 @@ TEST_F(Web, FollowsRedirectsButKeepsHeadersFromOtherHosts) {
     EXPECT_EQ(Exchange({.url = m_server.Url("/away"), .headers = {{"SESSION_ID", "s"}}}).error, "Redirect refused");
     EXPECT_TRUE(other.Requests().empty());
     EXPECT_EQ(Exchange({.url = m_server.Url("/away")}).Text(), "there");
-    EXPECT_EQ(Exchange({.url = m_server.Url("/away"), .followRedirects = false}).status, 302);
     EXPECT_EQ(Exchange({.url = m_server.Url("/loop")}).error, "Redirect limit exceeded");
+}
+
+TEST_F(Web, AnAnswerOutsideTwoHundredsIsNoSuccess) {
+    m_server.On("/away", {.status = 302, .body = "moved", .headers = {{"Location", "/file"}}});
+    m_server.On("/unchanged", {.status = 304});
+    m_server.On("/choices", {.status = 300, .body = "pick one"});
+
+    const HttpAnswer unfollowed = Exchange({.url = m_server.Url("/away"), .followRedirects = false});
+    EXPECT_EQ(unfollowed.result, WebResult::PROTOCOL_ERROR);
+    EXPECT_EQ(unfollowed.status, 302);
+    EXPECT_EQ(unfollowed.error, "HTTP/1.1 302 Found");
+    EXPECT_EQ(FindHeader(unfollowed.headers, "Location"), "/file");
+    for (const char* path : {"/unchanged", "/choices"}) {
+        const HttpAnswer answer = Exchange({.url = m_server.Url(path)});
+        EXPECT_EQ(answer.result, WebResult::PROTOCOL_ERROR) << path;
+        EXPECT_FALSE(answer.error.empty()) << path;
+    }
 }
 
 TEST_F(Web, ReportsProgressAndCompletesOnceUnlessAborted) {

@@ -47,6 +47,7 @@ TEST(HttpManager, EachFaultEndsInItsRetriesAndPrompt) {
         {"/500", {500}, 0, true},
         {"/503", {503}, 0, false},
         {"/504", {504}, 0, false},
+        {"/300", {300, Gzipped("{}")}, 3, true},
         {"/cut", {.body = Gzipped("{}"), .fault = LoopbackServer::Fault::CUT}, 3, false},
         {"/gzip", {.body = "{}"}, 0, true},
         {"/json", {.body = Gzipped("{\"name\":")}, 0, true},

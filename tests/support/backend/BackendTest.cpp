@@ -113,7 +113,8 @@ Json BackendTest::Ask(const Player& player, const std::string& path, const std::
 
 engine::HttpAnswer BackendTest::Send(const engine::HttpCall& call) {
     engine::HttpAnswer answer = m_client.Send(call);
-    if (answer.result == engine::WebResult::SUCCESS)
+    // A redirect that the call chose not to follow is an answer too.
+    if (answer.status >= 200 && answer.status < 400)
         answeredRoutes.insert(call.method + " " + engine::Url::Parse(call.url)->path);
     return answer;
 }
