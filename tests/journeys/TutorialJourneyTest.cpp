@@ -1613,6 +1613,29 @@ TEST_F(TutorialJourney, APressThatTheTutorialHoldsBackSaysWhyAndOpensNothing) {
     Picture("held-back");
 }
 
+// Below the rank that opens the jams their card is grey and says so; a tap on it repeats at which rank it opens, and
+// neither the tutorial's hint nor the jams answer it.
+TEST_F(TutorialJourney, TheLockedJamsCardSaysAtWhichRankItOpensAndOpensNothing) {
+    ASSERT_TRUE(PlayFromStartUntil([this] {
+        const auto fingers = m_driver.FingerTargets();
+        return m_driver.IsStateActive("MainMenuState.BMX") && !m_driver.IsStateActive("TutorialPopup") &&
+               !fingers.empty() && fingers.front().text.starts_with("RANK TRIALS");
+    })) << Report();
+    const std::string reason = "Unlocks at rank 3";
+    const auto shown = [this](const std::string& text) { return std::ranges::count(m_driver.VisibleTexts(), text); };
+    const auto buttons = m_driver.Buttons();
+    const auto card =
+        std::ranges::find_if(buttons, [](const auto& button) { return button.text.starts_with("COMPETITIVE"); });
+    ASSERT_NE(card, buttons.end()) << Report();
+    ASSERT_EQ(shown(reason), 1) << "the card itself says it" << Report();
+    m_driver.TapAt(card->center);
+    m_driver.Step(10);
+    EXPECT_EQ(shown(reason), 2) << Report();
+    EXPECT_EQ(shown("Not yet - follow the finger first!"), 0) << Report();
+    EXPECT_FALSE(m_driver.IsStateActive("LeagueProgressionPopup")) << Report();
+    Picture("locked-jams-card");
+}
+
 // A rider of one sport who picks a second one meets its tutorial on the menu: the shop and the mail that it holds
 // back say why, for long enough to be read, and open nothing.
 TEST_F(TutorialJourney, ASecondSportsTutorialSaysWhyItHoldsBackTheShopAndTheMail) {
