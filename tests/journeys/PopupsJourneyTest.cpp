@@ -21,6 +21,7 @@
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/layouts/rating/ZVContentRatingUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
+#include "game/layouts/seasons/path/SeasonPathParts.h"
 #include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/layouts/tricks/TrickUpgradeContents.h"
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
@@ -1300,6 +1301,40 @@ TEST_F(PopupJourney, TheSeasonPathOpensWithTheBarsEndInViewAndNoRewardHalfUnderT
             if (tile.x >= seen && tile.x + tile.width <= view.x + view.width) ++whole;
         }
         EXPECT_GE(whole, 6) << Report();
+        season.Exit();
+        m_driver.Step(5);
+    }
+}
+
+// The path counts the season's points towards the next milestone: only the step after the last one reached shows the
+// points and that step's end, on the stretch of bar that leads up to it. Before the first milestone that is step 1,
+// past it step 2, between diamonds 1 and 2.
+TEST_F(PopupJourney, TheSeasonPathCountsTowardsTheNextMilestoneOnTheBarLeadingToIt) {
+    for (const int xp : {30, 180}) {
+        SCOPED_TRACE(xp);
+        EditAndRestart([xp](Scrimlands::Backend::Account& account) { account.xp["seasonXp"] = xp; });
+        Game::Popups().OpenSeasonProgression();
+        ASSERT_TRUE(Until([this] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+        m_driver.Step(2);
+        const Scrimlands::SeasonManager& manager = Game::SeasonManager();
+        const int next = manager.ReachedMilestone() + 1;
+        ASSERT_EQ(next, xp < manager.GetMilestone(0).end ? 0 : 1) << "the season's first milestone lies between them";
+        Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+        const auto& steps = season.Steps();
+        ASSERT_GT(steps.size(), size_t(next));
+        for (size_t m = 0; m < steps.size(); ++m)
+            EXPECT_EQ(steps[m]->Parameters().m_scoreVisible, int(m) == next) << "step " << m + 1;
+        EXPECT_EQ(steps[next]->Parameters().m_seasonScore, fmt::format("{}/{}", xp, manager.GetMilestone(next).end));
+        const auto diamondCentre = [&](int m) {
+            const Kandrel::Rect at = Testing::ScreenRect(steps[m]->StepGraphic());
+            return at.x + at.width / 2;
+        };
+        const Kandrel::Rect label = Testing::ScreenRect(steps[next]->FindElement("Season Score"));
+        const float centre = label.x + label.width / 2;
+        const float from =
+            next > 0 ? diamondCentre(next - 1) : Testing::ScreenRect(season.Layout()->SeasonProgress()).x;
+        EXPECT_GT(centre, from) << Report();
+        EXPECT_LT(centre, diamondCentre(next)) << Report();
         season.Exit();
         m_driver.Step(5);
     }
