@@ -2713,8 +2713,9 @@ INSTANTIATE_TEST_SUITE_P(, TaughtHopTapJourney,
                          });
 
 // The same rhythm with the lean held for 40 steps: the board turns over before it comes down, and the failure screen
-// says to ease off the lean. "Jump sooner to finish the flip in time" told a skater who had leaned all the way down to
-// do what would not have helped.
+// says to flip off a kicker and let go to land. "Jump sooner to finish the flip in time" told a skater who had leaned
+// all the way down to do what would not have helped, and so did "Let go of A and D before you touch down": let go of
+// at any time, the hop's flip comes down short of round.
 TEST_F(TutorialJourney, ASkaterWhoHoldsALeanThroughTheTaughtHopIsToldToEaseOffIt) {
     m_starter = Sport::SKATE;
     ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
@@ -2732,7 +2733,7 @@ TEST_F(TutorialJourney, ASkaterWhoHoldsALeanThroughTheTaughtHopIsToldToEaseOffIt
         step(22);
     }
     ASSERT_TRUE(ActiveRun()->Failed());
-    EXPECT_EQ(ActiveRun()->FailCause(), Scrimlands::BailCause::LEAN_HELD);
+    EXPECT_EQ(ActiveRun()->FailCause(), Scrimlands::BailCause::FLIP_OFF_FLAT);
     ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.IsStateActive("HomeTrackRunFailureState"); }, 5))
         << Report();
     const auto* failure = dynamic_cast<const Scrimlands::RunFailureState*>(&App::RootState().ActiveState());
@@ -2741,7 +2742,7 @@ TEST_F(TutorialJourney, ASkaterWhoHoldsALeanThroughTheTaughtHopIsToldToEaseOffIt
     EXPECT_EQ(std::ranges::count(keys, failure->RandomBail()), 1);
     for (const std::string& key : keys) {
         const std::string message = App::LocalizationManager().GetString(key).value();
-        for (const char* word : {"sooner to finish", "Flip sooner", "flip earlier"}) {
+        for (const char* word : {"sooner to finish", "Flip sooner", "flip earlier", "before you touch down"}) {
             EXPECT_EQ(message.find(word), std::string::npos) << message;
         }
     }

@@ -28,7 +28,8 @@ enum class BailCause {
     LEAN_HELD_OFF_KICKER,
     /// As UPSIDE_DOWN, in a flip leaned into from its take-off, which could not have begun sooner.
     SHORT_OF_ROUND,
-    /// As UPSIDE_DOWN or SHORT_OF_ROUND, after a jump off flat ground or a bump, whose flight no flip comes round in.
+    /// As UPSIDE_DOWN or SHORT_OF_ROUND, after a jump off flat ground or a bump, whose flight no flip comes round in:
+    /// also when the lean that turned the rider over in that flight is still held.
     FLIP_OFF_FLAT,
 };
 

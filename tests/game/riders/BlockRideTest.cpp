@@ -203,8 +203,9 @@ TEST_P(BadLandingTest, LandingUpsideDownBailsIntoTheRagdollAndEndsTheRunWithoutA
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(outcome.ragdoll) << outcome.Describe();
     // The bad landing leans back until the rider is half over, a few steps before it comes down on its head. A
-    // runner's flip, leaned into from the take-off, could not have begun sooner.
-    const BailCause held = sport == "freerun" ? BailCause::SHORT_OF_ROUND : BailCause::LEAN_HELD;
+    // runner's flip, leaned into from the take-off, could not have begun sooner; a bike's or a board's hops off the
+    // flat before the big jump, where no flip comes round however long its lean is held.
+    const BailCause held = sport == "freerun" ? BailCause::SHORT_OF_ROUND : BailCause::FLIP_OFF_FLAT;
     EXPECT_EQ(run->FailCause(), held) << "the failure screen names the flip left half done";
     EXPECT_TRUE(surroundings->musicMuffled);
     EXPECT_FALSE(context->storedScore);

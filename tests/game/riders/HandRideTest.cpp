@@ -319,8 +319,9 @@ TEST_F(HandRideTest, ARunnerWhoNeverLetsGoFallsIntoTheGapAndIsToldToLetGo) {
 class HeldFlipTest : public GameplayRideTest, public testing::WithParamInterface<std::pair<std::string, float>> {};
 
 TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverTheNosePoints) {
-    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the lean held into
-    // the ground that failed, whichever way the nose points.
+    // A back flip turned past upside down comes down nose first, as a forward lean would; it is the hop's flip that
+    // failed, whichever way the nose points. Let go of before the touchdown, it would have come down on the rider's
+    // head all the same: the message says where a flip comes round, not to let go before touching down.
     const auto& [sport, lean] = GetParam();
     const SportBlocks blocks = BlocksOf(sport);
     hands = [lean](int step) { return step < 200 ? PilotControls{.action = true} : PilotControls{.tilt = lean}; };
@@ -333,18 +334,17 @@ TEST_P(HeldFlipTest, AFlipLeanHeldFromTheJumpToTheGroundBailsForTheFlipWhereverT
     std::cout << "[ ride ] " << sport << " hop on flat ground, lean " << lean << " held: " << outcome.Describe()
               << ", tilt at the bail " << tilt << "\n";
     ASSERT_TRUE(outcome.failed) << outcome.Describe();
-    EXPECT_EQ(run->FailCause(), BailCause::LEAN_HELD);
-    // A hop off flat ground, or over a roller's crest, is too short for any flip: a message says where a flip can be
-    // landed, and each to let go.
+    EXPECT_GT(std::abs(tilt), 90) << "the rider came down upside down";
+    EXPECT_EQ(run->FailCause(), BailCause::FLIP_OFF_FLAT);
+    // A hop off flat ground, or over a roller's crest, is too short for any flip: each message says where a flip can
+    // be landed, and to let go.
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
-    int kicker = 0;
     for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
         const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
-        kicker += text.find("kicker") != std::string::npos;
-        EXPECT_TRUE(text.find("let go") != std::string::npos || text.find("ease off") != std::string::npos)
-            << key << ": " << text;
+        EXPECT_NE(text.find("kicker"), std::string::npos) << key << ": " << text;
+        EXPECT_NE(text.find("let go"), std::string::npos) << key << ": " << text;
+        EXPECT_EQ(text.find("touch down"), std::string::npos) << key << ": " << text;
     }
-    EXPECT_GE(kicker, 1);
 }
 
 class LetGoFlipTest : public GameplayRideTest,
