@@ -456,6 +456,54 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     EXPECT_TRUE(a->TrickUI()->UIA()->FindElement("name_container").IsActive());
 }
 
+// Cleared spots stay cleared: the cards of the lane then stand for empty spots, so that pressing one moves nothing
+// back onto the selected spot, and a trick taken from the catalog is on one spot only.
+TEST_F(TrackOverviewJourney, AfterClearingTheTricksNoTrickComesBackOrStandsOnTwoSpots) {
+    NewTrackOverviewUI& overview = *Overview();
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    // Two spots of one kind and style, both filled by the best pieces.
+    TrackOverviewSpotUI* a = nullptr;
+    TrackOverviewSpotUI* b = nullptr;
+    for (TrackOverviewSpotUI* spot : SpotCards()) {
+        for (TrackOverviewSpotUI* other : SpotCards()) {
+            if (a || other == spot || !spot->GetSpot() || !other->GetSpot()) continue;
+            if (spot->GetSpot()->Type() == other->GetSpot()->Type() &&
+                spot->GetSpot()->Style() == other->GetSpot()->Style())
+                std::tie(a, b) = std::pair(spot, other);
+        }
+    }
+    ASSERT_TRUE(a && b && a->TrickUI() && b->TrickUI()) << Report();
+    Scrimlands::Spot& spotA = *a->GetSpot();
+    Scrimlands::Spot& spotB = *b->GetSpot();
+    const Ptr<Scrimlands::Trick> formerB = spotB.Tricks()[0];
+    ASSERT_TRUE(spotA.Tricks()[0] && formerB);
+
+    ASSERT_TRUE(PressCard(a->TrickUI()->UIA()->BaseElement()));
+    ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    ASSERT_TRUE(PressButton("action_clear_tricks"));
+    for (const std::string& trick : FirstTricks()) ASSERT_EQ(trick, "");
+
+    // The trick that the other spot held, from the catalog onto the selected spot.
+    Ptr<TrackOverviewTrickUI> offered;
+    for (const Ptr<TrackOverviewTrickUI>& card : overview.TrickCatalogUIs())
+        if (card->TrickPtr() == formerB) offered = card;
+    ASSERT_TRUE(offered) << "the cleared trick is offered again\n" << Report();
+    ASSERT_TRUE(PressCard(offered->UIA()->BaseElement()));
+    ASSERT_EQ(spotA.Tricks()[0], formerB);
+
+    // The other spot's card, now empty: the two spots exchange what they hold.
+    ASSERT_TRUE(b->TrickUI()) << Report();
+    ASSERT_TRUE(PressCard(b->TrickUI()->UIA()->BaseElement()));
+    EXPECT_EQ(spotA.Tricks()[0], nullptr) << spotA.Tricks()[0]->id << " came back onto the selected spot";
+    EXPECT_EQ(spotB.Tricks()[0], formerB);
+    std::map<std::string, int> placed;
+    for (const std::string& trick : FirstTricks())
+        if (!trick.empty()) ++placed[trick];
+    for (const auto& [trick, spots] : placed) EXPECT_EQ(spots, 1) << trick << " stands on " << spots << " spots";
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+}
+
 /// A BMX rider at the fifth trial who owns the given pieces and tricks, in the lobby once the pieces are loaded.
 class OwnedPiecesJourney : public TrackOverviewJourney {
 protected:
