@@ -478,7 +478,7 @@ void NewTrackOverviewUI::TrickClick(TrackOverviewTrickUI& trickUI) {
     const Ptr<Trick> former = spot.SlotCount() > 0 ? spot.Tricks()[0] : nullptr;
 
     if (TrackOverviewSpotUI* other = trickUI.SpotUI()) {
-        if (other->GetSpot() && other != selected) {
+        if (other->IsExchangeableWith(selected)) {
             spot.SetTrick(0, placed);
             other->GetSpot()->SetTrick(0, former);
             selected->UpdateTrick();
