@@ -456,6 +456,108 @@ TEST_F(TrackOverviewJourney, TricksAreSetToTheBestPlacedExchangedAndCleared) {
     EXPECT_TRUE(a->TrickUI()->UIA()->FindElement("name_container").IsActive());
 }
 
+// Cleared spots stay cleared: the cards of the lane then stand for empty spots, so that pressing one moves nothing
+// back onto the selected spot, and a trick taken from the catalog is on one spot only.
+TEST_F(TrackOverviewJourney, AfterClearingTheTricksNoTrickComesBackOrStandsOnTwoSpots) {
+    NewTrackOverviewUI& overview = *Overview();
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    // Two spots of one kind and style, both filled by the best pieces.
+    TrackOverviewSpotUI* a = nullptr;
+    TrackOverviewSpotUI* b = nullptr;
+    for (TrackOverviewSpotUI* spot : SpotCards()) {
+        for (TrackOverviewSpotUI* other : SpotCards()) {
+            if (a || other == spot || !spot->GetSpot() || !other->GetSpot()) continue;
+            if (spot->GetSpot()->Type() == other->GetSpot()->Type() &&
+                spot->GetSpot()->Style() == other->GetSpot()->Style())
+                std::tie(a, b) = std::pair(spot, other);
+        }
+    }
+    ASSERT_TRUE(a && b && a->TrickUI() && b->TrickUI()) << Report();
+    Scrimlands::Spot& spotA = *a->GetSpot();
+    Scrimlands::Spot& spotB = *b->GetSpot();
+    const Ptr<Scrimlands::Trick> formerB = spotB.Tricks()[0];
+    ASSERT_TRUE(spotA.Tricks()[0] && formerB);
+
+    ASSERT_TRUE(PressCard(a->TrickUI()->UIA()->BaseElement()));
+    ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    ASSERT_TRUE(PressButton("action_clear_tricks"));
+    for (const std::string& trick : FirstTricks()) ASSERT_EQ(trick, "");
+
+    // The trick that the other spot held, from the catalog onto the selected spot.
+    Ptr<TrackOverviewTrickUI> offered;
+    for (const Ptr<TrackOverviewTrickUI>& card : overview.TrickCatalogUIs())
+        if (card->TrickPtr() == formerB) offered = card;
+    ASSERT_TRUE(offered) << "the cleared trick is offered again\n" << Report();
+    ASSERT_TRUE(PressCard(offered->UIA()->BaseElement()));
+    ASSERT_EQ(spotA.Tricks()[0], formerB);
+
+    // The other spot's card, now empty: the two spots exchange what they hold.
+    ASSERT_TRUE(b->TrickUI()) << Report();
+    ASSERT_TRUE(PressCard(b->TrickUI()->UIA()->BaseElement()));
+    EXPECT_EQ(spotA.Tricks()[0], nullptr) << spotA.Tricks()[0]->id << " came back onto the selected spot";
+    EXPECT_EQ(spotB.Tricks()[0], formerB);
+    std::map<std::string, int> placed;
+    for (const std::string& trick : FirstTricks())
+        if (!trick.empty()) ++placed[trick];
+    for (const auto& [trick, spots] : placed) EXPECT_EQ(spots, 1) << trick << " stands on " << spots << " spots";
+    EXPECT_EQ(StoredDeck(), Game::HomeTrackManager().TrackControl().GetDeck());
+}
+
+/// A freerunner who owns every piece and every trick of freerun, in the lobby: its lanes have grind spots and vault
+/// spots of one style.
+class FreerunOverviewJourney : public TrackOverviewJourney {
+protected:
+    void SetUp() override {
+        ScreensJourney::SetUp();
+        if (HasFatalFailure()) return;
+        Game::Instance().ChangeSport(Scrimlands::Sport::FREERUN);
+        m_sport = Game::SelectedSport();
+        OwnTheSportAndEnterTheLobby();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Until([] { return Lobby() && Overview(); })) << Report();
+        ASSERT_EQ(Game::SelectedSport(), Scrimlands::Sport::FREERUN);
+    }
+};
+
+// A spot's trick goes only onto a spot of its kind: with a vault spot selected, the grind spot of the same style
+// offers no exchange, which would put a grind trick on the vault spot, one that the track drops when it is loaded
+// again.
+TEST_F(FreerunOverviewJourney, AnExchangeKeepsEveryTrickOnASpotOfItsKind) {
+    NewTrackOverviewUI& overview = *Overview();
+    ASSERT_TRUE(PressButton("action_best_blocks"));
+    m_driver.Step(30);
+    TrackOverviewSpotUI* vault = nullptr;
+    TrackOverviewSpotUI* grind = nullptr;
+    for (TrackOverviewSpotUI* spot : SpotCards()) {
+        if (!spot->GetSpot() || !spot->GetSpot()->Tricks()[0]) continue;
+        if (!vault && spot->GetSpot()->Type() == Scrimlands::SpotType::VAULT) vault = spot;
+        if (!grind && spot->GetSpot()->Type() == Scrimlands::SpotType::GRIND) grind = spot;
+    }
+    ASSERT_TRUE(vault && grind) << "a lane with a filled vault spot and a filled grind spot\n" << Report();
+    ASSERT_EQ(vault->GetSpot()->Style(), grind->GetSpot()->Style());
+    const Ptr<Scrimlands::Trick> vaultTrick = vault->GetSpot()->Tricks()[0];
+    const Ptr<Scrimlands::Trick> grindTrick = grind->GetSpot()->Tricks()[0];
+
+    ASSERT_TRUE(PressCard(vault->TrickUI()->UIA()->BaseElement()));
+    ASSERT_EQ(overview.State(), TrackOverviewState::SpotSelected);
+    ASSERT_TRUE(grind->TrickUI());
+    Picture("overview-vault-selected");
+    EXPECT_FALSE(CardButton(grind->TrickUI()->UIA()->BaseElement())) << "the grind spot's trick offers itself";
+    // A tap on it all the same.
+    const Kandrel::Float2 at = grind->TrickUI()->UIA()->BaseElement().ScreenCenter();
+    m_driver.TapAt({at.x, at.y});
+    m_driver.Step(5);
+    EXPECT_EQ(vault->GetSpot()->Tricks()[0], vaultTrick);
+    EXPECT_EQ(grind->GetSpot()->Tricks()[0], grindTrick);
+    for (TrackOverviewSpotUI* spot : SpotCards()) {
+        const Ptr<Scrimlands::Trick>& trick = spot->GetSpot()->Tricks()[0];
+        if (trick && spot->GetSpot()->Type() != Scrimlands::SpotType::AIR) {
+            EXPECT_TRUE(spot->GetSpot()->Fits(*trick)) << trick->id << " on a spot of another kind";
+        }
+    }
+}
+
 /// A BMX rider at the fifth trial who owns the given pieces and tricks, in the lobby once the pieces are loaded.
 class OwnedPiecesJourney : public TrackOverviewJourney {
 protected:

@@ -317,6 +317,11 @@ void NewTrackOverviewUI::ClearTricksClicked() {
             for (const Ptr<Spot>& spot : block->Spots()) spot->RemoveTricks();
         }
     }
+    // The spots' cards stand for the tricks they held: built again, they are empty, and pressing one to exchange moves
+    // no cleared trick back onto the selected spot, nor a trick taken from the catalog onto a second spot.
+    for (const Ptr<TrackOverviewTrackPieceUI>& card : m_blockUIs) {
+        for (const Ptr<TrackOverviewSpotUI>& spotUI : card->SpotUIs()) spotUI->UpdateTrick();
+    }
     // The stored deck holds the lanes of every sport: store what is left rather than nothing, so that clearing one
     // lane does not lose the tricks of the others.
     StoreDeck();
@@ -473,7 +478,7 @@ void NewTrackOverviewUI::TrickClick(TrackOverviewTrickUI& trickUI) {
     const Ptr<Trick> former = spot.SlotCount() > 0 ? spot.Tricks()[0] : nullptr;
 
     if (TrackOverviewSpotUI* other = trickUI.SpotUI()) {
-        if (other->GetSpot() && other != selected) {
+        if (other->IsExchangeableWith(selected)) {
             spot.SetTrick(0, placed);
             other->GetSpot()->SetTrick(0, former);
             selected->UpdateTrick();

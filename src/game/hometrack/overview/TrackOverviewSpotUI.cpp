@@ -49,6 +49,10 @@ void TrackOverviewSpotUI::ApplyStyle(TrickStyle style) {
     UIA()->SetParameterSpotName(config.localizationId);
 }
 
+bool TrackOverviewSpotUI::IsExchangeableWith(const TrackOverviewSpotUI* other) const {
+    return other && other != this && m_spot && other->m_spot && m_spot->Type() == other->m_spot->Type();
+}
+
 void TrackOverviewSpotUI::UpdateTrick() {
     if (m_trickUI) m_trickUI->Destroy();
     m_trickUI = nullptr;

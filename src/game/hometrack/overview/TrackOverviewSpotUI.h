@@ -24,6 +24,9 @@ public:
     TrackOverviewTrackPieceUI* TrackPieceUI() const { return m_trackPieceUI.Get(); }
     /// The style whose colour and name it shows.
     TrickStyle Style() const { return m_style; }
+    /// Whether the first tricks of the two spots may change places: both are spots of the lane and of one kind (air,
+    /// grind or vault), so that each trick lands on a spot that can hold it.
+    bool IsExchangeableWith(const TrackOverviewSpotUI* other) const;
 
     /// Rebuilds the trick card from the spot's first slot.
     void UpdateTrick();

@@ -200,6 +200,12 @@ void TrackOverviewTrickUI::UpdateState(TrackOverviewState state, int& tutorialFi
                 SetTrickElevated(false, 0);
                 SetHover(false);
                 upgradeable = SetUpgrade(tutorialFingerCount, true);
+            } else if (!m_spotUI || !m_spotUI->IsExchangeableWith(selected)) {
+                // A spot of another kind: its trick would not fit the selected spot, nor the selected spot's its own.
+                uia.SetParameterButtonControllerEnabled(false);
+                SetTrickElevated(false, 0);
+                SetHover(false);
+                upgradeable = SetUpgrade(tutorialFingerCount, false);
             } else if (SpotStyle() == selectedStyle) {
                 uia.SetParameterButtonControllerEnabled(true);
                 SetTrickElevated(true, CANDIDATE_ELEVATION);
