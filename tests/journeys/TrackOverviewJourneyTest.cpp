@@ -845,5 +845,47 @@ TEST_F(LobbyDragJourney, ADragPansTheCameraOnlyPastItsThresholdAndNotWhileAPiece
     Up();
 }
 
+// A second finger selects a piece while the first pans; the first lifts while the piece is selected, which the lobby
+// does not hear. The next touch after Done must still start from nothing: no pan under the threshold and no jump of
+// the camera from where the first finger last was.
+TEST_F(LobbyDragJourney, ATouchAfterAPanEndedUnderASelectedPieceStartsFromNothing) {
+    Scrimlands::HomeTrackLobbyState& lobby = *Lobby();
+    lobby.GameState().MoveCameraTo(Lane().Blocks()[3]->GetWorldPosition().x);
+    m_driver.Step(60);
+    constexpr int64_t PANNING = 1;
+    constexpr int64_t TAPPING = 2;
+    auto finger = [this](int64_t id, engine::TouchPhase phase, engine::float2 at) {
+        m_host.Engine().Input().Inject(engine::TouchEvent{id, phase, at});
+        m_driver.Step(1);
+    };
+    engine::float2 at{640, 470};
+    finger(PANNING, engine::TouchPhase::BEGAN, at);
+    for (int step = 0; step < 4; ++step) {
+        at.x -= 20;
+        finger(PANNING, engine::TouchPhase::MOVED, at);
+    }
+    ASSERT_TRUE(lobby.IsDragStarted()) << Report();
+    const std::optional<Scrimlands::Driver::Button> card = CardButton(CardAt(2)->UIA()->BaseElement());
+    ASSERT_TRUE(card) << Report();
+    finger(TAPPING, engine::TouchPhase::BEGAN, card->center);
+    finger(TAPPING, engine::TouchPhase::ENDED, card->center);
+    m_driver.Step(5);
+    ASSERT_EQ(Overview()->State(), TrackOverviewState::TrackPieceSelected) << Report();
+    finger(PANNING, engine::TouchPhase::ENDED, at);
+    ASSERT_TRUE(PressButton("action_done"));
+    m_driver.Step(60);
+    ASSERT_EQ(Overview()->State(), TrackOverviewState::Lobby) << Report();
+
+    const float x0 = CameraX();
+    at = {640, 470};
+    finger(PANNING, engine::TouchPhase::BEGAN, at);
+    EXPECT_EQ(lobby.DragDistance(), 0) << "the new touch did not reach the lobby";
+    EXPECT_FALSE(lobby.IsDragStarted()) << "a new touch carried the last one's pan";
+    at.x -= 2;
+    finger(PANNING, engine::TouchPhase::MOVED, at);
+    EXPECT_EQ(CameraX(), x0) << "a move of two pixels moved the camera";
+    finger(PANNING, engine::TouchPhase::ENDED, at);
+}
+
 }  // namespace
 }  // namespace Journeys

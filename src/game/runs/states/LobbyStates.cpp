@@ -123,6 +123,8 @@ bool LobbyState::IsOverviewBusy() const {
 
 void LobbyState::touchAreaPress() {
     if (IsOverviewBusy()) return;
+    // A pan whose finger lifted while a piece was selected was never told of the release: a new touch starts afresh.
+    m_dragStarted = false;
     m_dragDistance = 0;
     OnTouchPressed();
 }
