@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/serialization/EnumNames.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
@@ -55,6 +56,7 @@
 #include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/protocol/records/Inventory.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/scoring/TrickStatsManager.h"
@@ -940,6 +942,52 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
     EXPECT_EQ(trials->RankUpUI(), nullptr);
     Picture("popups-rank-3-mentor");
+}
+
+// A grant handed over before its popup has opened, as a purchase's is, that brings a mentor within reach: the mentors
+// to choose from come over the reward popup, which waits behind them and leaves only once they have closed.
+TEST_F(PopupJourney, AGrantThatComesBeforeItsPopupWaitsBehindTheMentorChoiceItBrings) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = 11; });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    ASSERT_FALSE(Game::MentorsManager().IsUnlockAvailable(sport));
+    int tokens = INT_MAX;
+    for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(sport))
+        tokens = std::min(tokens, mentor->m_tokenCost);
+    ASSERT_LT(tokens, INT_MAX);
+
+    // The grant carries the state that results from it: the stored one, with the token added.
+    const Scrimlands::Backend::Account stored = Stored();
+    Scrimlands::AddResourceResponseData grant;
+    grant.inventory = stored.inventory;
+    grant.inventory.mentorTokens[sport] = tokens;
+    grant.progression.resources = stored.xp;
+    grant.progression.resources["playerXp"] = Game::PlayerData().PlayerXp();
+    grant.progression.branchUnlocks = stored.unlockedBranches;
+    for (const Scrimlands::Sport each : {Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN})
+        grant.progression.sportLevels[each] = Game::SportManager().GetLevel(each);
+    Tolvex::AddedResourceGroupResponseData group;
+    Tolvex::AddedResourceResponseData added;
+    added.resource = std::make_shared<Tolvex::BasicResourceResponseData>();
+    added.resource->category = "mentorToken";
+    added.resource->name = engine::EnumName(sport);
+    added.resource->amount = tokens;
+    group.resources.push_back(added);
+    grant.addedResourceGroups.push_back(group);
+
+    const Kandrel::Ptr<Scrimlands::RewardClaimPopup> reward = Game::Popups().OpenRewardClaim();
+    Game::Popups().DeliverReward(reward, grant);
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    EXPECT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    EXPECT_FALSE(reward->HasClosed()) << "the reward popup left before the mentors came\n" << Report();
+    EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>()->ParentState(), reward.Get());
+    EXPECT_EQ(reward->Screen(), nullptr) << "the mentors take the place of the reveal";
+    m_driver.Step(10);
+    EXPECT_FALSE(reward->HasClosed()) << Report();
+
+    Active<Scrimlands::MentorUnlockPopup>()->Exit();
+    ASSERT_TRUE(Until([&reward] { return reward->HasClosed(); }, 5)) << Report();
 }
 
 // A popup that comes by itself over a screen in use takes no tap as it comes: that tap was aimed at the screen

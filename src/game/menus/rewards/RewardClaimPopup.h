@@ -134,6 +134,7 @@ private:
     std::vector<Ptr<TrickCardIngameUI>> m_trickCards;
     bool m_proceeded = false;
     bool m_waitingForMentorUnlock = false;
+    bool m_mentorUnlockClosed = false;
     bool m_mentorUnlockByOpener = false;
     bool m_closed = false;
     bool m_cancelled = false;
