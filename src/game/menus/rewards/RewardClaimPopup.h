@@ -60,6 +60,7 @@ public:
     void Continue();
     /// The grant's mentor token is revealed with the rest, and the opener offers the mentor's unlock afterwards.
     void LeaveMentorUnlockToOpener() { m_mentorUnlockByOpener = true; }
+    bool MentorUnlockLeftToOpener() const { return m_mentorUnlockByOpener; }
 
     // What the reveal is at, for the screens that are built and for tests.
     int GroupCount() const { return m_groupCount; }
