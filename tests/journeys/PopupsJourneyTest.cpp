@@ -985,6 +985,7 @@ TEST_F(PopupJourney, AGrantThatComesBeforeItsPopupWaitsBehindTheMentorChoiceItBr
     EXPECT_EQ(reward->Screen(), nullptr) << "the mentors take the place of the reveal";
     m_driver.Step(10);
     EXPECT_FALSE(reward->HasClosed()) << Report();
+    Picture("popups-grant-mentor-choice");
 
     Active<Scrimlands::MentorUnlockPopup>()->Exit();
     ASSERT_TRUE(Until([&reward] { return reward->HasClosed(); }, 5)) << Report();
