@@ -11,6 +11,7 @@
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/menus/ranks/RankProgressionPopup.h"
+#include "game/menus/rewards/RewardClaimPopup.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/protocol/messages/Challenges.h"
 #include "game/shell/Game.h"
@@ -137,14 +138,15 @@ TEST_F(FaultyBackendTest, ATenthOfTheAnswersSpoiltLeavesTheSameInventory) {
 }
 
 // The gift's claim is granted, but its answer is a 503: its reward popup closes at once rather than wait under the
-// prompt for a grant that will not come, and what the retry brings is granted once. (A lost or cut answer is sent
-// again by the request itself before the claim hears of it.)
+// prompt for a grant that will not come, and what the retry brings is granted once, and revealed as any grant is.
+// (A lost or cut answer is sent again by the request itself before the claim hears of it.)
 TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
     const std::string& clean = Clean();
     Testing::TempFolder folder;
     std::unique_ptr<FaultyRelay> relay;
     PlayedGame game({.folder = folder.Path(), .seed = 5, .relay = Unavailable(relay, "/v1/mail/claimMailResources")});
     int prompts = 0, promptsOverTheRewardPopup = 0;
+    bool revealedAfterRetry = false;
     const std::optional<Account> account = PlayWelcome(game, [&] {
         if (relay->Counts().empty()) return;
         relay->SetEnabled(false);  // one failed claim
@@ -152,11 +154,14 @@ TEST_F(FaultyBackendTest, AFailedClaimClosesItsRewardPopup) {
             ++prompts;
             if (game.Drive().IsStateActive("RewardClaimPopup")) ++promptsOverTheRewardPopup;
         }
+        const RewardClaimPopup* reward = Driver::ActiveState<RewardClaimPopup>();
+        if (prompts > 0 && reward && reward->GroupCount() > 0) revealedAfterRetry = true;
     });
     ASSERT_TRUE(account) << game.Report();
     EXPECT_FALSE(relay->Counts().empty()) << "the claim was not spoilt";
     EXPECT_GT(prompts, 0) << "the failure was not told";
     EXPECT_EQ(promptsOverTheRewardPopup, 0) << "the reward popup waited under the prompt";
+    EXPECT_TRUE(revealedAfterRetry) << "the gift that the retry brought was not shown";
     EXPECT_EQ(Inventory(*account), clean);
 }
 
@@ -194,12 +199,17 @@ TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimed
             if (drive.FindButton("Restart")) ++fatalPrompts;
         };
         ASSERT_TRUE(trials->Steps()[step]->UIA()->CallAction("claim"));
-        // One failed answer, then the player retries.
+        // One failed answer, then the player retries, and taps through what the retry brings.
+        bool revealed = false;
         ASSERT_TRUE(drive.RunUntil(
             [&] {
                 watch();
                 if (!relay->Counts().empty()) relay->SetEnabled(false);
                 game.TapIfShown("Retry");
+                if (RewardClaimPopup* reward = Driver::ActiveState<RewardClaimPopup>(); reward && reward->Screen()) {
+                    revealed = true;
+                    reward->Continue();
+                }
                 drive.Step(2);
                 return !relay->Counts().empty() && Game::SportManager().GetLevel(sport) == level + 1 &&
                        !drive.IsStateActive("RewardClaimPopup") && !drive.FindButton("Retry");
@@ -208,6 +218,7 @@ TEST_F(FaultyBackendTest, ATrialClaimedOnRetryShowsTheStepClaimedAndIsNotClaimed
             << game.Report();
         drive.Step(10);
         ASSERT_EQ(&App::RootState().ActiveState(), trials) << game.Report();
+        EXPECT_TRUE(revealed) << "the reward that the retry brought was not shown";
         EXPECT_EQ(relay->Counts().at(FaultyRelay::Fault::UNAVAILABLE), 1);
         EXPECT_EQ(trials->RankUpUI() != nullptr, next == 0) << "the new rank is shown\n" << game.Report();
         EXPECT_TRUE(trials->Steps().at(next)->IsCurrent()) << game.Report();

@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/serialization/EnumNames.h"
 #include "foundation/text/Strings.h"
 #include "framework/app/App.h"
 #include "framework/app/managers/SettingsManager.h"
@@ -56,6 +57,7 @@
 #include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
+#include "game/protocol/records/Inventory.h"
 #include "game/runs/scoring/Trick.h"
 #include "game/runs/scoring/TrickManager.h"
 #include "game/runs/scoring/TrickStatsManager.h"
@@ -177,6 +179,34 @@ protected:
     }
     /// Longer than the menu waits before it greets.
     static constexpr int WELCOME_FRAMES = 60;
+
+    /// A grant of these boxes, each a list of {category, name, amount}, that leaves the player as the backend keeps
+    /// them.
+    Scrimlands::AddResourceResponseData GrantOf(
+        const std::vector<std::vector<std::tuple<std::string, std::string, int>>>& boxes) const {
+        const Scrimlands::Backend::Account stored = Stored();
+        Scrimlands::AddResourceResponseData grant;
+        grant.inventory = stored.inventory;
+        grant.progression.resources = stored.xp;
+        grant.progression.resources["playerXp"] = Game::PlayerData().PlayerXp();
+        grant.progression.branchUnlocks = stored.unlockedBranches;
+        for (const Scrimlands::Sport each :
+             {Scrimlands::Sport::BMX, Scrimlands::Sport::SKATE, Scrimlands::Sport::FREERUN})
+            grant.progression.sportLevels[each] = Game::SportManager().GetLevel(each);
+        for (const auto& box : boxes) {
+            Tolvex::AddedResourceGroupResponseData group;
+            for (const auto& [category, name, amount] : box) {
+                Tolvex::AddedResourceResponseData added;
+                added.resource = std::make_shared<Tolvex::BasicResourceResponseData>();
+                added.resource->category = category;
+                added.resource->name = name;
+                added.resource->amount = amount;
+                group.resources.push_back(added);
+            }
+            grant.addedResourceGroups.push_back(group);
+        }
+        return grant;
+    }
 
     /// Whether the main menu is on, under any popups.
     static bool InMainMenu() {
@@ -941,6 +971,99 @@ TEST_F(PopupJourney, TheThirdRankIsCelebratedBeforeItsMentorIsChosen) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
     EXPECT_EQ(trials->RankUpUI(), nullptr);
     Picture("popups-rank-3-mentor");
+}
+
+// Two boxes, the first with a new trick and gems, the second with coins: each box is opened by one tap, taps while it
+// opens are lost, its new trick comes without a tap, its overview follows, and the next tap brings the second box
+// with its mark turned white; after its overview the claim button shows, and one more tap closes.
+TEST_F(PopupJourney, TwoBoxesAreRevealedInTurnAndTheLastTapCloses) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const auto tricks = Game::TrickManager().GetAirTricks(sport);
+    ASSERT_FALSE(tricks.empty());
+    const std::string trick = tricks.front()->id;
+    const Kandrel::Ptr<Scrimlands::RewardClaimPopup> reward = Game::Popups().OpenRewardClaim();
+    ASSERT_TRUE(Until([this, &reward] { return Active<Scrimlands::RewardClaimPopup>() == reward.Get(); })) << Report();
+    reward->Proceed(GrantOf({{{"trick", trick, 1}, {"resource", "gems", 10}}, {{"resource", "coins", 5}}}));
+
+    const auto colours = [&reward] {
+        std::vector<Kandrel::Color> shown;
+        for (const auto& indicator : reward->GroupIndicators()) shown.push_back(indicator->Parameters().m_imageColor);
+        return shown;
+    };
+    const Kandrel::Color white("FFFFFF"), grey("888888");
+    ASSERT_EQ(reward->GroupCount(), 2);
+    EXPECT_EQ(colours(), (std::vector{white, grey}));
+    EXPECT_TRUE(reward->LootboxVisible());
+    EXPECT_FALSE(reward->Screen()->ClaimButton().Activity());
+    // The box opens on one tap; the taps while it opens are lost, and its new trick comes by itself.
+    reward->Continue();
+    reward->Continue();
+    reward->Continue();
+    EXPECT_EQ(reward->NewIndex(), 0);
+    ASSERT_TRUE(Until([&reward] { return reward->NewIndex() == 1; }, 2)) << Report();
+    EXPECT_EQ(reward->GroupIndex(), 0);
+    m_driver.Step(30);
+    Picture("reward-two-boxes-new-trick");
+    // The overview lists the trick's card, new and without an amount, and the gems.
+    reward->Continue();
+    EXPECT_FALSE(reward->LootboxVisible());
+    EXPECT_EQ(reward->GroupIndex(), 1);
+    ASSERT_EQ(reward->Major().size(), 1u);
+    EXPECT_EQ(reward->Major()[0].category, "trickCards");
+    EXPECT_EQ(reward->Major()[0].amount, 0);
+    ASSERT_EQ(reward->Minor().size(), 1u);
+    EXPECT_EQ(reward->Minor()[0].name, "gems");
+    EXPECT_EQ(colours(), (std::vector{white, grey}));
+    m_driver.Step(30);
+    Picture("reward-two-boxes-overview-1");
+    // The second box, with its mark white, and straight to its overview once open.
+    reward->Continue();
+    EXPECT_TRUE(reward->LootboxVisible());
+    EXPECT_EQ(colours(), (std::vector{white, white}));
+    reward->Continue();
+    ASSERT_TRUE(Until([&reward] { return !reward->LootboxVisible(); }, 2)) << Report();
+    EXPECT_EQ(reward->GroupIndex(), 2);
+    ASSERT_EQ(reward->Minor().size(), 1u);
+    EXPECT_EQ(reward->Minor()[0].name, "coins");
+    EXPECT_TRUE(reward->Major().empty());
+    EXPECT_TRUE(reward->Screen()->ClaimButton().Activity());
+    EXPECT_FALSE(reward->HasClosed());
+    m_driver.Step(30);
+    Picture("reward-two-boxes-overview-2");
+    reward->Continue();
+    EXPECT_TRUE(reward->HasClosed());
+}
+
+// A grant handed over before its popup has opened, as a purchase's is, that brings a mentor within reach: the mentors
+// to choose from come over the reward popup, which waits behind them and leaves only once they have closed.
+TEST_F(PopupJourney, AGrantThatComesBeforeItsPopupWaitsBehindTheMentorChoiceItBrings) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([sport](Scrimlands::Backend::Account& account) { account.careers[sport].level = 11; });
+    if (auto* offer = Active<Scrimlands::MainMenuOfferPopup>()) offer->Exit();
+    m_driver.Step(2);
+    ASSERT_FALSE(Game::MentorsManager().IsUnlockAvailable(sport));
+    int tokens = INT_MAX;
+    for (const auto& [style, mentor] : Game::MentorsManager().GetMentors(sport))
+        tokens = std::min(tokens, mentor->m_tokenCost);
+    ASSERT_LT(tokens, INT_MAX);
+
+    // The grant carries the state that results from it: the stored one, with the token added.
+    Scrimlands::AddResourceResponseData grant = GrantOf({{{"mentorToken", engine::EnumName(sport), tokens}}});
+    grant.inventory.mentorTokens[sport] = tokens;
+
+    const Kandrel::Ptr<Scrimlands::RewardClaimPopup> reward = Game::Popups().OpenRewardClaim();
+    Game::Popups().DeliverReward(reward, grant);
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::MentorUnlockPopup>() != nullptr; })) << Report();
+    EXPECT_TRUE(Game::MentorsManager().IsUnlockAvailable(sport));
+    EXPECT_FALSE(reward->HasClosed()) << "the reward popup left before the mentors came\n" << Report();
+    EXPECT_EQ(Active<Scrimlands::MentorUnlockPopup>()->ParentState(), reward.Get());
+    EXPECT_EQ(reward->Screen(), nullptr) << "the mentors take the place of the reveal";
+    m_driver.Step(10);
+    EXPECT_FALSE(reward->HasClosed()) << Report();
+    Picture("popups-grant-mentor-choice");
+
+    Active<Scrimlands::MentorUnlockPopup>()->Exit();
+    ASSERT_TRUE(Until([&reward] { return reward->HasClosed(); }, 5)) << Report();
 }
 
 // A popup that comes by itself over a screen in use takes no tap as it comes: that tap was aimed at the screen

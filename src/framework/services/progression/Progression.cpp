@@ -41,13 +41,13 @@ const ProgressionReward* ProgressionBranch::GetReward(int position) const {
 
 void ProgressionBranch::Unlock() {
     m_unlocked = true;
-    for (ProgressionReward& reward : m_rewards) reward.unlocked = true;
+    for (ProgressionReward& reward : m_rewards) reward.Unlock();
     OnUnlock.Raise();
 }
 
 void ProgressionBranch::UpdateMilestone(int milestone, ClaimState state) {
     const int position = milestone - m_milestoneOffset;
-    if (!m_repeats && GetReward(position)) m_rewards[position].state = state;
+    if (!m_repeats && GetReward(position)) m_rewards[position].SetState(state);
 }
 
 ProgressionSection::ProgressionSection(Tolvex::Progression& progression, const ProgressionConfigResponseData& config,

@@ -16,6 +16,12 @@ struct ProgressionReward {
     int amount = 1;
     bool unlocked = false;
     ClaimState state = ClaimState::NONE;
+
+    bool Unlocked() const { return unlocked; }
+    ClaimState State() const { return state; }
+    /// Unlocks follow the branch, and only ever turn on.
+    void Unlock() { unlocked = true; }
+    void SetState(ClaimState _state) { state = _state; }
 };
 
 struct ProgressionMilestone {

@@ -17,6 +17,7 @@
 #include "game/layouts/popups/ZVPopupBaseUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
 #include "game/layouts/texts/FloatingTexts.h"
+#include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/PopupManager.h"
 #include "game/meta/gacha/GachaManager.h"
 #include "game/meta/gacha/LootboxReferences.h"
@@ -68,8 +69,9 @@ void RewardClaimPopup::OnFocus() {
     ZvPopupState::OnFocus();
     if (ResourceOverlayUI* overlay = Game::ResourceOverlay()) overlay->HideAll();
     if (MentorsOverlay* mentors = Game::MentorsOverlay()) mentors->HideMentors();
-    // Back from the mentor unlock that took the place of the reveal.
-    if (m_waitingForMentorUnlock) {
+    // Back from the mentor unlock that took the place of the reveal. The focus that follows this popup's own entering
+    // comes before the unlock has opened over it, when the grant came first.
+    if (m_waitingForMentorUnlock && m_mentorUnlockClosed) {
         m_waitingForMentorUnlock = false;
         Exit();
     }
@@ -157,8 +159,9 @@ bool RewardClaimPopup::openMentorUnlock() {
             if (!Game::MentorsManager().IsUnlockAvailable(sport)) continue;
             // The unlock enters over this popup at the next update; this popup leaves when it has closed and the
             // focus comes back here. When it cannot open, nothing would ever bring the focus back.
-            if (Game::Popups().OpenMentorUnlock(sport)) {
+            if (const Ptr<MentorUnlockPopup> unlock = Game::Popups().OpenMentorUnlock(sport)) {
                 m_waitingForMentorUnlock = true;
+                unlock->OnClose.Add(this, [this] { m_mentorUnlockClosed = true; });
             } else {
                 Exit();
             }

@@ -60,6 +60,7 @@ public:
     void Continue();
     /// The grant's mentor token is revealed with the rest, and the opener offers the mentor's unlock afterwards.
     void LeaveMentorUnlockToOpener() { m_mentorUnlockByOpener = true; }
+    bool MentorUnlockLeftToOpener() const { return m_mentorUnlockByOpener; }
 
     // What the reveal is at, for the screens that are built and for tests.
     int GroupCount() const { return m_groupCount; }
@@ -134,6 +135,7 @@ private:
     std::vector<Ptr<TrickCardIngameUI>> m_trickCards;
     bool m_proceeded = false;
     bool m_waitingForMentorUnlock = false;
+    bool m_mentorUnlockClosed = false;
     bool m_mentorUnlockByOpener = false;
     bool m_closed = false;
     bool m_cancelled = false;

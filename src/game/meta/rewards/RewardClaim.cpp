@@ -20,20 +20,29 @@ struct RewardClaim::Closing {
 Ptr<RewardClaim> RewardClaim::Open(Action onClose) {
     const Ptr<RewardClaim> claim = New<RewardClaim>();
     claim->m_closing = std::make_shared<Closing>(Closing{.onClose = std::move(onClose)});
+    claim->OpenPopup();
+    return claim;
+}
+
+void RewardClaim::OpenPopup() {
     const Ptr<RewardClaimPopup> popup = Game::Popups().OpenRewardClaim();
-    claim->m_popup = popup;
-    if (popup && claim->m_closing->onClose) {
-        popup->OnClose.Add(popup, [closing = claim->m_closing] {
+    m_popup = popup;
+    if (!popup) return;
+    if (m_mentorUnlockByOpener) popup->LeaveMentorUnlockToOpener();
+    if (m_closing->onClose) {
+        popup->OnClose.Add(popup, [closing = m_closing] {
             if (!closing->failed) closing->Run();
         });
     }
-    return claim;
 }
 
 void RewardClaim::Deliver(const AddResourceResponseData& resources) {
     if (m_delivered) return;
     m_delivered = true;
-    m_closing->failed = false;
+    // The popup of a claim that failed has closed for the prompt: the grant that the prompt's retry brings is revealed
+    // in a popup of its own, as it would have been without the failure.
+    const bool failed = std::exchange(m_closing->failed, false);
+    if (const RewardClaimPopup* popup = m_popup.Get(); failed && (!popup || popup->HasClosed())) OpenPopup();
     const Ptr<RewardClaimPopup> popup(m_popup.Get());
     const bool revealed = popup && !popup->HasClosed();
     // The popup applies and reveals the grant; without one the popup manager applies it and flies it to the counters.
@@ -45,7 +54,10 @@ void RewardClaim::Fail() {
     if (m_delivered) return;
     // The prompt that follows offers only a retry, or a restart: the claim ends with the retry's grant.
     m_closing->failed = true;
-    if (RewardClaimPopup* popup = m_popup.Get(); popup && !popup->HasClosed()) popup->Cancel();
+    if (RewardClaimPopup* popup = m_popup.Get(); popup && !popup->HasClosed()) {
+        m_mentorUnlockByOpener = popup->MentorUnlockLeftToOpener();
+        popup->Cancel();
+    }
 }
 
 FailureCallback RewardClaim::Failure() {

@@ -12,14 +12,14 @@ struct AddResourceResponseData;
 class RewardClaim : public Object {
 public:
     /// Opens the popup at once. `onClose` runs once, when the claim is over: when the popup closes, or after the grant
-    /// when the popup is gone. After a failure it waits for the grant that the prompt's retry brings, so that the
-    /// screen below shows what was granted, and not what stood before the claim.
+    /// when the popup is gone. After a failure it waits for the grant that the prompt's retry brings, which a new
+    /// popup reveals, so that the screen below shows what was granted, and not what stood before the claim.
     static Ptr<RewardClaim> Open(Action onClose = {});
 
     /// Hands the grant to the popup, which applies and reveals it; applies it here when the popup is gone.
     void Deliver(const AddResourceResponseData& resources);
     /// The claim's request failed: the waiting popup closes, so that the prompt stands over the screen below. A grant
-    /// that a retry brings later is still applied once, straight to the counters, and then `onClose` runs.
+    /// that a retry brings later is applied once and revealed in a new popup, whose close runs `onClose`.
     void Fail();
     /// The failure callback of the claim's request: `Fail`, then the shared prompts, whose retry may still deliver.
     FailureCallback Failure();
@@ -30,10 +30,14 @@ public:
 private:
     struct Closing;
 
+    void OpenPopup();
+
     Weak<RewardClaimPopup> m_popup;
     /// Shared with the popup's close, which may come after this claim has gone.
     std::shared_ptr<Closing> m_closing;
     bool m_delivered = false;
+    /// Whether the opener offers a mentor's unlock itself, kept for the popup that reveals a retry's grant.
+    bool m_mentorUnlockByOpener = false;
 };
 
 }  // namespace Scrimlands
