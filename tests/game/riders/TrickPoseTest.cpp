@@ -8,6 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/riders/PlayerExtensions.h"
 #include "game/riders/PlayerSystemState.h"
+#include "game/riders/PlayerUtils.h"
+#include "game/riders/freerun/FreerunState.h"
+#include "game/riders/physics/Casts.h"
 #include "game/riders/players/PlayerBase.h"
 #include "game/riders/support/GameplayRide.h"
 
@@ -442,6 +445,57 @@ TEST_F(RunnerAirTrickPoseTest, TheStarJumpOverTheAlleyGapIsDrawnAsAnXFacingTheCa
     EXPECT_GT(trickSteps, 30) << outcome.Describe();
     // A third of the trick or more, with the feet a metre apart at the widest.
     EXPECT_GT(xSteps * 3, trickSteps) << "the feet were " << widest << " apart at the widest";
+}
+
+class RunnerVaultPoseTest : public GameplayRideTest {};
+
+// Over the wall the drawn runner puts a hand on its top and skims it with the soles, whether the let-go came two steps
+// ahead of the wall, as the first lobby says, or late, a step ahead: it neither sits in the air above the wall nor
+// goes into it.
+TEST_F(RunnerVaultPoseTest, OverTheWallAHandIsOnItsTopAndTheSolesSkimIt) {
+    // The ankle stands this high over the sole, and the hand reaches this far below the wrist.
+    constexpr float ANKLE = 0.08f, HAND = 0.16f;
+    constexpr float SKIM = 0.1f;
+    for (const float ahead : {2.2f, 1.1f}) {
+        SCOPED_TRACE(fmt::format("let go {} ahead", ahead));
+        hands = [this, ahead, lettingGo = 0](int) mutable {
+            const float3 p = PlayerExtensions::GetPosition(Rider());
+            const bool wall = Raycast::Cast({p.x, p.y + 0.8f, p.z}, {p.x + ahead, p.y + 0.8f, p.z},
+                                            PlayerUtils::PLAYER_CAST_COLLISION_FILTER)
+                                  .result;
+            lettingGo = wall && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
+            return PilotControls{.action = lettingGo == 0};
+        };
+        int overTheWall = 0;
+        bool wasVaulting = false;
+        std::vector<float> nearestHands;
+        float highestSole = -1, lowestSole = 1;
+        const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
+            const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            const bool vaulting = s.m_freerunState == FreerunState::VAULT;
+            if (vaulting && !wasVaulting) nearestHands.push_back(1);
+            wasVaulting = vaulting;
+            if (!vaulting || s.vaultAnimationTime < 0) return;
+            const float3 p = PlayerExtensions::GetPosition(Rider());
+            const float top = s.vaultContactPosition.y;
+            const Raycast down = Raycast::Cast({p.x, top + 0.3f, p.z}, {p.x, top - 0.3f, p.z},
+                                               PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+            if (!down.result) return;
+            ++overTheWall;
+            const engine::SceneObject& rig = *dynamic_cast<const PlayerBase&>(Rider()).RigObject();
+            const auto height = [&](const char* bone) { return rig.FindDescendant(bone)->Position().y - top; };
+            nearestHands.back() = std::min({nearestHands.back(), height("hand_l") - HAND, height("hand_r") - HAND});
+            const float sole = std::min(height("foot_l"), height("foot_r")) - ANKLE;
+            highestSole = std::max(highestSole, sole);
+            lowestSole = std::min(lowestSole, sole);
+        });
+        ASSERT_TRUE(outcome.finished) << outcome.Describe();
+        ASSERT_EQ(nearestHands.size(), 3u) << outcome.Describe();
+        EXPECT_GT(overTheWall, 9) << "each vault passed over its wall";
+        for (const float nearest : nearestHands) EXPECT_LT(nearest, 0.05f) << "no hand came down on the wall";
+        EXPECT_LT(highestSole, SKIM) << "the soles passed over the wall's top, clear of it";
+        EXPECT_GT(lowestSole, -SKIM) << "the soles went into the wall";
+    }
 }
 
 }  // namespace

@@ -598,6 +598,28 @@ TEST(RidersTest, TheSkatersSolesRestOnTheDeckInEveryClip) {
     }
 }
 
+TEST(RidersTest, TheKicksPushingFootSwingsBackLowBesideTheBoard) {
+    // Between two pushes the foot swings forward beside the board a little over the ground. Lifted higher than the
+    // deck, it reads from the side as a foot hovering over the board.
+    const RigFrame rig = Frame("skate");
+    const Json clips = Source("clips/skate.json");
+    const Json& kick = clips["clips"]["skate_rig_ride_kick"];
+    const Json::Array& deck =
+        Source("rigs/gear.json")["board"]["parts"]["board"]["pieces"].AsArray().at(0)["box"].AsArray();
+    const float deckTop = float(deck.at(1).AsArray().at(1).AsNumber());
+    const int board = rig.skeleton.Require("board_bone"), foot = rig.skeleton.Require("foot_r");
+    const float length = float(kick["length"].AsNumber());
+    float highest = -1;
+    for (float t = 0; t <= length; t += length / 36) {
+        const std::vector<engine::float4x4> world = rig.skeleton.World(PoseAt(rig, clips["poses"], kick, t));
+        const float3 ankle =
+            engine::TransformPoint(glm::inverse(world[board]), engine::TransformPoint(world[foot], {})) +
+            rig.skeleton.Bones()[board].head;
+        highest = std::max(highest, ankle.y - rig.skeleton.Bones()[foot].head.y - deckTop);
+    }
+    EXPECT_LT(highest, 0) << "the sole rises " << highest << " over the deck's top";
+}
+
 /// Stand-ins for the game's behaviours, which these tests only need to read.
 class AnyBehaviour : public engine::Behaviour {
 public:
