@@ -3,9 +3,12 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/store/Records.h"
+#include "engine/Engine.h"
+#include "engine/host/Application.h"
 #include "engine/serialization/Archive.h"
 #include "engine/serialization/Json.h"
 #include "framework/app/App.h"
+#include "framework/app/states/StateManager.h"
 #include "framework/app/states/StateTree.h"
 #include "framework/services/accounts/AccountManager.h"
 #include "game/layouts/progression/ProgressionSteps.h"
@@ -261,6 +264,32 @@ TEST_F(FaultyBackendTest, ASignInPageThatDoesNotAnswerIsTold) {
     drive.Tap("OK");
     ASSERT_TRUE(drive.RunUntil([&] { return !told(); }, 10)) << game.Report();
     EXPECT_TRUE(drive.IsStateActive("SettingsPopup"));
+}
+
+// A player comes back to the game where the session check cannot reach the backend: the prompt offers a retry, the
+// menu waits under it, and once the backend answers the player is where he was, with no restart.
+TEST_F(FaultyBackendTest, ASessionCheckOnTheWayBackThatFailsIsRetriedWithoutARestart) {
+    Testing::TempFolder folder;
+    std::unique_ptr<FaultyRelay> relay;
+    PlayedGame game({.folder = folder.Path(), .seed = 5, .startLevel = 5, .relay = Unavailable(relay, "/v1/relogin")});
+    ASSERT_TRUE(game.SettleInMainMenu()) << game.Report();
+    Driver& drive = game.Drive();
+    const Game* before = Game::TryInstance();
+    engine::Application& application = game.Host().Engine().Application();
+    application.SetPaused(true);
+    drive.Step(5);
+    application.SetPaused(false);
+
+    ASSERT_TRUE(drive.RunUntil([&] { return drive.FindButton("Retry").has_value(); }, 30)) << game.Report();
+    EXPECT_FALSE(drive.FindButton("Restart")) << game.Report();
+    EXPECT_TRUE(App::StateManager().IsInReloginState()) << "the main flow waits for the check";
+    relay->SetEnabled(false);
+    drive.Tap("Retry");
+    ASSERT_TRUE(drive.RunUntil([] { return !App::StateManager().IsInReloginState(); }, 30)) << game.Report();
+    drive.Step(30);
+    EXPECT_EQ(Game::TryInstance(), before) << game.Report();
+    EXPECT_TRUE(game.AtMainMenu()) << game.Report();
+    EXPECT_FALSE(drive.FindButton("Retry")) << game.Report();
 }
 
 }  // namespace
