@@ -1084,6 +1084,45 @@ TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsO
     EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->IsOnTimer());
 }
 
+TEST_F(PopupJourney, TheTrialsCountdownRunsOnAfterAnotherSportsWaitEndsAndGivesWayToTheScoreAtItsOwnEnd) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::seconds(90);
+        account.careers[other].trialOpensAt = now + std::chrono::seconds(20);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    const auto selection = [this]() -> Scrimlands::ZVContentProgressionSelectionUIA* {
+        for (const auto& step : Active<Scrimlands::RankProgressionPopup>()->Steps())
+            if (step->IsCurrent()) return step->SelectionContent();
+        return nullptr;
+    };
+    ASSERT_NE(selection(), nullptr);
+    ASSERT_TRUE(selection()->Parameters().m_timerActive);
+    const auto shown = [&] { return selection()->ZVTextTimer().Parameters().m_text; };
+    const auto expected = [&] {
+        const std::string left = Game::SportManager().GetCurrentChallenge(sport)->GetTimerString();
+        return Scrimlands::LocalizedFormat("trial_available_in", left, "Trial Available In: " + left);
+    };
+
+    // The other sport's wait ends, and the challenges of every sport are fetched again: the page's countdown goes on.
+    // The backend's clock is moved on with the game's, which runs faster than the real one here.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(30));
+    ASSERT_TRUE(Until([&] { return !Game::SportManager().GetCurrentChallenge(other)->IsOnTimer(); }, 30)) << Report();
+    m_driver.Step(10);
+    const std::string before = shown();
+    m_driver.Step(5 * 60);
+    EXPECT_NE(shown(), before) << "the countdown stood still";
+    EXPECT_EQ(shown(), expected()) << Report();
+
+    // At its own end the step shows the score to beat again.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(60));
+    EXPECT_TRUE(Until([&] { return !selection()->Parameters().m_timerActive; }, 90)) << shown() << Report();
+    EXPECT_TRUE(selection()->Parameters().m_scoreVisible);
+}
+
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {
     ASSERT_TRUE(Until([this] { return Active<Scrimlands::MailPopup>() != nullptr; })) << Report();
     Scrimlands::MailPopup& mail = *Active<Scrimlands::MailPopup>();
