@@ -18,6 +18,7 @@
 #include "game/layouts/mentors/MentorContainers.h"
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/layouts/rating/ZVContentRatingUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
@@ -770,6 +771,25 @@ TEST_F(PopupJourney, TheCurrentTrialsLabelStandsOverItsCard) {
         Testing::Descend(step.SelectionContent()->ZVTextFloatingReward().BaseElement(), {"text"});
     const Kandrel::Rect drawn = Testing::DrawnTextRect(label);
     const Kandrel::Rect card = Testing::DrawnRect(step.UIA()->ZVButtonBase().BaseElement());
+    EXPECT_GE(drawn.y, card.y + card.height) << drawn.ToString() << " on the card " << card.ToString();
+}
+
+TEST_F(PopupJourney, TheCooldownLineStandsOverTheSkipCard) {
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::minutes(30);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    m_driver.Step(3);
+    const Scrimlands::RankTrialCooldownPopup& popup = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const Tolvex::UIElement line = Testing::Descend(
+        popup.SkipCard()->VZContentProgressionSelection().ZVTextFloatingReward().BaseElement(), {"text"});
+    const Kandrel::Rect drawn = Testing::DrawnTextRect(line);
+    const Kandrel::Rect card = Testing::DrawnRect(popup.Container()->ZVButtonBase().BaseElement());
     EXPECT_GE(drawn.y, card.y + card.height) << drawn.ToString() << " on the card " << card.ToString();
 }
 
