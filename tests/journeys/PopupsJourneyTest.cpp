@@ -19,6 +19,7 @@
 #include "game/layouts/mentors/MentorContainers.h"
 #include "game/layouts/progression/ProgressionSteps.h"
 #include "game/layouts/progression/ZVContentProgressionSelectionUIA.h"
+#include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/ranks/RankScreens.h"
 #include "game/layouts/rating/ZVContentRatingUIA.h"
 #include "game/layouts/rewards/claim/RewardsClaimUIA.h"
@@ -803,6 +804,25 @@ TEST_F(PopupJourney, TheCurrentTrialsLabelStandsOverItsCard) {
     EXPECT_GE(drawn.y, card.y + card.height) << drawn.ToString() << " on the card " << card.ToString();
 }
 
+TEST_F(PopupJourney, TheCooldownLineStandsOverTheSkipCard) {
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::minutes(30);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    Active<Scrimlands::RankProgressionPopup>()->onClickPlay();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() != nullptr; })) << Report();
+    m_driver.Step(3);
+    const Scrimlands::RankTrialCooldownPopup& popup = *Active<Scrimlands::RankTrialCooldownPopup>();
+    const Tolvex::UIElement line = Testing::Descend(
+        popup.SkipCard()->VZContentProgressionSelection().ZVTextFloatingReward().BaseElement(), {"text"});
+    const Kandrel::Rect drawn = Testing::DrawnTextRect(line);
+    const Kandrel::Rect card = Testing::DrawnRect(popup.Container()->ZVButtonBase().BaseElement());
+    EXPECT_GE(drawn.y, card.y + card.height) << drawn.ToString() << " on the card " << card.ToString();
+}
+
 // Freerun's long name leaves its statistics the narrowest panel of the trial pages; they stay readable on any screen.
 TEST_F(PopupJourney, EveryTrialsRewardIsNamedForWhatThePlayerGets) {
     // The trial path writes each reward's name over its box: a name with a word that reads as no reward at all, such
@@ -1205,6 +1225,45 @@ TEST_F(PopupJourney, TheCooldownPopupWaitsForItsOwnSportAndClosesWhenThatWaitIsO
     m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(40));
     EXPECT_TRUE(Until([this] { return Active<Scrimlands::RankTrialCooldownPopup>() == nullptr; }, 60)) << Report();
     EXPECT_FALSE(Game::SportManager().GetCurrentChallenge(sport)->IsOnTimer());
+}
+
+TEST_F(PopupJourney, TheTrialsCountdownRunsOnAfterAnotherSportsWaitEndsAndGivesWayToTheScoreAtItsOwnEnd) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::seconds(90);
+        account.careers[other].trialOpensAt = now + std::chrono::seconds(20);
+    });
+    Game::Popups().OpenRankProgression();
+    ASSERT_TRUE(Until([this] { return Active<Scrimlands::RankProgressionPopup>() != nullptr; })) << Report();
+    const auto selection = [this]() -> Scrimlands::ZVContentProgressionSelectionUIA* {
+        for (const auto& step : Active<Scrimlands::RankProgressionPopup>()->Steps())
+            if (step->IsCurrent()) return step->SelectionContent();
+        return nullptr;
+    };
+    ASSERT_NE(selection(), nullptr);
+    ASSERT_TRUE(selection()->Parameters().m_timerActive);
+    const auto shown = [&] { return selection()->ZVTextTimer().Parameters().m_text; };
+    const auto expected = [&] {
+        const std::string left = Game::SportManager().GetCurrentChallenge(sport)->GetTimerString();
+        return Scrimlands::LocalizedFormat("trial_available_in", left, "Trial Available In: " + left);
+    };
+
+    // The other sport's wait ends, and the challenges of every sport are fetched again: the page's countdown goes on.
+    // The backend's clock is moved on with the game's, which runs faster than the real one here.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(30));
+    ASSERT_TRUE(Until([&] { return !Game::SportManager().GetCurrentChallenge(other)->IsOnTimer(); }, 30)) << Report();
+    m_driver.Step(10);
+    const std::string before = shown();
+    m_driver.Step(5 * 60);
+    EXPECT_NE(shown(), before) << "the countdown stood still";
+    EXPECT_EQ(shown(), expected()) << Report();
+
+    // At its own end the step shows the score to beat again.
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(60));
+    EXPECT_TRUE(Until([&] { return !selection()->Parameters().m_timerActive; }, 90)) << shown() << Report();
+    EXPECT_TRUE(selection()->Parameters().m_scoreVisible);
 }
 
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {

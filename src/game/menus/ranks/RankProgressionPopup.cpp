@@ -108,7 +108,8 @@ std::string RankStepLabel(int _rank, int _index) {
 
 // One step
 
-RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _challengeIndex) : BaseUI(_parent) {
+RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _challengeIndex)
+    : BaseUI(_parent), m_sport(_sport) {
     ZVProgressionRewardHorizontalUIA& step = *UIA();
     const int current = Game::SportManager().GetCurrentChallengeIndex(_sport);
     Challenge* challenge = Game::SportManager().GetCurrentChallenge(_sport);
@@ -169,10 +170,19 @@ RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _chal
     m_tutorialFinger.Offer(FTUE::RANK_TRIALS_PROGRESS_CLAIM_BUTTON, !m_isClaimable, claimButton.ContentContainer(),
                            ZVTutorialFingerParams{}.m_animationBottomLeft);
 
-    if (TimerUI* timer = challenge ? challenge->Timer() : nullptr) {
-        timer->OnChange.Add(this, &RankRewardUI::updateTimer);
-        timer->OnEnded.Add(this, &RankRewardUI::timerEnded);
+    Game::SportManager().OnChallengeTimerChange.Add(this, &RankRewardUI::onChallengeTimerChange);
+    if (TimerUI* timer = challenge ? challenge->Timer() : nullptr) timer->OnEnded.Add(this, &RankRewardUI::timerEnded);
+}
+
+void RankRewardUI::onChallengeTimerChange(Sport _sport, const std::string& _time, int) {
+    if (_sport != m_sport) return;
+    if (!_time.empty()) {
+        updateTimer(_time);
+        return;
     }
+    // The challenges have been fetched again at the end of a wait; the sport's new one may be open.
+    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(m_sport);
+    if (!challenge || !challenge->IsOnTimer()) timerEnded();
 }
 
 void RankRewardUI::updateTimer(const std::string& _time) {
@@ -189,10 +199,8 @@ void RankRewardUI::timerEnded() {
 }
 
 void RankRewardUI::OnDestroy() {
-    if (TimerUI* timer = m_challenge ? m_challenge->Timer() : nullptr) {
-        timer->OnChange.Remove(this);
-        timer->OnEnded.Remove(this);
-    }
+    if (Game::TryInstance()) Game::SportManager().OnChallengeTimerChange.Remove(this);
+    if (TimerUI* timer = m_challenge ? m_challenge->Timer() : nullptr) timer->OnEnded.Remove(this);
     m_tutorialFinger.Remove();
     m_selectionContent = nullptr;
 }

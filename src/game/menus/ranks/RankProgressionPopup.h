@@ -40,6 +40,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Follows the sport's countdown through the manager, whose challenges are made anew whenever any sport's wait
+    /// ends: a timer of the challenge held at construction would fall silent then.
+    void onChallengeTimerChange(Sport _sport, const std::string& _time, int _price);
+
+    Sport m_sport;
     bool m_isCurrent = false;
     bool m_isClaimable = false;
     Ptr<ZVContentProgressionSelectionUIA> m_selectionContent;

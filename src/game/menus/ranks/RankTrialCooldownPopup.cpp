@@ -85,6 +85,10 @@ void RankTrialCooldownPopup::OnEnter() {
     skipSelection.SetParameterTimerActive(true);
     skipSelection.ZVTextFloatingReward().SetParameterTextLocaId(*cooldown);
     skipSelection.ZVTextFloatingReward().SetParameterTextFontColor(COOLDOWN_TEXT_COLOR);
+    // Lifted by the card's frame, as the trial's label on the trials page, the line stands over the card where its
+    // foot lay on the black frame.
+    const float frame = m_container->ZVButtonBase().Parameters().m_contentMargin.top;
+    skipSelection.ZVTextFloatingReward().BaseElement().SetOffset(0, frame);
 
     sports.OnChallengeTimerChange.Add(this, &RankTrialCooldownPopup::onTimerChange);
     const Challenge* challenge = sports.GetCurrentChallenge(m_sport);
