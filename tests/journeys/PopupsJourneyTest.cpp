@@ -32,6 +32,7 @@
 #include "game/menus/jams/JamListPopup.h"
 #include "game/menus/leagues/LeagueProgressionPopup.h"
 #include "game/menus/mail/MailPopups.h"
+#include "game/menus/mainmenu/GameModeButtons.h"
 #include "game/menus/mainmenu/NewMainMenuState.h"
 #include "game/menus/mentors/MentorPopups.h"
 #include "game/menus/popups/PopupManager.h"
@@ -1264,6 +1265,41 @@ TEST_F(PopupJourney, TheTrialsCountdownRunsOnAfterAnotherSportsWaitEndsAndGivesW
     m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(60));
     EXPECT_TRUE(Until([&] { return !selection()->Parameters().m_timerActive; }, 90)) << shown() << Report();
     EXPECT_TRUE(selection()->Parameters().m_scoreVisible);
+}
+
+// The main menu's trials button counts down as the trials page does, through another sport's end of its wait.
+TEST_F(PopupJourney, TheMenusTrialsButtonCountsOnAfterAnotherSportsWaitEndsAndLightsUpAtItsOwnEnd) {
+    const Scrimlands::Sport sport = Game::SelectedSport();
+    const Scrimlands::Sport other = sport == Scrimlands::Sport::BMX ? Scrimlands::Sport::SKATE : Scrimlands::Sport::BMX;
+    const engine::DateTime now = m_host.LocalBackend()->Now();
+    EditAndRestart([&](Scrimlands::Backend::Account& account) {
+        account.careers[sport].trialOpensAt = now + std::chrono::seconds(90);
+        account.careers[other].trialOpensAt = now + std::chrono::seconds(20);
+    });
+    const auto button = [this]() -> Scrimlands::RankTrialsButtonUI* {
+        const auto* menu = Active<Scrimlands::NewMainMenuState>();
+        return menu ? menu->RankTrialsButton() : nullptr;
+    };
+    ASSERT_TRUE(Until([&] { return button() && button()->Content(); })) << Report();
+    ASSERT_TRUE(button()->Content()->ZVTextTimer().BaseElement().Activity()) << "no countdown to begin with";
+    const auto shown = [&] { return button()->Content()->ZVTextTimer().Parameters().m_text; };
+    const auto expected = [&] {
+        const std::string left = Game::SportManager().GetCurrentChallenge(sport)->GetTimerString();
+        return Scrimlands::LocalizedFormat("trial_available_in", left, "Trial Available In: " + left);
+    };
+
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(30));
+    ASSERT_TRUE(Until([&] { return !Game::SportManager().GetCurrentChallenge(other)->IsOnTimer(); }, 30)) << Report();
+    m_driver.Step(10);
+    ASSERT_NE(button(), nullptr);
+    const std::string before = shown();
+    m_driver.Step(5 * 60);
+    EXPECT_NE(shown(), before) << "the countdown stood still";
+    EXPECT_EQ(shown(), expected()) << Report();
+
+    m_host.LocalBackend()->AdvanceClock(std::chrono::seconds(60));
+    EXPECT_TRUE(Until([&] { return !button()->Content()->ZVTextTimer().BaseElement().Activity(); }, 90))
+        << shown() << Report();
 }
 
 TEST_F(PopupJourney, AMailThatTheBackendRefusesStaysUnclaimedAndCanBeClaimedAgain) {

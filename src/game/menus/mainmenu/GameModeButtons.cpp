@@ -114,8 +114,8 @@ void LeagueButtonUI::OnDestroy() {
 
 // The rank-trial button
 
-RankTrialsButtonUI::RankTrialsButtonUI(UIElement _parent) : BaseUI(_parent) {
-    const Sport sport = Game::SelectedSport();
+RankTrialsButtonUI::RankTrialsButtonUI(UIElement _parent) : BaseUI(_parent), m_sport(Game::SelectedSport()) {
+    const Sport sport = m_sport;
     SportManager& sports = Game::SportManager();
     Challenge* challenge = sports.GetCurrentChallenge(sport);
     m_challenge = challenge;
@@ -150,10 +150,19 @@ RankTrialsButtonUI::RankTrialsButtonUI(UIElement _parent) : BaseUI(_parent) {
         updateTimer(challenge->GetTimerString());
         m_content->SetParameterBackgroundColor(SportData::GetZVSilverColor());
     }
-    if (TimerUI* timer = challenge->Timer()) {
-        timer->OnChange.Add(this, &RankTrialsButtonUI::updateTimer);
-        timer->OnEnded.Add(this, &RankTrialsButtonUI::timerEnded);
+    Game::SportManager().OnChallengeTimerChange.Add(this, &RankTrialsButtonUI::onChallengeTimerChange);
+    if (TimerUI* timer = challenge->Timer()) timer->OnEnded.Add(this, &RankTrialsButtonUI::timerEnded);
+}
+
+void RankTrialsButtonUI::onChallengeTimerChange(Sport _sport, const std::string& _time, int) {
+    if (_sport != m_sport) return;
+    if (!_time.empty()) {
+        updateTimer(_time);
+        return;
     }
+    // The challenges have been fetched again at the end of a wait; the sport's new one may be open.
+    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(m_sport);
+    if (!challenge || !challenge->IsOnTimer()) timerEnded();
 }
 
 void RankTrialsButtonUI::onClick() {
@@ -172,11 +181,9 @@ void RankTrialsButtonUI::timerEnded() {
 }
 
 void RankTrialsButtonUI::OnDestroy() {
+    if (Game::TryInstance()) Game::SportManager().OnChallengeTimerChange.Remove(this);
     Challenge* challenge = m_challenge.Get();
-    if (TimerUI* timer = challenge ? challenge->Timer() : nullptr) {
-        timer->OnChange.Remove(this);
-        timer->OnEnded.Remove(this);
-    }
+    if (TimerUI* timer = challenge ? challenge->Timer() : nullptr) timer->OnEnded.Remove(this);
 }
 
 // The ongoing jams

@@ -3,6 +3,7 @@
 #include "game/layouts/modes/GameModeButtons.h"
 #include "game/layouts/modes/GameModesColumn.h"
 #include "game/menus/BaseUI.h"
+#include "game/protocol/Enums.h"
 
 namespace Scrimlands {
 
@@ -56,7 +57,11 @@ protected:
 
 private:
     void onClick();
+    /// Follows the sport's countdown through the manager, whose challenges are made anew whenever any sport's wait
+    /// ends: a timer of the challenge held at construction would fall silent then.
+    void onChallengeTimerChange(Sport _sport, const std::string& _time, int _price);
 
+    Sport m_sport = Sport::NONE;
     Weak<Challenge> m_challenge;
     Ptr<ZVButtonContentRankTrialsUIA> m_content;
 };
