@@ -36,7 +36,8 @@ public:
     /// The tokens held, if any.
     const std::optional<ZVAuthInfo>& AuthInfo() const { return m_authInfo; }
 
-    /// Trades the refresh token for new tokens. A failure sets `TokenRefreshFailed` and shows no prompt.
+    /// Trades the refresh token for new tokens. A refusal sets `TokenRefreshFailed` and shows no prompt; a request that
+    /// is not answered is offered to the player to retry, and ends only when it is answered.
     Ptr<IHttpRequest> RefreshTokens(Action onSuccess, Action onFailure);
     bool TokenRefreshFailed() const { return m_tokenRefreshFailed; }
 
@@ -67,6 +68,7 @@ private:
     void OnDeepLinkActivated(const DeepLinkPart& link);
     void OnLinked(const ZelvaneLoginResponse& response);
     void OnRefreshed(const ZVAuthInfo& refreshed, const Action& onSuccess, const Action& onFailure);
+    void OnRefreshUnanswered(IHttpRequest& request, const Action& onFailure);
     void OnRefreshFailed(const Action& onFailure);
     std::filesystem::path AuthFilePath() const;
 
