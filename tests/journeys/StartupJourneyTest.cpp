@@ -264,6 +264,7 @@ TEST_F(PhoneJourney, AnExpiredSignInCanBeGivenAgainAndKeepsThePlayersAccount) {
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     const std::optional<std::string> signedIn = App::AccountManager().LoginId();
+    const std::string expiredToken = Game::ZelvaneAuthManager().GetIdToken();
     ASSERT_TRUE(signedIn);
 
     m_driver.Skip(100.0 * 24 * 3600);
@@ -274,10 +275,19 @@ TEST_F(PhoneJourney, AnExpiredSignInCanBeGivenAgainAndKeepsThePlayersAccount) {
     ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
     ASSERT_TRUE(ReachHomeTrack()) << Report();
     EXPECT_FALSE(App::StateManager().IsInErrorState());
-    EXPECT_TRUE(Game::ZelvaneAuthManager().IsZVAuthInfoAvailable());
     EXPECT_EQ(App::AccountManager().LoginId(), signedIn);
-    EXPECT_TRUE(App::FileManager().FileExists(Scrimlands::ZelvaneAuthManager::AUTH_FOLDER,
-                                              Scrimlands::ZelvaneAuthManager::AUTH_FILE));
+    // The new sign-in's tokens, once linked, are the ones kept for the next start.
+    const std::optional<Scrimlands::ZVAuthInfo> saved = App::FileManager().LoadJson<Scrimlands::ZVAuthInfo>(
+        Scrimlands::ZelvaneAuthManager::AUTH_FOLDER, Scrimlands::ZelvaneAuthManager::AUTH_FILE);
+    ASSERT_TRUE(saved && saved->id_token);
+    EXPECT_EQ(*saved->id_token, Game::ZelvaneAuthManager().GetIdToken());
+    EXPECT_NE(*saved->id_token, expiredToken);
+
+    // So the next start goes on with them, and does not ask again.
+    ASSERT_TRUE(RestartToMainMenu(300)) << Report();
+    EXPECT_FALSE(Game::ZelvaneAuthManager().TokenRefreshFailed());
+    EXPECT_EQ(App::AccountManager().LoginId(), signedIn);
+    EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + *saved->id_token);
 }
 
 }  // namespace

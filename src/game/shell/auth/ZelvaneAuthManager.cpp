@@ -135,8 +135,25 @@ void ZelvaneAuthManager::OnDeepLinkActivated(const DeepLinkPart& link) {
 
 void ZelvaneAuthManager::SetAuthInfo(ZVAuthInfo authInfo) {
     m_authInfo = std::move(authInfo);
-    Routes::LinkZvAuthToAccount(ZelvaneLoginRequest{GetIdToken()}, Bind(this, &ZelvaneAuthManager::OnLinked));
+    // Linking needs a session: a sign-in given again at start-up, before the backend login, is linked once the login
+    // has made one. Sent without it, the link would be refused and the new tokens never kept.
+    m_linkAfterLogin = App::AccountManager().SessionId().empty();
+    if (m_linkAfterLogin) {
+        Log::Info(CHANNEL, "Linking after the login");
+    } else {
+        Link();
+    }
     OnTokensReceived.Raise();
+}
+
+void ZelvaneAuthManager::OnLoginCompleted() {
+    if (!m_linkAfterLogin) return;
+    m_linkAfterLogin = false;
+    if (IsZVAuthInfoAvailable()) Link();
+}
+
+void ZelvaneAuthManager::Link() {
+    Routes::LinkZvAuthToAccount(ZelvaneLoginRequest{GetIdToken()}, Bind(this, &ZelvaneAuthManager::OnLinked));
 }
 
 void ZelvaneAuthManager::OnLinked(const ZelvaneLoginResponse& response) {

@@ -49,8 +49,11 @@ public:
     void Login() { Login(nullptr); }
     bool IsLoginPending() const { return m_loginPending; }
 
-    /// Holds the tokens and links them to the game account; once linked they are saved.
+    /// Holds the tokens and links them to the game account; once linked they are saved. Before the backend login
+    /// they are linked by `OnLoginCompleted`.
     void SetAuthInfo(ZVAuthInfo authInfo);
+    /// Links the tokens that arrived before the backend login had made a session.
+    void OnLoginCompleted();
     /// Raised when a sign-in's tokens are taken, so that what offers to sign in can offer to sign out.
     Event<> OnTokensReceived;
     void SaveAuthInfo(const ZVAuthInfo& authInfo);
@@ -66,6 +69,7 @@ protected:
 
 private:
     void OnDeepLinkActivated(const DeepLinkPart& link);
+    void Link();
     void OnLinked(const ZelvaneLoginResponse& response);
     void OnRefreshed(const ZVAuthInfo& refreshed, const Action& onSuccess, const Action& onFailure);
     void OnRefreshUnanswered(IHttpRequest& request, const Action& onFailure);
@@ -78,6 +82,7 @@ private:
     Action m_onManualLoginSuccess;
     bool m_loginPending = false;
     bool m_tokenRefreshFailed = false;
+    bool m_linkAfterLogin = false;
 };
 
 }  // namespace Scrimlands
