@@ -59,7 +59,7 @@ Ptr<IHttpRequest> ZelvaneAuthManager::RefreshTokens(Action onSuccess, Action onF
         .WithUncompressedJsonResponse<ZVAuthInfo>(
             Bind(this,
                  [this, onSuccess, onFailure](const ZVAuthInfo& info) { OnRefreshed(info, onSuccess, onFailure); }),
-            Bind(this, [this, onFailure](IHttpRequest& request) { OnRefreshUnanswered(request, onFailure); }))
+            Bind(this, [this, onFailure](IHttpRequest& request) { OnRefreshError(request, onFailure); }))
         .SendTo(m_authHost);
 }
 
@@ -75,7 +75,7 @@ void ZelvaneAuthManager::OnRefreshed(const ZVAuthInfo& refreshed, const Action& 
     if (onSuccess) onSuccess();
 }
 
-void ZelvaneAuthManager::OnRefreshUnanswered(IHttpRequest& request, const Action& onFailure) {
+void ZelvaneAuthManager::OnRefreshError(IHttpRequest& request, const Action& onFailure) {
     // Without an answer, or with one that asks to come back later, the tokens may well be good: calling them expired
     // would offer to leave the account that they sign in to. The player retries, as with any unanswered request.
     if (!HttpManager::IsConnectionError(request.StatusCode())) return OnRefreshFailed(onFailure);

@@ -72,7 +72,7 @@ private:
     void Link();
     void OnLinked(const ZelvaneLoginResponse& response);
     void OnRefreshed(const ZVAuthInfo& refreshed, const Action& onSuccess, const Action& onFailure);
-    void OnRefreshUnanswered(IHttpRequest& request, const Action& onFailure);
+    void OnRefreshError(IHttpRequest& request, const Action& onFailure);
     void OnRefreshFailed(const Action& onFailure);
     std::filesystem::path AuthFilePath() const;
 
