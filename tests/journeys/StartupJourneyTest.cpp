@@ -7,6 +7,7 @@
 #include "framework/app/managers/SettingsManager.h"
 #include "framework/app/states/StateManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/files/FileManager.h"
 #include "game/runs/tutorial/FTUEManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/auth/ZelvaneAuthManager.h"
@@ -246,6 +247,47 @@ TEST_F(Journey, ThePlayersPerformanceAndTutorialSettingsApplyAtTheNextLogin) {
     EXPECT_EQ(Game::Instance().LastSetFixedStepUpdatesPerFrame(), 1);
     EXPECT_TRUE(Game::FTUEManager().IsDisabled(Scrimlands::Sport::BMX));
     EXPECT_EQ(Game::SelectedSport(), other);  // kept on the device
+}
+
+}  // namespace
+}  // namespace Journeys
+
+namespace Journeys {
+namespace {
+
+TEST_F(PhoneJourney, AnExpiredSignInCanBeGivenAgainAndKeepsThePlayersAccount) {
+    m_host.Start();
+    ListServices();
+    ASSERT_TRUE(AnswerBanner("ACCEPT")) << Report();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    const std::optional<std::string> signedIn = App::AccountManager().LoginId();
+    const std::string expiredToken = Game::ZelvaneAuthManager().GetIdToken();
+    ASSERT_TRUE(signedIn);
+
+    m_driver.Skip(100.0 * 24 * 3600);
+    App::Instance().Restart();
+    ASSERT_TRUE(m_driver.RunUntil([this] { return m_driver.FindButton("button_login").has_value(); }, 120)) << Report();
+    ASSERT_TRUE(Game::ZelvaneAuthManager().TokenRefreshFailed());
+    m_driver.Tap("button_login");
+    ASSERT_TRUE(SignIn("rider.jo", "a good password")) << Report();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    EXPECT_FALSE(App::StateManager().IsInErrorState());
+    EXPECT_EQ(App::AccountManager().LoginId(), signedIn);
+    // The new sign-in's tokens, once linked, are the ones kept for the next start.
+    const std::optional<Scrimlands::ZVAuthInfo> saved = App::FileManager().LoadJson<Scrimlands::ZVAuthInfo>(
+        Scrimlands::ZelvaneAuthManager::AUTH_FOLDER, Scrimlands::ZelvaneAuthManager::AUTH_FILE);
+    ASSERT_TRUE(saved && saved->id_token);
+    EXPECT_EQ(*saved->id_token, Game::ZelvaneAuthManager().GetIdToken());
+    EXPECT_NE(*saved->id_token, expiredToken);
+
+    // So the next start goes on with them, and does not ask again.
+    ASSERT_TRUE(RestartToMainMenu(300)) << Report();
+    EXPECT_FALSE(Game::ZelvaneAuthManager().TokenRefreshFailed());
+    EXPECT_EQ(App::AccountManager().LoginId(), signedIn);
+    EXPECT_EQ(Game::Instance().GetLoginHeaders()["Authorization"], "Bearer " + *saved->id_token);
 }
 
 }  // namespace

@@ -413,6 +413,7 @@ void Game::OnLoginCompleted(const ILoginResponse& response) {
     m_resourceOverlayUI->HideAll();
     ApplyPerformanceSetting();
     ApplyTutorialSetting();
+    m_zelvaneAuthManager->OnLoginCompleted();
 }
 
 void Game::ApplyTutorialSetting() {

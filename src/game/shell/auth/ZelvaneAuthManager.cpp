@@ -9,6 +9,8 @@
 #include "framework/app/Log.h"
 #include "framework/app/managers/DeepLinkManager.h"
 #include "framework/services/accounts/AccountManager.h"
+#include "framework/services/http/HttpManager.h"
+#include "framework/services/http/IHttpRequest.h"
 #include "framework/services/http/Route.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/protocol/messages/Account.h"
@@ -57,7 +59,7 @@ Ptr<IHttpRequest> ZelvaneAuthManager::RefreshTokens(Action onSuccess, Action onF
         .WithUncompressedJsonResponse<ZVAuthInfo>(
             Bind(this,
                  [this, onSuccess, onFailure](const ZVAuthInfo& info) { OnRefreshed(info, onSuccess, onFailure); }),
-            Bind(this, [this, onFailure](IHttpRequest&) { OnRefreshFailed(onFailure); }))
+            Bind(this, [this, onFailure](IHttpRequest& request) { OnRefreshError(request, onFailure); }))
         .SendTo(m_authHost);
 }
 
@@ -71,6 +73,16 @@ void ZelvaneAuthManager::OnRefreshed(const ZVAuthInfo& refreshed, const Action& 
     m_authInfo = refreshed;
     SaveAuthInfo(*m_authInfo);
     if (onSuccess) onSuccess();
+}
+
+void ZelvaneAuthManager::OnRefreshError(IHttpRequest& request, const Action& onFailure) {
+    // Without an answer, or with one that asks to come back later, the tokens may well be good: calling them expired
+    // would offer to leave the account that they sign in to. The player retries, as with any unanswered request.
+    if (!HttpManager::IsConnectionError(request.StatusCode())) return OnRefreshFailed(onFailure);
+    Log::Warning(CHANNEL, fmt::format("Token refresh not answered: {}", request.StatusCode()));
+    HttpManager* http = &App::HttpManager();
+    App::Instance().PromptConnectionError(
+        Bind(http, [http, failed = Ptr<IHttpRequest>(&request)] { http->ResendRequest(*failed); }));
 }
 
 void ZelvaneAuthManager::OnRefreshFailed(const Action& onFailure) {
@@ -123,8 +135,25 @@ void ZelvaneAuthManager::OnDeepLinkActivated(const DeepLinkPart& link) {
 
 void ZelvaneAuthManager::SetAuthInfo(ZVAuthInfo authInfo) {
     m_authInfo = std::move(authInfo);
-    Routes::LinkZvAuthToAccount(ZelvaneLoginRequest{GetIdToken()}, Bind(this, &ZelvaneAuthManager::OnLinked));
+    // Linking needs a session: a sign-in given again at start-up, before the backend login, is linked once the login
+    // has made one. Sent without it, the link would be refused and the new tokens never kept.
+    m_linkAfterLogin = App::AccountManager().SessionId().empty();
+    if (m_linkAfterLogin) {
+        Log::Info(CHANNEL, "Linking after the login");
+    } else {
+        Link();
+    }
     OnTokensReceived.Raise();
+}
+
+void ZelvaneAuthManager::OnLoginCompleted() {
+    if (!m_linkAfterLogin) return;
+    m_linkAfterLogin = false;
+    if (IsZVAuthInfoAvailable()) Link();
+}
+
+void ZelvaneAuthManager::Link() {
+    Routes::LinkZvAuthToAccount(ZelvaneLoginRequest{GetIdToken()}, Bind(this, &ZelvaneAuthManager::OnLinked));
 }
 
 void ZelvaneAuthManager::OnLinked(const ZelvaneLoginResponse& response) {

@@ -36,7 +36,8 @@ public:
     /// The tokens held, if any.
     const std::optional<ZVAuthInfo>& AuthInfo() const { return m_authInfo; }
 
-    /// Trades the refresh token for new tokens. A failure sets `TokenRefreshFailed` and shows no prompt.
+    /// Trades the refresh token for new tokens. A refusal sets `TokenRefreshFailed` and shows no prompt; a request that
+    /// is not answered is offered to the player to retry, and ends only when it is answered.
     Ptr<IHttpRequest> RefreshTokens(Action onSuccess, Action onFailure);
     bool TokenRefreshFailed() const { return m_tokenRefreshFailed; }
 
@@ -48,8 +49,11 @@ public:
     void Login() { Login(nullptr); }
     bool IsLoginPending() const { return m_loginPending; }
 
-    /// Holds the tokens and links them to the game account; once linked they are saved.
+    /// Holds the tokens and links them to the game account; once linked they are saved. Before the backend login
+    /// they are linked by `OnLoginCompleted`.
     void SetAuthInfo(ZVAuthInfo authInfo);
+    /// Links the tokens that arrived before the backend login had made a session.
+    void OnLoginCompleted();
     /// Raised when a sign-in's tokens are taken, so that what offers to sign in can offer to sign out.
     Event<> OnTokensReceived;
     void SaveAuthInfo(const ZVAuthInfo& authInfo);
@@ -65,8 +69,10 @@ protected:
 
 private:
     void OnDeepLinkActivated(const DeepLinkPart& link);
+    void Link();
     void OnLinked(const ZelvaneLoginResponse& response);
     void OnRefreshed(const ZVAuthInfo& refreshed, const Action& onSuccess, const Action& onFailure);
+    void OnRefreshError(IHttpRequest& request, const Action& onFailure);
     void OnRefreshFailed(const Action& onFailure);
     std::filesystem::path AuthFilePath() const;
 
@@ -76,6 +82,7 @@ private:
     Action m_onManualLoginSuccess;
     bool m_loginPending = false;
     bool m_tokenRefreshFailed = false;
+    bool m_linkAfterLogin = false;
 };
 
 }  // namespace Scrimlands
