@@ -672,6 +672,27 @@ TEST_F(MetaGameJourney, TheReceiptOfABoughtBikeShowsItsCardClearOfItsLines) {
     ExpectItemsClearOfLines(*Active<Scrimlands::PurchaseSuccessPopup>(), 1);
 }
 
+TEST_F(MetaGameJourney, GearThatARewardBroughtIsOwnedInTheShopAndNotForSale) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    // A trial's reward draws the hoodie: the backend stores it, and its answer carries the inventory that the game
+    // applies, while the shop that came with the login still offers the hoodie.
+    m_host.LocalBackend()->EditAccount(Tolvex::App::AccountManager().PlayerId(), [](auto& account) {
+        account.inventory.cosmetics.push_back("shirt_hoodie_Gold");
+    });
+    const Scrimlands::PlayerInventoryResponseData inventory = Stored().inventory;
+    Game::Instance().ApplyInventory(&inventory);
+
+    Scrimlands::OfferUI* hoodie = ShopOffer("offer_hoodie");
+    ASSERT_TRUE(hoodie) << Report();
+    EXPECT_TRUE(hoodie->Offer().owned);
+    EXPECT_FALSE(hoodie->Button().Parameters().m_buttonControllerEnabled) << "the backend would refuse it as sold out";
+    Scrimlands::OfferUI* bike = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!bike) bike = OfferOn(placement.Get(), "offer_gold_bike");
+    ASSERT_TRUE(bike) << Report();
+    EXPECT_TRUE(bike->Button().Parameters().m_buttonControllerEnabled);
+}
+
 TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
     Scrimlands::OfferUI* offer = ShopOffer("offer_free_gift");
     ASSERT_TRUE(offer) << Report();

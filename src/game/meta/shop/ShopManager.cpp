@@ -1,9 +1,29 @@
 #include "game/meta/shop/ShopManager.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "framework/app/utilities/CoroutineHost.h"
 
 namespace Scrimlands {
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+/// Whether the item is one of a kind that the inventory holds: a named cosmetic or a named track piece.
+bool HoldsUniqueItem(const PlayerInventoryResponseData& inventory, const std::shared_ptr<ItemResponseData>& item) {
+    if (const auto* cosmetic = dynamic_cast<const CosmeticItemResponseData*>(item.get())) {
+        return !cosmetic->id.empty() && Holds(inventory.cosmetics, cosmetic->id);
+    }
+    if (const auto* piece = dynamic_cast<const TrackPieceItemResponseData*>(item.get())) {
+        return !piece->id.empty() && Holds(inventory.trackPieces, piece->id);
+    }
+    return false;
+}
+
+}  // namespace
 
 ShopManager::ShopManager() {
     OnShopDataUpdated.Add(this, &ShopManager::OnShopDataUpdatedLog);
@@ -27,6 +47,15 @@ void ShopManager::UpdateOffers(const std::string& offerId,
             offer.purchaseLimit = limit;
             offer.purchased = purchased;
             offer.owned = owned;
+        }
+    }
+}
+
+void ShopManager::ApplyInventoryData(const PlayerInventoryResponseData& inventory) {
+    for (PlacementResponseData& placement : m_shop->placements) {
+        for (OfferResponseData& offer : placement.offers) {
+            const auto held = [&](const auto& item) { return HoldsUniqueItem(inventory, item); };
+            if (!offer.items.empty() && std::all_of(offer.items.begin(), offer.items.end(), held)) offer.owned = true;
         }
     }
 }

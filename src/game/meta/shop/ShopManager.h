@@ -3,6 +3,7 @@
 #include "engine/scene/Routine.h"
 #include "framework/app/Manager.h"
 #include "framework/services/http/IHttpRequest.h"
+#include "game/meta/player/IPlayerInventoryManager.h"
 #include "game/protocol/messages/Shop.h"
 
 namespace Tolvex {
@@ -35,7 +36,7 @@ struct ShopPurchaseEvent {
 /// purchase changes its offers in place. It fetches the shop again whenever the renewal time passes, buys offers for
 /// gems or for a watched advertisement, applies what a purchase grants exactly once, and decides when the main menu may
 /// push an offer.
-class ShopManager : public MetaManager {
+class ShopManager : public MetaManager, public IPlayerInventoryManager {
 public:
     using SuccessCallback = std::function<void(const AddResourceResponseData&)>;
     using PurchaseFailureCallback = std::function<void(PurchaseFailType)>;
@@ -70,6 +71,9 @@ public:
     /// Every offer with that id, in every placement, takes the three values.
     void UpdateOffers(const std::string& offerId, const std::optional<PlayerOfferPurchaseLimitResponseData>& limit,
                       bool purchased, bool owned);
+    /// A reward or a gift can bring the player what an offer sells: every offer whose one-of-a-kind contents the
+    /// inventory now holds counts as owned, as the backend will count it, until the next fetch of the shop.
+    void ApplyInventoryData(const PlayerInventoryResponseData& inventory) override;
     /// The generic popup of a failed purchase.
     void OpenPurchaseError();
 

@@ -87,6 +87,36 @@ TEST_F(Shop, TellsPlacementsWithNothingLeftToBuy) {
         m_shop->CheckIfPlacementIsEmptyOrOfferUniqueContentsAreOwned(Placement("gone", "shop", 0, {Offer("x")})));
 }
 
+TEST_F(Shop, CountsAnOfferAsOwnedOnceARewardBringsEveryOneOfAKindThingItSells) {
+    const auto cosmetic = [](std::string id) {
+        auto item = std::make_shared<CosmeticItemResponseData>();
+        item->id = std::move(id);
+        return item;
+    };
+    const auto piece = std::make_shared<TrackPieceItemResponseData>();
+    piece->id = "bmx_beach_kicker";
+    OfferResponseData hoodie = Offer("hoodie"), outfit = Offer("outfit"), kit = Offer("kit"),
+                      mystery = Offer("mystery"), kicker = Offer("kicker");
+    hoodie.items = {cosmetic("shirt_hoodie_Gold")};
+    outfit.items = {cosmetic("shirt_hoodie_Gold"), cosmetic("bike_Gold")};
+    kit.items = {cosmetic("shirt_hoodie_Gold"), std::make_shared<BasicItemResponseData>()};
+    mystery.items = {cosmetic("")};  // a cosmetic drawn at random is never held in advance
+    kicker.items = {piece};
+    m_shop->SharedShop()->placements = {Placement("gear", "shop", 0, {hoodie, outfit, kit, mystery, kicker})};
+
+    PlayerInventoryResponseData inventory;
+    inventory.cosmetics = {"shirt_hoodie_Gold"};
+    inventory.trackPieces = {"bmx_beach_kicker"};
+    m_shop->ApplyInventoryData(inventory);
+    std::string owned;
+    for (const OfferResponseData& offer : m_shop->Shop().placements[0].offers) owned += offer.owned ? "+" : "-";
+    EXPECT_EQ(owned, "+---+") << "hoodie, outfit, kit, mystery, kicker";
+
+    // What the inventory does not hold does not take back what the backend said.
+    m_shop->ApplyInventoryData({});
+    EXPECT_TRUE(m_shop->Shop().placements[0].offers[0].owned);
+}
+
 TEST_F(Shop, OffersAtTheMainMenuAtMostOnceInFiveMinutes) {
     const engine::DateTime start = engine::FromUnixMilliseconds(1'700'000'000'000);
     EXPECT_FALSE(m_shop->CanOfferAtMainMenu(true, start));  // tutorial steps pending: no offer, no time stored
