@@ -2904,5 +2904,62 @@ INSTANTIATE_TEST_SUITE_P(, SlowedFirstRunJourney, testing::ValuesIn([] {
                              return fmt::format("{}{}x{}{}", engine::EnumName(info.param.sport), info.param.size.x,
                                                 info.param.size.y, info.param.staysUp ? "SpaceUp" : "");
                          });
+
+// A runner who holds Space through the first run's let-go cues, long after the game has slowed down to ask, stops at
+// each wall that it reaches meanwhile with its body on the near side of the wall's face, the brick wall before the
+// climb included, and goes on with the let-go.
+TEST_F(TutorialJourney, ARunnerWhoHoldsOnWhileTheFirstRunAsksToLetGoWaitsOutsideTheWall) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const engine::Time& time = engine::Engine::Current().Time();
+    constexpr int WAIT = 300;  // frames of holding on while the game asks to let go, some fifteen steps of the run
+    int waited = 0, asks = 0, letGoFor = 0, measured = 0;
+    float deepest = -9;
+    std::string where;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 6000 && InRun() && !run.IsFinished() && !run.Failed() && asks < 6; ++step) {
+        const Scrimlands::IPlayer& runner = *run.Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        const bool asking = rider.activeFtueTrigger == Scrimlands::FtueTrigger::RELEASE_ACTION &&
+                            !rider.activeFtueTriggerFinished && time.TimeScale() < 0.1f;
+        if (asking) {
+            if (waited == 0) ++asks;
+            // The wall ahead, found at knee, waist and chest height from well behind the runner, so that a body
+            // reaching into the wall still finds its face.
+            std::optional<float> face;
+            for (float height : {0.4f, 0.9f, 1.3f}) {
+                const Scrimlands::Raycast ahead =
+                    Scrimlands::PlayerExtensions::RayCast(runner, {-1.5f, height, 0}, {4, 0, 0});
+                if (ahead.result && ahead.hit.surfaceNormal.x < -0.7f)
+                    face = std::min(face.value_or(ahead.hit.position.x), ahead.hit.position.x);
+            }
+            if (face) {
+                ++measured;
+                for (const char* part : {"hand_l", "hand_r", "forearm_l", "forearm_r", "head", "chest"}) {
+                    const engine::float3 p = runner.RigObject()->FindDescendant(part)->LocalToWorldMatrix()[3];
+                    if (p.x - *face > deepest) {
+                        deepest = p.x - *face;
+                        where = fmt::format("{} at the {} cue, waited {}, state {}", part, asks, waited,
+                                            engine::EnumName(rider.m_freerunState));
+                    }
+                }
+            }
+            if (++waited == WAIT / 2) Picture(fmt::format("runner-holding-on-{}", asks));
+            if (waited >= WAIT) {
+                m_driver.Key("space", false);
+                letGoFor = 6;
+            }
+        } else {
+            waited = 0;
+            if (letGoFor > 0 && --letGoFor == 0) m_driver.Key("space", true);
+        }
+        m_driver.Step(1);
+    }
+    EXPECT_GE(asks, 3) << Report();
+    EXPECT_GT(measured, 0) << "no wall met while the game asked";
+    EXPECT_LT(deepest, 0.05f) << "the runner reached through the wall's face: " << where;
+}
+
 }  // namespace
 }  // namespace Journeys
