@@ -543,10 +543,15 @@ void Game::SetMusicLowPass(float value) {
 // Prompts
 
 void Game::OnPromptConnectionError(Action retry) {
+    static constexpr std::string_view TITLE = "Connection Error";
+    static constexpr std::string_view TEXT =
+        "Couldn't connect to the game servers. Please check your internet connection and try again.";
+    static constexpr std::string_view BUTTON = "Retry";
     App::PravixCore()->Inputs().Enable();
-    New<UI::ErrorPopup>("Connection Error",
-                        "Couldn't connect to the game servers. Please check your internet connection and try again.",
-                        "Retry", std::move(retry));
+    // The first requests of a start go out before the translations are loaded; an unanswered one still asks for a
+    // retry, not for a restart.
+    New<UI::ErrorPopup>(std::string(TITLE), std::string(TEXT), std::string(BUTTON), std::move(retry),
+                        UI::ErrorPopup::Fallbacks{.title = TITLE, .text = TEXT, .button = BUTTON});
 }
 
 void Game::OnPromptFatalError(const std::string& error) {

@@ -35,9 +35,13 @@ namespace UI {
 
 ErrorPopup::ErrorPopup(const std::string& _title, const std::string& _text, const std::string& _buttonText,
                        Action _buttonAction)
+    : ErrorPopup(_title, _text, _buttonText, std::move(_buttonAction), Fallbacks{}) {}
+
+ErrorPopup::ErrorPopup(const std::string& _title, const std::string& _text, const std::string& _buttonText,
+                       Action _buttonAction, Fallbacks fallbacks)
     : m_popupHandle(OpenErrorLayerHandle(false, "ErrorPopup")), m_buttonAction(std::move(_buttonAction)) {
-    m_uia = New<DefaultErrorPopupUIA>(m_popupHandle->ContainerElement(), Translated(_title, FALLBACK_TITLE),
-                                      Translated(_text, FALLBACK_TEXT), Translated(_buttonText, FALLBACK_BUTTON));
+    m_uia = New<DefaultErrorPopupUIA>(m_popupHandle->ContainerElement(), Translated(_title, fallbacks.title),
+                                      Translated(_text, fallbacks.text), Translated(_buttonText, fallbacks.button));
     m_uia->SetAction(std::string(BUTTON_PRESSED), Bind(this, &ErrorPopup::OnButtonPressed));
     m_popupHandle->ContainerElement().Own(Ptr<Object>(this));
 }

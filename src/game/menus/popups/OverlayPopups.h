@@ -20,9 +20,18 @@ public:
     static constexpr std::string_view FALLBACK_TEXT = "Please restart the game.";
     static constexpr std::string_view FALLBACK_BUTTON = "Restart";
 
+    /// What each text shows when it has no translation, as before the translations are loaded.
+    struct Fallbacks {
+        std::string_view title = FALLBACK_TITLE;
+        std::string_view text = FALLBACK_TEXT;
+        std::string_view button = FALLBACK_BUTTON;
+    };
+
     /// The prompt lives as long as it shows; the caller need not keep it.
     ErrorPopup(const std::string& _title, const std::string& _text, const std::string& _buttonText,
                Action _buttonAction = {});
+    ErrorPopup(const std::string& _title, const std::string& _text, const std::string& _buttonText,
+               Action _buttonAction, Fallbacks fallbacks);
 
     bool IsDestroyed() const override;
     /// Closes it without running the button's action.
