@@ -447,15 +447,39 @@ TEST_F(RunnerAirTrickPoseTest, TheStarJumpOverTheAlleyGapIsDrawnAsAnXFacingTheCa
     EXPECT_GT(xSteps * 3, trickSteps) << "the feet were " << widest << " apart at the widest";
 }
 
-class RunnerVaultPoseTest : public GameplayRideTest {};
+/// A vault trick, where a runner vaults it, and how the move goes over the wall.
+struct VaultPose {
+    std::string trick;
+    /// Whether it is vaulted on a wall's vault spot that holds it, or is the default vault of a wall without one.
+    bool onSpot = true;
+    /// Whether the move puts a hand on the wall's top.
+    bool handVault = true;
+    /// Whether the soles pass over the top close enough to skim it.
+    bool solesSkim = false;
+};
 
-// Over the wall the drawn runner puts a hand on its top and skims it with the soles, whether the let-go came two steps
-// ahead of the wall, as the first lobby says, or late, a step ahead: it neither sits in the air above the wall nor
-// goes into it.
-TEST_F(RunnerVaultPoseTest, OverTheWallAHandIsOnItsTopAndTheSolesSkimIt) {
+void PrintTo(const VaultPose& pose, std::ostream* out) {
+    *out << pose.trick;
+}
+
+class RunnerVaultPoseTest : public GameplayRideTest, public testing::WithParamInterface<VaultPose> {};
+
+// Over the wall the drawn runner goes over its top and not through it, and on a hand vault puts a hand on the top,
+// whether the let-go came two steps ahead of the wall, as the first lobby says, or late, a step ahead: it neither sits
+// in the air above the wall nor goes into it.
+TEST_P(RunnerVaultPoseTest, OverTheWallNoLimbGoesIntoItAndAHandIsOnItsTop) {
+    const VaultPose& pose = GetParam();
     // The ankle stands this high over the sole, and the hand reaches this far below the wrist.
     constexpr float ANKLE = 0.08f, HAND = 0.16f;
     constexpr float SKIM = 0.1f;
+    const std::pair<const char*, float> LIMBS[] = {
+        {"hand_l", HAND}, {"hand_r", HAND}, {"foot_l", ANKLE}, {"foot_r", ANKLE}};
+    // A spot's trick is vaulted over the wall of the chimney stack, which carries a vault spot.
+    const SportBlocks blocks = BlocksOf("freerun");
+    const std::vector<std::string> lane =
+        pose.onSpot ? std::vector<std::string>{blocks.start, "freerun_chimney_stack", blocks.end}
+                    : HomeTrackLane("freerun");
+    vaultSpotTrick = pose.onSpot ? pose.trick : "";
     for (const float ahead : {2.2f, 1.1f}) {
         SCOPED_TRACE(fmt::format("let go {} ahead", ahead));
         hands = [this, ahead, lettingGo = 0](int) mutable {
@@ -466,37 +490,69 @@ TEST_F(RunnerVaultPoseTest, OverTheWallAHandIsOnItsTopAndTheSolesSkimIt) {
             lettingGo = wall && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
             return PilotControls{.action = lettingGo == 0};
         };
-        int overTheWall = 0;
-        bool wasVaulting = false;
-        std::vector<float> nearestHands;
-        float highestSole = -1, lowestSole = 1;
-        const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
+        /// What one vault of the trick showed over the wall.
+        struct Vault {
+            int overTheWall = 0;
+            float nearestHand = 1, highestSole = -1, deepestLimb = 1;
+        };
+        std::vector<Vault> vaults;
+        bool wasVaulting = false, ours = false;
+        const RideOutcome outcome = Ride("freerun", lane, false, [&](int) {
             const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
-            const bool vaulting = s.m_freerunState == FreerunState::VAULT;
-            if (vaulting && !wasVaulting) nearestHands.push_back(1);
+            const bool vaulting = s.m_freerunState == FreerunState::VAULT && s.vaultAnimationTime >= 0;
+            if (vaulting && !wasVaulting) {
+                const auto* combo = run->CurrentCombo();
+                ours = combo && combo->CurrentTrick() && combo->CurrentTrick()->trick->id == pose.trick;
+                if (ours) vaults.emplace_back();
+            }
             wasVaulting = vaulting;
-            if (!vaulting || s.vaultAnimationTime < 0) return;
-            const float3 p = PlayerExtensions::GetPosition(Rider());
+            if (!vaulting || !ours) return;
             const float top = s.vaultContactPosition.y;
-            const Raycast down = Raycast::Cast({p.x, top + 0.3f, p.z}, {p.x, top - 0.3f, p.z},
-                                               PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
-            if (!down.result) return;
-            ++overTheWall;
+            const auto overTheWall = [&](float3 at) {
+                return Raycast::Cast({at.x, top + 0.3f, at.z}, {at.x, top - 0.3f, at.z},
+                                     PlayerUtils::PLAYER_CAST_COLLISION_FILTER)
+                    .result;
+            };
             const engine::SceneObject& rig = *dynamic_cast<const PlayerBase&>(Rider()).RigObject();
+            Vault& vault = vaults.back();
+            // Each limb that is over the wall keeps above its top, and a hand over it comes down on it.
+            for (const auto& [bone, reach] : LIMBS) {
+                const float3 at = rig.FindDescendant(bone)->Position();
+                if (!overTheWall(at)) continue;
+                vault.deepestLimb = std::min(vault.deepestLimb, at.y - reach - top);
+                if (reach == HAND) vault.nearestHand = std::min(vault.nearestHand, at.y - reach - top);
+            }
+            if (!overTheWall(PlayerExtensions::GetPosition(Rider()))) return;
+            ++vault.overTheWall;
             const auto height = [&](const char* bone) { return rig.FindDescendant(bone)->Position().y - top; };
-            nearestHands.back() = std::min({nearestHands.back(), height("hand_l") - HAND, height("hand_r") - HAND});
-            const float sole = std::min(height("foot_l"), height("foot_r")) - ANKLE;
-            highestSole = std::max(highestSole, sole);
-            lowestSole = std::min(lowestSole, sole);
+            vault.highestSole = std::max(vault.highestSole, std::min(height("foot_l"), height("foot_r")) - ANKLE);
         });
         ASSERT_TRUE(outcome.finished) << outcome.Describe();
-        ASSERT_EQ(nearestHands.size(), 3u) << outcome.Describe();
-        EXPECT_GT(overTheWall, 9) << "each vault passed over its wall";
-        for (const float nearest : nearestHands) EXPECT_LT(nearest, 0.05f) << "no hand came down on the wall";
-        EXPECT_LT(highestSole, SKIM) << "the soles passed over the wall's top, clear of it";
-        EXPECT_GT(lowestSole, -SKIM) << "the soles went into the wall";
+        // The home track has three walls without a spot; the chimney stack's lane has one wall with a spot.
+        ASSERT_EQ(vaults.size(), pose.onSpot ? 1u : 3u) << pose.trick << ": " << outcome.Describe();
+        for (const Vault& vault : vaults) {
+            std::cout << fmt::format(
+                "[ vault ] {} let go {} ahead: hands down to {:.2f}, soles up to {:.2f}, limbs "
+                "down to {:.2f}, over the wall {} steps\n",
+                pose.trick, ahead, vault.nearestHand, vault.highestSole, vault.deepestLimb, vault.overTheWall);
+            EXPECT_GT(vault.overTheWall, 2) << "the vault passed over its wall";
+            EXPECT_GT(vault.deepestLimb, -SKIM) << "a limb went into the wall";
+            if (pose.handVault) {
+                EXPECT_LT(vault.nearestHand, 0.05f) << "no hand came down on the wall";
+            }
+            if (pose.solesSkim) {
+                EXPECT_LT(vault.highestSole, SKIM) << "the soles passed over the top, clear of it";
+            }
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RunnerVaultPoseTest,
+                         testing::Values(VaultPose{"freerunVaultTrickSafetyVault", false, true, true},
+                                         VaultPose{"freerunVaultTrickSpeedVault", true, true, true},
+                                         VaultPose{"freerunVaultTrickKongVault"},
+                                         VaultPose{"freerunVaultTrickShoulderRoll", true, false}),
+                         [](const auto& info) { return info.param.trick.substr(17); });
 
 }  // namespace
 }  // namespace Scrimlands::Testing

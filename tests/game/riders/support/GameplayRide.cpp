@@ -166,8 +166,8 @@ engine::Entity GameplayRideTest::AddVolume(float3 center, float3 size, int layer
     return owner;
 }
 
-/// Rails, walls, fail volumes, air spots and, when asked for, grind spots as their templates make them; the rest is
-/// scenery or markers.
+/// Rails, walls, fail volumes, air spots and, when asked for, grind and vault spots as their templates make them; the
+/// rest is scenery or markers.
 void GameplayRideTest::Place(const std::string& name, float3 at, const std::string& blockId, int& spotIndex,
                              const Content::BlockView::Spot* trigger) {
     if (name.starts_with("spot/rail_")) {
@@ -199,6 +199,16 @@ void GameplayRideTest::Place(const std::string& name, float3 at, const std::stri
             if (trick == tricks.end()) throw std::runtime_error("no air trick " + airSpotTrick);
             context->spots.back()->SetTrick(0, *trick);
         }
+    } else if (name.starts_with("spot/spot_vault_") && trigger && !vaultSpotTrick.empty()) {
+        const engine::Entity spot =
+            AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),
+                      SpotData{.type = SpotType::VAULT, .style = StyleOf(name), .slotCount = 1});
+        entities.Add(spot, VaultSpotData{});
+        context->AddSpot(New<VaultSpot>(spotIndex++, spot, blockId, context->sport));
+        const Tricks tricks = context->catalogue.Of(context->sport, TrickType::vaultSpot);
+        const auto trick = std::ranges::find(tricks, vaultSpotTrick, [](const Ptr<Trick>& t) { return t->id; });
+        if (trick == tricks.end()) throw std::runtime_error("no vault trick " + vaultSpotTrick);
+        context->spots.back()->SetTrick(0, *trick);
     } else if (name.starts_with("spot/spot_grind_") && trigger && grindSpots) {
         const engine::Entity spot =
             AddVolume(at + trigger->center, trigger->size, int(PhysicsLayers::SPOT_TRIGGER),

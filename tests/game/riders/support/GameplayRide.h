@@ -171,6 +171,8 @@ protected:
     bool emptyAirSpots = false;
     /// When set, the id of the trick that the next ride's air spots hold in their first slot.
     std::string airSpotTrick;
+    /// When set, the next ride's walls that carry a vault spot have one, holding the trick of this id.
+    std::string vaultSpotTrick;
     /// When set, the next ride is ridden by these controls, step by step, as a player's hands would, not the autopilot.
     std::function<PilotControls(int step)> hands;
     /// The ground's outline along the lane of the ride under way, in the world's units, known before its first step.
