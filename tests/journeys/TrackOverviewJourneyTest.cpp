@@ -887,5 +887,60 @@ TEST_F(LobbyDragJourney, ATouchAfterAPanEndedUnderASelectedPieceStartsFromNothin
     finger(PANNING, engine::TouchPhase::ENDED, at);
 }
 
+// Once a finger has touched, the screen is known to take touches, and from then on the mouse is routed as the mouse:
+// no longer as a simulated finger. The lobby's touch area listens to fingers alone, so a press of the mouse on the sky
+// leaves it be, while a button, which hears both, still answers the mouse.
+TEST_F(LobbyDragJourney, AfterAFingerHasTouchedTheMouseIsRoutedAsTheMouse) {
+    Scrimlands::HomeTrackLobbyState& lobby = *Lobby();
+    lobby.GameState().MoveCameraTo(Lane().Blocks()[3]->GetWorldPosition().x);
+    m_driver.Step(60);
+    constexpr int64_t PANNING = 1;
+    constexpr int64_t TAPPING = 2;
+    auto finger = [this](int64_t id, engine::TouchPhase phase, engine::float2 at) {
+        m_host.Engine().Input().Inject(engine::TouchEvent{id, phase, at});
+        m_driver.Step(1);
+    };
+    const engine::float2 sky{640, 470};
+    ASSERT_FALSE(m_host.Engine().Input().Devices().touchScreen);
+    Down(sky);
+    MoveBy(-Pixels(2));
+    Up();
+    ASSERT_NEAR(lobby.DragDistance(), 2, 0.001) << "before any finger, the mouse is the lobby's finger\n" << Report();
+
+    engine::float2 at = sky;
+    finger(PANNING, engine::TouchPhase::BEGAN, at);
+    for (int step = 0; step < 4; ++step) {
+        at.x -= 20;
+        finger(PANNING, engine::TouchPhase::MOVED, at);
+    }
+    ASSERT_TRUE(lobby.IsDragStarted()) << Report();
+    EXPECT_TRUE(m_host.Engine().Input().Devices().touchScreen);
+    const std::optional<Scrimlands::Driver::Button> card = CardButton(CardAt(2)->UIA()->BaseElement());
+    ASSERT_TRUE(card) << Report();
+    finger(TAPPING, engine::TouchPhase::BEGAN, card->center);
+    finger(TAPPING, engine::TouchPhase::ENDED, card->center);
+    m_driver.Step(5);
+    ASSERT_EQ(Overview()->State(), TrackOverviewState::TrackPieceSelected) << Report();
+    finger(PANNING, engine::TouchPhase::ENDED, at);
+    ASSERT_TRUE(PressButton("action_done"));
+    m_driver.Step(60);
+    ASSERT_EQ(Overview()->State(), TrackOverviewState::Lobby) << Report();
+
+    const float panned = lobby.DragDistance();
+    const float x0 = CameraX();
+    Down(sky);
+    EXPECT_EQ(lobby.DragDistance(), panned) << "the mouse reached the touch area as a finger";
+    for (int step = 0; step < 5; ++step) MoveBy(-20);
+    EXPECT_EQ(lobby.DragDistance(), panned);
+    EXPECT_EQ(CameraX(), x0);
+    Up();
+
+    // A finger still pans.
+    at = sky;
+    finger(PANNING, engine::TouchPhase::BEGAN, at);
+    EXPECT_EQ(lobby.DragDistance(), 0) << "the finger did not reach the lobby";
+    finger(PANNING, engine::TouchPhase::ENDED, at);
+}
+
 }  // namespace
 }  // namespace Journeys
