@@ -156,13 +156,8 @@ RankTrialsButtonUI::RankTrialsButtonUI(UIElement _parent) : BaseUI(_parent), m_s
 
 void RankTrialsButtonUI::onChallengeTimerChange(Sport _sport, const std::string& _time, int) {
     if (_sport != m_sport) return;
-    if (!_time.empty()) {
-        updateTimer(_time);
-        return;
-    }
-    // The challenges have been fetched again at the end of a wait; the sport's new one may be open.
-    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(m_sport);
-    if (!challenge || !challenge->IsOnTimer()) timerEnded();
+    if (!_time.empty()) return updateTimer(_time);
+    if (Game::SportManager().IsChallengeWaitOver(m_sport)) timerEnded();
 }
 
 void RankTrialsButtonUI::onClick() {

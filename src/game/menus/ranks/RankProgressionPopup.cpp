@@ -176,13 +176,8 @@ RankRewardUI::RankRewardUI(UIElement _parent, Sport _sport, int _rank, int _chal
 
 void RankRewardUI::onChallengeTimerChange(Sport _sport, const std::string& _time, int) {
     if (_sport != m_sport) return;
-    if (!_time.empty()) {
-        updateTimer(_time);
-        return;
-    }
-    // The challenges have been fetched again at the end of a wait; the sport's new one may be open.
-    const Challenge* challenge = Game::SportManager().GetCurrentChallenge(m_sport);
-    if (!challenge || !challenge->IsOnTimer()) timerEnded();
+    if (!_time.empty()) return updateTimer(_time);
+    if (Game::SportManager().IsChallengeWaitOver(m_sport)) timerEnded();
 }
 
 void RankRewardUI::updateTimer(const std::string& _time) {

@@ -53,6 +53,11 @@ Challenge* SportManager::GetCurrentChallenge(Sport sport) const {
     return found == m_currentChallenges.end() ? nullptr : found->second.Get();
 }
 
+bool SportManager::IsChallengeWaitOver(Sport sport) const {
+    const Challenge* challenge = GetCurrentChallenge(sport);
+    return !challenge || !challenge->IsOnTimer();
+}
+
 const ChallengeResponseData& SportManager::GetChallengeData(Sport sport, int rank, int challengeIndex) const {
     if (rank < 1 || rank > m_maxRank || challengeIndex < 0 || challengeIndex >= RANK_CHALLENGE_COUNT) {
         throw std::out_of_range(fmt::format("Invalid rank or step {0} - {1}", rank, challengeIndex));

@@ -53,6 +53,9 @@ public:
 
     /// The sport, the countdown text (empty when it ended) and the skip price.
     Event<Sport, const std::string&, int> OnChallengeTimerChange;
+    /// Whether the sport's wait is over: its current challenge, if any, is on no countdown. A view that counts down
+    /// asks it when `OnChallengeTimerChange` brings an empty text, as the challenges are made anew at a wait's end.
+    bool IsChallengeWaitOver(Sport sport) const;
 
     /// "bmx.hometrack.challenges" and its twins.
     static std::string NotificationKey(Sport sport);
