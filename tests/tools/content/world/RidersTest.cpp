@@ -604,8 +604,8 @@ TEST(RidersTest, TheKicksPushingFootSwingsBackLowBesideTheBoard) {
     const RigFrame rig = Frame("skate");
     const Json clips = Source("clips/skate.json");
     const Json& kick = clips["clips"]["skate_rig_ride_kick"];
-    const Json::Array& deck =
-        Source("rigs/gear.json")["board"]["parts"]["board"]["pieces"].AsArray().at(0)["box"].AsArray();
+    const Json gear = Source("rigs/gear.json");
+    const Json::Array& deck = gear["board"]["parts"]["board"]["pieces"].AsArray().at(0)["box"].AsArray();
     const float deckTop = float(deck.at(1).AsArray().at(1).AsNumber());
     const int board = rig.skeleton.Require("board_bone"), foot = rig.skeleton.Require("foot_r");
     const float length = float(kick["length"].AsNumber());
