@@ -41,6 +41,9 @@ struct FlipTry {
     BailCause cause = BailCause::UNKNOWN;
     /// Of the ground that the bailed flight took off from, in degrees, rising ahead.
     float takeOffTilt = 0;
+    /// Steps from the let-go to the bail, and to the first step in which a runner's flip had turned a whole turn;
+    /// none when it never bailed or never did.
+    std::optional<int> failedAt, roundAt;
 };
 
 /// A flip by hand off the lane's second take-off, after the start's.
@@ -107,7 +110,9 @@ protected:
             if (run->Failed() && result.cause == BailCause::UNKNOWN) {
                 result.cause = run->FailCause();
                 result.takeOffTilt = glm::degrees(s.takeOffTilt);
+                if (letGo) result.failedAt = step - *letGo;
             }
+            if (letGo && onFoot && s.flipTurns > 0 && !result.roundAt) result.roundAt = step - *letGo;
             if (letGo && !landed) {
                 landed = s.airTime < lastAir && lastAir > 11;
                 if (landed) result.flight = step - *letGo;
@@ -164,7 +169,7 @@ std::vector<EarlyFlip> EarlyFlips() {
     // faster and, held to the ground, on into a second one, so it lands once its lean is let go of in the air.
     for (const int from : {0, 3, 6}) flips.push_back({"freerun", "freerun_roof_steps", A, from, ground});
     for (const int from : {0, 6}) flips.push_back({"freerun", "freerun_roof_steps", D, from, 200.0f});
-    // As the first lobby's page puts it to every rider: pressed as Space is let go, and let go of nearly round.
+    // As the first lobby's page puts it to a runner: pressed as Space is let go, and let go of before round.
     for (const float lean : {A, D}) flips.push_back({"freerun", "freerun_roof_steps", lean, 0, 330.0f});
     return flips;
 }
@@ -245,6 +250,55 @@ TEST_F(FlipWindowTest, TheRidersFirstFlipKickersLandABackFlipAndAFrontFlipForARu
                 << piece << " " << kicker << (lean < 0 ? " A" : " D");
         }
     }
+}
+
+// The first lobby's page sends a runner to flip forward off the roof steps' high drop: D pressed as Space is let go at
+// the edge. A runner's flip turns at its own pace and finishes alone at 310 degrees once its lean is let go of, so
+// every hold up to the step in which the runner comes round lands, and the flight of some 68 steps leaves it upright.
+// Held on past round, the lean turns a second flip, which a let-go no longer stops short of 310 degrees: the first,
+// shown scored as it passed 310 degrees, turns on in the air, and the runner bails as it first touches the ground,
+// for the flip turned past round. Nothing turns a runner on the ground. The drop flies more than a second, but a
+// forward lean held for one bails, as did the play-tester's held for 48 steps; let go of 8 steps sooner, it landed. A
+// back flip turns slower and lands held a second.
+TEST_F(FlipWindowTest, TheRoofStepsHighDropLandsAFrontFlipLetGoOfBeforeTheRunnerComesRound) {
+    constexpr float A = -1, D = 1;
+    struct Hold {
+        float lean;
+        int steps;
+    };
+    for (const Hold hold : {Hold{D, 1}, Hold{D, 20}, Hold{D, 40}, Hold{D, 46}, Hold{D, 47}, Hold{D, 48},
+                            Hold{D, ONE_SECOND}, Hold{A, 1}, Hold{A, ONE_SECOND}}) {
+        const std::string what = fmt::format("{} held {} steps", hold.lean < 0 ? "A" : "D", hold.steps);
+        const FlipTry ride = Try({"freerun", "freerun_roof_steps", hold.lean, 0, std::nullopt, hold.steps}, 0);
+        std::cout << "[ flip ] roof steps' drop, " << what << ": flight " << ride.flight << ", "
+                  << ride.outcome.Describe() << "\n";
+        EXPECT_GE(ride.flight, 60) << what << ": the drop flies more than a second";
+        EXPECT_EQ(ride.outcome.Calls(hold.lean < 0 ? "BackFlipDone" : "FrontFlipDone"), 1) << what;
+        // A front flip comes round 46 steps after the let-go: its lean turns it by 2.24, 4.48 and 6.72 degrees, then
+        // by 8 a step.
+        const bool turnedOn = ride.roundAt && *ride.roundAt < hold.steps;
+        EXPECT_EQ(turnedOn, hold.lean > 0 && hold.steps > 46) << what << ", round at " << ride.roundAt.value_or(-1);
+        const auto flip = std::ranges::find(ride.outcome.scored, "flip", &std::pair<std::string, int>::first);
+        ASSERT_NE(flip, ride.outcome.scored.end()) << what;
+        const bool banked = std::any_of(flip, ride.outcome.scored.end(), [&](const std::pair<std::string, int>& move) {
+            return move.first == "combo" && move.second >= flip->second;
+        });
+        if (turnedOn) {
+            ASSERT_TRUE(ride.outcome.failed) << what << ": " << ride.outcome.Describe();
+            EXPECT_EQ(ride.cause, BailCause::OVERTURNED) << what;
+            EXPECT_EQ(ride.failedAt, ride.flight) << what << ": the bail is the touchdown, not a turn on the ground";
+            EXPECT_FALSE(banked) << what;
+        } else {
+            EXPECT_FALSE(ride.outcome.failed) << what << ", cause " << int(ride.cause);
+            EXPECT_TRUE(ride.outcome.finished) << what << ": " << ride.outcome.Describe();
+            EXPECT_TRUE(banked) << what << ": the landing banks the flip";
+        }
+    }
+    // The page says when to let go as the measure above finds it: before the runner comes round.
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    const std::string page = texts["tutorial_3_2_freerun"].AsString();
+    EXPECT_NE(page.find("roof steps' high drop"), std::string::npos) << page;
+    EXPECT_NE(page.find("Let go before you come round"), std::string::npos) << page;
 }
 
 /// A bail by hand off the lane's `kicker`th take-off, and what it is put down to.
