@@ -16,18 +16,17 @@ PrototypeButtonUIA::PrototypeButtonUIA(UIElement parent, Params params) : Parame
     base.Button(Use(p.m_actionKey)).As(BaseElementController);
 
     auto background = ButtonContent(base).As(ContentContainer).Child("background").Padding(Lbrt(12, 6, 12, 6));
-    // A dark face under a bright label: over a run's sky, sand or concrete a pale one was lost.
     background.Image(Solids::RECT)
         .Stretch(4)
-        .Color("FFFFFF")
-        .Gradient("000000A6", "3A3B3C80", Axle::VERTICAL)
+        .Color("D8D9DA")
+        .Gradient("6868684D", "D8D9DA80", Axle::VERTICAL)
         .UseGradient();
     WithoutSizeLimits(background.Child("Text", GraphicsSize(), ContainerSize()).Text(Use(p.m_text)))
         .Font(FontPaths::BOLD)
         .Size(46)
         .Center()
         .Middle()
-        .Color("FFFFFFE6");
+        .Color("FFFFFF81");
 
     SelectionOutline(base).Color("FFFFFF68").Element().H(&Anchored::SetMargins, 1).V(&Anchored::SetMargins, 1);
     Initialized(base);
