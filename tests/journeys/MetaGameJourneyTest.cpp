@@ -693,6 +693,27 @@ TEST_F(MetaGameJourney, GearThatARewardBroughtIsOwnedInTheShopAndNotForSale) {
     EXPECT_TRUE(bike->Button().Parameters().m_buttonControllerEnabled);
 }
 
+TEST_F(MetaGameJourney, TheShopOnShowClosesTheCardOfGearThatARewardBringsMeanwhile) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) { account.inventory.gems = 200; });
+    Scrimlands::OfferUI* hoodie = ShopOffer("offer_hoodie");
+    ASSERT_TRUE(hoodie) << Report();
+    ASSERT_TRUE(hoodie->Button().Parameters().m_buttonControllerEnabled);
+
+    // A box opened while the shop stays open (its own free gift, say) draws the hoodie.
+    m_host.LocalBackend()->EditAccount(Tolvex::App::AccountManager().PlayerId(), [](auto& account) {
+        account.inventory.cosmetics.push_back("shirt_hoodie_Gold");
+    });
+    const Scrimlands::PlayerInventoryResponseData inventory = Stored().inventory;
+    Game::Instance().ApplyInventory(&inventory);
+    m_driver.Step(2);
+
+    hoodie = nullptr;
+    for (const auto& placement : Active<Scrimlands::ShopPopup>()->PlacementUIs())
+        if (!hoodie) hoodie = OfferOn(placement.Get(), "offer_hoodie");
+    ASSERT_TRUE(hoodie) << Report();
+    EXPECT_FALSE(hoodie->Button().Parameters().m_buttonControllerEnabled) << "the backend would refuse it as sold out";
+}
+
 TEST_F(MetaGameJourney, TheShopsFreeGiftOpensItsMysteryBoxAndRevealsWhatItHoldsCountedOnce) {
     Scrimlands::OfferUI* offer = ShopOffer("offer_free_gift");
     ASSERT_TRUE(offer) << Report();

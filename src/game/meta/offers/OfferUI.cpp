@@ -47,6 +47,7 @@ OfferUI::OfferUI(UIElement parent, const PlacementResponseData& placement, const
     if (Game::TryInstance()) {
         m_shop = Game::Shop().SharedShop();
         Game::Shop().OnShopDataUpdated.Add(this, &OfferUI::OnShopDataUpdated);
+        Game::Shop().OnOffersOwned.Add(this, &OfferUI::OnShopDataUpdated);
     }
     m_container = New<ZVContainerOfferUIA>(parent);
     m_container->BaseElement().Own(Ptr<Object>(this));

@@ -52,12 +52,18 @@ void ShopManager::UpdateOffers(const std::string& offerId,
 }
 
 void ShopManager::ApplyInventoryData(const PlayerInventoryResponseData& inventory) {
+    bool changed = false;
     for (PlacementResponseData& placement : m_shop->placements) {
         for (OfferResponseData& offer : placement.offers) {
             const auto held = [&](const auto& item) { return HoldsUniqueItem(inventory, item); };
-            if (!offer.items.empty() && std::all_of(offer.items.begin(), offer.items.end(), held)) offer.owned = true;
+            if (offer.owned || offer.items.empty() || !std::all_of(offer.items.begin(), offer.items.end(), held))
+                continue;
+            offer.owned = true;
+            changed = true;
         }
     }
+    // A shop on show meanwhile would otherwise still offer what the backend now refuses as sold out.
+    if (changed) OnOffersOwned.Raise();
 }
 
 bool ShopManager::CheckIfOfferContentsAreOwnedOrPurchased(const OfferResponseData& offer) {

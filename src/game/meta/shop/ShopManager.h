@@ -104,6 +104,9 @@ public:
 
     /// Raised after every completed fetch.
     Event<> OnShopDataUpdated;
+    /// Raised when offers of the shop kept came to count as owned in place, without a fetch: the cards on show
+    /// update what they offer, and nothing is rebuilt.
+    Event<> OnOffersOwned;
     Event<const ShopPurchaseEvent&> OnShopPurchaseInitiated;
     /// With whether the purchase succeeded.
     Event<bool, const ShopPurchaseEvent&> OnShopPurchaseFinished;
