@@ -1523,5 +1523,52 @@ TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     }
 }
 
+TEST_F(HelmetView, TheCapsBrimReadsAsPartOfTheCapFromTheSide) {
+    // The menus see the rider side on, where a brim all in the light second colour showed as a grey plank stuck on the
+    // head beside the red crown. The brim's top and edge are the crown's red; its underside keeps the light colour.
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = &InTheMenusPose();
+    engine.Frames(2);
+    engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+    ASSERT_TRUE(cap);
+    auto* renderer = cap->GetBehaviour<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    const Ptr<engine::Material> material =
+        catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
+    std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+    for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
+    renderer->SetMaterials(std::move(materials));
+    helmet->SetActive(false);
+    cap->SetActive(true);
+    const engine::SceneObject& head = *rider->FindDescendant("head");
+    // A point of the rig's space (the head's bone at rest at 1.57) where the posed head carries it.
+    const auto onTheHead = [&](float3 at) {
+        return float3(head.LocalToWorldMatrix() * engine::float4(at - float3(0, 1.57f, 0), 1));
+    };
+    const float3 middle = onTheHead({0, 1.72f, 0.1f});
+    camera.position = middle + float3(0, 0.05f, -0.8f);
+    camera.LookAt(middle);
+    engine.Frames(2);
+    const engine::Picture picture = engine.Snapshot("cap-side");
+    // In front of the face, between the heights of the brim's underside and of its top.
+    engine::float2 low(1e9f), high(-1e9f);
+    for (const float3& corner :
+         {float3(0, 1.712f, 0.13f), float3(0, 1.734f, 0.13f), float3(0, 1.712f, 0.21f), float3(0, 1.734f, 0.21f)}) {
+        const engine::float2 seen = camera.WorldToScreenPoint(onTheHead(corner));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    int red = 0, light = 0;
+    for (int y = int(low.y); y <= int(high.y); ++y) {
+        for (int x = int(low.x); x <= int(high.x); ++x) {
+            const engine::int4 c = picture.At(x, y);
+            red += Red(c);
+            light += std::min({c.r, c.g, c.b}) > 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
+        }
+    }
+    EXPECT_GT(red, 40) << light << " light";
+    EXPECT_GT(red, 2 * light);
+}
+
 }  // namespace
 }  // namespace Content
