@@ -1484,6 +1484,54 @@ TEST_F(HelmetView, TheCapShowsItsWhiteBrimAndButtonFromTheFront) {
     EXPECT_GT(whiteOnTheHead(true), whiteOnTheHead(false) + 300);
 }
 
+TEST(RidersTest, TheBoardShowsItsDarkGripOnTopAndItsPaintUnderneath) {
+    // A board of one colour all round looks the same upside down: from the run's camera a kickflip's turn read as a
+    // wobble. Its grip is dark over any paint, and the paint shows underneath.
+    Testing::TestEngine engine({.size = {320, 240}});
+    for (const char* name : {"SkateRigReferences", "AnimationEventForwarder", "EntityLink"})
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {1, 1, 1, 1};
+    engine::SceneObject& rig =
+        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_skate.prefab"));
+    engine.Frames(1);
+    rig.FindDescendant("ZV_characters")->SetActive(false);
+    const Ptr<engine::Material> paint =
+        catalog.Require<engine::Material>("RemoteAssets/Models/Skateboads/skateboard_default.mat");
+    for (const char* part : {"board", "wheels_back", "wheels_front"}) {
+        auto* renderer = rig.FindDescendant(part)->GetBehaviour<engine::Renderer>();
+        ASSERT_TRUE(renderer) << part;
+        std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+        for (Ptr<engine::Material>& slot : materials) slot = paint->Clone();
+        renderer->SetMaterials(std::move(materials));
+    }
+    const float3 board = rig.FindDescendant("board_bone")->Position();
+    struct Seen {
+        int dark = 0, painted = 0;
+    };
+    const auto look = [&](const std::string& name, float3 from) {
+        camera.position = board + from;
+        camera.LookAt(board);
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(name);
+        Seen seen;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                seen.dark += std::max({c.r, c.g, c.b}) < 60;
+                seen.painted += c.b > c.r + 50 && c.b > 90;
+            }
+        }
+        return seen;
+    };
+    const Seen top = look("board-top", {0.02f, 1.2f, 0.01f});
+    const Seen under = look("board-under", {0.02f, -1.2f, 0.01f});
+    EXPECT_GT(top.dark, 4 * top.painted) << top.dark << " dark, " << top.painted << " painted from above";
+    EXPECT_GT(under.painted, 4 * under.dark) << under.dark << " dark, " << under.painted << " painted from below";
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
