@@ -262,18 +262,24 @@ TEST_P(RunFlipsJourney, AFlipsNameAndScoreStandOverTheRiderWhoLandsIt) {
     Scrimlands::GameplayRun* run = (*App::EntityManager().TryGetSingleton<Ptr<Scrimlands::GameplayRun>>()).Get();
     ASSERT_TRUE(run);
 
-    int frame = 0, flips = 0, looked = 0, clashes = 0;
+    int frame = 0, flips = 0, looked = 0, clashes = 0, flipFrame = 0;
+    float riderTop = 0, widest = 0;
     std::set<int> pictures;
-    const Ptr<Kandrel::Object> tokens[] = {
-        run->OnBackFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
-            ++flips;
-            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
-        }),
-        run->OnFrontFlipScored.Subscribe([&](int, Scrimlands::ScoreMultiplier) {
-            ++flips;
-            for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
-        }),
+    const auto scored = [&](int, Scrimlands::ScoreMultiplier) {
+        ++flips;
+        flipFrame = frame;
+        riderTop = -1e9f;
+        for (int after : {6, 15, 30, 50}) pictures.insert(frame + after);
     };
+    const Ptr<Kandrel::Object> tokens[] = {
+        run->OnBackFlipScored.Subscribe(scored),
+        run->OnFrontFlipScored.Subscribe(scored),
+    };
+    // Once the pop-in is over the score stands just clear of the highest that the rider has reached over his anchor
+    // since the flip, not a pop's height above it (in the layouts' units).
+    constexpr int POP_FRAMES = 15;
+    constexpr float MOST_ROOM = 50;
+    const float unit = std::min(float(std::get<1>(GetParam()).x) / 1920, float(std::get<1>(GetParam()).y) / 1080);
     const auto look = [&] {
         ++frame;
         Scrimlands::HudState* now = Active<Scrimlands::HudState>();
@@ -299,11 +305,24 @@ TEST_P(RunFlipsJourney, AFlipsNameAndScoreStandOverTheRiderWhoLandsIt) {
             for (const DrawnText& text : combo)
                 if (Testing::Overlap(flip.at, text.at)) clash(flip, "\"" + text.text + "\"", text.at);
         }
+        // Both measured from the rider's anchor, which the indicator follows.
+        const float anchor = indicator->GetPosition().y;
+        riderTop = std::max(riderTop, rider.y + rider.height - anchor);
+        if (frame < flipFrame + POP_FRAMES) return;
+        const auto lowest = std::ranges::min_element(flipTexts, {}, [](const DrawnText& text) { return text.at.y; });
+        const float room = (lowest->at.y - anchor - riderTop) / unit;
+        widest = std::max(widest, room);
+        if (room > MOST_ROOM && ++clashes <= 5) {
+            ADD_FAILURE() << Size() << " frame " << frame << ": \"" << lowest->text << "\" " << lowest->at.ToString()
+                          << " stands " << room << " above the rider's top " << riderTop;
+            Picture(fmt::format("run-flips-{}-high-{}", Size(), frame));
+        }
     };
     const Ptr<Pravix::UpdateLoop> loop = Kandrel::New<Pravix::UpdateLoop>("RunFlips", look);
     const auto [outcome, score] = m_driver.Ride();
     loop->Destroy();
-    m_log << outcome << " " << score << ", " << flips << " flips, their floaters seen in " << looked << " frames\n";
+    m_log << outcome << " " << score << ", " << flips << " flips, their floaters seen in " << looked
+          << " frames, at most " << widest << " over the rider\n";
     EXPECT_EQ(clashes, 0) << Report();
     EXPECT_GE(flips, 1) << "the ride flips off a kicker of the lane\n" << Report();
 }

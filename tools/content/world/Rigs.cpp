@@ -159,6 +159,8 @@ namespace {
 
 void AddPieces(MeshBuilder& builder, const Json& pieces, float3 origin) {
     for (const Json& piece : pieces.AsArray()) {
+        // A piece's colour tints it under the part's material.
+        builder.SetColor(piece["color"].IsString() ? ParseColor(piece["color"].AsString()) : float4(1));
         if (const Json* tube = piece.Find("tube")) {
             const auto& size = tube->AsArray().at(2).AsArray();
             builder.Tube(ToFloat3(tube->AsArray().at(0)) - origin, ToFloat3(tube->AsArray().at(1)) - origin,

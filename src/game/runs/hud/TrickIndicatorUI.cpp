@@ -65,6 +65,7 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
     TransformModifier& scoreTransform = layout.ScoreContainer().CreateModifier<TransformModifier>();
     scoreTransform.SetPivot(0.5f, 1);
     const Ptr<Driver<Float2>> scoreScale = CreateScaleDriver(scoreTransform);
+    m_scoreScale = scoreScale;
     ElementAnimation& popIn = layout.BaseElement().CreateAnimation();
     m_animation = &popIn;
     AddPulse(popIn.Animation(), 0, nameScale, Float2(0, 0), POP_SCALE, TrickIndicatorUI::PULSE_UP_TIME,
@@ -83,6 +84,15 @@ TrickFloaterUI::TrickFloaterUI(UIElement parent, const std::string& text, int sc
 bool TrickFloaterUI::PoppingIn() const {
     const ElementAnimation* popIn = m_animation.Get();
     return popIn && !popIn->IsDestroyed() && popIn->Animation().CurrentState() != Animation::State::FINISHED;
+}
+
+float TrickFloaterUI::ScoreGrowth() {
+    if (!PoppingIn() || !m_scoreScale || m_scoreScale->IsOrphaned()) return 0;
+    const float scale = m_scoreScale->Get().y;
+    m_scorePeak = std::max(m_scorePeak, scale);
+    // While the score still grows it may reach its full pop before it is looked at again.
+    const bool shrinking = m_scorePeak >= POP_SCALE && scale < m_scorePeak;
+    return std::max(0.0f, (shrinking ? scale : POP_SCALE) - 1);
 }
 
 void TrickFloaterUI::Fade(Action callback) {
@@ -273,18 +283,19 @@ void TrickIndicatorUI::KeepFlipsClearOfRider() {
     const UIElement flips = layout->TrickContainer();
     if (m_flips.empty()) {
         m_flipLift = 0;
+        m_flipRestLift = 0;
     } else if (const std::optional<float> riderTop = RiderTopOnScreen()) {
         // The flips' row stands at the foot of the indicators above the rider. A flip's score hangs from the top of
-        // the row, and while it pops in it reaches down to twice its height.
-        const bool popping =
-            std::ranges::any_of(m_flips, [](const Weak<TrickFloaterUI>& flip) { return flip->PoppingIn(); });
+        // the row, and while it pops in it reaches further down.
         const UIElement row = flips.Parent();
         const float scale = row.Height() > 0 ? row.ScreenSize().y / row.Height() : 0;
         if (scale > 0) {
             const float rowTop = row.ScreenPosition().y / scale + flips.Height();
-            const float scoreGrowth = popping ? TrickFloaterUI::POP_SCALE - 1 : 0;
-            const float reach = TrickFloaterUIA::HEIGHT + TrickFloaterUIA::SCORE_HEIGHT * scoreGrowth;
-            m_flipLift = std::max(m_flipLift, *riderTop / scale + RIDER_ROOM - (rowTop - reach));
+            const float atRest = *riderTop / scale + RIDER_ROOM - (rowTop - TrickFloaterUIA::HEIGHT);
+            m_flipRestLift = std::max(m_flipRestLift, atRest);
+            float growth = 0;
+            for (const Weak<TrickFloaterUI>& flip : m_flips) growth = std::max(growth, flip->ScoreGrowth());
+            m_flipLift = std::max(m_flipRestLift, atRest + TrickFloaterUIA::SCORE_HEIGHT * growth);
         }
     }
     flips.RulerV().SetOffset(m_flipLift);

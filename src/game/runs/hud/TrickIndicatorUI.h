@@ -30,6 +30,9 @@ public:
 
     /// Whether the name and the score are still popping in.
     bool PoppingIn() const;
+    /// How far the score reaches below its size at rest, in shares of its height: all of its pop-in until the pop has
+    /// peaked, then as far as it is drawn now, and nothing once the pop-in is over.
+    float ScoreGrowth();
 
     /// When the pop-in has finished.
     Event<> OnAnimationFinished;
@@ -44,6 +47,9 @@ public:
 private:
     Weak<ScoreFloaterUI> m_scoreFloater;
     Weak<Pravix::ElementAnimation> m_animation;
+    Ptr<Pravix::Driver<Float2>> m_scoreScale;
+    /// The largest size at which the score has been seen during its pop-in.
+    float m_scorePeak = 0;
 };
 
 /// The widgets that follow the rider during a run: the ring that times a trick, the combo's running score, the style
@@ -145,6 +151,9 @@ private:
     /// How far the flips that stand now have risen over their row to clear the rider. It only grows while they stand,
     /// so that they do not bob as he crouches and stands up, and goes back to 0 when the last is gone.
     float m_flipLift = 0;
+    /// The part of the lift that the flips' scores need at their size at rest, the highest that the rider has reached
+    /// while they stand: it only grows, so that the scores do not bob as he crouches and stands up.
+    float m_flipRestLift = 0;
     /// The flips' floaters that may still stand.
     std::vector<Weak<TrickFloaterUI>> m_flips;
 };

@@ -1484,6 +1484,54 @@ TEST_F(HelmetView, TheCapShowsItsWhiteBrimAndButtonFromTheFront) {
     EXPECT_GT(whiteOnTheHead(true), whiteOnTheHead(false) + 300);
 }
 
+TEST(RidersTest, TheBoardShowsItsDarkGripOnTopAndItsPaintUnderneath) {
+    // A board of one colour all round looks the same upside down: from the run's camera a kickflip's turn read as a
+    // wobble. Its grip is dark over any paint, and the paint shows underneath.
+    Testing::TestEngine engine({.size = {320, 240}});
+    for (const char* name : {"SkateRigReferences", "AnimationEventForwarder", "EntityLink"})
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {1, 1, 1, 1};
+    engine::SceneObject& rig =
+        engine.Scene().Instantiate(*catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_skate.prefab"));
+    engine.Frames(1);
+    rig.FindDescendant("ZV_characters")->SetActive(false);
+    const Ptr<engine::Material> paint =
+        catalog.Require<engine::Material>("RemoteAssets/Models/Skateboads/skateboard_default.mat");
+    for (const char* part : {"board", "wheels_back", "wheels_front"}) {
+        auto* renderer = rig.FindDescendant(part)->GetBehaviour<engine::Renderer>();
+        ASSERT_TRUE(renderer) << part;
+        std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+        for (Ptr<engine::Material>& slot : materials) slot = paint->Clone();
+        renderer->SetMaterials(std::move(materials));
+    }
+    const float3 board = rig.FindDescendant("board_bone")->Position();
+    struct Seen {
+        int dark = 0, painted = 0;
+    };
+    const auto look = [&](const std::string& name, float3 from) {
+        camera.position = board + from;
+        camera.LookAt(board);
+        engine.Frames(2);
+        const engine::Picture picture = engine.Snapshot(name);
+        Seen seen;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const engine::int4 c = picture.At(x, y);
+                seen.dark += std::max({c.r, c.g, c.b}) < 60;
+                seen.painted += c.b > c.r + 50 && c.b > 90;
+            }
+        }
+        return seen;
+    };
+    const Seen top = look("board-top", {0.02f, 1.2f, 0.01f});
+    const Seen under = look("board-under", {0.02f, -1.2f, 0.01f});
+    EXPECT_GT(top.dark, 4 * top.painted) << top.dark << " dark, " << top.painted << " painted from above";
+    EXPECT_GT(under.painted, 4 * under.dark) << under.dark << " dark, " << under.painted << " painted from below";
+}
+
 TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
     Testing::TestEngine engine({.size = {480, 360}});
     for (const char* name :
@@ -1521,6 +1569,53 @@ TEST(RidersTest, TrickClipsComeFromTheResourcesAndPlayInTheTrickSlot) {
         rig.Destroy();
         engine.Frames(1);
     }
+}
+
+TEST_F(HelmetView, TheCapsBrimReadsAsPartOfTheCapFromTheSide) {
+    // The menus see the rider side on, where a brim all in the light second colour showed as a grey plank stuck on the
+    // head beside the red crown. The brim's top and edge are the crown's red; its underside keeps the light colour.
+    ASSERT_TRUE(helmet);
+    engine::SceneObject* rider = &InTheMenusPose();
+    engine.Frames(2);
+    engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+    ASSERT_TRUE(cap);
+    auto* renderer = cap->GetBehaviour<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    const Ptr<engine::Material> material =
+        catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
+    std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+    for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
+    renderer->SetMaterials(std::move(materials));
+    helmet->SetActive(false);
+    cap->SetActive(true);
+    const engine::SceneObject& head = *rider->FindDescendant("head");
+    // A point of the rig's space (the head's bone at rest at 1.57) where the posed head carries it.
+    const auto onTheHead = [&](float3 at) {
+        return float3(head.LocalToWorldMatrix() * engine::float4(at - float3(0, 1.57f, 0), 1));
+    };
+    const float3 middle = onTheHead({0, 1.72f, 0.1f});
+    camera.position = middle + float3(0, 0.05f, -0.8f);
+    camera.LookAt(middle);
+    engine.Frames(2);
+    const engine::Picture picture = engine.Snapshot("cap-side");
+    // In front of the face, between the heights of the brim's underside and of its top.
+    engine::float2 low(1e9f), high(-1e9f);
+    for (const float3& corner :
+         {float3(0, 1.712f, 0.13f), float3(0, 1.734f, 0.13f), float3(0, 1.712f, 0.21f), float3(0, 1.734f, 0.21f)}) {
+        const engine::float2 seen = camera.WorldToScreenPoint(onTheHead(corner));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    int red = 0, light = 0;
+    for (int y = int(low.y); y <= int(high.y); ++y) {
+        for (int x = int(low.x); x <= int(high.x); ++x) {
+            const engine::int4 c = picture.At(x, y);
+            red += Red(c);
+            light += std::min({c.r, c.g, c.b}) > 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
+        }
+    }
+    EXPECT_GT(red, 40) << light << " light";
+    EXPECT_GT(red, 2 * light);
 }
 
 }  // namespace
