@@ -876,6 +876,128 @@ TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
 INSTANTIATE_TEST_SUITE_P(, FirstLetGoJourney, testing::Values(Sport::BMX, Sport::SKATE, Sport::FREERUN),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+// The first lobby's page tells a new skater: "The first kicker is too small to flip, so just jump it. From the next
+// kicker on, press A or D as you let go to flip", and the next one to hold it "a second or more" and let go of it
+// nearly round. The first run asks for the let-go again at that next kicker, in slow motion as at the start's, where a
+// flip comes round: Space held from the start and let go where each slow motion asks, and A or D pressed with the
+// second let-go, lands one flip for a run of holds. Without that ask a thumb guesses where the kicker's take-off is,
+// and a guess on the flat before it hops too low for any flip, which bailed every time.
+class FirstFlipJourney : public TutorialJourney {
+protected:
+    FirstFlipJourney() { m_starter = Sport::SKATE; }
+
+    /// One try at the first flip, and what came of it.
+    struct Try {
+        bool asked = false;
+        /// How far the rider stood from the take-off when the second let-go was asked for, along the lane.
+        float fromTakeOff = 0;
+        int flips = 0;
+        bool failed = false;
+        Scrimlands::BailCause cause = Scrimlands::BailCause::UNKNOWN;
+
+        bool Landed() const { return asked && flips == 1 && !failed; }
+    };
+
+    /// Whether the slow motion's words that ask for the let-go are on the screen.
+    bool Asked() const {
+        const std::string asked = App::LocalizationManager().GetString("tutorial_release_action").value_or("?");
+        const std::vector<std::string> texts = m_driver.VisibleTexts();
+        return std::ranges::find(texts, asked) != texts.end();
+    }
+
+    /// The highest ground ahead of the rider before it falls away: a kicker's lip.
+    static float TakeOffAhead(engine::float3 rider) {
+        float takeOff = rider.x, top = -1e9f;
+        for (float x = rider.x - 1; x < rider.x + 4; x += 0.05f) {
+            const Scrimlands::Raycast down =
+                Scrimlands::Raycast::Cast({x, rider.y + 3, rider.z}, {x, rider.y - 6, rider.z},
+                                          Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+            const float ground = down ? down.hit.position.y : -1e9f;
+            if (ground < top - 0.3f) break;
+            if (ground >= top - 0.01f) takeOff = x;
+            top = std::max(top, ground);
+        }
+        return takeOff;
+    }
+
+    /// A fresh first run, from the lobby's GO or the pause's restart.
+    void StartAgain() {
+        m_driver.Key("space", false);
+        if (InRun() && !ActiveRun()->Failed() && !ActiveRun()->IsFinished() && ActiveRun()->RunTicks() >= 30) {
+            ASSERT_TRUE(m_driver.RunUntil([&] { return m_driver.FindButton("pause").has_value(); }, 5)) << Report();
+            m_driver.Tap("pause");
+            ASSERT_TRUE(m_driver.RunUntil([] { return ActiveRun()->IsPaused(); }, 5)) << Report();
+            m_driver.Tap("restart");
+        }
+        ASSERT_TRUE(m_driver.RunUntil(
+            [&] {
+                if (!InRun()) Play();
+                return InRun() && !ActiveRun()->Failed() && ActiveRun()->RunTicks() < 30;
+            },
+            60))
+            << Report();
+    }
+
+    /// Space held from the start and let go where the slow motion asks; held again, and at the next ask let go with
+    /// the lean `key` pressed, held for `held` steps.
+    Try Flip(const std::string& key, int held) {
+        Try result;
+        StartAgain();
+        if (!InRun()) return result;
+        Scrimlands::GameplayRun& run = *ActiveRun();
+        const auto flipped = [&](int, Scrimlands::ScoreMultiplier) { ++result.flips; };
+        const auto back = run.OnBackFlipScored.Subscribe(flipped);
+        const auto front = run.OnFrontFlipScored.Subscribe(flipped);
+        const auto over = [&] { return !InRun() || run.Failed() || run.IsFinished(); };
+        m_driver.Key("space", true);
+        if (!m_driver.RunUntil([&] { return Asked() || over(); }, 60) || over()) return result;
+        m_driver.Key("space", false);
+        m_driver.Step(5);
+        m_driver.Key("space", true);
+        // The first ask is answered; the next is the next kicker's.
+        m_driver.RunUntil([&] { return !Asked() || over(); }, 10);
+        result.asked = m_driver.RunUntil([&] { return Asked() || over(); }, 60) && !over();
+        if (result.asked) {
+            const engine::float3 rider = Scrimlands::PlayerExtensions::GetPosition(*run.Player());
+            result.fromTakeOff = rider.x - TakeOffAhead(rider);
+            m_driver.Key(key, true);
+            m_driver.Key("space", false);
+            m_driver.Step(held);
+            m_driver.Key(key, false);
+            // Down and a second on, or bailed.
+            m_driver.RunUntil([&] { return over() || !run.IsOnAir(); }, 10);
+            m_driver.Step(60);
+        }
+        result.failed = ActiveRun() == &run && run.Failed();
+        if (result.failed) result.cause = run.FailCause();
+        return result;
+    }
+};
+
+TEST_F(FirstFlipJourney, ASkaterWhoFlipsWhereTheFirstRunAsksAtTheNextKickerLandsForARunOfHolds) {
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    for (const char* key : {"a", "d"}) {
+        std::string line;
+        int longest = 0, run = 0;
+        bool aSecondOrMore = false;
+        for (int held = 30; held <= 95; held += 5) {
+            const Try flip = Flip(key, held);
+            ASSERT_TRUE(flip.asked) << "no let-go was asked for after the start's kicker\n" << Report();
+            // On the kicker's face, short of its top, as the start's slow motion asks.
+            EXPECT_LE(flip.fromTakeOff, 0) << "asked past the take-off";
+            EXPECT_GE(flip.fromTakeOff, -2) << "asked long before the take-off";
+            line += fmt::format(" {}:{}/{:.2f}", held, flip.Landed() ? "L" : fmt::format("b{}", int(flip.cause)),
+                                flip.fromTakeOff);
+            run = flip.Landed() ? run + 1 : 0;
+            longest = std::max(longest, run);
+            aSecondOrMore = aSecondOrMore || (flip.Landed() && held >= 60);
+        }
+        std::cout << "[ first flip ] " << key << line << "\n";
+        EXPECT_GE(longest, 3) << key << line;
+        EXPECT_TRUE(aSecondOrMore) << key << line;
+    }
+}
+
 // A new player at the level whose tutorial puts a trick on a spot reads where to let go for it, follows the fingers
 // that put one there, and rides by hand: Space held, and let go just before each filled spot's take-off, a kicker's
 // lip or a roof's edge, as the page said. Each such trick is done, named on the screen and landed.
