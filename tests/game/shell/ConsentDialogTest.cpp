@@ -104,6 +104,27 @@ TEST_F(ConsentDialog, AnswersEachPageWithItsData) {
     EXPECT_EQ(ToScriptLiteral("\");</script>\u2028"), R"("\");\u003c/script>\u2028")");
 }
 
+TEST_F(ConsentDialog, APageFromTheWebGivesTheDialogNoOrders) {
+    Load();
+    m_engine.RunFor(0.5);
+    ASSERT_TRUE(View().CurrentUrl().ends_with("banner.html"));
+
+    // A link followed in the dialog shows an outside page until the dialog goes back to its own.
+    View().LoadUrl("https://vendor.invalid/privacy");
+    View().Post("https://cmsdk/banner|accept");
+    View().Post("https://cmsdk/preferencecenter|updateconsentvalueforcategory|ads|true|true");
+    m_engine.RunFor(0.5);
+    EXPECT_EQ(m_services.consent.CountCalls("Decide"), 0);
+    EXPECT_EQ(m_services.consent.CountCalls("SetCategoryConsent"), 0);
+    EXPECT_EQ(m_successes, 0);
+    EXPECT_EQ(Consents(), "nnyn");
+
+    ASSERT_TRUE(View().CurrentUrl().ends_with("banner.html"));
+    Post("banner|accept");
+    EXPECT_EQ(m_successes, 1);
+    EXPECT_EQ(Consents(), "yyyn");
+}
+
 TEST_F(ConsentDialog, ARetryAfterAFailureLeavesOneDataFileThatThePagesName) {
     m_services.consent.startError = "offline";
     Load();

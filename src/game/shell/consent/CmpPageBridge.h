@@ -9,8 +9,8 @@ namespace Scrimlands {
 /// "HTTPS://CMSDK/page|command|arguments", and are answered by script calls.
 class CmpPageBridge : public Object {
 public:
-    /// Creates the view, hidden and below the screen.
-    explicit CmpPageBridge(engine::IConsent& sdk);
+    /// Creates the view, hidden and below the screen. Only pages whose address begins with `ownPages` give orders.
+    CmpPageBridge(engine::IConsent& sdk, std::string ownPages);
 
     engine::WebView& View() const { return *m_view; }
 
@@ -32,6 +32,7 @@ private:
     class Command;
 
     void OnMessage(const std::string& message);
+    void OnStarted(const std::string& address);
     void OnLoaded(const std::string& address);
     void Dispatch(std::string_view commandText);
 
@@ -54,6 +55,9 @@ private:
 
     engine::IConsent& m_sdk;
     Ptr<engine::WebView> m_view;
+    const std::string m_ownPages;
+    /// The page shown is one of the dialog's own, not one that a link led to.
+    bool m_ownPageShown = false;
     std::string m_currentWebPath;
     engine::Json m_groupsData;
     engine::Json m_bannerColors;

@@ -83,7 +83,7 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
 }
 
 void CustomCmpContentViewController::LoadWebView() {
-    m_bridge = New<CmpPageBridge>(m_sdk);
+    m_bridge = New<CmpPageBridge>(m_sdk, m_files.UrlOf(""));
     m_bridge->CMUI_OnShowingBanner.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingBanner);
     m_bridge->CMUI_OnShowingOther.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingOther);
     m_bridge->CMUI_OnClose.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnClose);
