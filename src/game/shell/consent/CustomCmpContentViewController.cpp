@@ -64,6 +64,7 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
     m_onLoadError = std::move(onError);
 
     engine::IConsent::Parameters parameters = SDKParameterHelper::GetAllSDKParameters();
+    parameters[DOMAIN_DATA_URL] = m_domainDataUrl;
     parameters[SDK_PARAM_LOCATION] = location;
     parameters[SDK_PARAM_DOMAIN_ID] = domainId;
     parameters[SDK_PARAM_LANGUAGE] = language;
