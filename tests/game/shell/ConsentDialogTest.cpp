@@ -125,6 +125,19 @@ TEST_F(ConsentDialog, APageFromTheWebGivesTheDialogNoOrders) {
     EXPECT_EQ(Consents(), "yyyn");
 }
 
+TEST_F(ConsentDialog, APageThatIsNotTheDialogsIsToldNothing) {
+    Load();
+    m_engine.RunFor(0.5);
+    View().Post("https://cmsdk/purposedetails|back");  // answered with the groups after a while
+    m_engine.Frames(2);
+    View().LoadUrl("data:text/html,<p>elsewhere</p>");
+    View().TakeScripts();
+    m_engine.RunFor(0.5);
+    for (const std::string& script : View().TakeScripts()) {
+        EXPECT_TRUE(script.starts_with("postToGame('ua=")) << script << " reached a page not the dialog's";
+    }
+}
+
 TEST_F(ConsentDialog, ARetryAfterAFailureLeavesOneDataFileThatThePagesName) {
     m_services.consent.startError = "offline";
     Load();

@@ -341,7 +341,10 @@ void CmpPageBridge::SendChoices(std::string_view function, ConsentSubject subjec
 void CmpPageBridge::Send(std::string_view function, const Json& argument) {
     if (argument.IsNull()) return;
     const std::string script = fmt::format("{}({})", function, ToScriptLiteral(argument));
-    Outside().MainThread().Post(Bind(m_view, &engine::WebView::EvaluateScript, script));
+    // By the time it runs, a link may have led the view to a page that must not see the player's choices.
+    Outside().MainThread().Post(Bind(this, [this, script] {
+        if (m_ownPageShown) m_view->EvaluateScript(script);
+    }));
 }
 
 void CmpPageBridge::After(float seconds, void (CmpPageBridge::*method)()) {

@@ -48,7 +48,8 @@ private:
     void CloseWithoutDecision();
     void SendGroupsAndColors();
     void SendVendorChoices();
-    /// Queues a script call for the next frame. There is none for a value that has not arrived.
+    /// Queues a script call for the next frame, made only if one of the dialog's own pages is shown then. There is
+    /// none for a value that has not arrived.
     void Send(std::string_view function, const engine::Json& argument);
     void SendChoices(std::string_view function, engine::ConsentSubject subject);
     void After(float seconds, void (CmpPageBridge::*method)());
