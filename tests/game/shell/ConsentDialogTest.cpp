@@ -113,7 +113,10 @@ TEST_F(ConsentDialog, APageFromTheWebGivesTheDialogNoOrders) {
     View().LoadUrl("https://vendor.invalid/privacy");
     View().Post("https://cmsdk/banner|accept");
     View().Post("https://cmsdk/preferencecenter|updateconsentvalueforcategory|ads|true|true");
+    View().Post("https://elsewhere.invalid/offer");
     m_engine.RunFor(0.5);
+    // The outside page itself is opened in the browser; what it asks to open is not.
+    EXPECT_EQ(m_services.links.Calls(), std::vector<std::string>{R"(OpenUrl("https://vendor.invalid/privacy"))"});
     EXPECT_EQ(m_services.consent.CountCalls("Decide"), 0);
     EXPECT_EQ(m_services.consent.CountCalls("SetCategoryConsent"), 0);
     EXPECT_EQ(m_successes, 0);

@@ -127,7 +127,7 @@ void CmpPageBridge::OnMessage(const std::string& message) {
         Dispatch(decoded.substr(COMMAND_PREFIX.size()));
     } else if (ToLower(message).starts_with("file")) {
         m_currentWebPath = ToLower(decoded);
-    } else if (message.starts_with("http")) {
+    } else if (message.starts_with("http") && m_ownPageShown) {
         OpenOutside(message);
     }
 }

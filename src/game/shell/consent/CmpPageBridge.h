@@ -9,7 +9,8 @@ namespace Scrimlands {
 /// "HTTPS://CMSDK/page|command|arguments", and are answered by script calls.
 class CmpPageBridge : public Object {
 public:
-    /// Creates the view, hidden and below the screen. Only pages whose address begins with `ownPages` give orders.
+    /// Creates the view, hidden and below the screen. Only pages whose address begins with `ownPages` give orders
+    /// or have links opened.
     CmpPageBridge(engine::IConsent& sdk, std::string ownPages);
 
     engine::WebView& View() const { return *m_view; }
