@@ -3,9 +3,13 @@
 #include "engine/files/Files.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
+#include "framework/app/App.h"
+#include "framework/services/analytics/AnalyticsManager.h"
+#include "game/shell/analytics/ZVAnalyticsStackwellManager.h"
 #include "game/shell/analytics/sdk/AnalyticsAPI.h"
 #include "support/engine/LoopbackServer.h"
 #include "support/engine/TestEngine.h"
+#include "support/framework/TestApp.h"
 
 namespace Scrimlands::ZVSW {
 namespace {
@@ -129,6 +133,46 @@ TEST(DevicePlatform, AnAndroidDeviceIsAPhoneByAspectSideOrDiagonal) {
         engine.Screen().SetDpi(dpi);
         EXPECT_EQ(PayloadFactory::DefineDevicePlatform(), platform) << size.x;
     }
+}
+
+TEST(AnalyticsConsent, ScreensLeaveOnlyWhileThePlayerConsents) {
+    Testing::TestApp app({.engine = {.platform = "Android"}});
+    app.server.On("/zv/config", {.body = R"({"meta":{"appName":"test"},"session":{},"consumers":[{"id":"views",)"
+                                         R"("options":{"url":")" +
+                                         app.server.Url("/zv/views") + R"("}}]})"});
+    app.server.On("/zv/views", {});
+    App::AnalyticsManager().ApplyMustAcceptTos(false);
+    const auto manager = New<ZVAnalyticsStackwellManager>(app.server.Url("/zv/config"));
+    const auto enter = [&](const std::string& state) {
+        App::AnalyticsManager().CreateStateChangeEvent(state);
+        app.host.Frames(2);
+    };
+    const auto pagesSeen = [&](size_t count) {
+        for (int tries = 0; tries < 300 && app.server.Requests("/zv/views").size() < count; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // for one that should not come
+        std::vector<std::string> pages;
+        for (const auto& request : app.server.Requests("/zv/views")) {
+            pages.push_back(Json::Parse(request.body)["properties"]["page_name"].AsString());
+        }
+        return pages;
+    };
+
+    EXPECT_FALSE(manager->InitWithConsent(false));
+    enter("IntroState");
+    EXPECT_TRUE(manager->InitWithConsent(true));
+    ASSERT_TRUE(app.host.RunUntil([] { return AnalyticsAPI::GetInstance().IsInitialized(); }));
+    enter("MainMenuState");
+    manager->InitWithConsent(false);
+    enter("ShopState");
+    manager->InitWithConsent(true);
+    enter("LobbyState");
+
+    const std::string platform = PayloadFactory::DefineDevicePlatform();
+    EXPECT_EQ(pagesSeen(2), (std::vector<std::string>{platform + "|mainmenustate|Mainmenustate",
+                                                      platform + "|lobbystate|Lobbystate"}));
+    EXPECT_EQ(app.server.Requests("/zv/config").size(), 1u);
 }
 
 }  // namespace

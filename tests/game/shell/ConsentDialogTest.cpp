@@ -104,6 +104,43 @@ TEST_F(ConsentDialog, AnswersEachPageWithItsData) {
     EXPECT_EQ(ToScriptLiteral("\");</script>\u2028"), R"("\");\u003c/script>\u2028")");
 }
 
+TEST_F(ConsentDialog, APageFromTheWebGivesTheDialogNoOrders) {
+    Load();
+    m_engine.RunFor(0.5);
+    ASSERT_TRUE(View().CurrentUrl().ends_with("banner.html"));
+
+    // A link followed in the dialog shows an outside page until the dialog goes back to its own.
+    View().LoadUrl("https://vendor.invalid/privacy");
+    View().Post("https://cmsdk/banner|accept");
+    View().Post("https://cmsdk/preferencecenter|updateconsentvalueforcategory|ads|true|true");
+    View().Post("https://elsewhere.invalid/offer");
+    m_engine.RunFor(0.5);
+    // The outside page itself is opened in the browser; what it asks to open is not.
+    EXPECT_EQ(m_services.links.Calls(), std::vector<std::string>{R"(OpenUrl("https://vendor.invalid/privacy"))"});
+    EXPECT_EQ(m_services.consent.CountCalls("Decide"), 0);
+    EXPECT_EQ(m_services.consent.CountCalls("SetCategoryConsent"), 0);
+    EXPECT_EQ(m_successes, 0);
+    EXPECT_EQ(Consents(), "nnyn");
+
+    ASSERT_TRUE(View().CurrentUrl().ends_with("banner.html"));
+    Post("banner|accept");
+    EXPECT_EQ(m_successes, 1);
+    EXPECT_EQ(Consents(), "yyyn");
+}
+
+TEST_F(ConsentDialog, APageThatIsNotTheDialogsIsToldNothing) {
+    Load();
+    m_engine.RunFor(0.5);
+    View().Post("https://cmsdk/purposedetails|back");  // answered with the groups after a while
+    m_engine.Frames(2);
+    View().LoadUrl("data:text/html,<p>elsewhere</p>");
+    View().TakeScripts();
+    m_engine.RunFor(0.5);
+    for (const std::string& script : View().TakeScripts()) {
+        EXPECT_TRUE(script.starts_with("postToGame('ua=")) << script << " reached a page not the dialog's";
+    }
+}
+
 TEST_F(ConsentDialog, ARetryAfterAFailureLeavesOneDataFileThatThePagesName) {
     m_services.consent.startError = "offline";
     Load();

@@ -1,6 +1,7 @@
 #include "engine/platform/Measurement.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/local/StandIns.h"
+#include "foundation/text/Strings.h"
 #include "framework/app/config/DeploymentSettings.h"
 #include "game/shell/consent/ZVCmpConsentManager.h"
 #include "support/framework/TestApp.h"
@@ -34,6 +35,13 @@ TEST(ConsentManagerTest, RestartsTheAttributionServiceOnlyWhenItsConsentChanges)
         10));
     services.webViews.Latest()->Post("https://cmsdk/Banner%7CACCEPT");
     ASSERT_TRUE(app.host.RunUntil([&] { return loaded == 1; }, 10));
+    // The service starts with the address of its application data, which it loads the dialog's texts from.
+    const engine::LocalConsent& consent = services.consent;
+    ASSERT_EQ(consent.CountCalls("Start"), 1);
+    const auto start =
+        std::ranges::find_if(consent.Calls(), [](const std::string& call) { return call.starts_with("Start"); });
+    EXPECT_TRUE(Contains(*start, fmt::format(R"("domaindata_url":"{}")", App::Deployment().Get("consentDataUrl"))))
+        << *start;
     EXPECT_TRUE(cmp->GetConsent(ConsentSDK::Adjust));
     EXPECT_TRUE(cmp->GetConsent(ConsentSDK::IronSource));
     EXPECT_FALSE(cmp->GetConsent(ConsentSDK::Facebook));  // not among the service's SDKs

@@ -82,12 +82,13 @@ private:
     std::vector<std::string> m_pieces;
 };
 
-CmpPageBridge::CmpPageBridge(engine::IConsent& sdk) : m_sdk(sdk) {
+CmpPageBridge::CmpPageBridge(engine::IConsent& sdk, std::string ownPages)
+    : m_sdk(sdk), m_ownPages(std::move(ownPages)) {
     m_view = Outside().WebViews().Create({.onMessage = Bind(this, &CmpPageBridge::OnMessage),
                                           .onError = LogAs("CallOnError"),
                                           .onHttpError = LogAs("CallOnHttpError"),
                                           .onLoaded = Bind(this, &CmpPageBridge::OnLoaded),
-                                          .onStarted = LogAs("CallOnStarted"),
+                                          .onStarted = Bind(this, &CmpPageBridge::OnStarted),
                                           .onHooked = LogAs("CallOnHooked")});
     m_view->SetHookPattern("^cmsdk://*");
     m_view->SetMargins({.top = engine::Engine::Current().Screen().Height()});
@@ -121,12 +122,19 @@ void CmpPageBridge::OnMessage(const std::string& message) {
     engine::LogInfo(fmt::format("CallFromJS[{}]", message));
     const std::string decoded = engine::UnescapeUrl(message);
     if (EqualsIgnoreCase(decoded.substr(0, COMMAND_PREFIX.size()), COMMAND_PREFIX)) {
+        // A page that a link led to could otherwise answer the dialog in the player's name.
+        if (!m_ownPageShown) return engine::LogWarning("[CMP] Ignored a command from a page that is not the dialog's");
         Dispatch(decoded.substr(COMMAND_PREFIX.size()));
     } else if (ToLower(message).starts_with("file")) {
         m_currentWebPath = ToLower(decoded);
-    } else if (message.starts_with("http")) {
+    } else if (message.starts_with("http") && m_ownPageShown) {
         OpenOutside(message);
     }
+}
+
+void CmpPageBridge::OnStarted(const std::string& address) {
+    engine::LogInfo(fmt::format("CallOnStarted[{}]", address));
+    m_ownPageShown = address.starts_with(m_ownPages) && !Contains(address, "..");
 }
 
 void CmpPageBridge::OnLoaded(const std::string& address) {
@@ -333,7 +341,10 @@ void CmpPageBridge::SendChoices(std::string_view function, ConsentSubject subjec
 void CmpPageBridge::Send(std::string_view function, const Json& argument) {
     if (argument.IsNull()) return;
     const std::string script = fmt::format("{}({})", function, ToScriptLiteral(argument));
-    Outside().MainThread().Post(Bind(m_view, &engine::WebView::EvaluateScript, script));
+    // By the time it runs, a link may have led the view to a page that must not see the player's choices.
+    Outside().MainThread().Post(Bind(this, [this, script] {
+        if (m_ownPageShown) m_view->EvaluateScript(script);
+    }));
 }
 
 void CmpPageBridge::After(float seconds, void (CmpPageBridge::*method)()) {

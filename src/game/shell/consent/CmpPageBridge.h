@@ -9,8 +9,9 @@ namespace Scrimlands {
 /// "HTTPS://CMSDK/page|command|arguments", and are answered by script calls.
 class CmpPageBridge : public Object {
 public:
-    /// Creates the view, hidden and below the screen.
-    explicit CmpPageBridge(engine::IConsent& sdk);
+    /// Creates the view, hidden and below the screen. Only pages whose address begins with `ownPages` give orders
+    /// or have links opened.
+    CmpPageBridge(engine::IConsent& sdk, std::string ownPages);
 
     engine::WebView& View() const { return *m_view; }
 
@@ -32,6 +33,7 @@ private:
     class Command;
 
     void OnMessage(const std::string& message);
+    void OnStarted(const std::string& address);
     void OnLoaded(const std::string& address);
     void Dispatch(std::string_view commandText);
 
@@ -47,13 +49,17 @@ private:
     void CloseWithoutDecision();
     void SendGroupsAndColors();
     void SendVendorChoices();
-    /// Queues a script call for the next frame. There is none for a value that has not arrived.
+    /// Queues a script call for the next frame, made only if one of the dialog's own pages is shown then. There is
+    /// none for a value that has not arrived.
     void Send(std::string_view function, const engine::Json& argument);
     void SendChoices(std::string_view function, engine::ConsentSubject subject);
     void After(float seconds, void (CmpPageBridge::*method)());
 
     engine::IConsent& m_sdk;
     Ptr<engine::WebView> m_view;
+    const std::string m_ownPages;
+    /// The page shown is one of the dialog's own, not one that a link led to.
+    bool m_ownPageShown = false;
     std::string m_currentWebPath;
     engine::Json m_groupsData;
     engine::Json m_bannerColors;

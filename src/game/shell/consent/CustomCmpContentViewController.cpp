@@ -64,6 +64,7 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
     m_onLoadError = std::move(onError);
 
     engine::IConsent::Parameters parameters = SDKParameterHelper::GetAllSDKParameters();
+    parameters[DOMAIN_DATA_URL] = m_domainDataUrl;
     parameters[SDK_PARAM_LOCATION] = location;
     parameters[SDK_PARAM_DOMAIN_ID] = domainId;
     parameters[SDK_PARAM_LANGUAGE] = language;
@@ -83,7 +84,7 @@ void CustomCmpContentViewController::ManuallyLoad(const std::string& location, c
 }
 
 void CustomCmpContentViewController::LoadWebView() {
-    m_bridge = New<CmpPageBridge>(m_sdk);
+    m_bridge = New<CmpPageBridge>(m_sdk, m_files.UrlOf(""));
     m_bridge->CMUI_OnShowingBanner.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingBanner);
     m_bridge->CMUI_OnShowingOther.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnShowingOther);
     m_bridge->CMUI_OnClose.Add(this, &CustomCmpContentViewController::CmpContentViewer_CMUI_OnClose);

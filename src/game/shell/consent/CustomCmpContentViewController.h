@@ -50,6 +50,9 @@ public:
     /// `onSuccess` runs once the player has nothing left to answer. After `onError` the load may be tried again.
     void ManuallyLoad(const std::string& location, const std::string& domainId, const std::string& language,
                       const std::string& apiVersion, Action onSuccess, Action onError);
+    /// Where the service loads the application's consent data from; handed to it by each load.
+    const std::string& DomainDataUrl() const { return m_domainDataUrl; }
+    void SetDomainDataUrl(std::string url) { m_domainDataUrl = std::move(url); }
     /// Starts the service again with the stored parameters.
     void ReloadSDKWithNewKeys();
     bool DataLoaded() const { return m_dataLoaded; }
@@ -98,6 +101,7 @@ private:
     CmpPageFiles m_files;
     Ptr<CmpPageBridge> m_bridge;
     Weak<CoroutineHost> m_coroutineHost;
+    std::string m_domainDataUrl;
     Action m_onInitDone;
     Action m_onLoadError;
     bool m_dataLoaded = false;

@@ -59,6 +59,7 @@ ZVCmpConsentManager::ZVCmpConsentManager(std::string attributionAppToken,
     : m_cmpContentViewController(New<CustomCmpContentViewController>()) {
     m_adjustConfig.appToken = std::move(attributionAppToken);
     m_adjustConfig.environment = attributionEnvironment;
+    m_cmpContentViewController->SetDomainDataUrl(App::Deployment().Get("consentDataUrl"));
     m_cmpContentViewController->OnConsentChanged.Add(this, &ZVCmpConsentManager::ConsentChanged);
     InitAdjust();
 }

@@ -58,7 +58,6 @@ private:
     Ptr<CustomCmpContentViewController> m_cmpContentViewController;
     engine::AttributionConfig m_adjustConfig;
     bool m_adjustInitialized = false;
-    bool m_consentInfoSet = false;
     bool m_changeConsentInvoked = false;
 };
 
