@@ -304,6 +304,27 @@ TEST(AccountManager, ADamagedDocumentOfAnAccountIsReadFromItsCopy) {
     EXPECT_FALSE(accounts.LoadLocalData<std::vector<int>>("coins"));
 }
 
+// Each read of a document says in the log where it was looked for and what it held. A value that cannot be written as
+// JSON is refused, and the document stays as it was.
+TEST(AccountManager, AReadIsLoggedAndAValueThatCannotBeWrittenLeavesTheDocument) {
+    struct Unwritable {
+        void Serialize(engine::Archive&) { throw std::runtime_error("no form"); }
+    };
+    TestApp app;
+    AccountManager& accounts = App::AccountManager();
+    accounts.StoreAccount("first");
+    ASSERT_TRUE(accounts.SaveLocalData("coins", 7));
+    const Testing::LogCapture log;
+    EXPECT_EQ(accounts.LoadLocalData<int>("coins"), 7);
+    EXPECT_TRUE(log.Contains("try find file: coins from combined path: Accounts/", engine::LogLevel::ERROR));
+    EXPECT_TRUE(log.Contains("json found from:Accounts/", engine::LogLevel::ERROR));
+    EXPECT_TRUE(log.Contains("/coins 7", engine::LogLevel::ERROR)) << log.Text();
+
+    EXPECT_FALSE(accounts.SaveLocalData("coins", Unwritable{}));
+    EXPECT_TRUE(log.Contains("Failed to save local data: coins", engine::LogLevel::ERROR));
+    EXPECT_EQ(accounts.LoadLocalData<int>("coins"), 7);
+}
+
 TEST(AccountManager, AnAccountThatBecomesCurrentBringsItsOwnDocuments) {
     TestApp app;
     AccountManager& accounts = App::AccountManager();

@@ -103,6 +103,11 @@ bool AccountManager::SaveLocalText(std::string_view name, std::string_view json)
     return !result.HasErrors();
 }
 
+bool AccountManager::FailedToSave(std::string_view name) {
+    Log::Error(fmt::format("Failed to save local data: {}", name));
+    return false;
+}
+
 bool AccountManager::HasLocalData(std::string_view name) const {
     return !m_accountFolderName.empty() && KeptDocument(Files(), AccountFolder(), std::string(name)).Exists();
 }
@@ -112,9 +117,20 @@ std::optional<KeptDocument> AccountManager::FindLocalData(std::string_view name)
         Log::Error("account folder name is empty");
         return std::nullopt;
     }
+    const std::string path = (AccountFolder() / name).string();
+    Log::Error(fmt::format("try find file: {} from combined path: {}", name, path));
     if (KeptDocument document(Files(), AccountFolder(), std::string(name)); document.Exists()) return document;
-    Log::Error("no json found from:" + (AccountFolder() / name).string());
+    Log::Error("no json found from:" + path);
     return std::nullopt;
+}
+
+void AccountManager::ReportLoad(std::string_view name, const std::optional<std::string>& text) const {
+    const std::string path = (AccountFolder() / name).string();
+    if (text) {
+        Log::Error(fmt::format("json found from:{} {}", path, *text));
+    } else {
+        Log::Error("no json found from:" + path);
+    }
 }
 
 void AccountManager::OnDispose() {

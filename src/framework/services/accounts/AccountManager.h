@@ -39,10 +39,14 @@ public:
     void ChangeAccountToAnyOtherThan(const std::optional<std::string>& loginId);
 
     /// Writes an encrypted document of the current account, with a copy beside it (`KeptDocument`). False when there is
-    /// no account or the write fails.
+    /// no account, the value cannot be written as JSON or the write fails.
     template <class T>
     bool SaveLocalData(std::string_view name, const T& value) {
-        return SaveLocalText(name, JsonConversions::ToJson(value));
+        try {
+            return SaveLocalText(name, JsonConversions::ToJson(value));
+        } catch (const std::exception&) {
+            return FailedToSave(name);
+        }
     }
 
     /// Whether the current account has that document. False, and nothing logged, when there is no account yet.
@@ -52,12 +56,17 @@ public:
     template <class T>
     std::optional<T> LoadLocalData(std::string_view name) const {
         const std::optional<KeptDocument> document = FindLocalData(name);
-        return document ? document->Load<T>([](const std::string& text) {
+        if (!document) return std::nullopt;
+        // The document is read before its copy: the first that reads is the one taken.
+        std::optional<std::string> taken;
+        std::optional<T> loaded = document->Load<T>([&taken](const std::string& text) {
             std::optional<T> value = JsonConversions::FromJson<T>(text);
             if (!value) throw FormatError("The document is no JSON of its kind.");
+            if (!taken) taken = text;
             return std::move(*value);
-        })
-                        : std::nullopt;
+        });
+        ReportLoad(name, taken);
+        return loaded;
     }
 
 protected:
@@ -67,7 +76,9 @@ private:
     static FileManager& Files();
     std::filesystem::path AccountFolder() const;
     bool SaveLocalText(std::string_view name, std::string_view json);
+    static bool FailedToSave(std::string_view name);
     std::optional<KeptDocument> FindLocalData(std::string_view name) const;
+    void ReportLoad(std::string_view name, const std::optional<std::string>& text) const;
     void AdoptLatestAccount();
     void RunLoadListeners();
     void SaveAccounts(const Action& onSaved);

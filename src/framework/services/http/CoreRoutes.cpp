@@ -12,6 +12,10 @@ Ptr<IHttpRequest> Login(const LoginRequest& request, const std::map<std::string,
     return Route("/v1/login").Post(request).AddHeaders(additionalHeaders).WithResponseHandler(handler).Send();
 }
 
+Ptr<IHttpRequest> Login(const LoginRequest& request, std::shared_ptr<IResponseHandler> handler) {
+    return Login(request, {}, std::move(handler));
+}
+
 Ptr<IHttpRequest> ReloginCheck(const std::string& playerId, const std::string& sessionId,
                                ResponseCallback<ReloginCheckResponse> onSuccess) {
     return Route("/v1/relogin")

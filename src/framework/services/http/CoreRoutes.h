@@ -13,6 +13,7 @@ Ptr<IHttpRequest> VersionCheck(const VersionCheckRequest& request, ResponseCallb
 /// The handler is usually a `CompressedJsonResponseHandler<ILoginResponse>` that is given the game's empty response.
 Ptr<IHttpRequest> Login(const LoginRequest& request, const std::map<std::string, std::string>& additionalHeaders,
                         std::shared_ptr<IResponseHandler> handler);
+Ptr<IHttpRequest> Login(const LoginRequest& request, std::shared_ptr<IResponseHandler> handler);
 Ptr<IHttpRequest> ReloginCheck(const std::string& playerId, const std::string& sessionId,
                                ResponseCallback<ReloginCheckResponse> onSuccess);
 Ptr<IHttpRequest> AcceptToS(ResponseCallback<EmptyResponse> onSuccess);
