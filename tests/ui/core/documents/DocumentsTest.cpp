@@ -149,6 +149,23 @@ TEST_F(DocumentsTest, TheHighestRevisionWinsAndTheFirstNameStays) {
     }
 }
 
+TEST_F(DocumentsTest, TheFormatSaysWhereARevisionAndAnElementsGuidStand) {
+    const auto info = [](std::string_view text) { return SerializeUtils::ParseAssemblyInfo(text).value(); };
+    EXPECT_EQ(info("~8/x\n$abcdefghijklmno/3/Main Menu").guid, "abcdefghijklmno");
+    EXPECT_EQ(info("~8/x\n$abcdefghijklmno/3/Main Menu").version, 3);
+    EXPECT_EQ(info("~8/x\n$abcdefghijklmno/3/Main Menu").name, "Main Menu");
+    EXPECT_EQ(info("~6/x\n$abcdefghijklmno/3/Main Menu").version, 0);
+    EXPECT_EQ(info("~6/x\n$abcdefghijklmno/3/Main Menu").name, "3/Main Menu");
+
+    const AssemblyModel model = RuntimeDeserializer::Deserialize("~8\n$g/1/n\n!FFL0 /abcdef\n!FFL0 /a\n!FFL0 id/named");
+    ASSERT_EQ(model.hierarchy.size(), 3u);
+    EXPECT_EQ(model.hierarchy[0].name, "abcdef");
+    EXPECT_EQ(model.hierarchy[0].guid.size(), 15u);
+    EXPECT_EQ(model.hierarchy[1].name, "");
+    EXPECT_EQ(model.hierarchy[2].guid, "id");
+    EXPECT_EQ(model.hierarchy[2].name, "named");
+}
+
 TEST_F(DocumentsTest, ATextThatCannotBeReadNeverReplacesOneThatCan) {
     Documents().AddAssemblyData("~8\n$g/1/n\n!FFL0 /kept");
     for (const char* damaged : {"~9\n$g/2/n\n!FFL0 /lost", "\n~8\n$g/2/n\n!FFL0 /lost"}) {
