@@ -1,5 +1,8 @@
 #include "foundation/text/DocumentReader.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "foundation/memory/StreamExtensions.h"
 #include "foundation/text/Utf.h"
 
@@ -43,7 +46,11 @@ DocumentReader::DocumentReader(std::u16string_view text) : DocumentReader(static
 DocumentReader::DocumentReader(std::string_view text) : DocumentReader(ToUtf16(text)) {}
 
 DocumentReader DocumentReader::ReadFile(const std::string& path, TextEncoding encoding) {
-    return DocumentReader(DecodeText(StreamExtensions::LoadFile(path), encoding));
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) throw IOError("Cannot open " + path);
+    // A document has at least one character, so an empty file fails here, as a block of no bytes does.
+    const NativeMemory<> bytes = StreamExtensions::ToNativeMemory(file);
+    return DocumentReader(DecodeText(bytes.AsSpan(), encoding));
 }
 
 int DocumentReader::Read(std::span<char16_t> buffer) {
