@@ -1,8 +1,5 @@
 #include "foundation/text/DocumentReader.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "foundation/memory/StreamExtensions.h"
 #include "foundation/text/Utf.h"
 
@@ -46,11 +43,8 @@ DocumentReader::DocumentReader(std::u16string_view text) : DocumentReader(static
 DocumentReader::DocumentReader(std::string_view text) : DocumentReader(ToUtf16(text)) {}
 
 DocumentReader DocumentReader::ReadFile(const std::string& path, TextEncoding encoding) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) throw IOError("Cannot open " + path);
-    // A document has at least one character, so an empty file fails here, as a block of no bytes does.
-    const NativeMemory<> bytes = StreamExtensions::ToNativeMemory(file);
-    return DocumentReader(DecodeText(bytes.AsSpan(), encoding));
+    // An empty file fails here, as a block of no bytes does.
+    return DocumentReader(DecodeText(StreamExtensions::LoadNativeMemory(path).AsSpan(), encoding));
 }
 
 int DocumentReader::Read(std::span<char16_t> buffer) {
