@@ -25,7 +25,7 @@ std::optional<RawImage> Decode(std::istream& stream) {
 }
 
 std::optional<RawImage> DecodeFile(const std::string& filePath) {
-    return Decode(StreamExtensions::LoadFile(filePath));
+    return Decode(StreamExtensions::LoadNativeMemory(filePath).AsSpan());
 }
 
 }  // namespace Kandrel::ImageConverter

@@ -15,6 +15,7 @@ bool IsPNG(ByteSpan bytes);
 bool IsJPEG(ByteSpan bytes);
 
 std::optional<RawImage> Decode(ByteSpan bytes);
+/// The rest of a stream, or a whole file. One of no bytes fails as an empty `NativeMemory` does.
 std::optional<RawImage> Decode(std::istream& stream);
 std::optional<RawImage> DecodeFile(const std::string& filePath);
 

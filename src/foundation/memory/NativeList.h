@@ -25,6 +25,7 @@ public:
     int Capacity() const { return Live().capacity; }
     int Count() const { return Live().count; }
     int Length() const override { return Count(); }
+    bool IsReadOnly() const { return false; }
     /// Pointers and references into the list are good until it next grows or shrinks.
     T* Ptr() const override { return Live().data.get(); }
     T* begin() const { return Ptr(); }

@@ -28,12 +28,26 @@ NativeMemory<> ToNativeMemory(std::istream& stream) {
     return memory;
 }
 
-Bytes LoadFile(const std::string& path) {
+namespace {
+
+std::ifstream OpenFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path)) throw IOError("Cannot open " + path);
+    return file;
+}
+
+}  // namespace
+
+Bytes LoadFile(const std::string& path) {
+    std::ifstream file = OpenFile(path);
     Bytes bytes(Length(file));
     ReadExactly(file, bytes);
     return bytes;
+}
+
+NativeMemory<> LoadNativeMemory(const std::string& path) {
+    std::ifstream file = OpenFile(path);
+    return ToNativeMemory(file);
 }
 
 }  // namespace Kandrel::StreamExtensions

@@ -17,5 +17,7 @@ void ReadExactly(std::istream& stream, std::span<uint8_t> destination);
 NativeMemory<> ToNativeMemory(std::istream& stream);
 /// A whole file, which may be empty.
 Bytes LoadFile(const std::string& path);
+/// A whole file as a block, which must be at least one byte.
+NativeMemory<> LoadNativeMemory(const std::string& path);
 
 }  // namespace Kandrel::StreamExtensions

@@ -43,7 +43,8 @@ DocumentReader::DocumentReader(std::u16string_view text) : DocumentReader(static
 DocumentReader::DocumentReader(std::string_view text) : DocumentReader(ToUtf16(text)) {}
 
 DocumentReader DocumentReader::ReadFile(const std::string& path, TextEncoding encoding) {
-    return DocumentReader(DecodeText(StreamExtensions::LoadFile(path), encoding));
+    // An empty file fails here, as a block of no bytes does.
+    return DocumentReader(DecodeText(StreamExtensions::LoadNativeMemory(path).AsSpan(), encoding));
 }
 
 int DocumentReader::Read(std::span<char16_t> buffer) {

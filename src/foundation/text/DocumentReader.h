@@ -61,7 +61,7 @@ public:
     explicit DocumentReader(std::u16string_view text);
     explicit DocumentReader(std::string_view text);
 
-    /// A byte-order mark is read like any other character.
+    /// A byte-order mark is read like any other character. An empty file fails like an empty `NativeMemory`.
     static DocumentReader ReadFile(const std::string& path, TextEncoding encoding = TextEncoding::Utf8);
 
     char16_t* Ptr() const override { return m_units.get(); }

@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "foundation/compression/Deflate.h"
 #include "foundation/image/ImageConverter.h"
 #include "foundation/image/Png.h"
 #include "foundation/image/PngEncoder.h"
 #include "foundation/image/TextureUtils.h"
+#include "support/common/TempFolder.h"
 #include "support/foundation/ReferenceImages.h"
 
 namespace Kandrel {
@@ -96,6 +99,23 @@ TEST(ImageConverter, RefusesWhatItCannotDecode) {
     boastful[16] = 0xFF;
     Reseal(boastful, "IHDR");
     EXPECT_TRUE(ErrorOf(boastful).starts_with("The image is too large"));
+}
+
+TEST(ImageConverter, DecodesAFileAsAStreamAndRefusesAnEmptyOne) {
+    const TempFolder folder;
+    const auto write = [&](const char* name, ByteSpan bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return (folder / name).string();
+    };
+    EXPECT_EQ(ImageConverter::DecodeFile(write("tile.png", MakePng(3, 2, {}))).value().Width(), 3);
+    EXPECT_FALSE(ImageConverter::DecodeFile(write("tile.gif", AsBytes("GIF89a"))));
+    try {
+        ImageConverter::DecodeFile(write("empty.png", {}));
+        ADD_FAILURE() << "an empty file was decoded";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "NativeMemory length has to be at least 1. Lenght: 0");
+    }
+    EXPECT_THROW(ImageConverter::DecodeFile((folder / "missing.png").string()), IOError);
 }
 
 TEST(ImageConverter, RefusesAPngChunkWhoseBytesDoNotMatchItsChecksum) {

@@ -1,7 +1,10 @@
+#include <fstream>
+
 #include "foundation/text/DocumentTextReader.h"
 #include "foundation/text/String32.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
+#include "support/common/TempFolder.h"
 
 namespace Kandrel {
 namespace {
@@ -43,6 +46,27 @@ TEST(DocumentReader, WalksLinesAndFields) {
     EXPECT_EQ(copy.Read(), 'a');
     EXPECT_EQ(copy.ReadToEndAsync().get(), ",,é\r\ncd\n\ref");
     EXPECT_EQ(copy.Peek(), -1);
+}
+
+TEST(DocumentReader, ReadsAFileAsItStandsAndRefusesAnEmptyOne) {
+    const Testing::TempFolder folder;
+    const auto write = [&](const char* name, std::string_view bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    DocumentReader reader = DocumentReader::ReadFile(write("marked.txt", "\xEF\xBB\xBF~1/a\r\n"));
+    EXPECT_EQ(reader.Length(), 7);
+    EXPECT_EQ(reader.Peek(), u'\uFEFF');
+    EXPECT_EQ(reader.ReadLineString(), "\uFEFF~1/a");
+    EXPECT_TRUE(reader.IsEnded());
+
+    try {
+        DocumentReader::ReadFile(write("empty.txt", ""));
+        ADD_FAILURE() << "an empty file was read";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "NativeMemory length has to be at least 1. Lenght: 0");
+    }
+    EXPECT_THROW(DocumentReader::ReadFile((folder / "missing.txt").string()), IOError);
 }
 
 }  // namespace
