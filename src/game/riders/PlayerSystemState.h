@@ -103,7 +103,7 @@ struct PlayerSystemState {
     /// Steps since a wheeled rider last leaned.
     int lastLeanTime = LONG_AGO;
     /// Steps after its jump that a wheeled rider's latest lean, or a runner's flip, began; 0 when held through the
-    /// jump.
+    /// jump, or through a runner's step off an edge or a vault without one.
     int leanBeganAt = LONG_AGO;
     /// The tilt of the ground under a wheeled rider's wheels when they last touched, positive where it rises ahead.
     float groundTilt = 0;

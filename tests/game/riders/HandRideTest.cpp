@@ -431,5 +431,43 @@ TEST_F(HandRideTest, ARunnerWhoLetsGoJustBeforeEachLowWallOfTheHomeTrackVaultsIt
     EXPECT_GT(outcome.score, 0);
 }
 
+TEST_F(HandRideTest, AFlipLeanedIntoAsTheRunnerLetsGoAtALowWallIsNotToldToJumpSooner) {
+    // As a wheeled rider flips off a kicker: D pressed as Space is let go of before the home track's second low wall,
+    // and held. The let-go vaults the wall, and the lean still held as the runner drops off it turns a flip that the
+    // short drop never brings round. It began as she left the wall: no jump or flip could have come sooner.
+    int walls = 0;
+    bool ahead = false;
+    std::optional<int> leanFrom;
+    hands = [&, lettingGo = 0](int step) mutable {
+        const bool wall = LowWallAhead();
+        walls += wall && !ahead;
+        ahead = wall;
+        if (walls == 2 && !leanFrom) leanFrom = step;
+        if (leanFrom) return PilotControls{.tilt = step < *leanFrom + 100 ? 1.0f : 0.0f};
+        lettingGo = wall && lettingGo == 0 ? 10 : std::max(lettingGo - 1, 0);
+        return PilotControls{.action = lettingGo == 0};
+    };
+    bool vaulted = false, jumped = false;
+    const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int) {
+        const PlayerSystemState& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        if (!leanFrom) return;
+        vaulted = vaulted || s.m_freerunState == FreerunState::VAULT;
+        jumped = jumped || s.m_freerunState == FreerunState::JUMP;
+    });
+    std::cout << "[ ride ] freerun leaning at a low wall: " << outcome.Describe() << "\n";
+    ASSERT_TRUE(leanFrom) << "the runner met the second wall";
+    ASSERT_TRUE(outcome.failed) << outcome.Describe();
+    EXPECT_TRUE(vaulted);
+    EXPECT_FALSE(jumped) << "the let-go vaulted the wall";
+    EXPECT_EQ(run->FailCause(), BailCause::SHORT_OF_ROUND);
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = Kandrel::ToLower(texts.Find(key)->AsString());
+        for (const char* words : {"sooner", "earlier", "as you jump"}) {
+            EXPECT_EQ(text.find(words), std::string::npos) << key << ": " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands::Testing

@@ -478,6 +478,9 @@ void FreerunPlayerSystem::LeaveGround(Step& step) const {
     } else if (step.leftHeld) {
         startBackflip(step);
     }
+    // A lean held as the runner leaves her footing, off an edge or the end of a vault, flips her from the flight's
+    // first step: no jump came before it, and none could have begun it sooner.
+    if (s.flipDirection != 0) s.leanBeganAt = 0;
 }
 
 bool FreerunPlayerSystem::Jump(Step& step) const {

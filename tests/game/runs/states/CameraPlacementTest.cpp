@@ -160,6 +160,11 @@ TEST(RunCheerTest, ARunnersOwnWordsSayWhatScoresOnFootAndWhatAVaultIs) {
     const std::string mission = EnglishText("data.json", "mission_freerun_vaults");
     for (const char* words : {"low wall", "vault", "go just before"})
         EXPECT_NE(mission.find(words), std::string::npos) << mission << " lacks " << words;
+    // Past the first trial no slow motion asks for the let-go at a wall, and a runner who holds Space into one stands
+    // there for good: the coach's first page, which taught holding for speed, says so.
+    const std::string coach = EnglishText("flow.json", "tutorial_3_1_freerun");
+    for (const char* words : {"low wall", "vault", "held into it", "stop", "until you let go"})
+        EXPECT_NE(coach.find(words), std::string::npos) << coach << " lacks " << words;
 }
 
 TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
