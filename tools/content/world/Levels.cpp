@@ -840,9 +840,10 @@ std::string SvgColor(float3 color) {
 }
 
 /// A side view: sky, the scenery that the block places, the ground's profile with its outline, its ramps in what they
-/// are built of, solids, rails, walls and the spots as dots. The block's length fills the width; its heights are drawn
-/// up to three times as tall, so that a low roller or a plateau reads at the size of a card, while the scenery keeps
-/// its proportions. The sky and the ramps' colours are the ones that the ride draws.
+/// are built of, solids, rails and walls. It marks no spot: the piece's card lays its spots' own markers over it. The
+/// block's length fills the width; its heights are drawn up to three times as tall, so that a low roller or a plateau
+/// reads at the size of a card, while the scenery keeps its proportions. The sky and the ramps' colours are the ones
+/// that the ride draws.
 std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& props) {
     constexpr float WIDTH = 256, HEIGHT = 128, BASE = 96, RELIEF = 56, LEAST_RELIEF = 32, EXAGGERATION = 3;
     const float length = Steps(float(block.lengthSteps));
@@ -923,12 +924,6 @@ std::string Thumbnail(const BlockPlan& block, const Json& look, const Json& prop
             "<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}' "
             "stroke='#14161c' stroke-width='2'/>",
             X(min.x), Y(max.y), std::max(3.0f, (max.x - min.x) * scale), (max.y - min.y) * lift, WALL_COLOR);
-    }
-    const std::map<std::string, std::string> colors{
-        {"fresh", "#0CD4FF"}, {"wild", "#FF4FFD"}, {"dark", "#9A7FFF"}, {"none", "#ffffff"}};
-    for (const SpotPlan& spot : block.spots) {
-        svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='7' fill='{}' stroke='#14161c' stroke-width='2'/>",
-                           X(spot.at.x), Y(spot.at.y) - 1.6f * scale, colors.at(spot.style));
     }
     return svg + "</svg>";
 }

@@ -531,6 +531,48 @@ TEST(BlocksTest, AThumbnailHasTheRidesSkyAndItsKickersPlanks) {
     EXPECT_GT(kickers, 20);
 }
 
+/// A card lays its spots' own markers over the thumbnail, each in its style's colour: the thumbnail itself marks no
+/// spot, or the card shows each spot twice, once as a dot that reads as a marker left over from the editor. Pieces
+/// with a prop painted in a spot's colour (a surfboard, a billboard) are left out, as the prop would count.
+TEST(BlocksTest, AThumbnailDrawsNoMarkerOverItsSpots) {
+    const Json pieces = Json::Parse(engine::ReadTextFile(Checkout() / "content/data/pieces.json"));
+    const Json props = Json::Parse(engine::ReadTextFile(Checkout() / "content/blocks/props.json"))["props"];
+    const std::map<std::string, std::array<uint8_t, 3>> colors{
+        {"FRESH", {0x0C, 0xD4, 0xFF}}, {"WILD", {0xFF, 0x4F, 0xFD}}, {"DARK", {0x9A, 0x7F, 0xFF}}};
+    int checked = 0;
+    for (const std::string sport : {"BMX", "SKATE", "FREERUN"}) {
+        const Json source = Source(Kandrel::ToLower(sport));
+        for (const Json& piece : pieces[sport].AsArray()) {
+            const std::string id = piece["id"].AsString();
+            const BlockView view = ViewBlock(source, Kandrel::ToLower(sport), id);
+            const Kandrel::RawImage picture =
+                Kandrel::Png::Decode(engine::ReadFile(BuiltContent() / "downloads" / (id + ".thumbnail.png")));
+            const size_t channels = size_t(picture.ChannelCount());
+            for (const BlockView::Spot& spot : view.spots) {
+                if (!colors.contains(spot.style)) continue;
+                const auto& rgb = colors.at(spot.style);
+                const std::string hex = fmt::format("#{:02x}{:02x}{:02x}", rgb[0], rgb[1], rgb[2]);
+                const bool painted = std::ranges::any_of(view.placements, [&](const auto& placement) {
+                    const std::string& name = placement.first;
+                    const Json* prop = name.starts_with("prop/") ? props.Find(name.substr(5)) : nullptr;
+                    return prop && Kandrel::ToLower(prop->ToString()).find(hex) != std::string::npos;
+                });
+                if (painted) continue;
+                ++checked;
+                int marked = 0;
+                for (int y = 0; y < picture.Height(); ++y) {
+                    for (int x = 0; x < picture.Width(); ++x) {
+                        const uint8_t* p = &picture.RowFromTop(y)[size_t(x) * channels];
+                        marked += p[0] == rgb[0] && p[1] == rgb[1] && p[2] == rgb[2];
+                    }
+                }
+                EXPECT_EQ(marked, 0) << id << " marks its " << spot.style << " spot";
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 /// How near to the lane a prop's pieces reach, from its foot (a tube's or a taper's size taken whole, to be safe).
 float NearestDepth(const Json& prop) {
     float nearest = std::numeric_limits<float>::max();
