@@ -217,6 +217,36 @@ TEST_F(ImagePixels, TurnsAndMirrorsAlikeHoweverTheAtlasStoresIt) {
     }
 }
 
+// A border three quarters of the picture wide, sampled near its inner edge, shows the far quarter of the picture: the
+// seam keeps its side of the picture however the frame is turned, mirrored or stored.
+TEST_F(ImagePixels, ABorderShowsItsOwnSideOfThePicture) {
+    for (const bool storedRotated : {false, true}) {
+        const UIElement element = Box(100, 100);
+        element.Data().SetPreferredTextureAtlas(ui.Core().UI().CreateTextureAtlas(storedRotated ? "a" : "b")->Id());
+        auto& image = ImageOn(element, storedRotated ? "40x60" : "60x40", Mode::STRETCH);
+        ASSERT_EQ(image.GetFrame()->Rotated(), storedRotated);
+        const int nearLeftSeam = static_cast<int>(0.75f * image.GetFrame()->Width() * 8 / 9);
+        const int nearBottomSeam = static_cast<int>(0.75f * image.GetFrame()->Height() * 8 / 9);
+        const auto seeAt = [&](int x, int y) {
+            ui.Step();
+            return ColorAt(x, y);
+        };
+
+        image.SetSeams(Lbrt(0.75f * image.GetFrame()->Width(), 0, 0, 0));
+        EXPECT_EQ(seeAt(nearLeftSeam, 25), 'W') << storedRotated;
+        image.SetFrameRotation(Rotation::CLOCKWISE_90);
+        EXPECT_EQ(seeAt(25, 100 - nearLeftSeam), 'W') << storedRotated;
+        EXPECT_EQ(seeAt(75, 100 - nearLeftSeam), 'B') << storedRotated;
+
+        image.SetFrameRotation(Rotation::ORIGINAL);
+        image.SetSeams(Lbrt(0, 0.75f * image.GetFrame()->Height(), 0, 0));
+        EXPECT_EQ(seeAt(25, nearBottomSeam), 'G') << storedRotated;
+        image.SetPixelScale(-1, 1);
+        EXPECT_EQ(seeAt(25, nearBottomSeam), 'B') << storedRotated;
+        element.Destroy();
+    }
+}
+
 TEST_F(ImagePixels, FillsKeepTheirPart) {
     const struct {
         FillMode mode;
