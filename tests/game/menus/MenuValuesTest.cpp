@@ -1,3 +1,5 @@
+#include "game/layouts/LayoutProbes.h"
+#include "game/layouts/menu/MenuBaseUIA.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/SportData.h"
 #include "game/menus/base/LaneEdits.h"
@@ -121,6 +123,23 @@ TEST(MenuPanels, ABailSaysWhatItCostAndThatNothingWasScoredOnlyWhenNothingWas) {
           Row{120, 300, "120 points and the combo's 300 lost"}}) {
         EXPECT_EQ(MenuBaseState::BailPointsText(row.banked, row.dropped), row.shown)
             << row.banked << " " << row.dropped;
+    }
+}
+
+TEST(RunResults, ABailsCostReadsOnEveryScreenSizeUnderItsMessage) {
+    // What a bail cost is read over a busy skyline: a line of at least 24 pixels, even on a 1024-wide screen.
+    constexpr float READABLE_LINE = 24;
+    const std::string cost = MenuBaseState::BailPointsText(150, 0);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}}) {
+        Testing::UITestContext ui({.width = width, .height = height});
+        const auto menu = New<MenuBaseUIA>(Testing::GameLayer(ui));
+        ScoreAndTextsUIA& texts = menu->ScoreAndTexts();
+        MenuBaseState::ShowBailTexts(texts, "A HALF-DONE FLIP LANDS ON YOUR HEAD.", cost);
+        ui.Step(2);
+        const Kandrel::Rect line = Testing::DrawnTextRect(texts.Copy());
+        EXPECT_GE(line.height, READABLE_LINE) << width << "x" << height << " " << line.ToString();
+        const Kandrel::Rect title = Testing::DrawnTextRect(texts.Title());
+        EXPECT_FALSE(Testing::Overlap(line, title)) << width << "x" << height;
     }
 }
 

@@ -318,6 +318,12 @@ std::string MenuBaseState::BailPointsText(int banked, int dropped) {
     return Localized("bail_no_points");
 }
 
+void MenuBaseState::ShowBailTexts(ScoreAndTextsUIA& texts, const std::string& message, const std::string& cost) {
+    texts.SetParameterDebriefText(message);
+    texts.CopyGraphics().SetSize(BAIL_COPY_SIZE);
+    texts.SetParameterBailText(cost);
+}
+
 void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
     ScoreAndTextsUIA& texts = UIA().ScoreAndTexts();
     const UIElement stats = texts.MissionStats();
@@ -329,8 +335,8 @@ void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
         // loses, rather than a blank screen that the player cannot learn from.
         const GameState* gameState = m_gameState.Get();
         const GameplayRun* run = gameState ? gameState->Run() : nullptr;
-        texts.SetParameterDebriefText(_message.empty() ? Localized("bailed") : Localized(_message));
-        texts.SetParameterBailText(BailPointsText(run ? run->Score() : 0, run ? run->DroppedComboScore() : 0));
+        ShowBailTexts(texts, _message.empty() ? Localized("bailed") : Localized(_message),
+                      BailPointsText(run ? run->Score() : 0, run ? run->DroppedComboScore() : 0));
         SetActive(texts.Score().BaseElement(), false);
         SetActive(stats, false);
         header->SetParameterText("");
@@ -341,6 +347,7 @@ void MenuBaseState::updateRunResults(bool _bail, const std::string& _message) {
     GameplayRun* run = gameState ? gameState->Run() : nullptr;
     ScoreUIA& score = texts.Score();
     texts.SetParameterDebriefText(Localized("finished_text"));
+    texts.CopyGraphics().SetSize(RESULT_COPY_SIZE);
     texts.SetParameterBailText(Localized(_message));
     SetActive(score.BaseElement(), true);
     score.SetParameterScore(std::to_string(run ? run->Score() : 0));

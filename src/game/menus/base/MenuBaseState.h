@@ -19,6 +19,7 @@ class LevelBlockShopUIA;
 class LevelControl;
 class NewTrackOverviewUI;
 class OverallEntryUI;
+class ScoreAndTextsUIA;
 class Spot;
 class TimerUI;
 class TrackOverviewTrackPieceUI;
@@ -41,6 +42,12 @@ public:
     /// The line under a bail's message: what the bail cost, the run's banked points and those of the combo that it
     /// dropped before its landing could bank them, and only with neither that nothing was scored.
     static std::string BailPointsText(int banked, int dropped);
+    /// The remark under a finished run's headline, and the line of a bail's cost, which is written as large as the
+    /// bail screen writes its own line so that a small screen still reads it.
+    static constexpr float RESULT_COPY_SIZE = 35;
+    static constexpr float BAIL_COPY_SIZE = 50;
+    /// Fills the run-result block after a bail: its message as the headline and what it cost under it.
+    static void ShowBailTexts(ScoreAndTextsUIA& texts, const std::string& message, const std::string& cost);
 
     /// A block of the lane that the overview has selected. Nothing makes one.
     struct SelectedBlock {
