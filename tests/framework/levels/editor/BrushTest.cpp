@@ -123,7 +123,7 @@ TEST_F(BrushTest, SmoothingPullsOnlyTheFieldsNearTheSurface) {
     EXPECT_TRUE(Shown());
 }
 
-TEST_F(BrushTest, AStrokeThatWouldReachTooManyChunksChangesNothing) {
+TEST_F(BrushTest, AStrokeTooLargeOrOutOfPlaceChangesNothing) {
     Stroke({0, 0, 0}, {0, 0, 0}, BrushAction::Add);
     const auto layerCount = Track().VoxelData().LayerInfos().size();
     const Bytes before(Track().VoxelData().Store().begin(), Track().VoxelData().Store().end());
@@ -137,11 +137,22 @@ TEST_F(BrushTest, AStrokeThatWouldReachTooManyChunksChangesNothing) {
     EXPECT_THROW(system.Draw(Track(), cut, {.start = {0, 0, 0}, .action = BrushAction::Substract}),
                  std::invalid_argument)
         << "a brush that has fewer points than its size";
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {2e6f, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {NAN, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {0, 0, 0}, .drawLayer = 3}), std::invalid_argument);
 
     EXPECT_EQ(Track().VoxelData().LayerInfos().size(), layerCount);
     EXPECT_TRUE(std::ranges::equal(Track().VoxelData().Store(), before));
     EXPECT_FALSE(Track().IsDirty());
     EXPECT_TRUE(Shown());
+}
+
+TEST_F(BrushTest, AStrokeAtTheFarEdgeOfTheWorldStillLandsWhereItIsAimed) {
+    Stroke({-999990, 1, 0}, {-999990, 1, 0}, BrushAction::Add);
+    const std::optional<engine::Aabb> added = Shown();
+    ASSERT_TRUE(added);
+    EXPECT_NEAR((added->min.x + added->max.x) / 2, -999990, 2 * SPACING);
+    EXPECT_NEAR((added->min.y + added->max.y) / 2, 1, 2 * SPACING);
 }
 
 TEST_F(BrushTest, AStrokeOnAnotherLayerOrInDepthLandsWhereItIsAimed) {
