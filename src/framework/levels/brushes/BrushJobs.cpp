@@ -12,6 +12,10 @@ using ArrayUtils::ForEachPoint;
 using ArrayUtils::To1D;
 
 constexpr float STAMPS_PER_UNIT = 2;
+/// A stroke is refused, before it changes anything, when it would overlap more chunk layers than this in all. Each
+/// overlap may need a slot, and a huge brush or a stroke across the world would need more than there is memory for.
+constexpr double MAX_STROKE_INTERSECTIONS = 10000;
+constexpr const char* TOO_MANY_INTERSECTIONS = "The stroke reaches too far to draw at once";
 /// Only densities this near the surface are smoothed.
 constexpr int LEAST_SMOOTHED = 5;
 constexpr int MOST_SMOOTHED = 26;
@@ -130,12 +134,17 @@ private:
 
 }  // namespace
 
+int StrokePointCount(const BrushStroke& stroke) {
+    if (stroke.type == BrushActionType::SmoothSharpen || !IsWithinVoxelSpace(stroke.end)) return 1;
+    return static_cast<int>(std::max(std::ceil(glm::distance(stroke.start, stroke.end) * STAMPS_PER_UNIT), 1.0f));
+}
+
 std::vector<float3> StrokePoints(const BrushStroke& stroke) {
-    if (stroke.type == BrushActionType::SmoothSharpen || !IsWithinVoxelSpace(stroke.end)) return {stroke.start};
+    const int count = StrokePointCount(stroke);
+    if (count == 1) return {stroke.start};
 
     const float length = glm::distance(stroke.start, stroke.end);
-    const float count = std::max(std::ceil(length * STAMPS_PER_UNIT), 1.0f);
-    const float3 step = engine::NormalizeSafe(stroke.end - stroke.start) * (length / count);
+    const float3 step = engine::NormalizeSafe(stroke.end - stroke.start) * (length / static_cast<float>(count));
     std::vector<float3> points;
     for (int i = 0; i < count; ++i) points.push_back(stroke.start + step * static_cast<float>(i));
     return points;
@@ -145,14 +154,22 @@ LayerIntersections CalculateBrushToLayerIntersections(const VoxelFeatureDescript
                                                       const BrushStroke& stroke) {
     if (!grid.HasLayer(stroke.drawLayer)) throw std::invalid_argument("The volume has no such layer to draw on");
     if (!IsWithinVoxelSpace(stroke.start)) throw std::invalid_argument("The stroke lies too far out");
+    if (brush.m_bytes.size() != size_t(VoxelBrush::PointCount(brush.m_size)))
+        throw std::invalid_argument("The brush has not as many points as its size");
     if (brush.m_bytes.empty()) return {};
+    // Every stamp overlaps one chunk layer at least.
+    if (StrokePointCount(stroke) > MAX_STROKE_INTERSECTIONS) throw std::length_error(TOO_MANY_INTERSECTIONS);
 
     const int3 reach = (brush.m_size - 1) / 2;
     LayerIntersections intersections;
+    double count = 0;
     for (const float3& stamp : StrokePoints(stroke)) {
         // Depth too is a world position, so it is divided by the spacing like the other axes, not taken as a point.
         const int3 center = glm::roundEven((stamp + grid.pointSpacing / 2.0f) / grid.pointSpacing);
-        AddIntersections(intersections, grid, {center - reach, center + reach}, {0, 0, 0, stroke.drawLayer}, stamp);
+        const PointBox box{center - reach, center + reach};
+        count += CountIntersections(grid, box);
+        if (count > MAX_STROKE_INTERSECTIONS) throw std::length_error(TOO_MANY_INTERSECTIONS);
+        AddIntersections(intersections, grid, box, {0, 0, 0, stroke.drawLayer}, stamp);
     }
     return intersections;
 }

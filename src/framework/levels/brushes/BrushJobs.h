@@ -7,11 +7,13 @@
 
 namespace Tolvex {
 
-/// Where the brush is stamped.
+/// Where the brush is stamped, and how many times.
 std::vector<float3> StrokePoints(const BrushStroke& stroke);
+int StrokePointCount(const BrushStroke& stroke);
 
 /// The chunk layers under each stamp. Along an axis of even size, the brush's last plane is left out. Throws
-/// `std::invalid_argument` for a layer that the grid lacks, or a stroke outside its space.
+/// `std::invalid_argument` for a layer that the grid lacks, a stroke outside its space or a brush whose bytes do not
+/// fill its size, and `std::length_error` for a stroke that would overlap more than 10000 chunk layers in all.
 LayerIntersections CalculateBrushToLayerIntersections(const VoxelFeatureDescription& grid, const VoxelBrush& brush,
                                                       const BrushStroke& stroke);
 

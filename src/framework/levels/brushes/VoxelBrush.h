@@ -9,6 +9,10 @@ enum class BrushAction { Add, Substract };
 
 /// A box of voxel bytes to stamp into a volume: their density is its strength, their material its paint.
 struct VoxelBrush {
+    /// How many points a brush of this size has. Throws `std::invalid_argument` for a size below zero, or one with more
+    /// points than an index reaches.
+    static int PointCount(int3 size);
+
     /// What it was made for. The stroke decides what it does.
     BrushActionType m_type = BrushActionType::None;
     int3 m_size;

@@ -50,6 +50,13 @@ bool HasMatter(ByteSpan source, const LayerIntersectionData& overlap) {
     return false;
 }
 
+/// The first and the last chunk that a box meets.
+std::pair<int3, int3> ChunksMet(const VoxelFeatureDescription& grid, const PointBox& box) {
+    const int3 origin = grid.FirstPointOf({});
+    return {FloorDivide(box.min - origin - grid.chunkPointOverlap, grid.ChunkStride()),
+            FloorDivide(box.max - origin, grid.ChunkStride())};
+}
+
 }  // namespace
 
 std::optional<PointBox> GetRectangleIntersection(const PointBox& a, const PointBox& b) {
@@ -59,9 +66,7 @@ std::optional<PointBox> GetRectangleIntersection(const PointBox& a, const PointB
 
 void AddIntersections(LayerIntersections& intersections, const VoxelFeatureDescription& grid, const PointBox& box,
                       LayerKey source, float3 sourcePosition) {
-    const int3 origin = grid.FirstPointOf({});
-    const int3 firstChunk = FloorDivide(box.min - origin - grid.chunkPointOverlap, grid.ChunkStride());
-    const int3 lastChunk = FloorDivide(box.max - origin, grid.ChunkStride());
+    const auto [firstChunk, lastChunk] = ChunksMet(grid, box);
     ArrayUtils::ForEachPoint(firstChunk, lastChunk, [&](int3 chunk) {
         const int3 start = grid.FirstPointOf(chunk);
         if (const auto shared = GetRectangleIntersection(box, {start, start + grid.chunkResolution - 1})) {
@@ -69,6 +74,12 @@ void AddIntersections(LayerIntersections& intersections, const VoxelFeatureDescr
                 {source, shared->min - box.min, shared->min - start, shared->max - shared->min + 1, sourcePosition});
         }
     });
+}
+
+double CountIntersections(const VoxelFeatureDescription& grid, const PointBox& box) {
+    const auto [firstChunk, lastChunk] = ChunksMet(grid, box);
+    const glm::dvec3 counts = glm::max(glm::dvec3(lastChunk) - glm::dvec3(firstChunk) + 1.0, 0.0);
+    return counts.x * counts.y * counts.z;
 }
 
 bool IsWithinVoxelSpace(float3 position) {

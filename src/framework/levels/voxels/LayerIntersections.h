@@ -33,6 +33,9 @@ using LayerIntersections = LayerMap<std::vector<LayerIntersectionData>>;
 void AddIntersections(LayerIntersections& intersections, const VoxelFeatureDescription& grid, const PointBox& box,
                       LayerKey source, float3 sourcePosition = {});
 
+/// How many intersections `AddIntersections` would add for the box, counted so that no box is too large to count.
+double CountIntersections(const VoxelFeatureDescription& grid, const PointBox& box);
+
 /// False for a position that is not a number, or so far out that its points cannot be counted.
 bool IsWithinVoxelSpace(float3 position);
 

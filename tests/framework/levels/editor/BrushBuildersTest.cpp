@@ -52,6 +52,14 @@ TEST(BrushBuildersTest, ARoundBrushFadesFromItsCentreToItsRim) {
     EXPECT_EQ(FieldAt(BrushUtils::CreateRoundBrush({1, 1, 1}, 0.5f, 0.5f, 1), {1, 1, 1}), 15);
 }
 
+TEST(BrushBuildersTest, ABrushWhosePointsCannotBeCountedIsRefused) {
+    EXPECT_THROW(BrushUtils::CreateRoundBrush({-1, 0, 0}, 1, 0, 1), std::invalid_argument);
+    EXPECT_THROW(BrushUtils::CreateEditorBrush({4, -3, 4}, false, 0, 1, BrushActionType::None), std::invalid_argument);
+    // 2002 points along each axis are more than a brush can number.
+    EXPECT_THROW(BrushUtils::CreateEditorBrush(int3(2000), true, 0, 1, BrushActionType::None), std::invalid_argument);
+    EXPECT_EQ(BrushUtils::CreateRoundBrush({0, 0, 0}, 1, 0, 1).m_bytes, Bytes{31 << 3}) << "a single point";
+}
+
 TEST(BrushBuildersTest, PointJobsDrawAndEraseShapes) {
     const std::vector<float3> points = {{0, 0, 0}, {1, 0, 0}, {0, 0, 2}, {3, 0, 0}, {-0.5f, 0, 0}};
     std::vector<uint8_t> values(points.size(), 0);

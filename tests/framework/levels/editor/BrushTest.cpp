@@ -123,6 +123,38 @@ TEST_F(BrushTest, SmoothingPullsOnlyTheFieldsNearTheSurface) {
     EXPECT_TRUE(Shown());
 }
 
+TEST_F(BrushTest, AStrokeTooLargeOrOutOfPlaceChangesNothing) {
+    Stroke({0, 0, 0}, {0, 0, 0}, BrushAction::Add);
+    const auto layerCount = Track().VoxelData().LayerInfos().size();
+    const Bytes before(Track().VoxelData().Store().begin(), Track().VoxelData().Store().end());
+
+    // About 23 chunks along each axis.
+    const VoxelBrush huge{BrushActionType::AddSubstract, int3(400), Bytes(400 * 400 * 400, 31 << 3)};
+    EXPECT_THROW(system.Draw(Track(), huge, {.start = {0, 0, 0}}), std::length_error);
+    // Every stamp reaches a chunk at least.
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {0, 0, 0}, .end = {6000, 0, 0}}), std::length_error);
+    const VoxelBrush cut{BrushActionType::AddSubstract, int3(11, 11, 23), Bytes(11 * 11, 31 << 3)};
+    EXPECT_THROW(system.Draw(Track(), cut, {.start = {0, 0, 0}, .action = BrushAction::Substract}),
+                 std::invalid_argument)
+        << "a brush that has fewer points than its size";
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {2e6f, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {NAN, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(system.Draw(Track(), brush, {.start = {0, 0, 0}, .drawLayer = 3}), std::invalid_argument);
+
+    EXPECT_EQ(Track().VoxelData().LayerInfos().size(), layerCount);
+    EXPECT_TRUE(std::ranges::equal(Track().VoxelData().Store(), before));
+    EXPECT_FALSE(Track().IsDirty());
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(BrushTest, AStrokeAtTheFarEdgeOfTheWorldStillLandsWhereItIsAimed) {
+    Stroke({-999990, 1, 0}, {-999990, 1, 0}, BrushAction::Add);
+    const std::optional<engine::Aabb> added = Shown();
+    ASSERT_TRUE(added);
+    EXPECT_NEAR((added->min.x + added->max.x) / 2, -999990, 2 * SPACING);
+    EXPECT_NEAR((added->min.y + added->max.y) / 2, 1, 2 * SPACING);
+}
+
 TEST_F(BrushTest, AStrokeOnAnotherLayerOrInDepthLandsWhereItIsAimed) {
     Stroke({-2, 1, 3}, {-2, 1, 3}, BrushAction::Add, 1);
     EXPECT_FALSE(Shown(0));
