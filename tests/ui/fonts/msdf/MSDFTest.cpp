@@ -171,7 +171,7 @@ TEST(MSDF, CorrectionFlattensTexelsBetweenWhichTheFillFlips) {
     const ShapeMSDF farAway = ShapeOf({Square(20, 30)});
     const auto with = [&](Mode mode) {
         return [&, mode](BitmapF& field) {
-            MSDFGenerator::CorrectErrors(field, farAway, {.range = 8, .errorCorrection = {mode}});
+            MSDFGenerator::ErrorCorrectionInner(field, farAway, {.range = 8, .errorCorrection = {mode}});
         };
     };
     const auto medianBetween = [](int height, auto correct) {
