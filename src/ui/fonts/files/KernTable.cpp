@@ -9,9 +9,13 @@ KernTable::KernTable(FontReader reader) {
         D::Todo(fmt::format("Unsupported kerning table version: {}", version));
         return;
     }
-    m_subtables = reader.Records(reader.Uint16(), [&] {
+    const uint16_t nTables = reader.Uint16();
+    // A subtable's length says only where the next one starts, so that of the last one is never followed.
+    uint64_t next = reader.GetPosition();
+    m_subtables = reader.Records(nTables, [&] {
+        reader.SetPosition(next);
         Subtable subtable(reader);
-        reader.Move(subtable.length);
+        next += subtable.length;
         return subtable;
     });
 }

@@ -36,8 +36,8 @@ public:
         float tabWidth = 0;
     };
 
-    /// Throws `std::invalid_argument` for a glyph that occurs twice, and a character without a glyph. Of a character
-    /// that occurs twice, the first counts.
+    /// Throws `std::invalid_argument` for a glyph or a character that occurs twice, and for a character without a
+    /// glyph.
     Font(std::string name, std::string assetPath, float sdfRange, Ptr<ITextureAtlas> textureAtlas,
          const Metrics& metrics, std::vector<Glyph> glyphs, std::span<const Fonts::Character> characters);
 

@@ -208,7 +208,7 @@ std::vector<Crossing> QuadraticSegment::ScanlineIntersections(float y) const {
     const Float2 linear = p[1] - p[0];
     const Float2 quadratic = p[2] - p[1] - linear;
     return CurveCrossings(
-        *this, y, SolveQuadratic(quadratic.y, 2 * linear.y, p[0].y - y),
+        *this, y, SolveQuadratic(p[2].y - 2 * p[1].y + p[0].y, 2 * linear.y, p[0].y - y),
         [&](float t) { return p[0].x + 2 * t * linear.x + t * t * quadratic.x; },
         [&](float t) { return linear.y + t * quadratic.y; });
 }

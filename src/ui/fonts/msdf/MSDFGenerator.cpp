@@ -53,10 +53,10 @@ void GenerateCPU(BitmapF& output, ShapeMSDF& shape, const Config& config) {
     const bool multiChannel = output.Channels() > 1;
     if (multiChannel) EdgeColoring::EdgeColoringSimple(shape, CORNER_ANGLE, COLORING_SEED);
     Sample(output, shape, config);
-    if (multiChannel) CorrectErrors(output, shape, config);
+    if (multiChannel) ErrorCorrectionInner(output, shape, config);
 }
 
-void CorrectErrors(BitmapF& sdf, const ShapeMSDF& shape, const Config& config) {
+void ErrorCorrectionInner(BitmapF& sdf, const ShapeMSDF& shape, const Config& config) {
     using enum ErrorCorrectionConfig::Mode;
     using enum ErrorCorrectionConfig::DistanceCheckMode;
     const ErrorCorrectionConfig& settings = config.errorCorrection;

@@ -33,7 +33,7 @@ struct Config {
 void GenerateCPU(BitmapF& output, ShapeMSDF& shape, const Config& config);
 
 /// Corrects a multi-channel field as `config.errorCorrection` says.
-void CorrectErrors(BitmapF& sdf, const ShapeMSDF& shape, const Config& config);
+void ErrorCorrectionInner(BitmapF& sdf, const ShapeMSDF& shape, const Config& config);
 /// Without the shape: removes every artifact, at some cost to the corners.
 void FastDistanceErrorCorrection(BitmapF& sdf, const Config& config, float minDeviationRatio);
 /// Without the shape: removes only the artifacts that change the fill.

@@ -159,6 +159,10 @@ TEST(KernTable, SubtablesAddLimitAndOverride) {
     EXPECT_EQ(KernTable(FontReader(Words({0, 1, 0, 0, 1, 1, 0, 0, 0, 1, 2, -7}))).GetAdjustment(1, 2, true),
               Int2(-7, 0))
         << "a subtable that gives no length is still read";
+    EXPECT_EQ(KernTable(FontReader(Words({0, 1, 0, 0xFFFF, 1, 1, 0, 0, 0, 1, 2, -7}))).GetAdjustment(1, 2, true),
+              Int2(-7, 0))
+        << "the length of the last subtable only places a next one";
+    EXPECT_THROW(KernTable(FontReader(Words({0, 2, 0, 0xFFFF, 1, 1, 0, 0, 0, 1, 2, -7}))), FormatError);
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ TEST(MSDF, EvaluatesThePublishedFormulasToTheLastBit) {
     const QuadraticSegment rising({2.2f, 0}, {0.6f, 8.7f}, {8.3f, 0x1.8cccccp+1f});
     ASSERT_EQ(rising.ScanlineIntersections(1).size(), 1u);
     EXPECT_EQ(rising.ScanlineIntersections(1)[0].x, 0x1.052eb6p+1f);
+    const QuadraticSegment dipping({0, -7.5f}, {3, -9.2f}, {6, -5.9f});
+    ASSERT_EQ(dipping.ScanlineIntersections(-7).size(), 1u);
+    EXPECT_EQ(dipping.ScanlineIntersections(-7)[0].x, 0x1.34dc98p+2f) << "the height's bend is p2 - 2 p1 + p0";
 
     Bounds bounds = Bounds::Min;
     CubicSegment({-3.8f, -9.2f}, {-0.7f, -8}, {4.8f, 5.9f}, {-0.3f, -1.9f}).Bound(bounds);
@@ -171,7 +174,7 @@ TEST(MSDF, CorrectionFlattensTexelsBetweenWhichTheFillFlips) {
     const ShapeMSDF farAway = ShapeOf({Square(20, 30)});
     const auto with = [&](Mode mode) {
         return [&, mode](BitmapF& field) {
-            MSDFGenerator::CorrectErrors(field, farAway, {.range = 8, .errorCorrection = {mode}});
+            MSDFGenerator::ErrorCorrectionInner(field, farAway, {.range = 8, .errorCorrection = {mode}});
         };
     };
     const auto medianBetween = [](int height, auto correct) {

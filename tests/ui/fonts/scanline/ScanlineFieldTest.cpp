@@ -116,5 +116,33 @@ TEST(SDFFont, RendersEachCharacterOnceWithItsMeasures) {
     EXPECT_FALSE(New<SDFFont>("missing")->GetGlyph('H'));
 }
 
+TEST(SDFFont, RefusesAGlyphTooLargeForATexture) {
+    // A typeface 20 units high whose "@" claims the whole range of a glyph's box: 229,000 pixels a side.
+    const Testing::LogCapture log;
+    Bytes file = engine::ReadFile(Testing::CONDENSED_TYPEFACE);
+    const auto whole = New<FontData>("whole", file);
+    const auto writeWords = [&](uint32_t at, std::initializer_list<int> words) {
+        for (const int word : words) {
+            file.at(at++) = uint8_t(word >> 8);
+            file.at(at++) = uint8_t(word);
+        }
+    };
+    writeWords(*whole->GetTableOffset(FontTag("hhea")) + 4, {10, -10});
+    writeWords(
+        *whole->GetTableOffset(FontTag("glyf")) + whole->GetTables().loca->offsets[whole->GetGlyphIndex('@')] + 2,
+        {-32768, -32768, 32767, 32767});
+    const Testing::TempFolder content;
+    engine::WriteFile(content.Path() / "resources/fonts/typeface.ttf", file);
+    Testing::UITestContext ui({.contentFolder = content.Path()});
+    const auto font = New<SDFFont>("fonts/typeface");
+
+    EXPECT_FALSE(font->GetGlyph('@'));
+    EXPECT_FALSE(font->GetTextureByIndex(whole->GetGlyphIndex('@')));
+    EXPECT_EQ(log.Count("The glyph is too large"), 2);
+    ASSERT_TRUE(font->GetGlyph('.')) << "a glyph of a fitting size still renders";
+    EXPECT_LT(font->GetTexture('.')->Width(), 2048);
+    font->Dispose();
+}
+
 }  // namespace
 }  // namespace Pravix
