@@ -2,6 +2,7 @@
 #include "ui/core/engine/ITexture.h"
 #include "ui/core/resources/FontManager.h"
 #include "ui/core/resources/Frame.h"
+#include "ui/fonts/model/FontManager.h"
 
 namespace Pravix {
 namespace {
@@ -50,6 +51,11 @@ TEST_F(FontModel, GrowsGlyphFramesByThePadding) {
     twice.characters.push_back(twice.characters[0]);
     const Ptr<ITexture> sheet = ui.Core().CreateTexture(4, 4, TextureFormat::A8, TextureFilterMode::POINT, false);
     EXPECT_THROW(CreateFont(twice, "twice", sheet), std::invalid_argument);
+}
+
+TEST(BakedFont, TheSmallFontManagerFindsNoFontAtAnyPath) {
+    const Fonts::FontManager manager;
+    for (const char* path : {"", "fonts/ZelvaneSans-Bold", "boxes"}) EXPECT_EQ(manager.GetFont(path), nullptr) << path;
 }
 
 }  // namespace
