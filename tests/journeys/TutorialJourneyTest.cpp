@@ -813,6 +813,22 @@ TEST_F(TutorialJourney, ARunnerWhoFlipsAsTheFirstLobbyToldBeatsTheFirstTrialByHa
     EXPECT_GE(ActiveRun()->Score(), trial->requiredScore);
 }
 
+/// The take-off ahead of a rider along the lane, looked for from `behind` metres back: the last point of the highest
+/// ground before it falls away, a kicker's lip or a roof's edge.
+float TakeOffAhead(engine::float3 rider, float behind) {
+    float takeOff = rider.x, top = -1e9f;
+    for (float x = rider.x - behind; x < rider.x + 4; x += 0.05f) {
+        const Scrimlands::Raycast down =
+            Scrimlands::Raycast::Cast({x, rider.y + 3, rider.z}, {x, rider.y - 6, rider.z},
+                                      Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
+        const float ground = down ? down.hit.position.y : -1e9f;
+        if (ground < top - 0.3f) break;
+        if (ground >= top - 0.01f) takeOff = x;
+        top = std::max(top, ground);
+    }
+    return takeOff;
+}
+
 // The first run's slow motion on the start kicker (on the rooftops, before the start's low wall) asks for the let-go
 // with words that name the take-off, while the rider is on the kicker's face short of its lip, where a let-go at a
 // spot takes the spot's trick; one there jumps, and scores a named trick.
@@ -833,19 +849,8 @@ TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
     ASSERT_FALSE(run.Failed());
     m_driver.Step(10);
     Picture(fmt::format("{}-first-let-go", engine::EnumName(m_starter)));
-    // The take-off ahead, along the lane: the last point of the highest ground before it falls away, a kicker's lip
-    // or a roof's edge.
     const engine::float3 rider = Scrimlands::PlayerExtensions::GetPosition(*run.Player());
-    float takeOff = rider.x, top = -1e9f;
-    for (float x = rider.x - 3; x < rider.x + 4; x += 0.05f) {
-        const Scrimlands::Raycast down =
-            Scrimlands::Raycast::Cast({x, rider.y + 3, rider.z}, {x, rider.y - 6, rider.z},
-                                      Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
-        const float ground = down ? down.hit.position.y : -1e9f;
-        if (ground < top - 0.3f) break;
-        if (ground >= top - 0.01f) takeOff = x;
-        top = std::max(top, ground);
-    }
+    const float takeOff = TakeOffAhead(rider, 3);
     std::cout << "[ asked ] " << engine::EnumName(m_starter) << " " << rider.x - takeOff << " m from the take-off\n";
     EXPECT_LE(rider.x - takeOff, 0) << "asked past the take-off\n" << Report();
     EXPECT_GE(rider.x - takeOff, -2) << "asked long before the take-off\n" << Report();
@@ -905,21 +910,6 @@ protected:
         return std::ranges::find(texts, asked) != texts.end();
     }
 
-    /// The highest ground ahead of the rider before it falls away: a kicker's lip.
-    static float TakeOffAhead(engine::float3 rider) {
-        float takeOff = rider.x, top = -1e9f;
-        for (float x = rider.x - 1; x < rider.x + 4; x += 0.05f) {
-            const Scrimlands::Raycast down =
-                Scrimlands::Raycast::Cast({x, rider.y + 3, rider.z}, {x, rider.y - 6, rider.z},
-                                          Scrimlands::PlayerUtils::PLAYER_CAST_COLLISION_FILTER);
-            const float ground = down ? down.hit.position.y : -1e9f;
-            if (ground < top - 0.3f) break;
-            if (ground >= top - 0.01f) takeOff = x;
-            top = std::max(top, ground);
-        }
-        return takeOff;
-    }
-
     /// A fresh first run, from the lobby's GO or the pause's restart.
     void StartAgain() {
         m_driver.Key("space", false);
@@ -959,7 +949,7 @@ protected:
         result.asked = m_driver.RunUntil([&] { return Asked() || over(); }, 60) && !over();
         if (result.asked) {
             const engine::float3 rider = Scrimlands::PlayerExtensions::GetPosition(*run.Player());
-            result.fromTakeOff = rider.x - TakeOffAhead(rider);
+            result.fromTakeOff = rider.x - TakeOffAhead(rider, 1);
             m_driver.Key(key, true);
             m_driver.Key("space", false);
             m_driver.Step(held);

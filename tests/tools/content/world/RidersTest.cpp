@@ -1217,6 +1217,20 @@ protected:
         return *rider;
     }
 
+    /// The red cap in place of the helmet, or none where the rig has no cap.
+    engine::SceneObject* WearRedCap() {
+        engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+        auto* renderer = cap ? cap->GetBehaviour<engine::Renderer>() : nullptr;
+        if (!renderer) return nullptr;
+        const Ptr<engine::Material> material =
+            catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
+        std::vector<Ptr<engine::Material>> materials = renderer->Materials();
+        for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
+        renderer->SetMaterials(std::move(materials));
+        helmet->SetActive(false);
+        return cap;
+    }
+
     /// The pixels of a picture of the head, between two heights, that `counts` looks at.
     template <class Counts>
     void Look(const std::string& name, float low, float high, Counts counts) {
@@ -1454,16 +1468,8 @@ TEST_F(HelmetView, TheCapShowsItsWhiteBrimAndButtonFromTheFront) {
     ASSERT_TRUE(helmet);
     engine::SceneObject* rider = &InTheMenusPose();
     engine.Frames(2);
-    engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+    engine::SceneObject* cap = WearRedCap();
     ASSERT_TRUE(cap);
-    auto* renderer = cap->GetBehaviour<engine::Renderer>();
-    ASSERT_TRUE(renderer);
-    const Ptr<engine::Material> material =
-        catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
-    std::vector<Ptr<engine::Material>> materials = renderer->Materials();
-    for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
-    renderer->SetMaterials(std::move(materials));
-    helmet->SetActive(false);
     const float3 head = rider->FindDescendant("head")->Position();
     camera.position = head + float3(0.8f, 0.1f, 0);
     camera.LookAt(head);
@@ -1577,16 +1583,8 @@ TEST_F(HelmetView, TheCapsBrimReadsAsPartOfTheCapFromTheSide) {
     ASSERT_TRUE(helmet);
     engine::SceneObject* rider = &InTheMenusPose();
     engine.Frames(2);
-    engine::SceneObject* cap = helmet->Parent()->FindDescendant("headgear_cap");
+    engine::SceneObject* cap = WearRedCap();
     ASSERT_TRUE(cap);
-    auto* renderer = cap->GetBehaviour<engine::Renderer>();
-    ASSERT_TRUE(renderer);
-    const Ptr<engine::Material> material =
-        catalog->Require<engine::Material>("RemoteAssets/Models/Characters/textures/headgear_cap_Red.mat");
-    std::vector<Ptr<engine::Material>> materials = renderer->Materials();
-    for (Ptr<engine::Material>& slot : materials) slot = material->Clone();
-    renderer->SetMaterials(std::move(materials));
-    helmet->SetActive(false);
     cap->SetActive(true);
     const engine::SceneObject& head = *rider->FindDescendant("head");
     // A point of the rig's space (the head's bone at rest at 1.57) where the posed head carries it.
