@@ -235,13 +235,16 @@ TEST_F(FlipWindowTest, EachOfTheSkatersFirstFlipKickersLandsAFrontFlipForARunOfH
 // As the coach teaches a rider on the first trial's lane, whose sand flats hold the first kicker after the start's:
 // Space let go of at the lip with A or D pressed in the same step, a leaning jump without the straight jump's kick, and
 // the lean held for some steps. Each lean leaves a run of holds a thumb can find: a back flip lands from about 48
-// steps, a front flip from about 55. The same goes for the lifeguard gap's kicker, whose flight clears the gap: five
-// steps long and a step high, it once threw the rider too short for either flip, which came down at most some 260
-// degrees round whatever the hold. The twin dunes' second kicker, of that shape too, landed back flips only: a front
-// flip came down at most some 280 degrees round.
+// steps, a front flip from about 55. The same goes for the driftwood kicker, which takes the sand flats' place after
+// the coach's swap, and the lifeguard gap's kicker, whose flight clears the gap: five steps long and a step high, they
+// once threw the rider too short for either flip, which came down at most some 260 degrees round whatever the hold.
+// The twin dunes' second kicker, of that shape too, landed back flips only: a front flip came down at most some 280
+// degrees round.
 TEST_F(FlipWindowTest, TheRidersFirstFlipKickersLandABackFlipAndAFrontFlipForARunOfHolds) {
-    for (const auto& [piece, kicker] :
-         {std::pair<const char*, size_t>{"bmx_sand_flats", 1}, {"bmx_lifeguard_gap", 1}, {"bmx_twin_dunes", 2}}) {
+    for (const auto& [piece, kicker] : {std::pair<const char*, size_t>{"bmx_sand_flats", 1},
+                                        {"bmx_driftwood_kicker", 1},
+                                        {"bmx_lifeguard_gap", 1},
+                                        {"bmx_twin_dunes", 2}}) {
         for (const float lean : {-1.0f, 1.0f}) {
             const FlipWindow window = Measure("bmx", piece, lean, 0, 40, 80, kicker);
             EXPECT_GE(window.longest, 10) << piece << " " << kicker << (lean < 0 ? " A" : " D");

@@ -248,6 +248,32 @@ TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheDriftwoodKickerIsAQuickTrickThat
     EXPECT_EQ(atTheLip.outcome.score, 850) << "425, and as much again for the matching style";
 }
 
+TEST_F(FirstKickersTest, OnTheDriftwoodKickerALetGoOnTheLastMetreBeforeTheLipTakesTheSpotAndNoLetGoBails) {
+    // The first spot's card is taught here, to a rider who holds Space from the start or presses it late, on the flat.
+    // Either lets go anywhere from the flat to the flight: a let-go on the face's last metre takes the spot's trick,
+    // one in the flight a quick trick, and none comes down with a trick still running. Raised for flips, with its box
+    // shortened for the late presser, the kicker's box once lay between the wheels for a step a metre below the top,
+    // where a let-go took a quick trick; a step high, it gave the late presser the trick on the flat before its foot.
+    struct Hold {
+        const char* name;
+        float press;
+    };
+    for (const auto& [name, press] : {Hold{"held from the start", -100.0f}, Hold{"pressed 3 m before", -3.0f}}) {
+        for (int tenth = -29; tenth <= 15; ++tenth) {
+            const float letGo = float(tenth) / 10;
+            const HandRide ride = RideBy("bmx_driftwood_kicker", press, letGo);
+            EXPECT_FALSE(ride.trick.empty()) << name << " " << letGo;
+            EXPECT_FALSE(ride.bailed) << name << " " << letGo << ": " << ride.trick << ", " << ride.outcome.Describe()
+                                      << ", cause " << int(run->FailCause());
+            if (tenth >= -10 && tenth <= -2) {
+                EXPECT_TRUE(ride.spotTrick) << name << " " << letGo << ": " << ride.trick;
+            } else if (tenth >= 2) {
+                EXPECT_FALSE(ride.spotTrick) << name << " " << letGo << ": " << ride.trick;
+            }
+        }
+    }
+}
+
 TEST_F(FirstKickersTest, ALetGoInTheFlightOffTheFirstLevelsOtherKickersIsAQuickTrickThatLands) {
     // As on the driftwood: each box ends before its take-off, and a let-go well up its face still takes the spot.
     // Past a gap's rim a let-go comes too late for the jump that clears it, so the flights' let-goes stay short.
