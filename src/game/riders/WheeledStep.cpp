@@ -495,16 +495,19 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
                                              : BailCauseOfTurn(turn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         const bool leanOfThisFlight = s.lastLeanTime <= s.lastJumpTime;
         const bool hop = s.takeOffJumped && s.takeOffTilt <= KICKER_TILT;
+        const bool offKicker = s.takeOffTilt > KICKER_TILT;
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
-        // A hop's flip that the flight itself turned over is no such lean: let go of at any time, it comes down short
-        // of round all the same, and a rider told to let go before the touchdown lands on its head again.
-        const bool hopTurnedOver = hop && leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
-        if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS && !hopTurnedOver) {
+        // A flip that the flight itself turned over short of round, off a hop or a kicker, is no such lean: a let-go
+        // stops the turn rather than finishing it, so let go of at any time the flip comes down short of round all the
+        // same, and a rider told to let go before the touchdown lands on its head again. It is the hop's, or the
+        // flip's.
+        const bool flightTurnedOver = (hop || offKicker) && leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
+        if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS && !flightTurnedOver) {
             cause = BailCause::LEAN_HELD;
         }
         // Told to flip off a kicker only when the flight did not: after a flip off one it had done just that. The
         // ground's tilt tells, not the rider's, which a bike's hop lifts off flat ground.
-        if (cause == BailCause::LEAN_HELD && s.takeOffTilt > KICKER_TILT) cause = BailCause::LEAN_HELD_OFF_KICKER;
+        if (cause == BailCause::LEAN_HELD && offKicker) cause = BailCause::LEAN_HELD_OFF_KICKER;
         // A flip leaned into as the wheels left the ground could not have been begun sooner.
         if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS) {
             cause = BailCause::SHORT_OF_ROUND;

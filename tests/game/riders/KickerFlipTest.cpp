@@ -320,10 +320,10 @@ TEST_F(KickerFlipTest, ABailOffAKickerIsToldNeitherToFlipOffAKickerNorToFlipSoon
     const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
     for (const FlipBail& row : {
              FlipBail{{"skate", "skate_curb_cut", D, 1, ground, 30}, 1, BailCause::SHORT_OF_ROUND},
-             FlipBail{{"skate", "skate_sidewalk", A, 3, ground, 90}, 0, BailCause::LEAN_HELD_OFF_KICKER},
+             FlipBail{{"skate", "skate_sidewalk", A, 3, ground, 90}, 0, BailCause::SHORT_OF_ROUND},
              FlipBail{{"skate", "skate_sidewalk", A, 6, ground, 25}, 0, BailCause::UPSIDE_DOWN},
              FlipBail{{"bmx", "bmx_sand_flats", A, 1, ground, 20}, 0, BailCause::SHORT_OF_ROUND},
-             FlipBail{{"bmx", "bmx_sand_flats", D, 1, ground, 90}, 0, BailCause::LEAN_HELD_OFF_KICKER},
+             FlipBail{{"bmx", "bmx_sand_flats", D, 1, ground, 90}, 0, BailCause::SHORT_OF_ROUND},
              FlipBail{{"bmx", "bmx_sand_flats", A, 6, ground, 30}, 0, BailCause::UPSIDE_DOWN},
              // A runner's front flip held from the let-go off the roof's edge turns on into a second one.
              FlipBail{{"freerun", "freerun_roof_steps", D, 0, ground}, 0, BailCause::OVERTURNED},
@@ -399,6 +399,50 @@ INSTANTIATE_TEST_SUITE_P(, EarlyKickerFlipTest, testing::ValuesIn(EarlyFlips()),
     return fmt::format("{}_{}{}_{}", info.param.piece, info.param.lean < 0 ? "a" : "d", info.param.from,
                        info.param.release ? fmt::format("release{}", int(*info.param.release)) : "ground");
 });
+
+// A lean held off a kicker into a touchdown that its flight turned over short of round turned the rider as far as the
+// flight could: a let-go stops the turn rather than finishing it, and let go of at any time the flip comes down short
+// of round all the same. It bails for the flip, told to finish it, never to let go of A and D before touching down.
+// Begun with the let-go, it could not have begun sooner; begun later, it could.
+TEST_F(KickerFlipTest, ALeanHeldOffAKickerIntoAFlipShortOfRoundIsPutDownToTheFlip) {
+    constexpr float A = -1, D = 1;
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    for (const FlipBail& row : {
+             FlipBail{{"bmx", "bmx_sand_flats", D, 1, std::nullopt, 200}, 0, BailCause::SHORT_OF_ROUND},
+             FlipBail{{"bmx", "bmx_sand_flats", A, 10, std::nullopt, 200}, 0, BailCause::UPSIDE_DOWN},
+             FlipBail{{"bmx", "bmx_sand_flats", D, 30, std::nullopt, 200}, 1, BailCause::UPSIDE_DOWN},
+             FlipBail{{"bmx", "bmx_palm_slope", A, 40, std::nullopt, 200}, 1, BailCause::UPSIDE_DOWN},
+             FlipBail{{"skate", "skate_sidewalk", A, 3, std::nullopt, 200}, 0, BailCause::SHORT_OF_ROUND},
+             FlipBail{{"skate", "skate_sidewalk", D, 0, std::nullopt, 200}, 0, BailCause::SHORT_OF_ROUND},
+             FlipBail{{"skate", "skate_sidewalk", A, 15, std::nullopt, 200}, 1, BailCause::UPSIDE_DOWN},
+             FlipBail{{"skate", "skate_curb_cut", D, 10, std::nullopt, 200}, 1, BailCause::UPSIDE_DOWN},
+         }) {
+        const FlipTry held = Try(row.flip, row.kicker);
+        const std::string what = testing::PrintToString(row.flip) +
+                                 fmt::format(" from {} held to the ground off take-off {}: turned {}, took off at {}",
+                                             row.flip.from, row.kicker, held.turn, held.takeOffTilt);
+        std::cout << "[ flip ] " << what << ", cause " << int(held.cause) << "\n";
+        if (!held.outcome.failed) {
+            ADD_FAILURE() << what << "; " << held.outcome.Describe();
+            continue;
+        }
+        EXPECT_GT(held.takeOffTilt, 9) << what << ": off a kicker";
+        EXPECT_GT(std::abs(held.turn), 90) << what << ": the flight turned the rider over";
+        EXPECT_LT(std::abs(held.turn), 360) << what << ": short of round";
+        EXPECT_EQ(held.cause, row.cause) << what << ", cause " << int(held.cause);
+        for (const std::string& key : RunFailureState::BailMessages(held.cause)) {
+            const std::string text = texts.Find(key)->AsString();
+            EXPECT_EQ(text.find("Let go of A and D"), std::string::npos) << what << ": " << key << ": " << text;
+        }
+        // The same lean let go of at any time before the bail lands no flip.
+        for (int steps = 1; steps < 100; steps += 7) {
+            FlipTry let =
+                Try({row.flip.sport, row.flip.piece, row.flip.lean, row.flip.from, std::nullopt, steps}, row.kicker);
+            const bool flipped = let.outcome.Calls(row.flip.lean < 0 ? "BackFlipDone" : "FrontFlipDone") >= 1;
+            EXPECT_FALSE(flipped && !let.outcome.failed) << what << ": let go of after " << steps << " steps, it lands";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace Scrimlands::Testing
