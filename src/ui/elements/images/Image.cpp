@@ -122,7 +122,8 @@ void Image::SetFillMode(FillMode mode) {
 
 void Image::SetFillAngle(float angle) {
     if (angle == m_fillAngle) return;
-    m_fillAngle = std::clamp(angle, 0.f, 360.f);
+    // A NaN has no direction; it fills from the start as the default angle does, and the mask stays buildable.
+    m_fillAngle = std::isnan(angle) ? 0 : std::clamp(angle, 0.f, 360.f);
     Graphics::MarkDirty();
 }
 

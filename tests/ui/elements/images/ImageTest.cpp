@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/graphics/Material.h"
 #include "support/ui/CountingGraphics.h"
 #include "support/ui/GraphicsFixture.h"
@@ -271,6 +273,17 @@ TEST_F(ImagePixels, FillsKeepTheirPart) {
             EXPECT_EQ(Quarters(Lbrt(0, 0, 100, 100)), quarters) << angle << ' ' << amount;
         }
     }
+}
+
+// A fill angle worked out from a bad quotient must not leave the image unable to build its mesh.
+TEST_F(ImagePixels, ANanFillAngleFillsAsAngleZero) {
+    auto& image = ImageOn(Box(100, 100), "40x40", Mode::STRETCH);
+    image.SetFillAngle(90);
+    image.SetFillAmount(0.5f);
+    image.SetFillAngle(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(image.GetFillAngle(), 0);
+    ui.Step();
+    EXPECT_EQ(Quarters(Lbrt(0, 0, 100, 100)), "RG..");
 }
 
 TEST_F(ImagePixels, PatternsRepeatAndRawImagesStretch) {
