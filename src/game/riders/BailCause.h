@@ -20,7 +20,8 @@ enum class BailCause {
     TOO_FAR_FORWARD,
     /// The rider came down on its back or head, or in the middle of a flip.
     UPSIDE_DOWN,
-    /// The rider came down on its back or head still leaning, or having let go of the lean only just before.
+    /// The rider came down on its back or head still leaning, or having let go of the lean only just before, from a
+    /// touchdown near upright that the lean tipped over: a flip that the flight turned over is the flip's.
     LEAN_HELD,
     /// The rider turned a whole flip and on past upright before it came down.
     OVERTURNED,

@@ -501,12 +501,11 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
         const bool offBack = s.takeOffTilt < -KICKER_TILT;
         const bool hop = s.takeOffJumped && !offKicker && !offBack;
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
-        // A flip that the flight itself turned over short of round, off a hop, a kicker or its back, is no such lean: a
-        // let-go stops the turn rather than finishing it, so let go of at any time the flip comes down short of round
-        // all the same, and a rider told to let go before the touchdown lands on its head again. It is the hop's, or
-        // the flip's.
-        const bool flightTurnedOver =
-            (hop || offKicker || offBack) && leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
+        // A flip that the flight itself turned over short of round, off a hop, a kicker or its back, or a roll-off
+        // without a jump, is no such lean: a let-go stops the turn rather than finishing it, so let go of at any time
+        // the flip comes down short of round all the same, and a rider told to let go before the touchdown lands on
+        // its head again. It is the hop's, or the flip's.
+        const bool flightTurnedOver = leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS && !flightTurnedOver) {
             cause = BailCause::LEAN_HELD;
         }

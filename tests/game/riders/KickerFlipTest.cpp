@@ -484,5 +484,47 @@ TEST_F(KickerFlipTest, AFlipLetGoOfAroundAKickersTopIsNeverToldToFlipOffAKicker)
     }
 }
 
+// A skater who holds Space over the fountain plaza's second kicker with A pressed just before its lip rolls off it
+// without a jump, the board's tail down on the flat, and a lean held from there turns it over in that short flight. A
+// let-go stops the turn rather than finishing it: let go of at any time after the first few steps it bails all the
+// same, on its back. It is the flip's, never the lean's still held, nor one off flat ground.
+TEST_F(KickerFlipTest, ALeanHeldThroughARollOffThatTheFlightTurnedOverIsPutDownToTheFlip) {
+    const SportBlocks blocks = BlocksOf("skate");
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    const auto ride = [&](int held, float& turn, float& tilt, bool& jumped) {
+        std::optional<int> from;
+        hands = [&, held](int step) {
+            const std::vector<float2> lips = TakeOffs(laneGround);
+            const float x = PlayerExtensions::GetPosition(Rider()).x;
+            if (!from && lips.size() > 2 && x >= lips[2].x - 0.3f) from = step;
+            return PilotControls{.action = true, .tilt = from && step < *from + held ? -1.0f : 0.0f};
+        };
+        return Ride("skate", {blocks.start, "skate_fountain_plaza", blocks.end}, false, [&](int) {
+            const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            if (!run->Failed()) turn = glm::degrees(s.flightTurn), tilt = glm::degrees(s.takeOffTilt);
+            if (!run->Failed()) jumped = s.takeOffJumped;
+        });
+    };
+    float turn = 0, tilt = 0;
+    bool jumped = true;
+    const RideOutcome held = ride(1000, turn, tilt, jumped);
+    const std::string what = fmt::format("held to the ground: turned {}, took off at {}", turn, tilt);
+    ASSERT_TRUE(held.failed) << what << "; " << held.Describe();
+    EXPECT_FALSE(jumped) << what;
+    EXPECT_LT(std::abs(tilt), 9) << what << ": off ground no steeper than flat ground's";
+    EXPECT_GT(std::abs(turn), 90) << what << ": the flight turned the rider over";
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN) << what << ", cause " << int(run->FailCause());
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = texts.Find(key)->AsString();
+        EXPECT_EQ(text.find("Let go of A and D"), std::string::npos) << what << ": " << key << ": " << text;
+        EXPECT_EQ(text.find("kicker"), std::string::npos) << what << ": " << key << ": " << text;
+    }
+    for (int steps = 4; steps < 80; steps += 6) {
+        float t = 0, a = 0;
+        bool j = false;
+        EXPECT_TRUE(ride(steps, t, a, j).failed) << "let go of after " << steps << " steps, it lands";
+    }
+}
+
 }  // namespace
 }  // namespace Scrimlands::Testing
