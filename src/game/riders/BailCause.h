@@ -20,12 +20,14 @@ enum class BailCause {
     TOO_FAR_FORWARD,
     /// The rider came down on its back or head, or in the middle of a flip.
     UPSIDE_DOWN,
-    /// The rider came down on its back or head still leaning, or having let go of the lean only just before.
+    /// The rider came down on its back or head still leaning, or having let go of the lean only just before, from a
+    /// touchdown near upright that the lean tipped over: a flip that the flight turned over is the flip's.
     LEAN_HELD,
     /// The rider turned a whole flip and on past upright before it came down.
     OVERTURNED,
-    /// As LEAN_HELD, after a take-off from a kicker's or a ramp's rising face, which gave the flip its air: a flip that
-    /// the flight turned over short of round is the flip's, as a let-go would have stopped it no nearer round.
+    /// As LEAN_HELD, after a take-off from a kicker's or a ramp's rising face, which gave the flip its air, or from its
+    /// back, which a let-go too late for that air jumps off: a flip that the flight turned over short of round is the
+    /// flip's, as a let-go would have stopped it no nearer round.
     LEAN_HELD_OFF_KICKER,
     /// As UPSIDE_DOWN, in a flip leaned into from its take-off, which could not have begun sooner.
     SHORT_OF_ROUND,

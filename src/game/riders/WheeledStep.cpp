@@ -494,22 +494,27 @@ void BailOrLand(WheeledStep& step, int oneEndSteps, const Ptr<WheeledTutorial>& 
                           : midTrick         ? BailCause::MID_TRICK
                                              : BailCauseOfTurn(turn, MathUtils::AngleSigned({0, 1}, step.up), onRail);
         const bool leanOfThisFlight = s.lastLeanTime <= s.lastJumpTime;
-        const bool hop = s.takeOffJumped && s.takeOffTilt <= KICKER_TILT;
         const bool offKicker = s.takeOffTilt > KICKER_TILT;
+        // Ground that falls away as steeply as a kicker's face rises is its back, or a ramp's landing: a rider who held
+        // Space over the top was thrown off it without a jump, and a let-go once down on the back came too late for
+        // the kicker's flight. That is no hop off flat ground, and the flip could have begun sooner.
+        const bool offBack = s.takeOffTilt < -KICKER_TILT;
+        const bool hop = s.takeOffJumped && !offKicker && !offBack;
         // A lean held nearly to the ground turned the rider over: the message says to ease off it, not to flip sooner.
-        // A flip that the flight itself turned over short of round, off a hop or a kicker, is no such lean: a let-go
-        // stops the turn rather than finishing it, so let go of at any time the flip comes down short of round all the
-        // same, and a rider told to let go before the touchdown lands on its head again. It is the hop's, or the
-        // flip's.
-        const bool flightTurnedOver = (hop || offKicker) && leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
+        // A flip that the flight itself turned over short of round, off a hop, a kicker or its back, or a roll-off
+        // without a jump, is no such lean: a let-go stops the turn rather than finishing it, so let go of at any time
+        // the flip comes down short of round all the same, and a rider told to let go before the touchdown lands on
+        // its head again. It is the hop's, or the flip's.
+        const bool flightTurnedOver = leanOfThisFlight && std::abs(turn) > QUARTER_TURN;
         if (cause == BailCause::UPSIDE_DOWN && s.lastLeanTime < LEAN_HELD_STEPS && !flightTurnedOver) {
             cause = BailCause::LEAN_HELD;
         }
         // Told to flip off a kicker only when the flight did not: after a flip off one it had done just that. The
         // ground's tilt tells, not the rider's, which a bike's hop lifts off flat ground.
-        if (cause == BailCause::LEAN_HELD && offKicker) cause = BailCause::LEAN_HELD_OFF_KICKER;
+        if (cause == BailCause::LEAN_HELD && (offKicker || offBack)) cause = BailCause::LEAN_HELD_OFF_KICKER;
         // A flip leaned into as the wheels left the ground could not have been begun sooner.
-        if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS) {
+        if (cause == BailCause::UPSIDE_DOWN && leanOfThisFlight && s.leanBeganAt <= TAKE_OFF_LEAN_STEPS &&
+            !(offBack && s.takeOffJumped)) {
             cause = BailCause::SHORT_OF_ROUND;
         }
         // A hop off flat ground, a curb or a bump comes down long before any flip is round, whenever it is begun and

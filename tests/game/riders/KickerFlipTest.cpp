@@ -71,8 +71,10 @@ protected:
 
     /// Rides the start, the piece and the end, lets go of Space before the `kicker`th take-off and leans as `flip`
     /// asks from there until the ground. A wheeled rider holds Space through the take-offs before it, as its speed
-    /// carries it over them; a runner hops them, and lets go to vault the start's low wall.
-    FlipTry Try(const EarlyFlip& flip, size_t kicker = 1) {
+    /// carries it over them; a runner hops them, and lets go to vault the start's low wall. Space is let go of `lead`
+    /// metres before the take-off, past it when negative: on the ground unless `inTheAir`, so past a kicker's top at
+    /// the touchdown on its back.
+    FlipTry Try(const EarlyFlip& flip, size_t kicker = 1, float lead = LEAD, bool inTheAir = false) {
         const SportBlocks blocks = BlocksOf(flip.sport);
         const bool onFoot = flip.sport == "freerun";
         FlipTry result;
@@ -90,8 +92,8 @@ protected:
                 while (passed < kicker && passed < lips.size() && x > lips[passed].x) ++passed;
                 const bool hop = onFoot && ((passed < kicker && passed < lips.size() && x >= lips[passed].x - LEAD) ||
                                             LowWallAhead());
-                const bool atLip =
-                    passed == kicker && kicker < lips.size() && x >= lips[kicker].x - LEAD && s.airTime <= 1;
+                const bool atLip = passed == kicker && kicker < lips.size() && x >= lips[kicker].x - lead &&
+                                   (inTheAir || s.airTime <= 1);
                 if (atLip) {
                     letGo = step;
                 } else {
@@ -441,6 +443,86 @@ TEST_F(KickerFlipTest, ALeanHeldOffAKickerIntoAFlipShortOfRoundIsPutDownToTheFli
             const bool flipped = let.outcome.Calls(row.flip.lean < 0 ? "BackFlipDone" : "FrontFlipDone") >= 1;
             EXPECT_FALSE(flipped && !let.outcome.failed) << what << ": let go of after " << steps << " steps, it lands";
         }
+    }
+}
+
+// A skater who holds Space over a kicker's top is thrown off it without a jump, and a let-go once down on the kicker's
+// back jumps off ground that falls away as steeply as the face rose. That flight is the kicker's too: a flip begun
+// there comes down short of round because Space was let go of too late, not because it was flipped off flat ground,
+// and a rider told to flip off a kicker was on one. A let-go before the top, or in the air off it, flies the kicker's
+// flight and is put down to that.
+TEST_F(KickerFlipTest, AFlipLetGoOfAroundAKickersTopIsNeverToldToFlipOffAKicker) {
+    constexpr float A = -1, D = 1;
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    struct LetGo {
+        const char* where;
+        /// Metres before the top, past it when negative; and whether Space is let go of in the air.
+        float lead;
+        bool inTheAir;
+    };
+    for (const char* piece : {"skate_sidewalk", "skate_parking_lot"}) {
+        for (const auto& [lean, held] : {std::pair{A, 30}, std::pair{A, 200}, std::pair{D, 30}}) {
+            for (const LetGo& at : {LetGo{"on the face", 0.1f, false}, LetGo{"in the air off the top", -0.5f, true},
+                                    LetGo{"at the touchdown on the back", -0.1f, false}}) {
+                const FlipTry ride = Try({"skate", piece, lean, 1, std::nullopt, held}, 1, at.lead, at.inTheAir);
+                const std::string what =
+                    fmt::format("{} {} held {}, let go of {}: turned {}, took off at {}, cause {}", piece,
+                                lean < 0 ? "A" : "D", held, at.where, ride.turn, ride.takeOffTilt, int(ride.cause));
+                std::cout << "[ top ] " << what << "\n";
+                if (!ride.outcome.failed) continue;
+                EXPECT_NE(ride.cause, BailCause::FLIP_OFF_FLAT) << what;
+                for (const std::string& key : RunFailureState::BailMessages(ride.cause)) {
+                    const std::string text = texts.Find(key)->AsString();
+                    EXPECT_EQ(text.find("kicker"), std::string::npos) << what << ": " << key << ": " << text;
+                }
+                // Off the back a flip turned over short of round came of a let-go too late for the kicker's flight.
+                if (std::string_view(at.where).ends_with("back") && std::abs(ride.turn) > 90) {
+                    EXPECT_EQ(ride.cause, BailCause::UPSIDE_DOWN) << what;
+                }
+            }
+        }
+    }
+}
+
+// A skater who holds Space over the fountain plaza's second kicker with A pressed just before its lip rolls off it
+// without a jump, the board's tail down on the flat, and a lean held from there turns it over in that short flight. A
+// let-go stops the turn rather than finishing it: let go of at any time after the first few steps it bails all the
+// same, on its back. It is the flip's, never the lean's still held, nor one off flat ground.
+TEST_F(KickerFlipTest, ALeanHeldThroughARollOffThatTheFlightTurnedOverIsPutDownToTheFlip) {
+    const SportBlocks blocks = BlocksOf("skate");
+    const engine::Json texts = engine::Json::Parse(engine::ReadTextFile(Checkout() / "content/texts/en-US/flow.json"));
+    const auto ride = [&](int held, float& turn, float& tilt, bool& jumped) {
+        std::optional<int> from;
+        hands = [&, held](int step) {
+            const std::vector<float2> lips = TakeOffs(laneGround);
+            const float x = PlayerExtensions::GetPosition(Rider()).x;
+            if (!from && lips.size() > 2 && x >= lips[2].x - 0.3f) from = step;
+            return PilotControls{.action = true, .tilt = from && step < *from + held ? -1.0f : 0.0f};
+        };
+        return Ride("skate", {blocks.start, "skate_fountain_plaza", blocks.end}, false, [&](int) {
+            const auto& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+            if (!run->Failed()) turn = glm::degrees(s.flightTurn), tilt = glm::degrees(s.takeOffTilt);
+            if (!run->Failed()) jumped = s.takeOffJumped;
+        });
+    };
+    float turn = 0, tilt = 0;
+    bool jumped = true;
+    const RideOutcome held = ride(1000, turn, tilt, jumped);
+    const std::string what = fmt::format("held to the ground: turned {}, took off at {}", turn, tilt);
+    ASSERT_TRUE(held.failed) << what << "; " << held.Describe();
+    EXPECT_FALSE(jumped) << what;
+    EXPECT_LT(std::abs(tilt), 9) << what << ": off ground no steeper than flat ground's";
+    EXPECT_GT(std::abs(turn), 90) << what << ": the flight turned the rider over";
+    EXPECT_EQ(run->FailCause(), BailCause::UPSIDE_DOWN) << what << ", cause " << int(run->FailCause());
+    for (const std::string& key : RunFailureState::BailMessages(run->FailCause())) {
+        const std::string text = texts.Find(key)->AsString();
+        EXPECT_EQ(text.find("Let go of A and D"), std::string::npos) << what << ": " << key << ": " << text;
+        EXPECT_EQ(text.find("kicker"), std::string::npos) << what << ": " << key << ": " << text;
+    }
+    for (int steps = 4; steps < 80; steps += 6) {
+        float t = 0, a = 0;
+        bool j = false;
+        EXPECT_TRUE(ride(steps, t, a, j).failed) << "let go of after " << steps << " steps, it lands";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/riders/PlayerExtensions.h"
 #include "game/riders/bmx/BmxPlayerSystem.h"
 #include "game/riders/skate/SkatePlayerSystem.h"
 #include "game/riders/skate/SportRiderTest.h"
@@ -124,6 +125,31 @@ TEST_F(RiderTutorialTest, AReleaseVolumeWaitsInSlowMotionForTheReleaseThatJumps)
     EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
     EXPECT_FALSE(LastPrompt().visible);
     EXPECT_EQ(State(*player).lastJumpTime, 1) << "the release jumps as usual";
+}
+
+// A player who never lets go is not waited for for ever: the volume gives up after its thousand steps, a second of the
+// world's time at a twentieth of its speed, and the game runs on at full speed with the button still held.
+TEST_F(RiderTutorialTest, AReleaseVolumeNeverLetGoOfGivesUpAfterAThousandSlowSteps) {
+    AddTutorialVolume(6, "release_action");
+    const Ptr<SkatePlayer> player = CreateRider();
+    Input().jump = true;
+    RideInto(*player, FtueTrigger::RELEASE_ACTION);
+    const float startX = PlayerExtensions::GetPosition(*player).x;
+    const int jumpedAt = State(*player).lastJumpTime;
+    int slow = 0;
+    while (slow < 2000 && TimeScale() < 1) {
+        Step();
+        ++slow;
+    }
+    EXPECT_EQ(slow, 1000);
+    EXPECT_TRUE(State(*player).activeFtueTriggerFinished);
+    EXPECT_FLOAT_EQ(FixedStep(), 1.0f / 60);
+    EXPECT_FALSE(LastPrompt().visible);
+    EXPECT_EQ(State(*player).lastJumpTime, jumpedAt + slow) << "no jump while the button is held";
+    // Each slow step moves the world a twentieth of a normal one: the thousand carry the board some metres.
+    const float travelled = PlayerExtensions::GetPosition(*player).x - startX;
+    EXPECT_GT(travelled, 0.5f);
+    EXPECT_LT(travelled, 12 * 1000.0f / 1200) << "at most the top speed for a second of the world's time";
 }
 
 TEST_F(RiderTutorialTest, AReleaseVolumeReachedWithTheButtonUpAsksToHoldItBeforeItAsksToLetGo) {
