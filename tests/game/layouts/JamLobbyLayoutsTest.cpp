@@ -2,6 +2,7 @@
 #include "game/layouts/jams/JamLobbyUIA.h"
 #include "game/layouts/jams/JamMatchCards.h"
 #include "game/layouts/jams/JamOverviewWindowUIA.h"
+#include "game/layouts/leagues/LeagueProgressionUIA.h"
 #include "support/ui/UITestContext.h"
 
 namespace Scrimlands {
@@ -33,6 +34,16 @@ TEST(JamLobbyLayouts, TheWindowHidesItsHeadingUntilAskedAndSendsLeagues) {
     EXPECT_EQ(heard, std::vector<std::string>{"open_leagues"});
     EXPECT_EQ(dynamic_cast<Button&>(*window->FindElement("League Button").GetControllerAt(0)).ClickActionKey(),
               "leagues");
+}
+
+TEST(JamLobbyLayouts, TheLeagueNameStandsOutFromTheWindowsLeagueButton) {
+    Testing::UITestContext ui;
+    const auto window = New<JamOverviewWindowUIA>(ui.Screen());
+    const float plate = Testing::Part<Image>(window->FindElement("League Button")).GetColor().ToGrayscale().r;
+    const UIElement title =
+        Testing::Descend(window->LeagueProgression().BaseElement(), {"League Progression", "League Title"});
+    const float name = Testing::TextPart(title).GetColor().ToGrayscale().r;
+    EXPECT_GT(std::abs(plate - name), 0.5f) << "plate " << plate << ", name " << name;
 }
 
 TEST(JamLobbyLayouts, TheLobbyKeepsTheJamsNameToItselfAndHidesOnlyItsAutofill) {

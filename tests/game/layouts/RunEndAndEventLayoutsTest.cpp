@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gallery/stage/LayoutStage.h"
+#include "game/layouts/LayoutProbes.h"
 #include "game/layouts/events/ChallengeListings.h"
+#include "game/layouts/events/ChallengesButtonUIA.h"
 #include "game/layouts/events/EventCards.h"
 #include "game/layouts/jams/Leaderboards.h"
 #include "game/layouts/run/ChallengeUIA.h"
@@ -71,6 +74,16 @@ TEST(Communicator, FoldsOutItsEmojisAndTurnsItsArrow) {
     ASSERT_EQ(emoji.Name(), "Emoji 2");
     ui.Tap(emoji);
     EXPECT_EQ(emotes, 1);
+}
+
+TEST(ChallengesButton, ReadsItsHeaderInCapitalsInEnglish) {
+    // The header is not turned to capitals, so the English text must be written so.
+    Gallery::LayoutStage stage;
+    const Ptr<UIAssembly> button = stage.Show(LayoutRegistry::Classes().at("ChallengesButtonUIA"));
+    Pravix::Text& header =
+        Testing::TextPart(Testing::Descend(button->BaseElement(), {"Challenges", "Header Container", "Text"}));
+    EXPECT_EQ(header.GetDefaultContent(), "CHALLENGES");
+    EXPECT_EQ(header.ContentString(), "CHALLENGES");
 }
 
 TEST(ScoreChallengeListing, FoldsItsPartAwayAndCapsItsHeight) {

@@ -53,8 +53,9 @@ JamOverviewWindowUIA::JamOverviewWindowUIA(UIElement parent, Params params) : Pa
     BuildJamHeader(base);
     base.Nest<JamTableUIA>("Jam Table", {.m_timeLeft = "2h 15m"}).As(JamTable);
     auto league = base.Child("League Container", ContainerSize(), FixedSize(120)).Padding(10);
+    // A plain plate, as under the league progress of the jam panel: the league's name is written in black.
     auto button = league.Child("League Button");
-    FlatFill(button).Color("14161C");
+    FlatFill(button);
     button.Button("leagues");
     button.Nest<LeagueProgressionUIA>("League Progression").As(LeagueProgression);
     Initialized(base);

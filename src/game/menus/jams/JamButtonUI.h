@@ -45,7 +45,6 @@ public:
     void hostJamWithGems(int gemPrice);
 
 private:
-    void ShowPlacement() const;
     void ReplaceWithClaimCard();
     void StartTimer(engine::DateTime end, bool waiting);
     void OnTimerChanged(const std::string& time);
