@@ -2,6 +2,7 @@
 // the built catalog and draw a rider.
 
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -1614,6 +1615,79 @@ TEST_F(HelmetView, TheCapsBrimReadsAsPartOfTheCapFromTheSide) {
     }
     EXPECT_GT(red, 40) << light << " light";
     EXPECT_GT(red, 2 * light);
+}
+
+TEST(RidersTest, TheTwoBodiesReadAsDifferentRidersFromTheSide) {
+    // The customisation screen swaps the body's models when the player taps the body type. Two bodies a centimetre or
+    // two apart changed only a pixel along the rider's edge, and read as the same rider. As far and as narrow as the
+    // menus' camera, in each menu pose and with every pair of shirt and trousers, a clear share of the rider's outline
+    // belongs to one body alone, in bands at least three pixels thick (about 1.5 cm at the rider's size on a 720-line
+    // screen): a thinner band is an edge that the eye does not follow. The old bodies differed so in at most 1.3 % of
+    // the outline, all of it the shoulders' width; a bust, a waist and hips that read at a glance make 3 to 5 %.
+    constexpr int WIDTH = 640, HEIGHT = 480, PER_MILLE = 25;
+    Testing::TestEngine engine({.size = {WIDTH, HEIGHT}});
+    for (const char* name :
+         {"BmxRigReferences", "SkateRigReferences", "FreerunRigReferences", "AnimationEventForwarder", "EntityLink"}) {
+        engine.Behaviours().Register<AnyBehaviour>(name);
+    }
+    engine::AssetCatalog catalog(BuiltContent() / "downloads/catalog.pack", engine.Behaviours());
+    engine::Camera& camera = *engine.Graphics().MainCamera();
+    camera.fieldOfView = 25;
+    camera.position = {0, 0.95f, -5.0f};
+    camera.clear = engine::CameraClear::SOLID_COLOR;
+    camera.backgroundColor = {0.8f, 0.9f, 1, 1};
+    // Each sport's menu pose and its gear, which is the same under either body.
+    const std::map<std::string, std::pair<std::string, std::string>> menus{
+        {"bmx", {"idle_menu", "prefab_BMX_01"}},
+        {"skate", {"idle_menu", "prefab_skateboard_01"}},
+        {"freerun", {"default_pose", ""}}};
+    for (const auto& [sport, menu] : menus) {
+        engine::SceneObject& rig = engine.Scene().Instantiate(
+            *catalog.Require<engine::SceneTemplate>("RemoteAssets/Rigs/rig_" + sport + ".prefab"));
+        rig.SetLocalRotation(engine::EulerDegrees({0, 90, 0}));
+        rig.GetBehaviour<engine::Animator>()->Play(menu.first);
+        if (!menu.second.empty()) rig.FindDescendant(menu.second)->SetActive(false);
+        engine::SceneObject& models = *rig.FindDescendant("ZV_characters");
+        // The pixels that the rider covers, dressed in the body's own face, hands, shirt, trousers and shoes.
+        const auto covered = [&](const std::string& body, const std::string& shirt, const std::string& pants) {
+            const std::set<std::string> worn{body + "face",           body + "hands_01",       body + "shirt_" + shirt,
+                                             body + "pants_" + pants, body + "shoes_sneakers", "hair_short"};
+            for (const Ptr<engine::SceneObject>& model : models.Children()) {
+                const std::string& name = model->Name();
+                if (name != "root" && name != "eyes") model->SetActive(worn.contains(name));
+            }
+            engine.Frames(2);
+            const engine::Picture picture = engine.Snapshot(fmt::format("{}-{}{}-{}", sport, body, shirt, pants));
+            std::vector<bool> on(size_t(WIDTH * HEIGHT));
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int x = 0; x < WIDTH; ++x)
+                    on[size_t(y * WIDTH + x)] = !Testing::IsNear(picture.At(x, y), {204, 230, 255}, 8);
+            return on;
+        };
+        for (const char* shirt : {"t", "hoodie"}) {
+            for (const char* pants : {"short", "long"}) {
+                const std::vector<bool> male = covered("male_", shirt, pants),
+                                        female = covered("female_", shirt, pants);
+                const auto apart = [&](int x, int y) {
+                    return male[size_t(y * WIDTH + x)] != female[size_t(y * WIDTH + x)];
+                };
+                int either = 0, alone = 0;
+                for (int y = 1; y + 1 < HEIGHT; ++y)
+                    for (int x = 1; x + 1 < WIDTH; ++x) {
+                        either += male[size_t(y * WIDTH + x)] || female[size_t(y * WIDTH + x)];
+                        bool band = true;
+                        for (int dy = -1; dy <= 1 && band; ++dy)
+                            for (int dx = -1; dx <= 1 && band; ++dx) band = apart(x + dx, y + dy);
+                        alone += band;
+                    }
+                ASSERT_GT(either, 10000) << sport << ": the rider is out of the picture";
+                EXPECT_GT(alone * 1000, either * PER_MILLE)
+                    << sport << " " << shirt << " " << pants << ": " << alone << " of " << either << " pixels";
+            }
+        }
+        rig.Destroy();
+        engine.Frames(1);
+    }
 }
 
 }  // namespace
