@@ -15,7 +15,11 @@ public:
     /// of a face between two undivided cells.
     enum class Purpose { TRIANGLES, CLUSTERING };
 
-    EdgeWalk(Purpose purpose, Visit visit) : m_complete(purpose == Purpose::TRIANGLES), m_visit(std::move(visit)) {}
+    /// The faces within a cell are taken in the order of `facePairs`; by default, that of the edges.
+    EdgeWalk(Purpose purpose, Visit visit, const std::array<CubeTables::Pair, 12>* facePairs = nullptr)
+        : m_facePairs(facePairs ? *facePairs : m_cube.edgePairs),
+          m_complete(purpose == Purpose::TRIANGLES),
+          m_visit(std::move(visit)) {}
 
     /// Every edge within a cell.
     void ProcessCell(const Node& cell) const {
@@ -28,7 +32,7 @@ public:
     /// Only those that lie between its children.
     void ProcessSeams(const Node& cell) const {
         if (!cell.IsInternal()) return;
-        for (const auto& [a, b, direction] : m_cube.edgePairs) ProcessFace({Part(&cell, a), Part(&cell, b)}, direction);
+        for (const auto& [a, b, direction] : m_facePairs) ProcessFace({Part(&cell, a), Part(&cell, b)}, direction);
         for (const auto& edge : m_cube.cellProcEdgeMask)
             ProcessEdge(Parts({&cell, &cell, &cell, &cell}, edge), edge.direction);
     }
@@ -67,6 +71,7 @@ private:
     }
 
     const CubeTables& m_cube = CubeTables::Transformed();
+    const std::array<CubeTables::Pair, 12>& m_facePairs;
     bool m_complete;
     Visit m_visit;
 };

@@ -93,6 +93,24 @@ TEST(ContouringTest, OnlyTheManifoldTestKeepsASmallSolidFromVanishing) {
     EXPECT_TRUE(log.Contains("0, 0"));
 }
 
+TEST(ContouringTest, AdaptiveFacesOfACellAreJoinedInTheirOwnOrder) {
+    // Two walls, x = 20.5 and z = 20.5. Within the cube's middle plane y = 16, the first is crossed only between the
+    // children 4 and 6, the second only between 1 and 3, and the face 4-6 is joined first.
+    ADC3D mesher;
+    mesher.Contour(SamplerOf([](float3 p) { return std::min(20.5f - p.x, 20.5f - p.z); }), NO_MERGING);
+    const auto& indices = mesher.IndexBuffer();
+    std::optional<size_t> lastOfFirstFace, firstOfSecondFace;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        float3 middle(0);
+        for (size_t k = 0; k < 3; ++k) middle += mesher.VertexBuffer()[indices[i + k]].position / 3.f;
+        if (std::abs(middle.y - 16) > 0.4f) continue;
+        if (middle.x > 17 && middle.z < 15) lastOfFirstFace = i;
+        if (middle.x < 15 && middle.z > 17 && !firstOfSecondFace) firstOfSecondFace = i;
+    }
+    ASSERT_TRUE(lastOfFirstFace && firstOfSecondFace);
+    EXPECT_LT(*lastOfFirstFace, *firstOfSecondFace);
+}
+
 TEST(ContouringTest, AnAdaptiveTreeCanShrinkToOneVertexOrBeEmpty) {
     ADC3D mesher;
     mesher.Contour({}, 1e9f);
