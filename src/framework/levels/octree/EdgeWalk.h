@@ -76,27 +76,33 @@ private:
     Visit m_visit;
 };
 
-/// Joins the vertices of the cells around an edge, if the surface crosses it, and answers the number of triangles.
-/// One with a repeated vertex, or with the vertex -1, is left out.
+/// The triangles that the cells around one edge gave, and whether they turn the other way (the first corner of the
+/// smallest cell's edge is inside).
+struct Joined {
+    int triangles = 0;
+    bool flip = false;
+};
+
+/// Joins the vertices of the cells around an edge, if the surface crosses it. A triangle with a repeated vertex, or
+/// with the vertex -1, is left out.
 template <class Node>
-int EmitQuad(const std::array<const Node*, 4>& cells, int direction, std::array<int, 4> vertex,
-             std::vector<int>& indices) {
+Joined EmitQuad(const std::array<const Node*, 4>& cells, int direction, std::array<int, 4> vertex,
+                std::vector<int>& indices) {
     const CubeTables& cube = CubeTables::Transformed();
     const auto smallest = std::ranges::min_element(cells, {}, &Node::size);
     const int edge = cube.processEdgeMask[direction][smallest - cells.begin()];
-    if (!cube.Crosses((*smallest)->corners, edge)) return 0;
+    if (!cube.Crosses((*smallest)->corners, edge)) return {};
 
-    const bool flip = CubeTables::IsInside((*smallest)->corners, cube.edgePairs[edge].a);
-    int count = 0;
+    Joined joined{.flip = CubeTables::IsInside((*smallest)->corners, cube.edgePairs[edge].a)};
     for (const int side : {1, 2}) {
         std::array triangle{vertex[0], vertex[side], vertex[3]};
         if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[0] == triangle[2]) continue;
         if (std::ranges::min(triangle) < 0) continue;
-        if (flip == (side == 1)) std::swap(triangle[1], triangle[2]);
+        if (joined.flip == (side == 1)) std::swap(triangle[1], triangle[2]);
         indices.insert(indices.end(), triangle.begin(), triangle.end());
-        ++count;
+        ++joined.triangles;
     }
-    return count;
+    return joined;
 }
 
 }  // namespace Tolvex::Contouring

@@ -29,8 +29,8 @@ void MDC3D::CalculateIndexes(float threshold) {
             const int edge = CubeTables::Transformed().processEdgeMask[direction][i];
             vertices[i] = CoarsestIndex(cells[i]->VertexOn(edge), threshold);
         }
-        if (const int triangles = EmitQuad(cells, direction, vertices, m_indices)) {
-            AddOutline(std::span(m_indices).last(3 * triangles));
+        if (const Joined joined = EmitQuad(cells, direction, vertices, m_indices); joined.triangles > 0) {
+            AddOutline(std::span(m_indices).last(3 * joined.triangles), joined.flip);
             ++faceCount;
         }
     }).ProcessCell(*m_tree);
@@ -56,21 +56,21 @@ float3 MDC3D::GetNormalQ(std::span<const int> triangles) const {
     return Normalized(sum / static_cast<float>(triangles.size() / 3));
 }
 
-void MDC3D::AddOutline(std::span<const int> triangles) {
-    // The two triangles of a quad share their first vertex and one other; the fourth goes between those two.
-    std::vector<int> ring(triangles.begin(), triangles.begin() + 3);
-    if (triangles.size() == 6) {
-        const bool flipped = triangles[1] == triangles[5] && triangles[2] != triangles[4];
-        ring.insert(flipped ? ring.begin() + 1 : ring.end(), triangles[flipped ? 4 : 5]);
-    }
+void MDC3D::AddOutline(std::span<const int> triangles, bool flip) {
+    // A quad (a, b, d), (a, d, c) or, turned, (a, d, b), (a, c, d) is traced a-b-d-c, without its diagonal.
+    struct Outline {
+        std::vector<size_t> corners;
+        std::vector<int> segments;
+    };
+    static const Outline TRIANGLE{{0, 1, 2}, {0, 1, 1, 2, 2, 0}};
+    static const Outline QUAD{{0, 1, 2, 5}, {0, 1, 1, 2, 2, 3, 3, 0}};
+    static const Outline TURNED_QUAD{{0, 1, 2, 4}, {0, 2, 2, 1, 1, 3, 3, 0}};
+    const Outline& outline = triangles.size() == 3 ? TRIANGLE : flip ? TURNED_QUAD : QUAD;
 
     const float4 color = NormalColor(GetNormalQ(triangles));
     const int first = static_cast<int>(m_wireframe.size());
-    const int count = static_cast<int>(ring.size());
-    for (int i = 0; i < count; ++i) {
-        m_wireframe.push_back({m_vertices[ring[i]].position, color});
-        m_wireframeIndices.insert(m_wireframeIndices.end(), {first + i, first + (i + 1) % count});
-    }
+    for (const size_t corner : outline.corners) m_wireframe.push_back({m_vertices[triangles[corner]].position, color});
+    for (const int segment : outline.segments) m_wireframeIndices.push_back(first + segment);
 }
 
 }  // namespace Tolvex::Contouring

@@ -32,7 +32,7 @@ private:
     int CoarsestIndex(const Vertex* vertex, float threshold) const;
     /// Of one or two triangles.
     float3 GetNormalQ(std::span<const int> triangles) const;
-    void AddOutline(std::span<const int> triangles);
+    void AddOutline(std::span<const int> triangles, bool flip);
 
     bool m_enforceManifold = true;
     std::unique_ptr<OctreeNode> m_tree;

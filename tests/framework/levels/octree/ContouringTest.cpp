@@ -48,6 +48,25 @@ void ExpectNear(const Mesher& mesher, Field field) {
     EXPECT_LE(strays, used.size() / 100);
 }
 
+/// Where every edge gives a quad, each is outlined along its four sides from its first vertex: a quad of two triangles
+/// (a, b, d) and (a, d, c) as a-b-d-c, and one turned the other way, (a, d, b) and (a, c, d), as a-b-d-c too.
+void ExpectQuadOutlines(const MDC3D& mesher) {
+    const auto& indices = mesher.IndexBuffer();
+    ASSERT_EQ(mesher.WireframeBuffer().size(), indices.size() / 6 * 4);
+    for (size_t quad = 0; quad < indices.size() / 6; ++quad) {
+        const int* entry = &indices[6 * quad];
+        const bool turned = entry[1] == entry[5];
+        const std::array<int, 4> corners{entry[0], entry[1], entry[2], entry[turned ? 4 : 5]};
+        const std::array<int, 8> segments =
+            turned ? std::array{0, 2, 2, 1, 1, 3, 3, 0} : std::array{0, 1, 1, 2, 2, 3, 3, 0};
+        const int first = static_cast<int>(4 * quad);
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_EQ(mesher.WireframeBuffer()[first + k].position, mesher.VertexBuffer()[corners[k]].position) << quad;
+        }
+        for (int k = 0; k < 8; ++k) ASSERT_EQ(mesher.WireframeIndexBuffer()[8 * quad + k], first + segments[k]) << quad;
+    }
+}
+
 TEST(ContouringTest, AdaptiveMeshesAreClosedCloseAndShrinkWithTheThreshold) {
     for (const Field field : {Ball, Box}) {
         const Sampler sampler = SamplerOf(field);
@@ -69,7 +88,7 @@ TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
         mesher.Contour(SamplerOf(field), NO_MERGING);
         ExpectClosed(mesher, true);
         ExpectNear(mesher, field);
-        EXPECT_EQ(mesher.WireframeBuffer().size(), mesher.IndexBuffer().size() / 6 * 4);
+        ExpectQuadOutlines(mesher);
 
         for (const float threshold : {0.5f, 1e6f}) {
             const size_t finer = mesher.IndexBuffer().size();
