@@ -42,6 +42,8 @@ public:
     const ADCOctreeNode& Tree() const { return m_tree; }
     const std::vector<VertexPositionColorNormal>& VertexBuffer() const { return m_vertices; }
     const std::vector<int>& IndexBuffer() const { return m_indices; }
+    int VertexCount() const { return static_cast<int>(m_vertices.size()); }
+    int IndexCount() const { return static_cast<int>(m_indices.size()); }
 
 private:
     ADCOctreeNode m_tree;

@@ -17,9 +17,7 @@ void MDC3D::Contour(const Sampler& sampler, float threshold) {
 
 void MDC3D::CalculateIndexes(float threshold) {
     if (!m_tree) return;
-    m_indices.clear();
-    m_wireframe.clear();
-    m_wireframeIndices.clear();
+    Triangulation made;
 
     using Walk = EdgeWalk<OctreeNode>;
     int faceCount = 0;
@@ -29,12 +27,18 @@ void MDC3D::CalculateIndexes(float threshold) {
             const int edge = CubeTables::Transformed().processEdgeMask[direction][i];
             vertices[i] = CoarsestIndex(cells[i]->VertexOn(edge), threshold);
         }
-        if (const Joined joined = EmitQuad(cells, direction, vertices, m_indices); joined.triangles > 0) {
-            AddOutline(std::span(m_indices).last(3 * joined.triangles), joined.flip);
+        if (const Joined joined = EmitQuad(cells, direction, vertices, made.indices); joined.triangles > 0) {
+            AddOutline(made, std::span(made.indices).last(3 * joined.triangles), joined.flip);
             ++faceCount;
         }
     }).ProcessCell(*m_tree);
-    engine::LogInfo(fmt::format("{}, {}", m_indices.size(), faceCount));
+    engine::LogInfo(fmt::format("{}, {}", made.indices.size(), faceCount));
+
+    m_vertexCount = m_indexCount = static_cast<int>(made.indices.size());
+    if (made.indices.empty()) return;
+    m_indices = std::move(made.indices);
+    m_wireframe = std::move(made.wireframe);
+    m_wireframeIndices = std::move(made.wireframeIndices);
 }
 
 int MDC3D::CoarsestIndex(const Vertex* vertex, float threshold) const {
@@ -56,7 +60,7 @@ float3 MDC3D::GetNormalQ(std::span<const int> triangles) const {
     return Normalized(sum / static_cast<float>(triangles.size() / 3));
 }
 
-void MDC3D::AddOutline(std::span<const int> triangles, bool flip) {
+void MDC3D::AddOutline(Triangulation& made, std::span<const int> triangles, bool flip) {
     // A quad (a, b, d), (a, d, c) or, turned, (a, d, b), (a, c, d) is traced a-b-d-c, without its diagonal.
     struct Outline {
         std::vector<size_t> corners;
@@ -68,9 +72,10 @@ void MDC3D::AddOutline(std::span<const int> triangles, bool flip) {
     const Outline& outline = triangles.size() == 3 ? TRIANGLE : flip ? TURNED_QUAD : QUAD;
 
     const float4 color = NormalColor(GetNormalQ(triangles));
-    const int first = static_cast<int>(m_wireframe.size());
-    for (const size_t corner : outline.corners) m_wireframe.push_back({m_vertices[triangles[corner]].position, color});
-    for (const int segment : outline.segments) m_wireframeIndices.push_back(first + segment);
+    const int first = static_cast<int>(made.wireframe.size());
+    for (const size_t corner : outline.corners)
+        made.wireframe.push_back({m_vertices[triangles[corner]].position, color});
+    for (const int segment : outline.segments) made.wireframeIndices.push_back(first + segment);
 }
 
 }  // namespace Tolvex::Contouring

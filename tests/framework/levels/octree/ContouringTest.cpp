@@ -103,12 +103,19 @@ TEST(ContouringTest, OnlyTheManifoldTestKeepsASmallSolidFromVanishing) {
     MDC3D mesher;
     mesher.Contour({}, 1e6f);
     ExpectClosed(mesher, true);
+    EXPECT_EQ(mesher.IndexCount(), static_cast<int>(mesher.IndexBuffer().size()));
+    EXPECT_EQ(mesher.VertexCount(), mesher.IndexCount());
 
+    // A triangulation without triangles says so by its counts, and leaves the buffers as they were.
+    const std::vector<int> indices = mesher.IndexBuffer();
+    const size_t outline = mesher.WireframeBuffer().size();
     const Testing::LogCapture log;
     mesher.SetEnforceManifold(false);
     mesher.CalculateIndexes(1e6f);
-    EXPECT_TRUE(mesher.IndexBuffer().empty());
-    EXPECT_TRUE(mesher.WireframeBuffer().empty());
+    EXPECT_EQ(mesher.IndexCount(), 0);
+    EXPECT_EQ(mesher.VertexCount(), 0);
+    EXPECT_EQ(mesher.IndexBuffer(), indices);
+    EXPECT_EQ(mesher.WireframeBuffer().size(), outline);
     EXPECT_TRUE(log.Contains("0, 0"));
 }
 
@@ -134,6 +141,8 @@ TEST(ContouringTest, AnAdaptiveTreeCanShrinkToOneVertexOrBeEmpty) {
     ADC3D mesher;
     mesher.Contour({}, 1e9f);
     EXPECT_EQ(mesher.VertexBuffer().size(), 1u);
+    EXPECT_EQ(mesher.VertexCount(), 1);
+    EXPECT_EQ(mesher.IndexCount(), 0);
     std::vector<VertexPositionColor> grid;
     ConstructTreeGrid(mesher.Tree(), grid);
     EXPECT_EQ(grid.size(), 24u);
