@@ -18,6 +18,8 @@ struct OctreeDrawInfo {
 
 struct ADCOctreeNode : OctreeCell<ADCOctreeNode> {
     bool IsInternal() const { return type == OctreeNodeType::Internal; }
+    /// Its outline shows every cell of the tree.
+    bool GridGoesBelow() const { return true; }
     bool ConstructLeaf(const CellSamples& samples);
 
     /// From the bottom up, merges the children of each cell whose error stays within the threshold. With `randomize`,

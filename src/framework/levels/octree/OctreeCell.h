@@ -68,7 +68,7 @@ struct OctreeCell {
     std::array<std::unique_ptr<Node>, 8> children;
 };
 
-/// The outline of every cell of a tree: two blue vertices for each edge.
+/// The outline of the cells of a tree, down through those whose `GridGoesBelow`: two blue vertices for each edge.
 template <class Node>
 void ConstructTreeGrid(const Node& node, std::vector<VertexPositionColor>& lines) {
     const CubeTables& cube = CubeTables::Transformed();
@@ -77,6 +77,7 @@ void ConstructTreeGrid(const Node& node, std::vector<VertexPositionColor>& lines
             lines.push_back({node.position + cube.cornerDeltas[end] * static_cast<float>(node.size), {0, 0, 1, 1}});
         }
     }
+    if (!node.GridGoesBelow()) return;
     for (const auto& child : node.children) {
         if (child) ConstructTreeGrid(*child, lines);
     }

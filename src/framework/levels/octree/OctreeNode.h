@@ -34,6 +34,8 @@ struct Vertex {
 /// A cell of the manifold octree, which is never pruned: it is the tree of vertices that is simplified.
 struct OctreeNode : OctreeCell<OctreeNode> {
     bool IsInternal() const { return size > 1; }
+    /// Its outline stops at the cells that have vertices: once clustered, at the root's children.
+    bool GridGoesBelow() const { return IsInternal() && vertices.empty(); }
     bool ConstructLeaf(const CellSamples& samples);
 
     /// Clusters the subtrees of a root, which itself gets no vertices.

@@ -90,6 +90,13 @@ TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
         ExpectNear(mesher, field);
         ExpectQuadOutlines(mesher);
 
+        // The outline of the tree goes down only through cells without vertices: the root.
+        std::vector<VertexPositionColor> grid;
+        ConstructTreeGrid(*mesher.Tree(), grid);
+        const auto children =
+            std::ranges::count_if(mesher.Tree()->children, [](const auto& child) { return child != nullptr; });
+        EXPECT_EQ(grid.size(), 24u * (1 + children));
+
         for (const float threshold : {0.5f, 1e6f}) {
             const size_t finer = mesher.IndexBuffer().size();
             mesher.CalculateIndexes(threshold);
