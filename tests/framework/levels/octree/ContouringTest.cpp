@@ -106,6 +106,58 @@ TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
     }
 }
 
+const OctreeNode& CellAt(const OctreeNode& root, float3 position, int size) {
+    const OctreeNode* cell = &root;
+    while (cell->size > size) {
+        const int3 side = int3(glm::greaterThanEqual(position, cell->position + float(cell->size / 2)));
+        cell = cell->children[side.x * 4 + side.y * 2 + side.z].get();
+        EXPECT_TRUE(cell);
+    }
+    return *cell;
+}
+
+TEST(ContouringTest, ManifoldCellsJoinThePiecesOfSurfaceThatMeetWithinThem) {
+    // A drop around the lattice point at the middle of a cell of two: a closed piece, which a manifold mesh keeps.
+    // Two drops in one cell of four stay two pieces.
+    MDC3D drops;
+    drops.Contour(
+        SamplerOf([](float3 p) { return std::min(glm::distance(p, float3(9)), glm::distance(p, float3(11))) - 0.5f; }),
+        NO_MERGING);
+    const OctreeNode& four = CellAt(*drops.Tree(), float3(8), 4);
+    ASSERT_EQ(four.vertices.size(), 2u);
+    for (const float corner : {8.f, 10.f}) {
+        const OctreeNode& two = CellAt(*drops.Tree(), float3(corner), 2);
+        ASSERT_EQ(two.vertices.size(), 1u);
+        const Vertex& drop = *two.vertices[0];
+        EXPECT_EQ(drop.euler, 2);
+        EXPECT_TRUE(drop.faceProp2);
+        for (const auto& leaf : two.children) {
+            ASSERT_TRUE(leaf);
+            ASSERT_EQ(leaf->vertices.size(), 1u);
+            EXPECT_EQ(leaf->vertices[0]->parent, &drop);
+        }
+        EXPECT_TRUE(drop.parent == four.vertices[0].get() || drop.parent == four.vertices[1].get());
+    }
+    EXPECT_NE(CellAt(*drops.Tree(), float3(8), 2).vertices[0]->parent,
+              CellAt(*drops.Tree(), float3(10), 2).vertices[0]->parent);
+
+    // A wall through the upper half of a cell of two: one disc, crossing the four sides of the cell that it cuts.
+    MDC3D wall;
+    wall.Contour(SamplerOf([](float3 p) { return p.x - 9.5f; }), NO_MERGING);
+    const OctreeNode& two = CellAt(*wall.Tree(), float3(8), 2);
+    ASSERT_EQ(two.vertices.size(), 1u);
+    const Vertex& disc = *two.vertices[0];
+    EXPECT_EQ(disc.euler, 1);
+    EXPECT_TRUE(disc.faceProp2);
+    EXPECT_EQ(disc.eis, (std::array<int, 12>{1, 1, 1, 1}));
+    for (int k = 0; k < 8; ++k) {
+        ASSERT_EQ(two.children[k] != nullptr, k >= 4);
+        if (k >= 4) {
+            EXPECT_EQ(two.children[k]->vertices[0]->parent, &disc);
+        }
+    }
+}
+
 TEST(ContouringTest, OnlyTheManifoldTestKeepsASmallSolidFromVanishing) {
     MDC3D mesher;
     mesher.Contour({}, 1e6f);
