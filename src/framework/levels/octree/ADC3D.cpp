@@ -41,6 +41,15 @@ bool ADCOctreeNode::ConstructLeaf(const CellSamples& samples) {
     return true;
 }
 
+void ADCOctreeNode::Build(const Sampler& sampler, float3 min, int size, float threshold) {
+    *this = ADCOctreeNode();
+    this->size = size;
+    position = min;
+    int unnumbered = 0;
+    ConstructNodes(sampler, unnumbered);
+    Simplify(threshold);
+}
+
 void ADCOctreeNode::Simplify(float threshold, bool randomize) {
     if (!IsInternal()) return;
 
@@ -78,9 +87,7 @@ void ADCOctreeNode::GenerateVertexBuffer(std::vector<VertexPositionColorNormal>&
 }
 
 void ADC3D::Contour(const Sampler& sampler, float threshold) {
-    m_tree = ADCOctreeNode();
-    m_tree.ConstructNodes(sampler);
-    m_tree.Simplify(threshold);
+    m_tree.Build(sampler, float3(0), Sampler::RESOLUTION, threshold);
     m_vertices.clear();
     m_tree.GenerateVertexBuffer(m_vertices);
     CalculateIndexes();

@@ -21,6 +21,11 @@ struct ADCOctreeNode : OctreeCell<ADCOctreeNode> {
     /// Its outline shows every cell of the tree.
     bool GridGoesBelow() const { return true; }
     bool ConstructLeaf(const CellSamples& samples);
+    /// Adaptive cells are not numbered.
+    void TakeNumber(int& /*counter*/) {}
+
+    /// Makes this the root of a tree over the cube of `size` at `min`, and simplifies it.
+    void Build(const Sampler& sampler, float3 min, int size, float threshold);
 
     /// From the bottom up, merges the children of each cell whose error stays within the threshold. With `randomize`,
     /// each of this cell's own children draws a threshold for its subtree.

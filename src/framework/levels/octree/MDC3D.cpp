@@ -8,7 +8,7 @@ namespace Tolvex::Contouring {
 void MDC3D::Contour(const Sampler& sampler, float threshold) {
     if (!m_tree) {
         m_tree = std::make_unique<OctreeNode>();
-        m_tree->ConstructNodes(sampler);
+        m_tree->ConstructBase(sampler, Sampler::RESOLUTION);
         m_tree->ClusterCellBase(0);
         m_tree->GenerateVertexBuffer(m_vertices);
     }

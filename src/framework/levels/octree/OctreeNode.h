@@ -37,6 +37,11 @@ struct OctreeNode : OctreeCell<OctreeNode> {
     /// Its outline stops at the cells that have vertices: once clustered, at the root's children.
     bool GridGoesBelow() const { return IsInternal() && vertices.empty(); }
     bool ConstructLeaf(const CellSamples& samples);
+    void TakeNumber(int& counter) { index = counter++; }
+    std::string ToString() const { return fmt::format("Index = {}, size = {}", index, size); }
+
+    /// Makes this the root of a tree over the cube of `size` at the origin, numbering its cells from 1 on.
+    void ConstructBase(const Sampler& sampler, int size);
 
     /// Clusters the subtrees of a root, which itself gets no vertices.
     void ClusterCellBase(float error);
@@ -50,6 +55,8 @@ struct OctreeNode : OctreeCell<OctreeNode> {
     void GenerateVertexBuffer(std::vector<VertexPositionColorNormalNormal>& buffer);
 
     std::vector<std::unique_ptr<Vertex>> vertices;
+    /// The number it took while the tree was built.
+    int index = 0;
 };
 
 }  // namespace Tolvex::Contouring

@@ -210,6 +210,31 @@ TEST(ContouringTest, AnAdaptiveTreeCanShrinkToOneVertexOrBeEmpty) {
     EXPECT_TRUE(mesher.VertexBuffer().empty());
 }
 
+TEST(ContouringTest, TreesCanBeBuiltOverAnyCube) {
+    const Sampler ball = SamplerOf(Ball);
+    // A cube of eight that the ball's surface crosses, and one deep inside it.
+    ADCOctreeNode crossed;
+    crossed.Build(ball, float3(4, 12, 12), 8, NO_MERGING);
+    EXPECT_EQ(crossed.position, float3(4, 12, 12));
+    EXPECT_EQ(crossed.size, 8);
+    EXPECT_TRUE(crossed.IsInternal());
+    EXPECT_TRUE(std::ranges::any_of(crossed.children, [](const auto& child) { return child != nullptr; }));
+    ADCOctreeNode inside;
+    inside.Build(ball, float3(12), 4, NO_MERGING);
+    EXPECT_TRUE(std::ranges::none_of(inside.children, [](const auto& child) { return child != nullptr; }));
+
+    // Cells are numbered as they are built: a leaf takes the next number, a divided cell the one before its last
+    // child, whether or not that child is kept.
+    OctreeNode root;
+    root.ConstructBase(SamplerOf([](float3 p) { return p.x - 0.5f; }), 4);
+    EXPECT_EQ(root.size, 4);
+    EXPECT_EQ(root.ToString(), "Index = 120, size = 4");
+    EXPECT_EQ(root.children[0]->ToString(), "Index = 16, size = 2");
+    ASSERT_FALSE(root.children[0]->children[7]);
+    EXPECT_EQ(root.children[0]->children[3]->ToString(), "Index = 9, size = 1");
+    EXPECT_EQ(root.children[0]->children[3]->vertices[0]->ToString(), "Surface = -1, parent = false");
+}
+
 TEST(ContouringTest, EdgesAreGroupedByTheInsideCornersThatTheyTouch) {
     using Groups = std::vector<CubeTables::EdgeGroup>;
     const CubeTables& cube = CubeTables::Transformed();
