@@ -8,6 +8,16 @@ namespace Tolvex::Contouring {
 
 namespace {
 
+/// The children that share a face within a cell, in the order in which the faces are joined: that of the edges,
+/// with the second and third face across y exchanged.
+// clang-format off
+constexpr std::array<CubeTables::Pair, 12> CELL_PROC_FACE_MASK = {{
+    {0, 4, 0}, {1, 5, 0}, {2, 6, 0}, {3, 7, 0},
+    {0, 2, 1}, {4, 6, 1}, {1, 3, 1}, {5, 7, 1},
+    {0, 1, 2}, {2, 3, 2}, {4, 5, 2}, {6, 7, 2},
+}};
+// clang-format on
+
 float RandomThreshold() {
     constexpr float LARGEST = 20;
     auto& random = engine::Engine::Current().Random();
@@ -29,6 +39,15 @@ bool ADCOctreeNode::ConstructLeaf(const CellSamples& samples) {
     vertex.position = vertex.qef.Solve();
     vertex.averageNormal = Normalized(normals / static_cast<float>(vertex.qef.Data().numPoints));
     return true;
+}
+
+void ADCOctreeNode::Build(const Sampler& sampler, float3 min, int size, float threshold) {
+    *this = ADCOctreeNode();
+    this->size = size;
+    position = min;
+    int unnumbered = 0;
+    ConstructNodes(sampler, unnumbered);
+    Simplify(threshold);
 }
 
 void ADCOctreeNode::Simplify(float threshold, bool randomize) {
@@ -68,9 +87,7 @@ void ADCOctreeNode::GenerateVertexBuffer(std::vector<VertexPositionColorNormal>&
 }
 
 void ADC3D::Contour(const Sampler& sampler, float threshold) {
-    m_tree = ADCOctreeNode();
-    m_tree.ConstructNodes(sampler);
-    m_tree.Simplify(threshold);
+    m_tree.Build(sampler, float3(0), Sampler::RESOLUTION, threshold);
     m_vertices.clear();
     m_tree.GenerateVertexBuffer(m_vertices);
     CalculateIndexes();
@@ -79,11 +96,12 @@ void ADC3D::Contour(const Sampler& sampler, float threshold) {
 void ADC3D::CalculateIndexes() {
     using Walk = EdgeWalk<ADCOctreeNode>;
     m_indices.clear();
-    Walk(Walk::Purpose::TRIANGLES, [&](const Walk::Cells& cells, int direction) {
+    const auto join = [&](const Walk::Cells& cells, int direction) {
         std::array<int, 4> vertices;
         for (int i = 0; i < 4; ++i) vertices[i] = cells[i]->drawInfo->index;
         EmitQuad(cells, direction, vertices, m_indices);
-    }).ProcessCell(m_tree);
+    };
+    Walk(Walk::Purpose::TRIANGLES, join, &CELL_PROC_FACE_MASK).ProcessCell(m_tree);
 }
 
 }  // namespace Tolvex::Contouring

@@ -18,7 +18,14 @@ struct OctreeDrawInfo {
 
 struct ADCOctreeNode : OctreeCell<ADCOctreeNode> {
     bool IsInternal() const { return type == OctreeNodeType::Internal; }
+    /// Its outline shows every cell of the tree.
+    bool GridGoesBelow() const { return true; }
     bool ConstructLeaf(const CellSamples& samples);
+    /// Adaptive cells are not numbered.
+    void TakeNumber(int& /*counter*/) {}
+
+    /// Makes this the root of a tree over the cube of `size` at `min`, and simplifies it.
+    void Build(const Sampler& sampler, float3 min, int size, float threshold);
 
     /// From the bottom up, merges the children of each cell whose error stays within the threshold. With `randomize`,
     /// each of this cell's own children draws a threshold for its subtree.
@@ -42,6 +49,8 @@ public:
     const ADCOctreeNode& Tree() const { return m_tree; }
     const std::vector<VertexPositionColorNormal>& VertexBuffer() const { return m_vertices; }
     const std::vector<int>& IndexBuffer() const { return m_indices; }
+    int VertexCount() const { return static_cast<int>(m_vertices.size()); }
+    int IndexCount() const { return static_cast<int>(m_indices.size()); }
 
 private:
     ADCOctreeNode m_tree;

@@ -15,7 +15,11 @@ public:
     /// of a face between two undivided cells.
     enum class Purpose { TRIANGLES, CLUSTERING };
 
-    EdgeWalk(Purpose purpose, Visit visit) : m_complete(purpose == Purpose::TRIANGLES), m_visit(std::move(visit)) {}
+    /// The faces within a cell are taken in the order of `facePairs`; by default, that of the edges.
+    EdgeWalk(Purpose purpose, Visit visit, const std::array<CubeTables::Pair, 12>* facePairs = nullptr)
+        : m_facePairs(facePairs ? *facePairs : m_cube.edgePairs),
+          m_complete(purpose == Purpose::TRIANGLES),
+          m_visit(std::move(visit)) {}
 
     /// Every edge within a cell.
     void ProcessCell(const Node& cell) const {
@@ -28,7 +32,7 @@ public:
     /// Only those that lie between its children.
     void ProcessSeams(const Node& cell) const {
         if (!cell.IsInternal()) return;
-        for (const auto& [a, b, direction] : m_cube.edgePairs) ProcessFace({Part(&cell, a), Part(&cell, b)}, direction);
+        for (const auto& [a, b, direction] : m_facePairs) ProcessFace({Part(&cell, a), Part(&cell, b)}, direction);
         for (const auto& edge : m_cube.cellProcEdgeMask)
             ProcessEdge(Parts({&cell, &cell, &cell, &cell}, edge), edge.direction);
     }
@@ -67,31 +71,38 @@ private:
     }
 
     const CubeTables& m_cube = CubeTables::Transformed();
+    const std::array<CubeTables::Pair, 12>& m_facePairs;
     bool m_complete;
     Visit m_visit;
 };
 
-/// Joins the vertices of the cells around an edge, if the surface crosses it, and answers the number of triangles.
-/// One with a repeated vertex, or with the vertex -1, is left out.
+/// The triangles that the cells around one edge gave, and whether they turn the other way (the first corner of the
+/// smallest cell's edge is inside).
+struct Joined {
+    int triangles = 0;
+    bool flip = false;
+};
+
+/// Joins the vertices of the cells around an edge, if the surface crosses it. A triangle with a repeated vertex, or
+/// with the vertex -1, is left out.
 template <class Node>
-int EmitQuad(const std::array<const Node*, 4>& cells, int direction, std::array<int, 4> vertex,
-             std::vector<int>& indices) {
+Joined EmitQuad(const std::array<const Node*, 4>& cells, int direction, std::array<int, 4> vertex,
+                std::vector<int>& indices) {
     const CubeTables& cube = CubeTables::Transformed();
     const auto smallest = std::ranges::min_element(cells, {}, &Node::size);
     const int edge = cube.processEdgeMask[direction][smallest - cells.begin()];
-    if (!cube.Crosses((*smallest)->corners, edge)) return 0;
+    if (!cube.Crosses((*smallest)->corners, edge)) return {};
 
-    const bool flip = CubeTables::IsInside((*smallest)->corners, cube.edgePairs[edge].a);
-    int count = 0;
+    Joined joined{.flip = CubeTables::IsInside((*smallest)->corners, cube.edgePairs[edge].a)};
     for (const int side : {1, 2}) {
         std::array triangle{vertex[0], vertex[side], vertex[3]};
         if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[0] == triangle[2]) continue;
         if (std::ranges::min(triangle) < 0) continue;
-        if (flip == (side == 1)) std::swap(triangle[1], triangle[2]);
+        if (joined.flip == (side == 1)) std::swap(triangle[1], triangle[2]);
         indices.insert(indices.end(), triangle.begin(), triangle.end());
-        ++count;
+        ++joined.triangles;
     }
-    return count;
+    return joined;
 }
 
 }  // namespace Tolvex::Contouring

@@ -8,7 +8,7 @@ namespace Tolvex::Contouring {
 void MDC3D::Contour(const Sampler& sampler, float threshold) {
     if (!m_tree) {
         m_tree = std::make_unique<OctreeNode>();
-        m_tree->ConstructNodes(sampler);
+        m_tree->ConstructBase(sampler, Sampler::RESOLUTION);
         m_tree->ClusterCellBase(0);
         m_tree->GenerateVertexBuffer(m_vertices);
     }
@@ -17,9 +17,7 @@ void MDC3D::Contour(const Sampler& sampler, float threshold) {
 
 void MDC3D::CalculateIndexes(float threshold) {
     if (!m_tree) return;
-    m_indices.clear();
-    m_wireframe.clear();
-    m_wireframeIndices.clear();
+    Triangulation made;
 
     using Walk = EdgeWalk<OctreeNode>;
     int faceCount = 0;
@@ -29,12 +27,18 @@ void MDC3D::CalculateIndexes(float threshold) {
             const int edge = CubeTables::Transformed().processEdgeMask[direction][i];
             vertices[i] = CoarsestIndex(cells[i]->VertexOn(edge), threshold);
         }
-        if (const int triangles = EmitQuad(cells, direction, vertices, m_indices)) {
-            AddOutline(std::span(m_indices).last(3 * triangles));
+        if (const Joined joined = EmitQuad(cells, direction, vertices, made.indices); joined.triangles > 0) {
+            AddOutline(made, std::span(made.indices).last(3 * joined.triangles), joined.flip);
             ++faceCount;
         }
     }).ProcessCell(*m_tree);
-    engine::LogInfo(fmt::format("{}, {}", m_indices.size(), faceCount));
+    engine::LogInfo(fmt::format("{}, {}", made.indices.size(), faceCount));
+
+    m_vertexCount = m_indexCount = static_cast<int>(made.indices.size());
+    if (made.indices.empty()) return;
+    m_indices = std::move(made.indices);
+    m_wireframe = std::move(made.wireframe);
+    m_wireframeIndices = std::move(made.wireframeIndices);
 }
 
 int MDC3D::CoarsestIndex(const Vertex* vertex, float threshold) const {
@@ -56,21 +60,22 @@ float3 MDC3D::GetNormalQ(std::span<const int> triangles) const {
     return Normalized(sum / static_cast<float>(triangles.size() / 3));
 }
 
-void MDC3D::AddOutline(std::span<const int> triangles) {
-    // The two triangles of a quad share their first vertex and one other; the fourth goes between those two.
-    std::vector<int> ring(triangles.begin(), triangles.begin() + 3);
-    if (triangles.size() == 6) {
-        const bool flipped = triangles[1] == triangles[5] && triangles[2] != triangles[4];
-        ring.insert(flipped ? ring.begin() + 1 : ring.end(), triangles[flipped ? 4 : 5]);
-    }
+void MDC3D::AddOutline(Triangulation& made, std::span<const int> triangles, bool flip) {
+    // A quad (a, b, d), (a, d, c) or, turned, (a, d, b), (a, c, d) is traced a-b-d-c, without its diagonal.
+    struct Outline {
+        std::vector<size_t> corners;
+        std::vector<int> segments;
+    };
+    static const Outline TRIANGLE{{0, 1, 2}, {0, 1, 1, 2, 2, 0}};
+    static const Outline QUAD{{0, 1, 2, 5}, {0, 1, 1, 2, 2, 3, 3, 0}};
+    static const Outline TURNED_QUAD{{0, 1, 2, 4}, {0, 2, 2, 1, 1, 3, 3, 0}};
+    const Outline& outline = triangles.size() == 3 ? TRIANGLE : flip ? TURNED_QUAD : QUAD;
 
     const float4 color = NormalColor(GetNormalQ(triangles));
-    const int first = static_cast<int>(m_wireframe.size());
-    const int count = static_cast<int>(ring.size());
-    for (int i = 0; i < count; ++i) {
-        m_wireframe.push_back({m_vertices[ring[i]].position, color});
-        m_wireframeIndices.insert(m_wireframeIndices.end(), {first + i, first + (i + 1) % count});
-    }
+    const int first = static_cast<int>(made.wireframe.size());
+    for (const size_t corner : outline.corners)
+        made.wireframe.push_back({m_vertices[triangles[corner]].position, color});
+    for (const int segment : outline.segments) made.wireframeIndices.push_back(first + segment);
 }
 
 }  // namespace Tolvex::Contouring

@@ -23,16 +23,27 @@ public:
     /// The vertices of all levels, of which the triangles use some.
     const std::vector<VertexPositionColorNormalNormal>& VertexBuffer() const { return m_vertices; }
     const std::vector<int>& IndexBuffer() const { return m_indices; }
+    /// Of the last triangulation: three for each triangle, in both. A triangulation without triangles leaves the
+    /// buffers as they were, and only these say that it has none.
+    int VertexCount() const { return m_vertexCount; }
+    int IndexCount() const { return m_indexCount; }
 
     /// The outlines of the quads and lone triangles, coloured by their normals, with two indices to a line.
     const std::vector<VertexPositionColor>& WireframeBuffer() const { return m_wireframe; }
     const std::vector<int>& WireframeIndexBuffer() const { return m_wireframeIndices; }
 
 private:
+    /// The lists that a triangulation makes before they are published.
+    struct Triangulation {
+        std::vector<int> indices;
+        std::vector<VertexPositionColor> wireframe;
+        std::vector<int> wireframeIndices;
+    };
+
     int CoarsestIndex(const Vertex* vertex, float threshold) const;
     /// Of one or two triangles.
     float3 GetNormalQ(std::span<const int> triangles) const;
-    void AddOutline(std::span<const int> triangles);
+    void AddOutline(Triangulation& made, std::span<const int> triangles, bool flip);
 
     bool m_enforceManifold = true;
     std::unique_ptr<OctreeNode> m_tree;
@@ -40,6 +51,8 @@ private:
     std::vector<int> m_indices;
     std::vector<VertexPositionColor> m_wireframe;
     std::vector<int> m_wireframeIndices;
+    int m_vertexCount = 0;
+    int m_indexCount = 0;
 };
 
 }  // namespace Tolvex::Contouring

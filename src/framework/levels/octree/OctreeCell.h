@@ -25,19 +25,23 @@ private:
     int m_corners = 0;
 };
 
-/// What the cells of both octrees have in common. `Node` adds `IsInternal` and `ConstructLeaf`.
+/// What the cells of both octrees have in common. `Node` adds `IsInternal`, `ConstructLeaf` and `TakeNumber`.
 template <class Node>
 struct OctreeCell {
-    /// Builds the subtree down to the unit cells that the surface crosses. False when it crosses none.
-    bool ConstructNodes(const Sampler& sampler) {
-        if (size == 1) return static_cast<Node*>(this)->ConstructLeaf(CellSamples(sampler, position));
+    /// Builds the subtree down to the unit cells that the surface crosses. False when it crosses none. A leaf takes
+    /// the next number of `counter`, and a divided cell one before each of its children, keeping the last.
+    bool ConstructNodes(const Sampler& sampler, int& counter) {
+        Node& self = static_cast<Node&>(*this);
+        self.TakeNumber(counter);
+        if (size == 1) return self.ConstructLeaf(CellSamples(sampler, position));
         bool crossed = false;
         for (int k = 0; k < 8; ++k) {
+            if (k > 0) self.TakeNumber(counter);
             auto child = std::make_unique<Node>();
             child->size = size / 2;
             child->position = position + CubeTables::Transformed().cornerDeltas[k] * static_cast<float>(child->size);
             child->childIndex = k;
-            if (!child->ConstructNodes(sampler)) continue;
+            if (!child->ConstructNodes(sampler, counter)) continue;
             children[k] = std::move(child);
             crossed = true;
         }
@@ -68,7 +72,7 @@ struct OctreeCell {
     std::array<std::unique_ptr<Node>, 8> children;
 };
 
-/// The outline of every cell of a tree: two blue vertices for each edge.
+/// The outline of the cells of a tree, down through those whose `GridGoesBelow`: two blue vertices for each edge.
 template <class Node>
 void ConstructTreeGrid(const Node& node, std::vector<VertexPositionColor>& lines) {
     const CubeTables& cube = CubeTables::Transformed();
@@ -77,6 +81,7 @@ void ConstructTreeGrid(const Node& node, std::vector<VertexPositionColor>& lines
             lines.push_back({node.position + cube.cornerDeltas[end] * static_cast<float>(node.size), {0, 0, 1, 1}});
         }
     }
+    if (!node.GridGoesBelow()) return;
     for (const auto& child : node.children) {
         if (child) ConstructTreeGrid(*child, lines);
     }

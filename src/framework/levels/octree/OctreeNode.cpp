@@ -106,6 +106,13 @@ bool OctreeNode::ConstructLeaf(const CellSamples& samples) {
     return samples.HasSurface();
 }
 
+void OctreeNode::ConstructBase(const Sampler& sampler, int size) {
+    *this = OctreeNode();
+    this->size = size;
+    int counter = 1;
+    ConstructNodes(sampler, counter);
+}
+
 Vertex* OctreeNode::VertexOn(int edge) const {
     const std::optional<size_t> group = CubeTables::Transformed().GroupOf(corners, edge);
     return group ? vertices[*group].get() : nullptr;

@@ -34,7 +34,14 @@ struct Vertex {
 /// A cell of the manifold octree, which is never pruned: it is the tree of vertices that is simplified.
 struct OctreeNode : OctreeCell<OctreeNode> {
     bool IsInternal() const { return size > 1; }
+    /// Its outline stops at the cells that have vertices: once clustered, at the root's children.
+    bool GridGoesBelow() const { return IsInternal() && vertices.empty(); }
     bool ConstructLeaf(const CellSamples& samples);
+    void TakeNumber(int& counter) { index = counter++; }
+    std::string ToString() const { return fmt::format("Index = {}, size = {}", index, size); }
+
+    /// Makes this the root of a tree over the cube of `size` at the origin, numbering its cells from 1 on.
+    void ConstructBase(const Sampler& sampler, int size);
 
     /// Clusters the subtrees of a root, which itself gets no vertices.
     void ClusterCellBase(float error);
@@ -48,6 +55,8 @@ struct OctreeNode : OctreeCell<OctreeNode> {
     void GenerateVertexBuffer(std::vector<VertexPositionColorNormalNormal>& buffer);
 
     std::vector<std::unique_ptr<Vertex>> vertices;
+    /// The number it took while the tree was built.
+    int index = 0;
 };
 
 }  // namespace Tolvex::Contouring

@@ -48,6 +48,25 @@ void ExpectNear(const Mesher& mesher, Field field) {
     EXPECT_LE(strays, used.size() / 100);
 }
 
+/// Where every edge gives a quad, each is outlined along its four sides from its first vertex: a quad of two triangles
+/// (a, b, d) and (a, d, c) as a-b-d-c, and one turned the other way, (a, d, b) and (a, c, d), as a-b-d-c too.
+void ExpectQuadOutlines(const MDC3D& mesher) {
+    const auto& indices = mesher.IndexBuffer();
+    ASSERT_EQ(mesher.WireframeBuffer().size(), indices.size() / 6 * 4);
+    for (size_t quad = 0; quad < indices.size() / 6; ++quad) {
+        const int* entry = &indices[6 * quad];
+        const bool turned = entry[1] == entry[5];
+        const std::array<int, 4> corners{entry[0], entry[1], entry[2], entry[turned ? 4 : 5]};
+        const std::array<int, 8> segments =
+            turned ? std::array{0, 2, 2, 1, 1, 3, 3, 0} : std::array{0, 1, 1, 2, 2, 3, 3, 0};
+        const int first = static_cast<int>(4 * quad);
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_EQ(mesher.WireframeBuffer()[first + k].position, mesher.VertexBuffer()[corners[k]].position) << quad;
+        }
+        for (int k = 0; k < 8; ++k) ASSERT_EQ(mesher.WireframeIndexBuffer()[8 * quad + k], first + segments[k]) << quad;
+    }
+}
+
 TEST(ContouringTest, AdaptiveMeshesAreClosedCloseAndShrinkWithTheThreshold) {
     for (const Field field : {Ball, Box}) {
         const Sampler sampler = SamplerOf(field);
@@ -69,7 +88,14 @@ TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
         mesher.Contour(SamplerOf(field), NO_MERGING);
         ExpectClosed(mesher, true);
         ExpectNear(mesher, field);
-        EXPECT_EQ(mesher.WireframeBuffer().size(), mesher.IndexBuffer().size() / 6 * 4);
+        ExpectQuadOutlines(mesher);
+
+        // The outline of the tree goes down only through cells without vertices: the root.
+        std::vector<VertexPositionColor> grid;
+        ConstructTreeGrid(*mesher.Tree(), grid);
+        const auto children =
+            std::ranges::count_if(mesher.Tree()->children, [](const auto& child) { return child != nullptr; });
+        EXPECT_EQ(grid.size(), 24u * (1 + children));
 
         for (const float threshold : {0.5f, 1e6f}) {
             const size_t finer = mesher.IndexBuffer().size();
@@ -80,29 +106,133 @@ TEST(ContouringTest, ManifoldMeshesHaveTwoTrianglesAtEveryEdgeAtAnyThreshold) {
     }
 }
 
+const OctreeNode& CellAt(const OctreeNode& root, float3 position, int size) {
+    const OctreeNode* cell = &root;
+    while (cell->size > size) {
+        const int3 side = int3(glm::greaterThanEqual(position, cell->position + float(cell->size / 2)));
+        cell = cell->children[side.x * 4 + side.y * 2 + side.z].get();
+        EXPECT_TRUE(cell);
+    }
+    return *cell;
+}
+
+TEST(ContouringTest, ManifoldCellsJoinThePiecesOfSurfaceThatMeetWithinThem) {
+    // A drop around the lattice point at the middle of a cell of two: a closed piece, which a manifold mesh keeps.
+    // Two drops in one cell of four stay two pieces.
+    MDC3D drops;
+    drops.Contour(
+        SamplerOf([](float3 p) { return std::min(glm::distance(p, float3(9)), glm::distance(p, float3(11))) - 0.5f; }),
+        NO_MERGING);
+    const OctreeNode& four = CellAt(*drops.Tree(), float3(8), 4);
+    ASSERT_EQ(four.vertices.size(), 2u);
+    for (const float corner : {8.f, 10.f}) {
+        const OctreeNode& two = CellAt(*drops.Tree(), float3(corner), 2);
+        ASSERT_EQ(two.vertices.size(), 1u);
+        const Vertex& drop = *two.vertices[0];
+        EXPECT_EQ(drop.euler, 2);
+        EXPECT_TRUE(drop.faceProp2);
+        for (const auto& leaf : two.children) {
+            ASSERT_TRUE(leaf);
+            ASSERT_EQ(leaf->vertices.size(), 1u);
+            EXPECT_EQ(leaf->vertices[0]->parent, &drop);
+        }
+        EXPECT_TRUE(drop.parent == four.vertices[0].get() || drop.parent == four.vertices[1].get());
+    }
+    EXPECT_NE(CellAt(*drops.Tree(), float3(8), 2).vertices[0]->parent,
+              CellAt(*drops.Tree(), float3(10), 2).vertices[0]->parent);
+
+    // A wall through the upper half of a cell of two: one disc, crossing the four sides of the cell that it cuts.
+    MDC3D wall;
+    wall.Contour(SamplerOf([](float3 p) { return p.x - 9.5f; }), NO_MERGING);
+    const OctreeNode& two = CellAt(*wall.Tree(), float3(8), 2);
+    ASSERT_EQ(two.vertices.size(), 1u);
+    const Vertex& disc = *two.vertices[0];
+    EXPECT_EQ(disc.euler, 1);
+    EXPECT_TRUE(disc.faceProp2);
+    EXPECT_EQ(disc.eis, (std::array<int, 12>{1, 1, 1, 1}));
+    for (int k = 0; k < 8; ++k) {
+        ASSERT_EQ(two.children[k] != nullptr, k >= 4);
+        if (k >= 4) {
+            EXPECT_EQ(two.children[k]->vertices[0]->parent, &disc);
+        }
+    }
+}
+
 TEST(ContouringTest, OnlyTheManifoldTestKeepsASmallSolidFromVanishing) {
     MDC3D mesher;
     mesher.Contour({}, 1e6f);
     ExpectClosed(mesher, true);
+    EXPECT_EQ(mesher.IndexCount(), static_cast<int>(mesher.IndexBuffer().size()));
+    EXPECT_EQ(mesher.VertexCount(), mesher.IndexCount());
 
+    // A triangulation without triangles says so by its counts, and leaves the buffers as they were.
+    const std::vector<int> indices = mesher.IndexBuffer();
+    const size_t outline = mesher.WireframeBuffer().size();
     const Testing::LogCapture log;
     mesher.SetEnforceManifold(false);
     mesher.CalculateIndexes(1e6f);
-    EXPECT_TRUE(mesher.IndexBuffer().empty());
-    EXPECT_TRUE(mesher.WireframeBuffer().empty());
+    EXPECT_EQ(mesher.IndexCount(), 0);
+    EXPECT_EQ(mesher.VertexCount(), 0);
+    EXPECT_EQ(mesher.IndexBuffer(), indices);
+    EXPECT_EQ(mesher.WireframeBuffer().size(), outline);
     EXPECT_TRUE(log.Contains("0, 0"));
+}
+
+TEST(ContouringTest, AdaptiveFacesOfACellAreJoinedInTheirOwnOrder) {
+    // Two walls, x = 20.5 and z = 20.5. Within the cube's middle plane y = 16, the first is crossed only between the
+    // children 4 and 6, the second only between 1 and 3, and the face 4-6 is joined first.
+    ADC3D mesher;
+    mesher.Contour(SamplerOf([](float3 p) { return std::min(20.5f - p.x, 20.5f - p.z); }), NO_MERGING);
+    const auto& indices = mesher.IndexBuffer();
+    std::optional<size_t> lastOfFirstFace, firstOfSecondFace;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        float3 middle(0);
+        for (size_t k = 0; k < 3; ++k) middle += mesher.VertexBuffer()[indices[i + k]].position / 3.f;
+        if (std::abs(middle.y - 16) > 0.4f) continue;
+        if (middle.x > 17 && middle.z < 15) lastOfFirstFace = i;
+        if (middle.x < 15 && middle.z > 17 && !firstOfSecondFace) firstOfSecondFace = i;
+    }
+    ASSERT_TRUE(lastOfFirstFace && firstOfSecondFace);
+    EXPECT_LT(*lastOfFirstFace, *firstOfSecondFace);
 }
 
 TEST(ContouringTest, AnAdaptiveTreeCanShrinkToOneVertexOrBeEmpty) {
     ADC3D mesher;
     mesher.Contour({}, 1e9f);
     EXPECT_EQ(mesher.VertexBuffer().size(), 1u);
+    EXPECT_EQ(mesher.VertexCount(), 1);
+    EXPECT_EQ(mesher.IndexCount(), 0);
     std::vector<VertexPositionColor> grid;
     ConstructTreeGrid(mesher.Tree(), grid);
     EXPECT_EQ(grid.size(), 24u);
 
     mesher.Contour(SamplerOf([](float3) { return 1.f; }), 1);
     EXPECT_TRUE(mesher.VertexBuffer().empty());
+}
+
+TEST(ContouringTest, TreesCanBeBuiltOverAnyCube) {
+    const Sampler ball = SamplerOf(Ball);
+    // A cube of eight that the ball's surface crosses, and one deep inside it.
+    ADCOctreeNode crossed;
+    crossed.Build(ball, float3(4, 12, 12), 8, NO_MERGING);
+    EXPECT_EQ(crossed.position, float3(4, 12, 12));
+    EXPECT_EQ(crossed.size, 8);
+    EXPECT_TRUE(crossed.IsInternal());
+    EXPECT_TRUE(std::ranges::any_of(crossed.children, [](const auto& child) { return child != nullptr; }));
+    ADCOctreeNode inside;
+    inside.Build(ball, float3(12), 4, NO_MERGING);
+    EXPECT_TRUE(std::ranges::none_of(inside.children, [](const auto& child) { return child != nullptr; }));
+
+    // Cells are numbered as they are built: a leaf takes the next number, a divided cell the one before its last
+    // child, whether or not that child is kept.
+    OctreeNode root;
+    root.ConstructBase(SamplerOf([](float3 p) { return p.x - 0.5f; }), 4);
+    EXPECT_EQ(root.size, 4);
+    EXPECT_EQ(root.ToString(), "Index = 120, size = 4");
+    EXPECT_EQ(root.children[0]->ToString(), "Index = 16, size = 2");
+    ASSERT_FALSE(root.children[0]->children[7]);
+    EXPECT_EQ(root.children[0]->children[3]->ToString(), "Index = 9, size = 1");
+    EXPECT_EQ(root.children[0]->children[3]->vertices[0]->ToString(), "Surface = -1, parent = false");
 }
 
 TEST(ContouringTest, EdgesAreGroupedByTheInsideCornersThatTheyTouch) {
