@@ -1064,9 +1064,10 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
         if (state != last) ++moves[state];
         last = state;
         const engine::float3 at = Scrimlands::PlayerExtensions::GetPosition(runner);
-        // Mid wall-run: waiting at the wall, a fifth of the way into the move and still below the wall's top.
+        // Mid wall-run: waiting at the wall, a fifth of the way into the move and still below the wall's top. The
+        // wait holds her half a unit from the wall's top point, a step on and a step stopped.
         if (state == FreerunState::CLIMB_HIGH && rider.vaultAnimationTime >= 12 &&
-            rider.vaultContactPosition.x - at.x < 0.5f && at.y < rider.vaultContactPosition.y - 0.7f) {
+            rider.vaultContactPosition.x - at.x < 0.51f && at.y < rider.vaultContactPosition.y - 0.7f) {
             // How far the front of the nearer sole is from the wall's face at its height.
             float nearest = 9;
             for (const char* foot : {"foot_l", "foot_r"}) {
@@ -1119,8 +1120,7 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
     }
     std::cout << "[ wall run ] " << soleGaps.size() << " steps at the wall, soles off it by at most "
               << (soleGaps.empty() ? 0 : std::ranges::max(soleGaps)) << "\n";
-    // At full speed: the high step's ask comes before the let-go that climbs it, and no longer slows the climb.
-    EXPECT_GT(soleGaps.size(), 3u) << "the runner ran up the wall";
+    EXPECT_GT(soleGaps.size(), 5u) << "the runner ran up the wall";
     EXPECT_LT(std::ranges::max(soleGaps), 0.1f) << "the feet stood off the wall, or in it";
     EXPECT_TRUE(texts.contains("FRONTFLIP")) << Kandrel::Join(std::vector(texts.begin(), texts.end()), " | ");
     EXPECT_FALSE(texts.contains("Frontflip"));
