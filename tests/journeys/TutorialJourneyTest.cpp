@@ -1064,9 +1064,10 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
         if (state != last) ++moves[state];
         last = state;
         const engine::float3 at = Scrimlands::PlayerExtensions::GetPosition(runner);
-        // Mid wall-run: waiting at the wall, a fifth of the way into the move and still below the wall's top.
+        // Mid wall-run: waiting at the wall, a fifth of the way into the move and still below the wall's top. The
+        // wait holds her half a unit from the wall's top point, a step on and a step stopped.
         if (state == FreerunState::CLIMB_HIGH && rider.vaultAnimationTime >= 12 &&
-            rider.vaultContactPosition.x - at.x < 0.5f && at.y < rider.vaultContactPosition.y - 0.7f) {
+            rider.vaultContactPosition.x - at.x < 0.51f && at.y < rider.vaultContactPosition.y - 0.7f) {
             // How far the front of the nearer sole is from the wall's face at its height.
             float nearest = 9;
             for (const char* foot : {"foot_l", "foot_r"}) {
@@ -1117,6 +1118,8 @@ TEST_F(TutorialJourney, ARunnerByHandVaultsRunsUpAWallWithItsFeetOnItSlidesRolls
          {FreerunState::VAULT, FreerunState::CLIMB_HIGH, FreerunState::SLIDE, FreerunState::ROLL}) {
         EXPECT_GT(moves[move], 0) << engine::EnumName(move);
     }
+    std::cout << "[ wall run ] " << soleGaps.size() << " steps at the wall, soles off it by at most "
+              << (soleGaps.empty() ? 0 : std::ranges::max(soleGaps)) << "\n";
     EXPECT_GT(soleGaps.size(), 5u) << "the runner ran up the wall";
     EXPECT_LT(std::ranges::max(soleGaps), 0.1f) << "the feet stood off the wall, or in it";
     EXPECT_TRUE(texts.contains("FRONTFLIP")) << Kandrel::Join(std::vector(texts.begin(), texts.end()), " | ");
@@ -1169,6 +1172,8 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     const engine::Time& time = engine::Engine::Current().Time();
     int asks = 0, letGoFor = 0;
     bool asked = false;
+    // How far ahead the wall's face stood at each ask, and whether it was the high step, taller than a vault clears.
+    std::vector<std::pair<float, bool>> facesAhead;
     m_driver.Key("space", true);
     for (int step = 0; step < 4000 && InRun() && !run.IsFinished() && !run.Failed(); ++step) {
         const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
@@ -1176,6 +1181,10 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
                             !rider.activeFtueTriggerFinished && time.TimeScale() < 0.1f;
         if (asking && !asked) {
             ++asks;
+            const Scrimlands::Raycast face =
+                Scrimlands::PlayerExtensions::RayCast(*run.Player(), {0, 0.4f, 0}, {4, 0, 0});
+            const bool high = bool(Scrimlands::PlayerExtensions::RayCast(*run.Player(), {0, 1.6f, 0}, {4, 0, 0}));
+            facesAhead.emplace_back(face ? face.HitDistance() : 9.0f, high);
             Picture(fmt::format("runner-asked-{}", asks));
             m_driver.Key("space", false);
             letGoFor = 6;
@@ -1190,6 +1199,15 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     ASSERT_TRUE(run.IsFinished()) << "after " << asks << " asks\n" << Report();
     EXPECT_EQ(asks, 4) << "the start's wall, the two low walls and the high step";
     EXPECT_EQ(run.RunMissionData().totalVaults, 3);
+    // In the slow motion the runner creeps on towards the wall until the let-go: the ask at the high step comes while
+    // she is still well short of it, where the camera shows the roof between them.
+    ASSERT_EQ(std::ranges::count(facesAhead, true, &std::pair<float, bool>::second), 1);
+    for (const auto& [ahead, high] : facesAhead) {
+        std::cout << "[ asked ] " << ahead << " before the " << (high ? "high step" : "wall") << "\n";
+        if (high) {
+            EXPECT_GT(ahead, 2.2f) << "the high step was asked for with the runner at its face";
+        }
+    }
     std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << "\n";
     EXPECT_GE(run.Score(), trial->requiredScore);
 }

@@ -237,3 +237,59 @@ TEST_F(BuiltRigTest, TheBuiltRunnersFeetAreOnTheWallItRunsUp) {
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+// Held into a wall too high to vault, the runner stops against it, her body a capsule's radius from its face, and waits
+// there for the let-go, in the first runs in slow motion: neither a knee, nor a sole, nor a hand is drawn inside it.
+TEST_F(BuiltRigTest, TheBuiltRunnerHeldIntoATallWallStopsWithNoLimbInsideIt) {
+    // A knee's and a shoe's half thickness, and the hand from the wrist to the fingertips.
+    constexpr float KNEE = 0.06f, HAND = 0.16f;
+    const float wallX = 12, top = 4 * 0.5555556f;
+    AddGround({{-5, 0}, {wallX, 0}});
+    const engine::Entity block = scene->AddStatic(::Testing::PhysicsScene::Box({10, top, 3}), {wallX + 5, top / 2, 0});
+    entities.Add<Tolvex::NarrowphaseContactsTag>(block);
+    Step();
+    const Ptr<FreerunPlayer> runner = FreerunPlayer::Create({0, 0, 0}, false);
+    Tolvex::SetSingletonData(entities, ActivePlayer(*runner));
+    Input() = {};
+    Input().jump = true;
+    engine::SceneObject& rig = *runner->RigObject();
+    const auto at = [&](const char* bone) { return rig.FindDescendant(bone)->Position(); };
+    const auto sole = [&](const char* foot) {
+        const float4x4& m = rig.FindDescendant(foot)->LocalToWorldMatrix();
+        return std::max(engine::TransformPoint(m, {0, -0.08f, 0.2f}).x,
+                        engine::TransformPoint(m, {0, -0.08f, -0.07f}).x);
+    };
+    const auto fingertips = [&](const char* forearm, const char* hand) {
+        return (at(hand) + engine::NormalizeSafe(at(hand) - at(forearm)) * HAND).x;
+    };
+    int stopped = 0;
+    // How far past the wall's face each limb reached, and in which step of the stop.
+    std::map<std::string, std::pair<float, int>> deepest;
+    for (int step = 0; step < 400 && stopped < 60; ++step) {
+        Step();
+        if (State(*runner).m_freerunState != FreerunState::STOP) continue;
+        ++stopped;
+        const std::pair<std::string, float> limbs[] = {{"left knee", at("shin_l").x + KNEE},
+                                                       {"right knee", at("shin_r").x + KNEE},
+                                                       {"left sole", sole("foot_l")},
+                                                       {"right sole", sole("foot_r")},
+                                                       {"left hand", fingertips("forearm_l", "hand_l")},
+                                                       {"right hand", fingertips("forearm_r", "hand_r")}};
+        for (const auto& [limb, x] : limbs) {
+            auto [found, added] = deepest.try_emplace(limb, x - wallX, stopped);
+            if (!added && x - wallX > found->second.first) found->second = {x - wallX, stopped};
+        }
+    }
+    ASSERT_EQ(stopped, 60) << "the runner stopped at the wall";
+    EXPECT_GT(Position(*runner).x, wallX - 0.35f) << "against it";
+    for (const auto& [limb, reach] : deepest) {
+        EXPECT_LT(reach.first, 0.02f) << "the " << limb << " went into the wall in step " << reach.second
+                                      << " of the stop";
+    }
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

@@ -471,3 +471,37 @@ TEST_F(HandRideTest, AFlipLeanedIntoAsTheRunnerLetsGoAtALowWallIsNotToldToJumpSo
 
 }  // namespace
 }  // namespace Scrimlands::Testing
+
+namespace Scrimlands::Testing {
+namespace {
+
+TEST_F(HandRideTest, TheFirstLaneGivesARunnerSomethingToDoEveryFewSeconds) {
+    // A new runner's first minute, as the first lobby asks: Space held for speed and let go before each wall. Between
+    // one move and the next (a vault, a climb, a slide or a roll, a drop or a step up onto the next roof) she only runs
+    // on for a few seconds, never for a long stretch of flat roof.
+    constexpr int FEW_SECONDS = 3 * 60;
+    hands = LetGoBeforeLowWalls();
+    int running = 0, longest = 0;
+    // Where the stretch under way began, and the roof's height there.
+    float longestFrom = 0, from = 0, ground = 0;
+    const RideOutcome outcome = Ride("freerun", HomeTrackLane("freerun"), false, [&](int step) {
+        const PlayerSystemState& s = entities.Get<PlayerSystemState>(Rider().PlayerEntity());
+        const float3 p = PlayerExtensions::GetPosition(Rider());
+        const bool onward = s.m_freerunState == FreerunState::RUN || s.m_freerunState == FreerunState::SPRINT;
+        const bool stepped = std::abs(s.lastGroundPosition.y - ground) > 0.25f;
+        if (step == 0 || !onward || stepped) {
+            ground = s.lastGroundPosition.y;
+            running = 0;
+            from = p.x;
+            return;
+        }
+        if (++running > longest) longest = running, longestFrom = from;
+    });
+    std::cout << "[ ride ] freerun's first lane by hand: " << outcome.Describe() << ", the longest run on " << longest
+              << " steps from x " << longestFrom << "\n";
+    ASSERT_TRUE(outcome.finished) << outcome.Describe();
+    EXPECT_LT(longest, FEW_SECONDS) << "a stretch with nothing to do from x " << longestFrom;
+}
+
+}  // namespace
+}  // namespace Scrimlands::Testing

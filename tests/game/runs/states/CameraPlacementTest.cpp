@@ -165,6 +165,10 @@ TEST(RunCheerTest, ARunnersOwnWordsSayWhatScoresOnFootAndWhatAVaultIs) {
     const std::string coach = EnglishText("flow.json", "tutorial_3_1_freerun");
     for (const char* words : {"low wall", "vault", "held into it", "stop", "until you let go"})
         EXPECT_NE(coach.find(words), std::string::npos) << coach << " lacks " << words;
+    // A plain vault done again in the same run pays half each time (the first run's walls pay 150, 75 and 38), and
+    // nothing on the floater says why: the page does, or the points seem to shrink for nothing.
+    for (const char* words : {"vault repeated", "half each time"})
+        EXPECT_NE(coach.find(words), std::string::npos) << coach << " lacks " << words;
 }
 
 TEST(RunCheerTest, TheBestBesideTheScoreToBeatIsNamedTheTracksAsOnTheTrialPanel) {
