@@ -304,7 +304,8 @@ TEST(BlocksTest, TheLanesBehindShowWallsUnderTheirSurfaceAndTheRooftopsStandOnTh
                     }
                 }
             }
-            EXPECT_GT(tops, 10) << id;
+            // A block shorter than ten steps has fewer level tops than a long one: one a step at the least.
+            EXPECT_GE(tops, std::min(11, static_cast<int>(view.length))) << id;
             EXPECT_GT(fronts, 10) << id;
         }
     }

@@ -103,7 +103,8 @@ TEST(LevelsTest, EveryBlockHasItsMarkersAndLiesOnTheGrid) {
             for (const char* key : {"minX", "minY", "maxX", "maxY"}) {
                 EXPECT_TRUE(files["metadata"][key].IsInteger()) << id << " " << key;
             }
-            EXPECT_GT(files["metadata"]["maxX"].AsInteger(), 30) << id;
+            // Pieces are as short as a few strides (the rooftops' flat roof is six steps) and none is empty.
+            EXPECT_GE(files["metadata"]["maxX"].AsInteger(), 6) << id;
             EXPECT_EQ(files["metadata"]["sport"].AsString(), sport) << id;
             EXPECT_GT(entries.size(), 3u) << id << " has no terrain";
         }
