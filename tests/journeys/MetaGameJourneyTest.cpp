@@ -2279,6 +2279,57 @@ TEST_F(GhostJourney, AGhostThatPassesThePlayersRiderInTheLobbyFadesWithItsBadge)
     EXPECT_GT(shownAway, 0) << "a ghost away from the rider is shown";
 }
 
+// Back in the lobby after a run, the player's own ghost sets off with the rivals' from the start of the track: badges
+// that are seen never lie over one another, so that each name can be read.
+TEST_F(GhostJourney, TheBadgesOfGhostsThatRideTogetherInTheLobbyDoNotCoverEachOther) {
+    ReadyForJams();
+    ASSERT_TRUE(JoinFromTheJamList()) << Report();
+    ASSERT_TRUE(Go()) << Report();
+    ASSERT_EQ(m_driver.Ride().first, "finished") << Report();
+    for (int i = 0; i < 20 && !Active<Scrimlands::JamLobbyState>(); ++i) {
+        TapIfShown("Back");
+        Quieten2();
+        m_driver.Step(60);
+    }
+    ASSERT_TRUE(UntilNoPopupStays()) << Report();
+    struct Plate {
+        std::string name;
+        Kandrel::Float2 low, high;
+    };
+    // The plate as it is drawn: the badge's first child, scaled about its centre.
+    const auto plates = [] {
+        std::vector<Plate> shown;
+        Scrimlands::JamLobbyState* lobby = Active<Scrimlands::JamLobbyState>();
+        if (!lobby || !lobby->Ghosts()) return shown;
+        for (const Kandrel::Ptr<Scrimlands::JamGhostSlot>& slot : lobby->Ghosts()->Slots()) {
+            const Scrimlands::GhostBadgeUI* badge = slot->Badge();
+            if (!badge || !badge->UIA() || !slot->GhostPlayer() || slot->IsLoading()) continue;
+            const Pravix::UIElement base = badge->UIA()->BaseElement();
+            if (!base.IsActive() || base.Color().a < 0.1f) continue;
+            const Pravix::UIElement plate = *base.Children().begin();
+            const Kandrel::Float2 half = plate.ScreenSize() * badge->UIA()->Parameters().m_scale / 2.0f;
+            shown.push_back({slot->GhostName(), plate.ScreenCenter() - half, plate.ScreenCenter() + half});
+        }
+        return shown;
+    };
+    int together = 0;
+    for (int frame = 0; frame < 300 && Active<Scrimlands::JamLobbyState>(); frame += 5) {
+        m_driver.Step(5);
+        Quieten2();
+        const std::vector<Plate> shown = plates();
+        together += shown.size() >= 2;
+        if (frame == 60) Picture("meta-jam-lobby-badges-together");
+        for (size_t a = 0; a < shown.size(); ++a) {
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const bool meet = shown[a].low.x < shown[b].high.x && shown[b].low.x < shown[a].high.x &&
+                                  shown[a].low.y < shown[b].high.y && shown[b].low.y < shown[a].high.y;
+                EXPECT_FALSE(meet) << "frame " << frame << ": " << shown[a].name << " over " << shown[b].name;
+            }
+        }
+    }
+    EXPECT_GT(together, 0) << "no two ghosts rode at once\n" << Report();
+}
+
 // A jam's lobby keeps a badge for every place of the room, but draws only those over a ghost that rides: a place
 // that waits for its ghost, or has none, shows no "Player Name" and no plate, neither as the lobby opens nor after.
 TEST_F(GhostJourney, AJamLobbyDrawsNoBadgeForAPlaceWithoutARidingGhost) {

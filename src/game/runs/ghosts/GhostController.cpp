@@ -9,6 +9,7 @@
 #include "game/riders/PlayerExtensions.h"
 #include "game/runs/ghosts/GhostPlayer.h"
 #include "game/runs/ghosts/JamGhostSlot.h"
+#include "game/runs/hud/GhostBadgeUI.h"
 #include "game/runs/states/GameState.h"
 #include "game/shell/Game.h"
 #include "ui/core/runtime/Updatable.h"
@@ -20,6 +21,8 @@ namespace {
 /// A ghost is invisible this close to the player, and fully visible this much further away.
 constexpr float FADE_START = 0.75f;
 constexpr float FADE_LENGTH = 1.5f;
+/// Between badges stacked over ghosts that ride together, in screen units.
+constexpr float BADGE_GAP = 4;
 
 }  // namespace
 
@@ -69,6 +72,26 @@ void GhostController::UpdateOpacity(float3 playerPosition) {
 void GhostController::Update() {
     SpawnGhosts();
     FollowGhost();
+    StackBadges();
+}
+
+// Ghosts that ride side by side, as they all do at the start, would have their badges over one another. The badges
+// that would meet are stacked, the best placed on top as on the board, and settle back as their ghosts part.
+void GhostController::StackBadges() {
+    std::vector<GhostBadgeUI*> badges;
+    std::vector<GhostBadgeUI::ScreenBox> boxes;
+    for (auto slot = m_ghosts.rbegin(); slot != m_ghosts.rend(); ++slot) {
+        GhostBadgeUI* badge = (*slot)->Badge();
+        if (!badge || badge->IsDestroyed()) continue;
+        if (const std::optional<GhostBadgeUI::ScreenBox> box = badge->UnliftedBox()) {
+            badges.push_back(badge);
+            boxes.push_back(*box);
+        } else {
+            badge->LiftTowards(0, 1);
+        }
+    }
+    const std::vector<float> lifts = GhostBadgeUI::StackedLifts(boxes, BADGE_GAP);
+    for (size_t i = 0; i < badges.size(); ++i) badges[i]->LiftTowards(lifts[i], App::DeltaTime());
 }
 
 void GhostController::SpawnGhosts() {

@@ -45,6 +45,7 @@ private:
     void SpawnGhosts();
     void VacateMovedPlaces(const Leaderboard& leaderboard);
     void FollowGhost();
+    void StackBadges();
 
     Weak<JamGameState> m_gameState;
     std::vector<Ptr<JamGhostSlot>> m_ghosts;

@@ -23,6 +23,29 @@ float GhostBadgeUI::ScaleAt(float distance) {
     return std::clamp(FULL_SIZE_DISTANCE / distance, SMALLEST_SCALE, 1.0f);
 }
 
+std::vector<float> GhostBadgeUI::StackedLifts(const std::vector<ScreenBox>& boxes, float gap) {
+    std::vector<float> lifts(boxes.size(), 0);
+    const auto meets = [&](size_t a, size_t b) {
+        const Float2 distance{std::abs(boxes[a].center.x - boxes[b].center.x),
+                              std::abs(boxes[a].center.y + lifts[a] - boxes[b].center.y - lifts[b])};
+        return distance.x < (boxes[a].size.x + boxes[b].size.x) / 2 &&
+               distance.y < (boxes[a].size.y + boxes[b].size.y) / 2;
+    };
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        // Each rise clears one of those before it and only ever goes up, so it ends within as many rises.
+        for (size_t rise = 0; rise < i; ++rise) {
+            size_t met = i;
+            for (size_t j = 0; j < i && met == i; ++j) {
+                if (meets(i, j)) met = j;
+            }
+            if (met == i) break;
+            const float top = boxes[met].center.y + lifts[met] + boxes[met].size.y / 2;
+            lifts[i] = top + gap + boxes[i].size.y / 2 - boxes[i].center.y;
+        }
+    }
+    return lifts;
+}
+
 std::pair<int, int> LeaderboardUI::ShownRange(const std::vector<bool>& isLocalPlayer, bool minimal) {
     const int count = int(isLocalPlayer.size());
     if (!minimal) return {0, count};
