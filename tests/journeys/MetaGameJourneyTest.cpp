@@ -44,6 +44,7 @@
 #include "game/layouts/ranks/PlayCards.h"
 #include "game/layouts/rewards/RewardItems.h"
 #include "game/layouts/run/ScoreAndTextsUIA.h"
+#include "game/layouts/seasons/path/SeasonProgressionUIA.h"
 #include "game/layouts/settings/ZVContainerSettingsUIA.h"
 #include "game/layouts/tutorial/TutorialMentorPopups.h"
 #include "game/menus/MenuTexts.h"
@@ -78,6 +79,8 @@
 #include "game/meta/overlay/ResourceOverlayUI.h"
 #include "game/meta/player/PlayerDataManager.h"
 #include "game/meta/seasons/SeasonManager.h"
+#include "game/meta/seasons/SeasonProgressionPopups.h"
+#include "game/meta/seasons/SeasonRewardEntryUI.h"
 #include "game/meta/sports/Challenge.h"
 #include "game/meta/sports/SportManager.h"
 #include "game/riders/IPlayer.h"
@@ -105,6 +108,7 @@
 #include "journeys/ScreensJourney.h"
 #include "ui/core/input/InputSystem.h"
 #include "ui/core/runtime/PravixCore.h"
+#include "ui/elements/controllers/Button.h"
 #include "ui/elements/controllers/InputField.h"
 #include "ui/elements/layout/Rulers.h"
 #include "ui/elements/text/Text.h"
@@ -820,6 +824,71 @@ TEST_F(MetaGameJourney, AnOfferIsRefusedThenThePassIsBoughtAndABonusIsClaimed) {
     // Both milestones that 250 points reach, in one claim.
     EXPECT_EQ(Stored().claimedMilestones["bonusGame.gachaRewards"], (std::vector<int>{0, 1}));
     EXPECT_FALSE(Game::BonusGameManager().HasClaimable());
+}
+
+// The pass bought from the season's path: the path turns to the owned look at once, and a paid reward that waited
+// behind its lock is claimed there, without the screen being opened again.
+TEST_F(MetaGameJourney, ThePassBoughtOnTheSeasonPathUnlocksItsPaidRewardsThere) {
+    EditAndRestart([](Scrimlands::Backend::Account& account) {
+        account.inventory.gems = 1000;
+        account.xp["seasonXp"] = 510;
+    });
+    const Scrimlands::SeasonManager& manager = Game::SeasonManager();
+    ASSERT_FALSE(manager.HasPremium());
+    Game::Popups().OpenSeasonProgression();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::OldSeasonProgressionPopup>() != nullptr; })) << Report();
+    Scrimlands::OldSeasonProgressionPopup& season = *Active<Scrimlands::OldSeasonProgressionPopup>();
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    Scrimlands::SeasonPathPurchaseButtonUIA& button = season.Layout()->SuperPassPurchaseButton();
+    ASSERT_TRUE(Press(button.BaseElement())) << Report();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PremiumPassOfferPopup>() != nullptr; })) << Report();
+    m_driver.Step(20);
+    Scrimlands::OfferUI* pass = OfferOn(Active<Scrimlands::PremiumPassOfferPopup>()->Placement(), "seasonPass");
+    ASSERT_TRUE(pass);
+    pass->Purchase();
+    ASSERT_TRUE(Until([] { return Active<Scrimlands::PremiumPassOfferPopup>() == nullptr; })) << Report();
+    // The receipt says that it is bought; it closes onto the path.
+    ASSERT_TRUE(Until([this] { return m_driver.IsStateActive("PurchaseSuccessPopup"); })) << Report();
+    ASSERT_TRUE(Until([this] {
+        TapIfShown("yes_button");
+        return !m_driver.IsStateActive("PurchaseSuccessPopup");
+    })) << Report();
+    ASSERT_TRUE(AwaitUncovered()) << Report();
+    ASSERT_EQ(Active<Scrimlands::OldSeasonProgressionPopup>(), &season) << Report();
+    Picture("meta-season-pass-owned");
+
+    EXPECT_TRUE(manager.HasPremium());
+    EXPECT_EQ(season.Layout()->PathSuper().Fill().Color(), Kandrel::Color("FFFFFF"));
+    EXPECT_TRUE(button.Parameters().m_active);
+    EXPECT_FALSE(button.Parameters().m_flash);
+    EXPECT_FALSE(button.BaseElementController().Enabled());
+    // Its banner's words stand clear of the pass badge that overhangs the banner's left end, and of the check mark.
+    const Pravix::UIElement state = Testing::Descend(button.BaseElement(), {"Content", "State"});
+    const Kandrel::Rect words = Testing::DrawnTextRect(Testing::Descend(state, {"Element 1", "Text"}));
+    const Kandrel::Rect badge = Testing::ScreenRect(Testing::Descend(state, {"Season Icon 1"}));
+    const Kandrel::Rect mark = Testing::ScreenRect(Testing::Descend(state, {"Element 1", "Checkmark"}));
+    EXPECT_GE(words.x, badge.x + badge.width) << words.ToString() << " under " << badge.ToString();
+    EXPECT_LE(words.x + words.width, mark.x) << words.ToString() << " under " << mark.ToString();
+    Scrimlands::SeasonRewardEntryUI* first = nullptr;
+    for (const auto& entry : season.RewardEntries()) {
+        if (entry->Branch() != Scrimlands::SeasonManager::BRANCH_PAID) continue;
+        const auto* reward = manager.GetReward(entry->Branch(), entry->Milestone());
+        if (!reward || reward->state != Scrimlands::ProgressionReward::ClaimState::CLAIMABLE) continue;
+        EXPECT_FALSE(entry->UIA()->Parameters().m_locked) << entry->Milestone();
+        if (!first || entry->Milestone() < first->Milestone()) first = entry.Get();
+    }
+    ASSERT_NE(first, nullptr) << "the paid rewards of the milestones reached wait to be claimed";
+
+    // Its claim goes to the backend; it does not offer the pass again.
+    const int milestone = first->Milestone();
+    ASSERT_TRUE(Press(first->UIA()->BaseElement())) << Report();
+    ASSERT_TRUE(Until([this, milestone] {
+        const auto claimed = Stored().claimedMilestones["seasonTrack.paid"];
+        return std::ranges::find(claimed, milestone) != claimed.end();
+    })) << Report();
+    EXPECT_EQ(Active<Scrimlands::PremiumPassOfferPopup>(), nullptr);
+    ASSERT_TRUE(TapThroughRewards()) << Report();
+    ASSERT_TRUE(Until([first] { return first->UIA()->Parameters().m_claimed; })) << Report();
 }
 
 TEST_F(MetaGameJourney, EverySettingAndASecondLanguageThenTheAccountIsDeleted) {
