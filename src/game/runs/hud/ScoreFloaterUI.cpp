@@ -83,10 +83,31 @@ void ScoreFloaterUI::Highlight() {
     const Ptr<Driver<Float2>> scale = CreateScaleDriver(layout->Score().CreateModifier<TransformModifier>());
     Animation& animation = pulse.Animation();
     animation.AddTween(1, PULSE_UP_TIME, scale, Float2(PULSE_SCALE, PULSE_SCALE), Ease::IN_SINE);
+    animation.AddActionCall(1, TrackPulse(pulse, scale));
     animation.AddActionCall(1, SetColorOf(layout->ScoreGraphics(), HIGHLIGHT_COLOR));
     animation.AddTween(1, PULSE_DOWN_TIME, scale, Float2(1, 1));
     animation.AddActionCall(1, SetColorOf(layout->ScoreGraphics(), Color::White));
     animation.Play(true);
+}
+
+Action ScoreFloaterUI::TrackPulse(ElementAnimation& animation, Ptr<Driver<Float2>> scale) {
+    std::erase_if(m_pulses, [](const Pulse& pulse) { return !pulse.animation || pulse.animation->IsDestroyed(); });
+    m_pulses.push_back({&animation, std::move(scale)});
+    return [weak = Weak<ScoreFloaterUI>(this), at = Weak<ElementAnimation>(&animation)] {
+        ScoreFloaterUI* floater = weak.Get();
+        if (!floater) return;
+        for (Pulse& pulse : floater->m_pulses)
+            if (pulse.animation == at) pulse.peaked = true;
+    };
+}
+
+float ScoreFloaterUI::PulseReach() const {
+    float reach = 1;
+    for (const Pulse& pulse : m_pulses) {
+        if (!pulse.animation || pulse.animation->IsDestroyed() || pulse.scale->IsOrphaned()) continue;
+        reach *= pulse.peaked ? pulse.scale->Get().y : PULSE_SCALE;
+    }
+    return reach;
 }
 
 void ScoreFloaterUI::Scored(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback) {
@@ -101,7 +122,9 @@ void ScoreFloaterUI::Scored(int finalScore, ScoreMultiplier multiplier, UIElemen
     const Ptr<Driver<Float2>> multiplierScale = CreateScaleDriver(multiplierModifier);
     const Float2 slide = layout->Score().Center() - layout->Multiplier().Center();
 
-    Animation& animation = layout->BaseElement().CreateAnimation().Animation();
+    ElementAnimation& banking = layout->BaseElement().CreateAnimation();
+    const Action peaked = TrackPulse(banking, scoreScale);
+    Animation& animation = banking.Animation();
     animation.AddTween(0, RISE_TIME, offset, Float2(0, rise));
     Text& score = layout->ScoreGraphics();
     animation.AddActionCall(1, SetColorOf(score, BANK_COLOR));
@@ -120,6 +143,7 @@ void ScoreFloaterUI::Scored(int finalScore, ScoreMultiplier multiplier, UIElemen
         });
     }
     animation.AddTween(1, PULSE_UP_TIME, scoreScale, Float2(PULSE_SCALE, PULSE_SCALE), Ease::IN_SINE);
+    animation.AddActionCall(1, peaked);
     animation.AddActionCall(1, [weak = Weak<ScoreFloaterUI>(this), finalScore] {
         if (ScoreFloaterUI* floater = weak.Get()) {
             floater->ShowNumber(finalScore);

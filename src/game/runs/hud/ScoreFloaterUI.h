@@ -35,6 +35,10 @@ public:
     bool IsCounting() const;
     /// A short pulse of the score.
     void Highlight();
+    /// How large the pulses under way may yet draw the score, as a share of its size at rest: each counts at its peak
+    /// until it has reached it, then at its size now. Pulses that run at once each scale it, so it is drawn at the
+    /// product of their sizes.
+    float PulseReach() const;
     /// Banks the score and flies into the target; the floater destroys itself at the end.
     void Scored(int finalScore, ScoreMultiplier multiplier, UIElement flyTarget, Action callback);
 
@@ -51,13 +55,23 @@ public:
     static constexpr float FLIGHT_TIME = 0.3f;
 
 private:
+    /// A pulse of the score, from a highlight or the banking.
+    struct Pulse {
+        Weak<Pravix::ElementAnimation> animation;
+        Ptr<Pravix::Driver<Float2>> scale;
+        bool peaked = false;
+    };
+
     void Fly(UIElement flyTarget, float rise);
     void ShowNumber(int value);
+    /// Keeps the pulse, which grows the score to its peak on the track up to the call that this returns.
+    Action TrackPulse(Pravix::ElementAnimation& animation, Ptr<Pravix::Driver<Float2>> scale);
 
     Pravix::TransformModifier* m_transformModifier = nullptr;
     Weak<Pravix::ElementAnimation> m_counterAnimation;
     int m_score = 0;
     int m_scoreUI = 0;
+    std::vector<Pulse> m_pulses;
 };
 
 }  // namespace Scrimlands

@@ -245,6 +245,8 @@ void TrickIndicatorUI::TrickCompleted(const TrickCombo& combo) {
     if (const TrickExecution* last = combo.LastTrick()) floater.AddScore(last->styleScore);
     floater.Highlight();
     UIA()->StyleBonus().SetActivity(false);
+    // The pulse may join a flip's, while the flip's floater stands under the combo's score.
+    if (!m_flips.empty()) KeepFlipsClearOfRider();
 }
 
 void TrickIndicatorUI::ScoreFlip(const std::string& textId, int score) {
@@ -302,9 +304,22 @@ void TrickIndicatorUI::KeepFlipsClearOfRider() {
     // The combo's score makes way at once, and settles back over a few steps once the flips have gone: the score of a
     // combo banked at the landing still rises there, and would jump.
     Ruler& combo = layout->ComboScoreContainer().RulerV();
-    const float wanted = m_flips.empty() ? 0 : m_flipLift + FLIP_NAME_ROOM;
+    const float wanted = m_flips.empty() ? 0 : m_flipLift + FLIP_NAME_ROOM + ComboPulsesOverreach();
     const float settled = combo.Offset() + (wanted - combo.Offset()) * COMBO_RETURN_RATE;
     combo.SetOffset(wanted >= combo.Offset() || settled - wanted < 1 ? wanted : settled);
+}
+
+float TrickIndicatorUI::ComboPulsesOverreach() const {
+    // A trick that completes as a flip lands pulses the combo's score twice at once: it is drawn at the product of
+    // the two pulses, and reaches that much further down about its middle.
+    float overreach = 0;
+    for (const Weak<ScoreFloaterUI>& weak : {m_comboScoreFloater, m_bankedComboFloater}) {
+        const ScoreFloaterUI* floater = weak.Get();
+        if (!floater || floater->IsDestroyed() || !floater->UIA()) continue;
+        const float beyond = floater->PulseReach() - ScoreFloaterUI::PULSE_SCALE;
+        overreach = std::max(overreach, beyond * floater->UIA()->Score().Height() / 2);
+    }
+    return overreach;
 }
 
 void TrickIndicatorUI::ScoreBackFlip(int score, ScoreMultiplier) {

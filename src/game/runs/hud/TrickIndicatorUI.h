@@ -113,7 +113,8 @@ public:
     /// Between the rider's top and the lowest reach of a flip's score, at the height of its pop-in.
     static constexpr float RIDER_ROOM = 12;
     /// How far the combo's score and style bonus make way while a flip's floater stands under them: a flip's name at
-    /// twice its size reaches that far above its row, into the combo's pulse and the bonus's lettering.
+    /// twice its size reaches that far above its row, into the combo's pulse and the bonus's lettering. Pulses of the
+    /// combo's score that run at once add how much further they reach.
     static constexpr float FLIP_NAME_ROOM = 44;
     /// The share of the way back that the combo's score goes in each HUD step once the flips have gone.
     static constexpr float COMBO_RETURN_RATE = 0.15f;
@@ -132,6 +133,8 @@ private:
     void ShowStyleBonus(int styleScore, float time, const std::string& color);
     void ScoreFlip(const std::string& textId, int score);
     ScoreFloaterUI& ComboFloater();
+    /// How much further down than one pulse lets it the combo's score reaches now, drawn by pulses that run at once.
+    float ComboPulsesOverreach() const;
     /// The screen height of the top of the rider as drawn, head, helmet and raised hands included; none without one.
     std::optional<float> RiderTopOnScreen() const;
 

@@ -288,35 +288,53 @@ TEST_F(FloatersTest, AStyledTricksScoreAndBonusAndAFlipsNameAndScoreStandApart) 
 
 // The flip's name pops up to twice its size while the combo's score, which the flip raises, pulses above it with a
 // styled trick's bonus hanging under it, and the flip's own score pops below it: they grow towards each other and must
-// not meet.
+// not meet. A styled trick that completes as the flip lands pulses the combo's score too, and the two pulses, each on
+// its own, draw it at the product of their sizes.
 TEST_F(FloatersTest, AFlipsNamePopsInClearOfTheComboScoreAboveAndItsOwnScoreBelow) {
-    const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
-    indicator->ComboStarted();
-    indicator->ComboScoreFloater()->SetScore(1250);
-    indicator->TrickStarted(ComboInTrick(115, 850, 0.2f));
-    app.host.RunFor(0.3);
-    const UIElement bonus[] = {indicator->UIA()->StyleBonusText(), indicator->UIA()->StyleBonusScore()};
-    const UIElement comboScore = indicator->ComboScoreFloater()->UIA()->Score();
-    indicator->ScoreBackFlip(100, ScoreMultiplier(1));
-    const UIElement flips = indicator->UIA()->TrickContainer();
-    ASSERT_EQ(flips.ChildCount(), 1);
-    auto& flip = dynamic_cast<TrickFloaterUIA&>(*flips.GetChildAt(0).Assembly());
-    const UIElement name = flip.TrickName();
-    const UIElement flipScore = dynamic_cast<ScoreFloaterUIA&>(*flip.ScoreContainer().GetChildAt(0).Assembly()).Score();
-    for (int frame = 0; frame < 18; ++frame) {  // the pop-in and the pulse, at 60 frames a second
-        app.host.Frames(1);
-        const Kandrel::Rect drawnName = Testing::DrawnTextRect(name);
-        const Kandrel::Rect drawnScore = Testing::DrawnTextRect(comboScore);
-        EXPECT_FALSE(Testing::Overlap(drawnName, drawnScore))
-            << "frame " << frame << ": " << drawnName.ToString() << " under " << drawnScore.ToString();
-        for (const UIElement text : bonus) {
-            EXPECT_FALSE(Testing::Overlap(drawnName, Testing::DrawnTextRect(text)))
-                << "frame " << frame << ": " << drawnName.ToString() << " under the bonus's "
-                << Testing::DrawnTextRect(text).ToString();
+    // The frames from the trick's completion to the flip, negative when the trick completes after the flip; none: the
+    // trick still runs.
+    for (const std::optional<int> completedBefore : {std::optional<int>{}, {0}, {1}, {4}, {10}, {-1}, {-3}}) {
+        const std::string when = completedBefore ? fmt::format("a trick completed {} frames before", *completedBefore)
+                                                 : std::string("during the trick");
+        const Ptr<TrickIndicatorUI> indicator = New<TrickIndicatorUI>(parent, nullptr, total);
+        indicator->ComboStarted();
+        indicator->ComboScoreFloater()->SetScore(1250);
+        TrickCombo combo = ComboInTrick(115, 850, 0.2f);
+        indicator->TrickStarted(combo);
+        app.host.RunFor(0.3);
+        const auto complete = [&] {
+            combo.CompleteTrick();
+            indicator->TrickCompleted(combo);
+        };
+        if (completedBefore && *completedBefore >= 0) {
+            complete();
+            app.host.Frames(*completedBefore);
         }
-        const Kandrel::Rect drawnOwn = Testing::DrawnTextRect(flipScore);
-        EXPECT_FALSE(Testing::Overlap(drawnName, drawnOwn))
-            << "frame " << frame << ": " << drawnName.ToString() << " over " << drawnOwn.ToString();
+        const UIElement bonus[] = {indicator->UIA()->StyleBonusText(), indicator->UIA()->StyleBonusScore()};
+        const UIElement comboScore = indicator->ComboScoreFloater()->UIA()->Score();
+        indicator->ScoreBackFlip(100, ScoreMultiplier(1));
+        const UIElement flips = indicator->UIA()->TrickContainer();
+        ASSERT_EQ(flips.ChildCount(), 1);
+        auto& flip = dynamic_cast<TrickFloaterUIA&>(*flips.GetChildAt(0).Assembly());
+        const UIElement name = flip.TrickName();
+        const UIElement flipScore =
+            dynamic_cast<ScoreFloaterUIA&>(*flip.ScoreContainer().GetChildAt(0).Assembly()).Score();
+        int overlaps = 0;
+        const auto apart = [&](int frame, const Kandrel::Rect& a, const char* how, const Kandrel::Rect& b) {
+            if (Testing::Overlap(a, b) && ++overlaps <= 3)
+                ADD_FAILURE() << when << ", frame " << frame << ": " << a.ToString() << how << b.ToString();
+        };
+        for (int frame = 0; frame < 24; ++frame) {  // the pop-in and the pulses, at 60 frames a second
+            if (completedBefore && *completedBefore < 0 && frame == -*completedBefore) complete();
+            app.host.Frames(1);
+            const Kandrel::Rect drawnName = Testing::DrawnTextRect(name);
+            apart(frame, drawnName, " under ", Testing::DrawnTextRect(comboScore));
+            for (const UIElement text : bonus) {
+                if (text.IsActive()) apart(frame, drawnName, " under the bonus's ", Testing::DrawnTextRect(text));
+            }
+            apart(frame, drawnName, " over ", Testing::DrawnTextRect(flipScore));
+        }
+        indicator->Destroy();
     }
 }
 
