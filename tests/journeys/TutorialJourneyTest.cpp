@@ -1212,6 +1212,41 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     EXPECT_GE(run.Score(), trial->requiredScore);
 }
 
+// A new runner lets go on reflex a little early, about a body's length before the first low wall, where its face is
+// already in sight: the coach's "just before the take-off". That let-go must count: she vaults, the slow motion ends,
+// and the coach does not go back to asking her to hold Space.
+TEST_F(TutorialJourney, ARunnerWhoLetsGoABodysLengthBeforeTheFirstLowWallVaultsIt) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const engine::Time& time = engine::Engine::Current().Time();
+    bool letGo = false, vaulted = false, slowAfter = false;
+    float letGoAt = 0;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 1200 && InRun() && !run.IsFinished() && !run.Failed() && !vaulted; ++step) {
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
+        const Scrimlands::Raycast face = Scrimlands::PlayerExtensions::RayCast(*run.Player(), {0, 0.4f, 0}, {4, 0, 0});
+        if (!letGo && face && face.HitDistance() < 1.9f) {
+            letGo = true;
+            letGoAt = face.HitDistance();
+            Picture("runner-let-go-early");
+            m_driver.Key("space", false);
+            m_driver.Step(6);
+            m_driver.Key("space", true);
+            continue;
+        }
+        if (letGo) {
+            vaulted = rider.m_freerunState == Scrimlands::FreerunState::VAULT;
+            slowAfter = slowAfter || time.TimeScale() < 0.5f;
+        }
+        m_driver.Step(1);
+    }
+    std::cout << "[ let go ] " << letGoAt << " before the wall\n";
+    ASSERT_TRUE(letGo) << Report();
+    EXPECT_TRUE(vaulted) << "the let-go " << letGoAt << " before the wall was thrown away\n" << Report();
+    EXPECT_FALSE(slowAfter) << "the slow motion came back after the let-go";
+}
+
 // The second trial has no slow motion: a runner who lets go just before each wall, as the first run asked, and just
 // before the new piece's roof's edge, as the second level's page says, beats it by hand.
 class SecondTrialByHandJourney : public TutorialJourney {
