@@ -1290,6 +1290,46 @@ TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeB
     EXPECT_GE(run.Score(), trial->requiredScore);
 }
 
+// Past the first run there is no slow motion: a runner held into the first low wall meets it at full speed and stops
+// flush against its face, with her hands on its near edge and not inside its top.
+TEST_F(SecondTrialByHandJourney, ARunnerHeldIntoALowWallAtFullSpeedStopsWithItsHandsOutOfIt) {
+    m_starter = Sport::FREERUN;
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    Game::Instance().ChangeSport(m_starter);
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    int stopped = 0;
+    float deepest = -9;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 2000 && InRun() && !run.IsFinished() && !run.Failed() && stopped <= 40; ++step) {
+        const Scrimlands::IPlayer& runner = *run.Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        if (rider.m_freerunState == Scrimlands::FreerunState::STOP && ++stopped > 4) {
+            const auto at = [&](const char* bone) {
+                return engine::float3(runner.RigObject()->FindDescendant(bone)->LocalToWorldMatrix()[3]);
+            };
+            // The fingertips, a hand's length (0.16) on from the wrist along the forearm.
+            for (const auto& [forearm, hand] : {std::pair{"forearm_l", "hand_l"}, std::pair{"forearm_r", "hand_r"}}) {
+                const engine::float3 tips = at(hand) + engine::NormalizeSafe(at(hand) - at(forearm)) * 0.16f;
+                deepest = std::max(deepest, tips.x - rider.vaultContactPosition.x);
+            }
+            if (stopped == 20) Picture("runner-stopped-at-full-speed");
+        }
+        m_driver.Step(1);
+    }
+    ASSERT_GT(stopped, 40) << Report();
+    std::cout << "[ fingertips ] at most " << deepest << " past the wall's face\n";
+    EXPECT_LT(deepest, 0.05f) << "the fingers reached into the wall's top";
+}
+
 // A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
 // the wall's near edge, not reaching through its face: the stop serves every wall height, so the hands go no further
 // than the face.
