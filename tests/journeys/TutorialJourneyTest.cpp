@@ -1212,6 +1212,41 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoOnlyWhereTheFirstRunAsksVaultsEachWallAn
     EXPECT_GE(run.Score(), trial->requiredScore);
 }
 
+// A new runner lets go on reflex a little early, about a body's length before the first low wall, where its face is
+// already in sight: the coach's "just before the take-off". That let-go must count: she vaults, the slow motion ends,
+// and the coach does not go back to asking her to hold Space.
+TEST_F(TutorialJourney, ARunnerWhoLetsGoABodysLengthBeforeTheFirstLowWallVaultsIt) {
+    m_starter = Sport::FREERUN;
+    ASSERT_TRUE(PlayFromStartUntil([this] { return InRun(); })) << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    const engine::Time& time = engine::Engine::Current().Time();
+    bool letGo = false, vaulted = false, slowAfter = false;
+    float letGoAt = 0;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 1200 && InRun() && !run.IsFinished() && !run.Failed() && !vaulted; ++step) {
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(run.Player()->PlayerEntity());
+        const Scrimlands::Raycast face = Scrimlands::PlayerExtensions::RayCast(*run.Player(), {0, 0.4f, 0}, {4, 0, 0});
+        if (!letGo && face && face.HitDistance() < 1.9f) {
+            letGo = true;
+            letGoAt = face.HitDistance();
+            Picture("runner-let-go-early");
+            m_driver.Key("space", false);
+            m_driver.Step(6);
+            m_driver.Key("space", true);
+            continue;
+        }
+        if (letGo) {
+            vaulted = rider.m_freerunState == Scrimlands::FreerunState::VAULT;
+            slowAfter = slowAfter || time.TimeScale() < 0.5f;
+        }
+        m_driver.Step(1);
+    }
+    std::cout << "[ let go ] " << letGoAt << " before the wall\n";
+    ASSERT_TRUE(letGo) << Report();
+    EXPECT_TRUE(vaulted) << "the let-go " << letGoAt << " before the wall was thrown away\n" << Report();
+    EXPECT_FALSE(slowAfter) << "the slow motion came back after the let-go";
+}
+
 // The second trial has no slow motion: a runner who lets go just before each wall, as the first run asked, and just
 // before the new piece's roof's edge, as the second level's page says, beats it by hand.
 class SecondTrialByHandJourney : public TutorialJourney {
@@ -1253,6 +1288,46 @@ TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeB
     std::cout << "[ by hand ] " << run.Score() << " against " << trial->requiredScore << ", "
               << run.RunMissionData().totalVaults << " vaults\n";
     EXPECT_GE(run.Score(), trial->requiredScore);
+}
+
+// Past the first run there is no slow motion: a runner held into the first low wall meets it at full speed and stops
+// flush against its face, with her hands on its near edge and not inside its top.
+TEST_F(SecondTrialByHandJourney, ARunnerHeldIntoALowWallAtFullSpeedStopsWithItsHandsOutOfIt) {
+    m_starter = Sport::FREERUN;
+    m_host.Start();
+    ASSERT_TRUE(ReachHomeTrack()) << Report();
+    Game::Instance().ChangeSport(m_starter);
+    m_ride = false;
+    ASSERT_TRUE(m_driver.RunUntil(
+        [&] {
+            Play();
+            return InRun();
+        },
+        600))
+        << Report();
+    Scrimlands::GameplayRun& run = *ActiveRun();
+    int stopped = 0;
+    float deepest = -9;
+    m_driver.Key("space", true);
+    for (int step = 0; step < 2000 && InRun() && !run.IsFinished() && !run.Failed() && stopped <= 40; ++step) {
+        const Scrimlands::IPlayer& runner = *run.Player();
+        const auto& rider = App::EntityManager().Get<Scrimlands::PlayerSystemState>(runner.PlayerEntity());
+        if (rider.m_freerunState == Scrimlands::FreerunState::STOP && ++stopped > 4) {
+            const auto at = [&](const char* bone) {
+                return engine::float3(runner.RigObject()->FindDescendant(bone)->LocalToWorldMatrix()[3]);
+            };
+            // The fingertips, a hand's length (0.16) on from the wrist along the forearm.
+            for (const auto& [forearm, hand] : {std::pair{"forearm_l", "hand_l"}, std::pair{"forearm_r", "hand_r"}}) {
+                const engine::float3 tips = at(hand) + engine::NormalizeSafe(at(hand) - at(forearm)) * 0.16f;
+                deepest = std::max(deepest, tips.x - rider.vaultContactPosition.x);
+            }
+            if (stopped == 20) Picture("runner-stopped-at-full-speed");
+        }
+        m_driver.Step(1);
+    }
+    ASSERT_GT(stopped, 40) << Report();
+    std::cout << "[ fingertips ] at most " << deepest << " past the wall's face\n";
+    EXPECT_LT(deepest, 0.05f) << "the fingers reached into the wall's top";
 }
 
 // A runner who holds Space into the first low wall stops at it (and climbs it with the next let-go) with its hands on
