@@ -853,7 +853,9 @@ TEST_P(FirstLetGoJourney, TheSlowMotionAsksForTheLetGoJustBeforeTheTakeOff) {
     const float takeOff = TakeOffAhead(rider, 3);
     std::cout << "[ asked ] " << engine::EnumName(m_starter) << " " << rider.x - takeOff << " m from the take-off\n";
     EXPECT_LE(rider.x - takeOff, 0) << "asked past the take-off\n" << Report();
-    EXPECT_GE(rider.x - takeOff, -2) << "asked long before the take-off\n" << Report();
+    // A runner is asked two steps short of a low wall's face, so that a let-go a body's length from it still vaults;
+    // the take-off found is the wall top's far edge. A let-go there still jumps and scores, as below.
+    EXPECT_GE(rider.x - takeOff, -3) << "asked long before the take-off\n" << Report();
     // What the let-go does is a trick with a name, whose points the landing banks: on a bike or a board a quick
     // trick off the kicker, on foot the vault of the wall, as a runner's plain jump over a gap scores nothing.
     std::string named;
