@@ -113,6 +113,19 @@ void OctreeNode::ConstructBase(const Sampler& sampler, int size) {
     ConstructNodes(sampler, counter);
 }
 
+void OctreeNode::GatherVertices(OctreeNode* node, std::vector<Vertex*>& dest, int& label) {
+    if (!node) return;
+    if (node->size > 1) {
+        for (const auto& child : node->children) GatherVertices(child.get(), dest, label);
+        return;
+    }
+    for (const auto& vertex : node->vertices) {
+        if (vertex->surfaceIndex != -1) continue;
+        vertex->surfaceIndex = label++;
+        dest.push_back(vertex.get());
+    }
+}
+
 Vertex* OctreeNode::VertexOn(int edge) const {
     const std::optional<size_t> group = CubeTables::Transformed().GroupOf(corners, edge);
     return group ? vertices[*group].get() : nullptr;

@@ -51,6 +51,9 @@ struct OctreeNode : OctreeCell<OctreeNode> {
     /// The vertex of a unit cell whose piece crosses an edge; null when none does.
     Vertex* VertexOn(int edge) const;
 
+    /// Appends the unlabelled vertices of the unit cells under `node` to `dest`, giving each the next `label`.
+    static void GatherVertices(OctreeNode* node, std::vector<Vertex*>& dest, int& label);
+
     /// Appends the vertices of every level, children first.
     void GenerateVertexBuffer(std::vector<VertexPositionColorNormalNormal>& buffer);
 

@@ -235,6 +235,26 @@ TEST(ContouringTest, TreesCanBeBuiltOverAnyCube) {
     EXPECT_EQ(root.children[0]->children[3]->vertices[0]->ToString(), "Surface = -1, parent = false");
 }
 
+TEST(ContouringTest, GatheringLabelsEachUnitCellsUnlabelledVertexOnce) {
+    // A plane through the first column of cells: one piece of surface in each of the sixteen unit cells it crosses.
+    OctreeNode root;
+    root.ConstructBase(SamplerOf([](float3 p) { return p.x - 0.5f; }), 4);
+    std::vector<Vertex*> gathered;
+    int label = 5;
+    OctreeNode::GatherVertices(nullptr, gathered, label);
+    EXPECT_TRUE(gathered.empty());
+    EXPECT_EQ(label, 5);
+    OctreeNode::GatherVertices(&root, gathered, label);
+    ASSERT_EQ(gathered.size(), 16u);
+    EXPECT_EQ(label, 21);
+    for (size_t i = 0; i < gathered.size(); ++i) EXPECT_EQ(gathered[i]->surfaceIndex, 5 + static_cast<int>(i));
+    // Labelled vertices are passed over.
+    std::vector<Vertex*> again;
+    OctreeNode::GatherVertices(&root, again, label);
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(label, 21);
+}
+
 TEST(ContouringTest, EdgesAreGroupedByTheInsideCornersThatTheyTouch) {
     using Groups = std::vector<CubeTables::EdgeGroup>;
     const CubeTables& cube = CubeTables::Transformed();
