@@ -132,6 +132,7 @@ Vertex* OctreeNode::VertexOn(int edge) const {
 }
 
 void OctreeNode::ClusterCellBase(float error) {
+    if (type != NodeType::Internal) return;
     for (const auto& child : children) {
         if (child) child->ClusterCell(error);
     }

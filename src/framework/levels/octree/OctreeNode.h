@@ -31,13 +31,20 @@ struct Vertex {
     int surfaceIndex = -1;
 };
 
+/// What a cell of the manifold octree is, from the time it is built. Nothing makes a cell `Collapsed`.
+enum class NodeType { None, Internal, Leaf, Collapsed };
+
 /// A cell of the manifold octree, which is never pruned: it is the tree of vertices that is simplified.
 struct OctreeNode : OctreeCell<OctreeNode> {
     bool IsInternal() const { return size > 1; }
     /// Its outline stops at the cells that have vertices: once clustered, at the root's children.
     bool GridGoesBelow() const { return IsInternal() && vertices.empty(); }
     bool ConstructLeaf(const CellSamples& samples);
-    void TakeNumber(int& counter) { index = counter++; }
+    /// Numbers the cell as it is built, when its size already tells what it is.
+    void TakeNumber(int& counter) {
+        index = counter++;
+        type = IsInternal() ? NodeType::Internal : NodeType::Leaf;
+    }
     std::string ToString() const { return fmt::format("Index = {}, size = {}", index, size); }
 
     /// Makes this the root of a tree over the cube of `size` at the origin, numbering its cells from 1 on.
@@ -58,6 +65,7 @@ struct OctreeNode : OctreeCell<OctreeNode> {
     void GenerateVertexBuffer(std::vector<VertexPositionColorNormalNormal>& buffer);
 
     std::vector<std::unique_ptr<Vertex>> vertices;
+    NodeType type = NodeType::None;
     /// The number it took while the tree was built.
     int index = 0;
 };

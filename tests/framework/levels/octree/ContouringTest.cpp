@@ -235,10 +235,13 @@ TEST(ContouringTest, TreesCanBeBuiltOverAnyCube) {
     EXPECT_EQ(root.children[0]->children[3]->vertices[0]->ToString(), "Surface = -1, parent = false");
 }
 
-TEST(ContouringTest, GatheringLabelsEachUnitCellsUnlabelledVertexOnce) {
+TEST(ContouringTest, CellsKnowTheirTypeAndGatheringLabelsEachUnitCellsUnlabelledVertexOnce) {
     // A plane through the first column of cells: one piece of surface in each of the sixteen unit cells it crosses.
     OctreeNode root;
     root.ConstructBase(SamplerOf([](float3 p) { return p.x - 0.5f; }), 4);
+    EXPECT_EQ(OctreeNode().type, NodeType::None);
+    EXPECT_EQ(root.type, NodeType::Internal);
+    EXPECT_EQ(root.children[0]->children[3]->type, NodeType::Leaf);
     std::vector<Vertex*> gathered;
     int label = 5;
     OctreeNode::GatherVertices(nullptr, gathered, label);
