@@ -1254,21 +1254,25 @@ TEST_F(TutorialJourney, ARunnerWhoLetsGoABodysLengthBeforeTheFirstLowWallVaultsI
 class SecondTrialByHandJourney : public TutorialJourney {
 protected:
     SecondTrialByHandJourney() : TutorialJourney(StartLevel{2}) {}
+
+    // Starts a runner's game at the second level and enters its run, which is ridden by hand.
+    bool EnterTheRun() {
+        m_starter = Sport::FREERUN;
+        m_host.Start();
+        if (!ReachHomeTrack()) return false;
+        Game::Instance().ChangeSport(m_starter);
+        m_ride = false;
+        return m_driver.RunUntil(
+            [&] {
+                Play();
+                return InRun();
+            },
+            600);
+    }
 };
 
 TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeBeatsTheSecondTrial) {
-    m_starter = Sport::FREERUN;
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    Game::Instance().ChangeSport(m_starter);
-    m_ride = false;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [&] {
-            Play();
-            return InRun();
-        },
-        600))
-        << Report();
+    ASSERT_TRUE(EnterTheRun()) << Report();
     ASSERT_EQ(Game::SportManager().GetLevel(m_starter), 2);
     const Scrimlands::Challenge* trial = Game::SportManager().GetCurrentChallenge(Sport::FREERUN);
     ASSERT_NE(trial, nullptr);
@@ -1295,18 +1299,7 @@ TEST_F(SecondTrialByHandJourney, ARunnerWhoLetsGoJustBeforeEachWallAndRoofsEdgeB
 // Past the first run there is no slow motion: a runner held into the first low wall meets it at full speed and stops
 // flush against its face, with her hands on its near edge and not inside its top.
 TEST_F(SecondTrialByHandJourney, ARunnerHeldIntoALowWallAtFullSpeedStopsWithItsHandsOutOfIt) {
-    m_starter = Sport::FREERUN;
-    m_host.Start();
-    ASSERT_TRUE(ReachHomeTrack()) << Report();
-    Game::Instance().ChangeSport(m_starter);
-    m_ride = false;
-    ASSERT_TRUE(m_driver.RunUntil(
-        [&] {
-            Play();
-            return InRun();
-        },
-        600))
-        << Report();
+    ASSERT_TRUE(EnterTheRun()) << Report();
     Scrimlands::GameplayRun& run = *ActiveRun();
     int stopped = 0;
     float deepest = -9;
